@@ -1,0 +1,31 @@
+// A file written beside its target and renamed over it only when every write succeeded.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+class AtomicFile {
+public:
+  AtomicFile() = default;
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  bool Open(const std::string& target);
+  bool IsOpen() const { return File != nullptr; }
+  void Write(std::string_view bytes);
+  // Closes and renames over the target; false (target untouched) when anything failed.
+  bool Commit();
+  // Closes and removes the temporary file.
+  void Abandon();
+
+private:
+  FILE* File = nullptr;
+  std::string Target;
+  std::string TempPath;
+  bool Failed = false;
+};
+
+// Writes the whole file atomically.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);

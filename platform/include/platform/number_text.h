@@ -1,0 +1,17 @@
+// printf/scanf-style formatting and parsing with "." as the decimal point in any locale.
+#pragma once
+
+#include <cstdarg>
+#include <string>
+#include <string_view>
+
+std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string FormatTextV(const char* format, va_list args);
+// sscanf with the C locale; returns what sscanf returns.
+int ScanText(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
+// Whole-text number conversions: false when the text is not one number.
+bool ParseDouble(std::string_view text, double& value);
+bool ParseInt(std::string_view text, int& value);
+// Leading number as atof/atoi read it (0 when none).
+double LeadingDouble(const char* text);
+int LeadingInt(const char* text);

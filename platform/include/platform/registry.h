@@ -1,0 +1,42 @@
+// The settings store: an ini-file view over a key such as "Software\Kv\Zunbel".
+// Key "Software\Kv\<Name>" is the file $XDG_CONFIG_HOME/Kv/<Name>.ini (default ~/.config).
+// Values are CP932 text in memory and UTF-8 in the file.
+#pragma once
+
+#include <map>
+#include <string>
+
+class TRegIniFile {
+public:
+  explicit TRegIniFile(const std::string& key);
+
+  int ReadInteger(const std::string& section, const std::string& name, int def) const;
+  double ReadFloat(const std::string& section, const std::string& name, double def) const;
+  // A bool is stored as an integer; non-zero reads as true.
+  bool ReadBool(const std::string& section, const std::string& name, bool def) const;
+  std::string ReadString(const std::string& section, const std::string& name,
+                         const std::string& def) const;
+
+  // Each write saves the file at once; false when it could not be saved.
+  bool WriteInteger(const std::string& section, const std::string& name, int value);
+  bool WriteFloat(const std::string& section, const std::string& name, double value);
+  bool WriteBool(const std::string& section, const std::string& name, bool value);
+  bool WriteString(const std::string& section, const std::string& name, const std::string& value);
+
+  bool ValueExists(const std::string& section, const std::string& name) const;
+  // The section holds at least one value.
+  bool SectionExists(const std::string& section) const;
+  // Sub-key "<key>\<name>" exists (its file exists).
+  bool KeyExists(const std::string& name) const;
+  // Erases sub-key "<key>\<name>" with all its sections and values.
+  bool EraseSection(const std::string& name);
+
+  // File that holds a key; empty for a key with no file of its own.
+  static std::string KeyFilePath(const std::string& key);
+
+private:
+  bool Save();
+  std::string Key;
+  std::string Path;
+  std::map<std::string, std::map<std::string, std::string>> Sections;
+};

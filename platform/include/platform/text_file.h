@@ -1,0 +1,48 @@
+// Text files as the system writes and reads them: CR LF line ends, Ctrl-Z ends a file.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/atomic_file.h"
+
+// Reads lines ending in CR LF or a lone LF; drops the CR and stops at byte 26.
+class TextFileReader {
+public:
+  TextFileReader() = default;
+  ~TextFileReader();
+  TextFileReader(const TextFileReader&) = delete;
+  TextFileReader& operator=(const TextFileReader&) = delete;
+
+  bool Open(const std::string& path);
+  void Close();
+  bool IsOpen() const { return File != nullptr; }
+  // Next line without its line end; false at the end of the file.
+  bool ReadLine(std::string& line);
+  // Next line cut to at most maxLength bytes (the rest of the line is skipped).
+  bool ReadLine(std::string& line, size_t maxLength);
+  bool AtEnd();
+
+private:
+  int NextByte();
+  FILE* File = nullptr;
+  bool Ended = false;
+};
+
+// Writes text with CR LF line ends into a file that replaces its target only on Commit.
+class TextFileWriter {
+public:
+  bool Open(const std::string& path);
+  // Text as given; each "\n" in it is written as CR LF.
+  void Write(std::string_view text);
+  void WriteLine(std::string_view text);
+  // printf-style with "." as the decimal point.
+  void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // Replaces the target; false when any write, the close or the rename failed.
+  bool Commit();
+  void Abandon();
+
+private:
+  AtomicFile File;
+};
