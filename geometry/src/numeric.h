@@ -34,11 +34,20 @@ inline double LineX(const LINE* l) {
 inline bool IsVertical(const LINE* l) {
   return l->Vertical == 1;
 }
+// False for a record whose equation cannot be read (a = 0 on a vertical line, b = 0 on another).
+inline bool HasEquation(const LINE* l) {
+  return IsVertical(l) ? l->A != 0 : l->B != 0;
+}
 
 // True when every value is neither NaN nor infinite.
 template <typename... T>
 bool AllFinite(T... values) {
   return (std::isfinite(static_cast<double>(values)) && ...);
+}
+
+// A distance, or NoDistance when it came out NaN or infinite.
+inline double DistanceOrNone(double d) {
+  return std::isfinite(d) ? d : NoDistance;
 }
 
 // Writes x and y of an out-point only (z and head untouched).
@@ -52,7 +61,25 @@ inline void SetXY0(LPoint* p, double x, double y) {
   SetPointXYZ(p, x, y, 0);
 }
 
-// Square root of a snapped discriminant; false when it is negative or not finite.
+// Writes x and y only when both are finite; false otherwise, with the point untouched.
+inline bool StoreXY(LPoint* p, double x, double y) {
+  if (!AllFinite(x, y)) {
+    return false;
+  }
+  SetXY(p, x, y);
+  return true;
+}
+
+// Writes x, y and z = 0 only when x and y are finite.
+inline bool StoreXY0(LPoint* p, double x, double y) {
+  if (!AllFinite(x, y)) {
+    return false;
+  }
+  SetXY0(p, x, y);
+  return true;
+}
+
+// Square root of d; false when d is negative or not finite.
 inline bool RootOf(double d, double* root) {
   if (!(d >= 0) || !std::isfinite(d)) {
     return false;
