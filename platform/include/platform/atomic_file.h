@@ -6,7 +6,7 @@
 #include <string_view>
 
 class AtomicFile {
-public:
+ public:
   AtomicFile() = default;
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
@@ -20,7 +20,7 @@ public:
   // Closes and removes the temporary file.
   void Abandon();
 
-private:
+ private:
   FILE* File = nullptr;
   std::string Target;
   std::string TempPath;

@@ -3,11 +3,10 @@
 // Values are CP932 text in memory and UTF-8 in the file.
 #pragma once
 
-#include <map>
 #include <string>
 
 class TRegIniFile {
-public:
+ public:
   explicit TRegIniFile(const std::string& key);
 
   int ReadInteger(const std::string& section, const std::string& name, int def) const;
@@ -26,17 +25,20 @@ public:
   bool ValueExists(const std::string& section, const std::string& name) const;
   // The section holds at least one value.
   bool SectionExists(const std::string& section) const;
-  // Sub-key "<key>\<name>" exists (its file exists).
+  // Sub-key "<key>\<name>" exists: its file exists, or this key holds a section of that name.
   bool KeyExists(const std::string& name) const;
-  // Erases sub-key "<key>\<name>" with all its sections and values.
+  // Erases sub-key "<key>\<name>" with all its sections and values (its file, or the section of
+  // that name); true when nothing of it is left.
   bool EraseSection(const std::string& name);
 
   // File that holds a key; empty for a key with no file of its own.
   static std::string KeyFilePath(const std::string& key);
 
-private:
-  bool Save();
+ private:
+  // Stored text of a value, CP932; false when the value is missing.
+  bool ReadText(const std::string& section, const std::string& name, std::string& text) const;
+  bool WriteText(const std::string& section, const std::string& name, const std::string& text);
+
   std::string Key;
   std::string Path;
-  std::map<std::string, std::map<std::string, std::string>> Sections;
 };

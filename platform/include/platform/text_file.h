@@ -9,7 +9,7 @@
 
 // Reads lines ending in CR LF or a lone LF; drops the CR and stops at byte 26.
 class TextFileReader {
-public:
+ public:
   TextFileReader() = default;
   ~TextFileReader();
   TextFileReader(const TextFileReader&) = delete;
@@ -24,7 +24,7 @@ public:
   bool ReadLine(std::string& line, size_t maxLength);
   bool AtEnd();
 
-private:
+ private:
   int NextByte();
   FILE* File = nullptr;
   bool Ended = false;
@@ -32,7 +32,7 @@ private:
 
 // Writes text with CR LF line ends into a file that replaces its target only on Commit.
 class TextFileWriter {
-public:
+ public:
   bool Open(const std::string& path);
   // Text as given; each "\n" in it is written as CR LF.
   void Write(std::string_view text);
@@ -43,6 +43,6 @@ public:
   bool Commit();
   void Abandon();
 
-private:
+ private:
   AtomicFile File;
 };

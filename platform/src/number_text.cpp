@@ -1,0 +1,176 @@
+#include "platform/number_text.h"
+
+#include <locale.h>
+
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return c;
+}
+
+// Switches this thread to the C locale for the lifetime of the object.
+class CLocaleScope {
+ public:
+  CLocaleScope() : Previous(uselocale(CLocale())) {}
+  ~CLocaleScope() { uselocale(Previous); }
+  CLocaleScope(const CLocaleScope&) = delete;
+  CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+ private:
+  locale_t Previous;
+};
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+size_t SkipDigits(std::string_view text, size_t i) {
+  while (i < text.size() && IsDigit(text[i])) {
+    ++i;
+  }
+  return i;
+}
+
+size_t SkipSign(std::string_view text, size_t i) {
+  return i < text.size() && (text[i] == '+' || text[i] == '-') ? i + 1 : i;
+}
+
+// Length of the decimal number at the start of text ([sign] digits [. digits] [exponent]);
+// 0 when there is none. Hexadecimal, "inf" and "nan" are not numbers here.
+size_t DecimalNumberLength(std::string_view text, bool integerOnly) {
+  size_t start = SkipSign(text, 0);
+  size_t end = SkipDigits(text, start);
+  size_t digits = end - start;
+  if (!integerOnly && end < text.size() && text[end] == '.') {
+    size_t fractionEnd = SkipDigits(text, end + 1);
+    digits += fractionEnd - end - 1;
+    end = fractionEnd;
+  }
+  if (digits == 0) {
+    return 0;
+  }
+  if (!integerOnly && end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+    size_t exponentStart = SkipSign(text, end + 1);
+    size_t exponentEnd = SkipDigits(text, exponentStart);
+    if (exponentEnd > exponentStart) {
+      end = exponentEnd;
+    }
+  }
+  return end;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && IsBlank(text.back())) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+std::string_view SkipLeadingSpace(const char* text) {
+  std::string_view view(text);
+  while (!view.empty() && std::isspace(static_cast<unsigned char>(view.front()))) {
+    view.remove_prefix(1);
+  }
+  return view;
+}
+
+double ToDouble(std::string_view number) {
+  std::string copy(number);
+  return strtod_l(copy.c_str(), nullptr, CLocale());
+}
+
+long long ToLongLong(std::string_view number) {
+  std::string copy(number);
+  return strtoll_l(copy.c_str(), nullptr, 10, CLocale());
+}
+
+bool FitsInt(long long value) {
+  return value >= INT_MIN && value <= INT_MAX;
+}
+
+}  // namespace
+
+std::string FormatText(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = FormatTextV(format, args);
+  va_end(args);
+  return text;
+}
+
+std::string FormatTextV(const char* format, va_list args) {
+  CLocaleScope scope;
+  char buffer[256];
+  va_list again;
+  va_copy(again, args);
+  int length = vsnprintf(buffer, sizeof buffer, format, args);
+  std::string text;
+  if (length >= 0 && static_cast<size_t>(length) < sizeof buffer) {
+    text.assign(buffer, length);
+  } else if (length >= 0) {
+    text.resize(length);
+    vsnprintf(text.data(), text.size() + 1, format, again);
+  }
+  va_end(again);
+  return text;
+}
+
+int ScanText(const char* text, const char* format, ...) {
+  CLocaleScope scope;
+  va_list args;
+  va_start(args, format);
+  int result = vsscanf(text, format, args);
+  va_end(args);
+  return result;
+}
+
+bool ParseDouble(std::string_view text, double& value) {
+  std::string_view number = TrimBlanks(text);
+  if (number.empty() || DecimalNumberLength(number, false) != number.size()) {
+    return false;
+  }
+  double parsed = ToDouble(number);
+  if (!std::isfinite(parsed)) {
+    return false;
+  }
+  value = parsed;
+  return true;
+}
+
+bool ParseInt(std::string_view text, int& value) {
+  std::string_view number = TrimBlanks(text);
+  if (number.empty() || DecimalNumberLength(number, true) != number.size()) {
+    return false;
+  }
+  long long parsed = ToLongLong(number);
+  if (!FitsInt(parsed)) {
+    return false;
+  }
+  value = static_cast<int>(parsed);
+  return true;
+}
+
+double LeadingDouble(const char* text) {
+  std::string_view view = SkipLeadingSpace(text);
+  double value = ToDouble(view.substr(0, DecimalNumberLength(view, false)));
+  return std::isfinite(value) ? value : 0.0;
+}
+
+int LeadingInt(const char* text) {
+  std::string_view view = SkipLeadingSpace(text);
+  long long value = ToLongLong(view.substr(0, DecimalNumberLength(view, true)));
+  return FitsInt(value) ? static_cast<int>(value) : (value < 0 ? INT_MIN : INT_MAX);
+}

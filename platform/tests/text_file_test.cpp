@@ -1,0 +1,190 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines ReadLines(const std::string& path, size_t maxLength = std::string::npos) {
+  TextFileReader reader;
+  Lines lines;
+  if (!reader.Open(path)) {
+    return lines;
+  }
+  std::string line;
+  while (maxLength == std::string::npos ? reader.ReadLine(line)
+                                        : reader.ReadLine(line, maxLength)) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+struct ReadCase {
+  std::string bytes;
+  Lines expected;
+};
+
+TEST(TextFileReader, SplitsLinesAsTextModeDoes) {
+  const ReadCase cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a\r\n\r\n\nb", {"a", "", "", "b"}},
+      {"a\rb\n", {"a\rb"}},  // a CR without LF stays in the text
+      {"a\r", {"a\r"}},
+      {"a\r\r\n", {"a\r"}},
+      {"ab\x1A"
+       "cd\r\nef\r\n",
+       {"ab"}},  // Ctrl-Z ends the file
+      {"\x1A"
+       "ab\n",
+       {}},
+      {"", {}},
+      {"\n", {""}},
+      {"\r\n", {""}},
+      {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
+      {"\x95\x5C\x8E\xA6\r\n", {"\x95\x5C\x8E\xA6"}},  // Shift_JIS bytes pass unchanged
+  };
+  TempFolder folder;
+  std::string path = folder.File("in.txt");
+  for (const ReadCase& c : cases) {
+    WriteBytes(path, c.bytes);
+    EXPECT_EQ(ReadLines(path), c.expected) << testing::PrintToString(c.bytes);
+  }
+}
+
+TEST(TextFileReader, BoundedReadCutsTheLineAndSkipsTheRest) {
+  const struct {
+    std::string bytes;
+    size_t maxLength;
+    Lines expected;
+  } cases[] = {
+      {"abcdef\r\nxy\n", 3, {"abc", "xy"}},
+      {"ab\r\ncd", 2, {"ab", "cd"}},
+      {"ab\rc\n", 3, {"ab\r"}},
+      {"abc\r\n", 0, {""}},
+  };
+  TempFolder folder;
+  std::string path = folder.File("in.txt");
+  for (const auto& c : cases) {
+    WriteBytes(path, c.bytes);
+    EXPECT_EQ(ReadLines(path, c.maxLength), c.expected) << testing::PrintToString(c.bytes);
+  }
+}
+
+TEST(TextFileReader, AtEndSeesEndOfFileAndCtrlZ) {
+  TempFolder folder;
+  std::string path = folder.File("in.txt");
+  WriteBytes(path,
+             "a\r\nb\x1A"
+             "c\r\n");
+  TextFileReader reader;
+  ASSERT_TRUE(reader.Open(path));
+  std::string line;
+
+  EXPECT_FALSE(reader.AtEnd());
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "a");
+  EXPECT_FALSE(reader.AtEnd());
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "b");
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_FALSE(reader.ReadLine(line));
+  EXPECT_EQ(line, "");
+}
+
+TEST(TextFileReader, MissingFileReadsNothing) {
+  TempFolder folder;
+  TextFileReader reader;
+  std::string line;
+  EXPECT_FALSE(reader.Open(folder.File("missing.txt")));
+  EXPECT_FALSE(reader.IsOpen());
+  EXPECT_FALSE(reader.ReadLine(line));
+  EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST(TextFileWriter, WritesCrLfForEveryNewline) {
+  TempFolder folder;
+  std::string path = folder.File("out.txt");
+  TextFileWriter writer;
+  ASSERT_TRUE(writer.Open(path));
+  writer.Write("a\nb");
+  writer.WriteLine("c");
+  writer.WriteLine("");
+  writer.Write("\r\n");  // as in text mode: the CR is kept, the LF becomes CR LF
+  writer.Print("%d;%s\n", 7, "x");
+  ASSERT_TRUE(writer.Commit());
+
+  EXPECT_EQ(ReadBytes(path), "a\r\nbc\r\n\r\n\r\r\n7;x\r\n");
+}
+
+TEST(TextFileWriter, PrintUsesAPointInACommaLocale) {
+  TempFolder folder;
+  std::string path = folder.File("out.txt");
+  CommaLocale comma;
+  ASSERT_TRUE(comma.Active()) << "locale de_DE.UTF-8 is missing; run scripts/setup";
+  TextFileWriter writer;
+  ASSERT_TRUE(writer.Open(path));
+  writer.Print("X%.3lfY%.3lf\n", 1.5, -0.25);
+  ASSERT_TRUE(writer.Commit());
+
+  EXPECT_EQ(ReadBytes(path), "X1.500Y-0.250\r\n");
+}
+
+TEST(TextFile, LinesRoundTrip) {
+  const Lines lines = {"QUORDATAFILE_V9", "", "  spaced  ", "\x90\xDD\x92\xE8", "a\tb", "last"};
+  TempFolder folder;
+  std::string path = folder.File("round.txt");
+  TextFileWriter writer;
+  ASSERT_TRUE(writer.Open(path));
+  for (const std::string& line : lines) {
+    writer.WriteLine(line);
+  }
+  ASSERT_TRUE(writer.Commit());
+
+  EXPECT_EQ(ReadLines(path), lines);
+}
+
+TEST(TextFileWriter, UncommittedOrFailedWritesKeepTheOldFile) {
+  TempFolder folder;
+  std::string path = folder.File("out.txt");
+  WriteBytes(path, "old\r\n");
+  {
+    TextFileWriter dropped;
+    ASSERT_TRUE(dropped.Open(path));
+    dropped.WriteLine("new");
+  }
+  TextFileWriter abandoned;
+  ASSERT_TRUE(abandoned.Open(path));
+  abandoned.WriteLine("new");
+  abandoned.Abandon();
+  EXPECT_FALSE(abandoned.Commit());
+
+  bool committed = true;
+  {
+    FileSizeLimit limit(1 << 20);
+    TextFileWriter failing;
+    ASSERT_TRUE(failing.Open(path));
+    failing.WriteLine(std::string(2 << 20, 'x'));
+    committed = failing.Commit();
+  }
+
+  EXPECT_FALSE(committed);
+  EXPECT_EQ(ReadBytes(path), "old\r\n");
+  EXPECT_EQ(folder.Listing(), "out.txt");
+}
+
+TEST(TextFileWriter, CannotWriteIntoAMissingFolder) {
+  TempFolder folder;
+  TextFileWriter writer;
+  EXPECT_FALSE(writer.Open(folder.File("missing/out.txt")));
+  writer.WriteLine("data");
+  EXPECT_FALSE(writer.Commit());
+  EXPECT_EQ(folder.Listing(), "");
+}
+
+}  // namespace
