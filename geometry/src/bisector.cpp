@@ -1,7 +1,7 @@
 // The bisector of two lines, or the middle parallel of two parallel lines.
 #include <cmath>
 
-#include "construction_helpers.h"
+#include "finite_records.h"
 #include "tangrel/tangrel.h"
 
 using tangrel::IsFiniteLine;
@@ -26,7 +26,7 @@ bool CrossingBisector(LINE* out, const LINE* l1, const LINE* l2, const LPoint* c
   }
   LINE chord;
   LineFromPoints(&chord, p1, l1->Dir == l2->Dir ? p4 : p3, 1);
-  return _sl(out, &chord, crossing) && IsFiniteLine(out);
+  return _sl(out, &chord, crossing) && IsFiniteLine(*out);
 }
 
 // Writes the line halfway between parallel lines (a copy of l1 when they are one line); writes
@@ -54,7 +54,7 @@ void WriteMiddleParallel(LINE* out, const LINE* l1, const LINE* l2) {
   CircleFromCentre(&around2, foot2, d, 1);
   LPoint q1;
   LPoint q2;
-  if (_rr(&q1, &q2, &around1, &around2) && IsFinitePoint(&q1) && IsFinitePoint(&q2)) {
+  if (_rr(&q1, &q2, &around1, &around2) && IsFinitePoint(q1) && IsFinitePoint(q2)) {
     LineFromPoints(out, q1, q2, 1);
   }
 }

@@ -1,25 +1,9 @@
-// Finiteness checks and side rules shared by the construction exports (internal).
+// Side rules shared by the construction exports (internal).
 #pragma once
 
 #include "numeric.h"
 
 namespace tangrel {
-
-// The coordinates a construction reads back from a point are finite.
-inline bool IsFinitePoint(const LPoint* p) {
-  return AllFinite(p->x, p->y);
-}
-
-// The equation and defining points a line builder wrote are finite.
-inline bool IsFiniteLine(const LINE* l) {
-  return AllFinite(l->A, l->B, l->C, l->Slope, l->Intercept) && IsFinitePoint(&l->Ps) &&
-         IsFinitePoint(&l->Pe);
-}
-
-// The centre and radius a circle builder wrote are finite.
-inline bool IsFiniteCircle(const CIRCLE* c) {
-  return AllFinite(c->cx, c->cy, c->R, c->Org.x, c->Org.y);
-}
 
 // Distance from a line to the centre line of a circle of radius r touching it: -r for Dir 1,
 // negated again for a vertical line. As an offset of _sd, Dir 1 lies below a sloped line and

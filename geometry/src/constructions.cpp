@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "construction_helpers.h"
+#include "finite_records.h"
 #include "numeric.h"
 #include "tangrel/tangrel.h"
 
@@ -86,7 +87,7 @@ bool _sd(LINE* out, const LINE* l, double d) {
     const double k = ZeroSnap(d / std::cos(std::atan(tangrel::LineM(l))) + tangrel::LineK(l));
     LineFromSlope(out, slope, k, 1);
   }
-  return IsFiniteLine(out);
+  return IsFiniteLine(*out);
 }
 
 bool _ppp(CIRCLE* out, const LPoint* p1, const LPoint* p2, const LPoint* p3) {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "construction_helpers.h"
+#include "finite_records.h"
 #include "numeric.h"
 #include "tangrel/tangrel.h"
 
@@ -34,7 +35,7 @@ bool PlaceFillet(CIRCLE* out, LPoint* t1, LPoint* t2, const LINE* offset1, const
   if (!_sr(&touch1, &other, l1, &fillet) || !_sr(&touch2, &other, l2, &fillet)) {
     return false;
   }
-  if (!IsFiniteCircle(&fillet) || !IsFinitePoint(&touch1) || !IsFinitePoint(&touch2)) {
+  if (!IsFiniteCircle(fillet) || !IsFinitePoint(touch1) || !IsFinitePoint(touch2)) {
     return false;
   }
   CircleFromCentre(out, centre, r, 1);
@@ -45,7 +46,7 @@ bool PlaceFillet(CIRCLE* out, LPoint* t1, LPoint* t2, const LINE* offset1, const
 
 // The chamfer segment a-b; false when an end is not finite.
 bool JoinChamfer(LINE* out, const LPoint* a, const LPoint* b) {
-  if (!IsFinitePoint(a) || !IsFinitePoint(b)) {
+  if (!IsFinitePoint(*a) || !IsFinitePoint(*b)) {
     return false;
   }
   LineFromPoints(out, *a, *b, 1);

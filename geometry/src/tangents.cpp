@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "construction_helpers.h"
+#include "finite_records.h"
 #include "numeric.h"
 #include "tangrel/tangrel.h"
 
@@ -33,7 +34,7 @@ struct Candidate {
 };
 
 bool IsFiniteCandidate(const Candidate& c) {
-  return IsFiniteCircle(c.circle) && IsFinitePoint(c.touchA) && IsFinitePoint(c.touchB);
+  return IsFiniteCircle(*c.circle) && IsFinitePoint(*c.touchA) && IsFinitePoint(*c.touchB);
 }
 
 // Sets the ends of the candidates that hold, a lone second one moved into the first slot;
@@ -139,14 +140,14 @@ bool _prr(CIRCLE* o1, LPoint* t1, CIRCLE* o2, LPoint* t2, const LPoint* p, const
   if (!_contcc(t1, o1, c) || !_contcc(t2, o2, c)) {
     return false;
   }
-  return IsFiniteCircle(o1) && IsFiniteCircle(o2) && IsFinitePoint(t1) && IsFinitePoint(t2);
+  return IsFiniteCircle(*o1) && IsFiniteCircle(*o2) && IsFinitePoint(*t1) && IsFinitePoint(*t2);
 }
 
 bool _rr2(CIRCLE* out, LPoint* t, const CIRCLE* c, const LPoint* centre, bool near) {
   const double d = Length(c->cx - centre->x, c->cy - centre->y);
   const double radius = near ? std::fabs(d - c->R) : std::fabs(d + c->R);
   CircleFromCentre(out, *centre, radius, 1);
-  return _contcc(t, out, c) && IsFiniteCircle(out) && IsFinitePoint(t);
+  return _contcc(t, out, c) && IsFiniteCircle(*out) && IsFinitePoint(*t);
 }
 
 int _rrr(CIRCLE* o1, LPoint* t1a, LPoint* t1b, CIRCLE* o2, LPoint* t2a, LPoint* t2b,
@@ -246,5 +247,5 @@ bool _srs(CIRCLE* out, LPoint* t1, LPoint* t2, const LINE* l1, const LINE* l2, d
   } else {
     found = TouchTwoSloped(out, t1, t2, l1, l2, r);
   }
-  return found && IsFiniteCircle(out) && IsFinitePoint(t1) && IsFinitePoint(t2);
+  return found && IsFiniteCircle(*out) && IsFinitePoint(*t1) && IsFinitePoint(*t2);
 }
