@@ -6,18 +6,20 @@ namespace {
 
 using tangrel::IsFinitePoint;
 
-// Writes point_at(0) .. point_at(n - 1) through `store` once all of them are finite; writes
-// nothing and gives false otherwise.
+// Writes the points that point_at(i, &p) forms for i = 0 .. n - 1 through `store` once all of
+// them are formed and finite; writes nothing and gives false otherwise.
 template <typename PointAt, typename Store>
 bool WriteFinitePoints(int n, LPoint* pts, PointAt point_at, Store store) {
   for (int i = 0; i < n; ++i) {
-    const LPoint p = point_at(i);
-    if (!IsFinitePoint(p)) {
+    LPoint p;
+    if (!point_at(i, &p) || !IsFinitePoint(p)) {
       return false;
     }
   }
   for (int i = 0; i < n; ++i) {
-    store(&pts[i], point_at(i));
+    LPoint p;
+    point_at(i, &p);
+    store(&pts[i], p);
   }
   return true;
 }
@@ -34,7 +36,11 @@ bool _dividl(const LINE* l, int n, LPoint* pts) {
   const double sx = (l->Pe.x - l->Ps.x) / n;
   const double sy = (l->Pe.y - l->Ps.y) / n;
   return WriteFinitePoints(
-      n, pts, [&](int i) { return LPoint(l->Ps.x + i * sx, l->Ps.y + i * sy); },
+      n, pts,
+      [&](int i, LPoint* p) {
+        tangrel::SetXY(p, l->Ps.x + i * sx, l->Ps.y + i * sy);
+        return true;
+      },
       [](LPoint* out, const LPoint& p) { tangrel::SetXY(out, p.x, p.y); });
 }
 
@@ -53,11 +59,6 @@ bool _dividc(const CIRCLE* c, int n, LPoint* pts) {
   const double step = (a1 - a0) / n;
   // A fresh point per division: the copy gives each output an empty name and type 1000.
   return WriteFinitePoints(
-      n, pts,
-      [&](int i) {
-        LPoint q;
-        _rp(&q, c, a0 + i * step);
-        return q;
-      },
+      n, pts, [&](int i, LPoint* q) { return _rp(q, c, a0 + i * step); },
       [](LPoint* out, const LPoint& p) { CopyPoint(out, &p); });
 }

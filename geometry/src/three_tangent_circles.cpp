@@ -2,6 +2,7 @@
 // circles, three circles.
 #include <cmath>
 
+#include "finite_records.h"
 #include "numeric.h"
 #include "tangent_searches.h"
 #include "tangrel/tangrel.h"
@@ -129,7 +130,7 @@ bool TouchThreeCircles(const LPoint& centre, double r, const CIRCLE* c1, const C
 bool ParallelLinesCentres(const LINE* mid, const LINE* l1, const LINE* l2, const CIRCLE* c,
                           double* h, LPoint* q1, LPoint* q2) {
   const double d = _sslength(l1, l2);
-  if (d == 0 || d == NoDistance) {
+  if (d == 0 || d == NoDistance || !tangrel::IsFiniteLine(*mid)) {
     return false;
   }
   *h = d / 2;
@@ -176,16 +177,17 @@ bool _sssr(CIRCLE* out, LPoint* t1, LPoint* t2, LPoint* t3, const LINE* l1, cons
   LINE b23;
   const bool cross12 = _ssdiv(&b12, l1, l2);
   const bool cross13 = _ssdiv(&b13, l1, l3);
-  _ssdiv(&b23, l2, l3);
+  const bool cross23 = _ssdiv(&b23, l2, l3);
   if (!cross12 && !cross13) {
     return false;
   }
+  // With one pair parallel the other two pairs cross; B23 is used only as a crossing bisector.
   Tangent t;
   bool found = false;
   if (!cross12) {
-    found = _ss(&t.centre, &b13, &b23);
+    found = cross23 && _ss(&t.centre, &b13, &b23);
   } else if (!cross13) {
-    found = _ss(&t.centre, &b12, &b23);
+    found = cross23 && _ss(&t.centre, &b12, &b23);
   } else {
     found = _ss(&t.centre, &b12, &b13);
   }
@@ -203,7 +205,9 @@ bool _sssr(CIRCLE* out, LPoint* t1, LPoint* t2, LPoint* t3, const LINE* l1, cons
 
 bool _ssrr(CIRCLE* o1, LPoint* t1c, LPoint* t1a, LPoint* t1b, CIRCLE* o2, LPoint* t2c, LPoint* t2a,
            LPoint* t2b, const LINE* l1, const LINE* l2, const CIRCLE* c) {
+  // Not finite until _ssdiv writes it: parallel lines whose middle cannot be formed leave it so.
   LINE bisector;
+  LineFromCoefficients(&bisector, NAN, NAN, NAN, 1);
   Tangent first;
   Tangent second;
   bool found_first = false;
