@@ -1,0 +1,91 @@
+// MGroup: a named container of twelve entity arrays, the base of the document and of layouts.
+#pragma once
+
+#include <memory>
+
+#include "document/dimensions.h"
+#include "document/entities.h"
+#include "document/marry.h"
+#include "tangrel/records.h"
+
+struct XYZ {
+  double x = 0;
+  double y = 0;
+  double z = 0;
+};
+
+class GroupIndex;
+
+struct MGroup : ObjList, MObj {
+  int NameCounter = 0;  // counter of the automatic names of the add family
+  XYZ Offset;           // insertion point of a member group
+  double Scale = 1.0;
+  XYZ Extra{1.0, 1.0, 1.0};
+  double Rotation = 0;  // degrees
+  char Modified = 0;
+  char NoRefresh = 0;  // the add family skips the refresh of dimension records
+  LPoint BasePoint;
+  MARRY<MPoint> Points;
+  MARRY<MCircle> Circles;
+  MARRY<MLine> Lines;
+  MARRY<MSLine> SLines;
+  MARRY<MText> Texts;
+  MARRY<MGroup> Groups;
+  MARRY<MSpline> Splines;
+  MARRY<MBezier> Beziers;
+  MARRY<MDrew> Drews;
+  MARRY<MMeasure> Measures;
+  MARRY<MAngle> Angles;
+  MARRY<MViewPort> ViewPorts;
+
+  MGroup();
+  MGroup(const MGroup& other);
+  MGroup& operator=(const MGroup& other);
+  ~MGroup();
+
+  // Empties the twelve arrays and resets the counter, offset, scale, extra and rotation.
+  void Clear();
+  // Makes this group a deep copy of source, its dimension records re-linked to its own entities.
+  void Assign(const MGroup& source);
+
+  // Add family: stores a copy under a name unique in the group ("Point%d", ... when the
+  // element's name is empty or taken). Points, circles, lines, SLines, texts, splines, Béziers
+  // and groups rename the argument; drews, measures, angles and viewports rename the copy only.
+  void AddPoint(MPoint& point);
+  void AddCircle(MCircle& circle);
+  void AddLine(MLine& line);
+  void AddSLine(MSLine& line);
+  void AddText(MText& text);
+  void AddSpline(MSpline& spline);
+  void AddBezier(MBezier& curve);
+  void AddGroup(MGroup& group);
+  void AddDrew(MDrew& drew);
+  void AddMeasure(MMeasure& measure);
+  void AddAngle(MAngle& angle);
+  void AddViewPort(MViewPort& viewport);
+
+  // Re-link every angle, measure or drew record to the entities its names designate.
+  void RefreshAngles();
+  void RefreshMeasures();
+  void RefreshDrews();
+
+  // Stored names are indexed for the lookups; call this after renaming a stored entity or
+  // changing a stored dimension record's RefName1/RefName2 in place.
+  void NamesChanged();
+
+  // Lookup caches of this group (created on first use).
+  GroupIndex& Index();
+
+ protected:
+  // Releases the twelve arrays.
+  void ClearArrays();
+
+ private:
+  std::unique_ptr<GroupIndex> index_;
+};
+
+// Index of the entity named name within the first array that holds it, in the order points,
+// circles, lines, texts, groups, splines, Béziers, drews, measures, angles, viewports; -1 when
+// none. SLines and member groups' contents are not searched. Leaves each scanned array's cursor
+// on the index compared last, so the array holding the match has its cursor on the match.
+int FindEntityByName(MGroup& group, const char* name);

@@ -1,0 +1,181 @@
+// MARRY: the growable array of every record list, with its cursor and grow step.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "document/record_copy.h"
+
+// Copies one item into an existing item; records that need more than assignment overload it.
+template <typename T>
+void ElementCopy(T& dst, const T& src) {
+  dst = src;
+}
+
+// A value no other array has held: taken at construction and whenever items are removed or
+// replaced, so that an index remembered together with it can be checked before it is used.
+uint64_t NextArrayStamp();
+
+// Count, Capacity, Step and the cursor Now behave as the callers see them: Add grows Capacity by
+// Step, Assign leaves Count + 1 slots. The storage underneath grows geometrically, so n appends
+// cost O(n) copies; items are copied only through ElementCopy, when the storage moves.
+// Shrink an array only through Delete or Clear.
+template <typename T>
+struct MARRY {
+  int Count = 0;
+  int Capacity = 0;
+  int Step = 5;
+  int Now = 0;
+  T* Data = nullptr;
+
+  MARRY() : stamp_(NextArrayStamp()) {}
+  MARRY(const MARRY& other) : MARRY() { Assign(other); }
+  MARRY& operator=(const MARRY& other) {
+    Assign(other);
+    return *this;
+  }
+  ~MARRY() { Release(); }
+
+  // Appends a copy of item (which may be an item of this array).
+  void Add(const T& item);
+  // Adds Step slots.
+  void Grow() { GrowBy(Step); }
+  // Adds n slots.
+  void GrowBy(int n);
+  // Becomes an item-by-item copy of source, with one spare slot; Now 0; Step kept.
+  void Assign(const MARRY& source);
+  // Appends copies of all items of source after Count.
+  void Append(const MARRY& source);
+  // Removes one item, moving the later ones down; returns the new Count.
+  int Delete(int index);
+  // Releases the storage; Count, Capacity and Now 0; Step kept.
+  void Clear();
+
+  // Changes whenever items are removed or replaced (Delete, Clear, Assign).
+  uint64_t Stamp() const { return stamp_; }
+
+ private:
+  void Release();
+  // Moves the items into new storage of at least the given number of slots.
+  void Relocate(int slots);
+
+  int slots_ = 0;
+  uint64_t stamp_;
+};
+
+template <typename T>
+void MARRY<T>::Add(const T& item) {
+  if (Count >= Capacity) {
+    std::less<const T*> before;
+    if (Data != nullptr && !before(&item, Data) && before(&item, Data + slots_)) {
+      T copy;
+      ElementCopy(copy, item);
+      Grow();
+      ElementCopy(Data[Count], copy);
+      ++Count;
+      return;
+    }
+    Grow();
+  }
+  ElementCopy(Data[Count], item);
+  ++Count;
+}
+
+template <typename T>
+void MARRY<T>::GrowBy(int n) {
+  if (n <= 0 || n > INT_MAX - Capacity) {
+    return;
+  }
+  if (Capacity + n > slots_) {
+    int doubled = slots_ > INT_MAX / 2 ? INT_MAX : slots_ * 2;
+    Relocate(Capacity + n > doubled ? Capacity + n : doubled);
+  }
+  Capacity += n;
+}
+
+template <typename T>
+void MARRY<T>::Assign(const MARRY& source) {
+  if (&source == this) {
+    return;
+  }
+  Release();
+  stamp_ = NextArrayStamp();
+  Now = 0;
+  Count = 0;
+  Capacity = 0;
+  Relocate(source.Count + 1);
+  Capacity = source.Count + 1;
+  for (int i = 0; i < source.Count; ++i) {
+    ElementCopy(Data[i], source.Data[i]);
+  }
+  Count = source.Count;
+}
+
+template <typename T>
+void MARRY<T>::Append(const MARRY& source) {
+  int n = source.Count;
+  GrowBy(n);
+  for (int i = 0; i < n; ++i) {
+    ElementCopy(Data[Count + i], source.Data[i]);
+  }
+  Count += n;
+}
+
+template <typename T>
+int MARRY<T>::Delete(int index) {
+  if (index < 0 || index >= Count) {
+    return Count;
+  }
+  for (int j = index; j < Count - 1; ++j) {
+    ElementCopy(Data[j], Data[j + 1]);
+  }
+  --Count;
+  if (Now > Count) {
+    Now = Count;
+  }
+  stamp_ = NextArrayStamp();
+  return Count;
+}
+
+template <typename T>
+void MARRY<T>::Clear() {
+  Release();
+  stamp_ = NextArrayStamp();
+  Now = 0;
+  Count = 0;
+  Capacity = 0;
+}
+
+template <typename T>
+void MARRY<T>::Release() {
+  if (Data == nullptr) {
+    return;
+  }
+  std::destroy_n(Data, slots_);
+  std::allocator<T>().deallocate(Data, slots_);
+  Data = nullptr;
+  slots_ = 0;
+}
+
+template <typename T>
+void MARRY<T>::Relocate(int slots) {
+  std::allocator<T> allocator;
+  T* block = allocator.allocate(slots);
+  std::uninitialized_value_construct_n(block, slots);
+  for (int i = 0; i < Count; ++i) {
+    ElementCopy(block[i], Data[i]);
+  }
+  Release();
+  Data = block;
+  slots_ = slots;
+}
+
+// A point list and its up-to-date flag.
+struct LPoints : MARRY<LPoint> {
+  int Ready = 0;
+};
+
+// A list of numbers (weights, knots).
+struct LDatas : MARRY<double> {};

@@ -1,0 +1,15 @@
+// The document's element copies of the geometry records: heads copied whole, coordinates snapped.
+#pragma once
+
+#include "tangrel/records.h"
+
+// Name, ObjType, No and SubNo.
+void AssignHead(ObjList& dst, const ObjList& src);
+
+// Head, then x, y and z through ZeroSnap.
+void AssignPoint(LPoint& dst, const LPoint& src);
+
+// Element copies used by MARRY for the bare geometry records.
+void ElementCopy(LPoint& dst, const LPoint& src);
+void ElementCopy(CIRCLE& dst, const CIRCLE& src);
+void ElementCopy(LINE& dst, const LINE& src);

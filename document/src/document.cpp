@@ -1,0 +1,64 @@
+#include "document/document.h"
+
+#include "platform/fixed_field.h"
+#include "reference_refresh.h"
+
+namespace {
+
+int NextDocumentSerial() {
+  static int next = 0;
+  return next++;
+}
+
+}  // namespace
+
+TCal::TCal() : Serial(NextDocumentSerial()) {}
+
+TCal::TCal(const TCal& other) : TCal() {
+  Assign(other);
+}
+
+TCal& TCal::operator=(const TCal& other) {
+  Assign(other);
+  return *this;
+}
+
+void TCal::Clear() {
+  ClearArrays();
+  Layers.Clear();
+  CircleCounter = 0;
+  LineCounter = 0;
+  PointCounter = 0;
+  Modified = 1;
+}
+
+void TCal::Assign(const TCal& source) {
+  if (&source == this) {
+    return;
+  }
+  Clear();
+  Modified = source.Modified;
+  MGroup::Assign(source);
+  CopyField(FileName, FieldText(source.FileName));
+  for (int i = 0; i < source.Layers.Count; ++i) {
+    Layers.Add(source.Layers.Data[i]);
+  }
+  CircleCounter = source.CircleCounter;
+  LineCounter = source.LineCounter;
+  PointCounter = source.PointCounter;
+  AssignPoint(ViewPoint, source.ViewPoint);
+  ViewScale = source.ViewScale;
+  OpenFlag = source.OpenFlag;
+  DxfOption1 = source.DxfOption1;
+  DxfOption2 = source.DxfOption2;
+}
+
+int TCal::DeletePoint(int index) {
+  if (index < 0 || index >= Points.Count) {
+    return Points.Count;
+  }
+  Points.Delete(index);
+  Modified = 1;
+  RefreshAfterChange(*this);
+  return Points.Count;
+}

@@ -1,0 +1,104 @@
+#include "document/entities.h"
+
+#include "platform/fixed_field.h"
+
+void AssignAttributes(MObj& dst, const MObj& src) {
+  dst.Color = src.Color;
+  dst.Visible = src.Visible;
+  dst.Select = src.Select;
+  dst.Layer = src.Layer;
+}
+
+void AssignAllAttributes(MObj& dst, const MObj& src) {
+  AssignAttributes(dst, src);
+  dst.Width = src.Width;
+  dst.LineType = src.LineType;
+}
+
+MPoint& MPoint::operator=(const MPoint& other) {
+  AssignPoint(*this, other);
+  AssignAttributes(*this, other);
+  return *this;
+}
+
+MCircle& MCircle::operator=(const MCircle& other) {
+  ElementCopy(static_cast<CIRCLE&>(*this), other);
+  AssignAllAttributes(*this, other);
+  return *this;
+}
+
+MLine& MLine::operator=(const MLine& other) {
+  ElementCopy(static_cast<LINE&>(*this), other);
+  AssignAllAttributes(*this, other);
+  return *this;
+}
+
+MSLine& MSLine::operator=(const MSLine& other) {
+  AssignHead(*this, other);
+  AssignPoint(Ps, other.Ps);
+  AssignPoint(Pe, other.Pe);
+  AssignAllAttributes(*this, other);
+  return *this;
+}
+
+MBezier& MBezier::operator=(const MBezier& other) {
+  AssignHead(*this, other);
+  AssignPoint(P1, other.P1);
+  AssignPoint(P2, other.P2);
+  AssignPoint(P3, other.P3);
+  AssignPoint(P4, other.P4);
+  AssignAllAttributes(*this, other);
+  return *this;
+}
+
+MText& MText::operator=(const MText& other) {
+  AssignHead(*this, other);
+  AssignAttributes(*this, other);
+  x = other.x;
+  y = other.y;
+  Angle = other.Angle;
+  Height = other.Height;
+  CharWidth = other.CharWidth;
+  Length = other.Length;
+  Flag = other.Flag;
+  CopyField(Text, FieldText(other.Text));
+  CopyField(AltText, FieldText(other.AltText));
+  CopyField(Font, FieldText(other.Font));
+  return *this;
+}
+
+MSpline& MSpline::operator=(const MSpline& other) {
+  if (this == &other) {
+    return *this;
+  }
+  AssignHead(*this, other);
+  AssignAllAttributes(*this, other);
+  Spline::Points.Assign(other.Spline::Points);
+  Weights.Assign(other.Weights);
+  Knots.Assign(other.Knots);
+  Arcs.Assign(other.Arcs);
+  Kind = other.Kind;
+  Degree = other.Degree;
+  Points.Assign(other.Points);
+  Points.Ready = other.Points.Ready;
+  BDegree = other.BDegree;
+  Pitch = other.Pitch;
+  LineTol = other.LineTol;
+  ArcTol = other.ArcTol;
+  return *this;
+}
+
+MViewPort& MViewPort::operator=(const MViewPort& other) {
+  AssignHead(*this, other);
+  AssignAttributes(*this, other);
+  x = other.x;
+  y = other.y;
+  z = other.z;
+  Width = other.Width;
+  Height = other.Height;
+  Scale = other.Scale;
+  ViewX = other.ViewX;
+  ViewY = other.ViewY;
+  ViewZ = other.ViewZ;
+  return *this;
+}

@@ -1,0 +1,105 @@
+#include "document/group.h"
+
+#include "group_index.h"
+#include "reference_refresh.h"
+
+MGroup::MGroup() {
+  ObjType = 1004;
+}
+
+MGroup::MGroup(const MGroup& other) : MGroup() {
+  Assign(other);
+}
+
+MGroup& MGroup::operator=(const MGroup& other) {
+  Assign(other);
+  return *this;
+}
+
+MGroup::~MGroup() = default;
+
+void MGroup::ClearArrays() {
+  Points.Clear();
+  Circles.Clear();
+  Lines.Clear();
+  SLines.Clear();
+  Texts.Clear();
+  Groups.Clear();
+  Splines.Clear();
+  Beziers.Clear();
+  Drews.Clear();
+  Measures.Clear();
+  Angles.Clear();
+  ViewPorts.Clear();
+  index_.reset();
+}
+
+void MGroup::Clear() {
+  ClearArrays();
+  NameCounter = 0;
+  Offset = XYZ{};
+  Scale = 1.0;
+  Extra = XYZ{1.0, 1.0, 1.0};
+  Rotation = 0;
+}
+
+void MGroup::Assign(const MGroup& source) {
+  if (&source == this) {
+    return;
+  }
+  AssignAttributes(*this, source);
+  AssignHead(*this, source);
+  Offset = source.Offset;
+  Scale = source.Scale;
+  Extra = source.Extra;
+  Rotation = source.Rotation;
+  NameCounter = source.NameCounter;
+  Points.Assign(source.Points);
+  Circles.Assign(source.Circles);
+  Lines.Assign(source.Lines);
+  Texts.Assign(source.Texts);
+  Splines.Assign(source.Splines);
+  Beziers.Assign(source.Beziers);
+  SLines.Assign(source.SLines);
+  Drews.Assign(source.Drews);
+  Measures.Assign(source.Measures);
+  Angles.Assign(source.Angles);
+  RefreshAllReferences(*this);
+  Groups.Assign(source.Groups);
+  ViewPorts.Assign(source.ViewPorts);
+  AssignPoint(BasePoint, source.BasePoint);
+}
+
+void MGroup::NamesChanged() {
+  index_.reset();
+}
+
+GroupIndex& MGroup::Index() {
+  if (!index_) {
+    index_ = std::make_unique<GroupIndex>();
+  }
+  return *index_;
+}
+
+NameHit LookUpName(MGroup& group, std::string_view name) {
+  NameHit hit;
+  GroupIndex& index = group.Index();
+  VisitNamedArrays(group, [&](auto& array, NamedArray slot, int type) {
+    if (array.Count == 0) {
+      return false;
+    }
+    int found = index.names[slot].Find(array, name);
+    if (found < 0) {
+      array.Now = array.Count - 1;
+      return false;
+    }
+    array.Now = found;
+    hit = NameHit{type, found};
+    return true;
+  });
+  return hit;
+}
+
+int FindEntityByName(MGroup& group, const char* name) {
+  return LookUpName(group, name == nullptr ? "" : name).index;
+}

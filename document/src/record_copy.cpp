@@ -1,0 +1,53 @@
+#include "document/record_copy.h"
+
+#include "platform/fixed_field.h"
+
+void AssignHead(ObjList& dst, const ObjList& src) {
+  CopyField(dst.Name, FieldText(src.Name));
+  dst.ObjType = src.ObjType;
+  dst.No = src.No;
+  dst.SubNo = src.SubNo;
+}
+
+void AssignPoint(LPoint& dst, const LPoint& src) {
+  AssignHead(dst, src);
+  dst.x = ZeroSnap(src.x);
+  dst.y = ZeroSnap(src.y);
+  dst.z = ZeroSnap(src.z);
+}
+
+void ElementCopy(LPoint& dst, const LPoint& src) {
+  AssignPoint(dst, src);
+}
+
+void ElementCopy(CIRCLE& dst, const CIRCLE& src) {
+  AssignHead(dst, src);
+  AssignPoint(dst.Org, src.Org);
+  AssignPoint(dst.Ps, src.Ps);
+  AssignPoint(dst.Pe, src.Pe);
+  dst.Arc = src.Arc;
+  dst.EndsSet = src.EndsSet;
+  dst.cx = ZeroSnap(src.cx);
+  dst.cy = ZeroSnap(src.cy);
+  dst.R = ZeroSnap(src.R);
+  dst.Dir = src.Dir;
+}
+
+void ElementCopy(LINE& dst, const LINE& src) {
+  AssignHead(dst, src);
+  AssignPoint(dst.Ps, src.Ps);
+  AssignPoint(dst.Pe, src.Pe);
+  dst.DeltaX = ZeroSnap(src.DeltaX);
+  dst.DeltaY = ZeroSnap(src.DeltaY);
+  dst.RefA = ZeroSnap(src.RefA);
+  dst.RefB = ZeroSnap(src.RefB);
+  dst.A = ZeroSnap(src.A);
+  dst.B = ZeroSnap(src.B);
+  dst.C = ZeroSnap(src.C);
+  dst.Slope = ZeroSnap(src.Slope);
+  dst.Intercept = ZeroSnap(src.Intercept);
+  dst.Dir = src.Dir;
+  dst.Segment = src.Segment;
+  dst.Vertical = src.Vertical;
+  dst.EndsSet = src.EndsSet;
+}

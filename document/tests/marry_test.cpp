@@ -1,0 +1,271 @@
+#include "document/marry.h"
+
+#include <gtest/gtest.h>
+
+#include "document/entities.h"
+#include "platform/fixed_field.h"
+
+namespace {
+
+// Fills an array with 0, 10, 20, ... through Add.
+void Fill(MARRY<int>& array, int n) {
+  for (int i = 0; i < n; ++i) {
+    array.Add(i * 10);
+  }
+}
+
+TEST(MarryTest, NewArrayIsEmpty) {
+  MARRY<int> array;
+  EXPECT_EQ(array.Count, 0);
+  EXPECT_EQ(array.Capacity, 0);
+  EXPECT_EQ(array.Step, 5);
+  EXPECT_EQ(array.Now, 0);
+  EXPECT_EQ(array.Data, nullptr);
+}
+
+TEST(MarryTest, AddGrowsCapacityByStep) {
+  MARRY<int> array;
+  int capacities[] = {5, 5, 5, 5, 5, 10, 10, 10, 10, 10, 15};
+  for (int i = 0; i < 11; ++i) {
+    array.Add(i);
+    EXPECT_EQ(array.Capacity, capacities[i]) << "after add " << i + 1;
+    EXPECT_EQ(array.Count, i + 1);
+  }
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_EQ(array.Data[i], i);
+  }
+  EXPECT_EQ(array.Now, 0);
+}
+
+TEST(MarryTest, StepIsHonouredAndKept) {
+  MARRY<int> array;
+  array.Step = 3;
+  array.Add(1);
+  EXPECT_EQ(array.Capacity, 3);
+  array.Clear();
+  EXPECT_EQ(array.Step, 3);
+  MARRY<int> source;
+  Fill(source, 2);
+  array.Assign(source);
+  EXPECT_EQ(array.Step, 3);
+}
+
+TEST(MarryTest, GrowByAddsExactlyNSlots) {
+  MARRY<int> array;
+  Fill(array, 2);
+  array.GrowBy(7);
+  EXPECT_EQ(array.Capacity, 12);
+  EXPECT_EQ(array.Count, 2);
+  EXPECT_EQ(array.Data[1], 10);
+  array.GrowBy(0);
+  EXPECT_EQ(array.Capacity, 12);
+}
+
+TEST(MarryTest, AssignFromEmptyKeepsOneSpareSlot) {
+  MARRY<int> source;
+  MARRY<int> array;
+  Fill(array, 7);
+  array.Now = 4;
+  array.Assign(source);
+  EXPECT_EQ(array.Count, 0);
+  EXPECT_EQ(array.Capacity, 1);
+  EXPECT_EQ(array.Now, 0);
+  EXPECT_NE(array.Data, nullptr);
+}
+
+TEST(MarryTest, AssignCopiesItemsIntoOwnStorage) {
+  MARRY<int> source;
+  Fill(source, 4);
+  MARRY<int> array;
+  array.Assign(source);
+  EXPECT_EQ(array.Count, 4);
+  EXPECT_EQ(array.Capacity, 5);
+  EXPECT_NE(array.Data, source.Data);
+  source.Data[2] = 99;
+  EXPECT_EQ(array.Data[2], 20);
+}
+
+TEST(MarryTest, AppendGrowsByTheSourceCount) {
+  MARRY<int> array;
+  Fill(array, 2);
+  array.GrowBy(5);  // Capacity 10
+  ASSERT_EQ(array.Capacity, 10);
+  array.Now = 1;
+  MARRY<int> source;
+  Fill(source, 3);
+  array.Append(source);
+  EXPECT_EQ(array.Capacity, 13);
+  EXPECT_EQ(array.Count, 5);
+  EXPECT_EQ(array.Now, 1);
+  int expected[] = {0, 10, 0, 10, 20};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(array.Data[i], expected[i]);
+  }
+}
+
+TEST(MarryTest, AppendOfEmptyArrayChangesNothing) {
+  MARRY<int> array;
+  Fill(array, 3);
+  array.Now = 2;
+  MARRY<int> empty;
+  array.Append(empty);
+  EXPECT_EQ(array.Count, 3);
+  EXPECT_EQ(array.Capacity, 5);
+  EXPECT_EQ(array.Now, 2);
+}
+
+TEST(MarryTest, AppendToItself) {
+  MARRY<int> array;
+  Fill(array, 3);
+  array.Append(array);
+  ASSERT_EQ(array.Count, 6);
+  EXPECT_EQ(array.Data[3], 0);
+  EXPECT_EQ(array.Data[5], 20);
+}
+
+TEST(MarryTest, DeleteMovesLaterItemsDown) {
+  MARRY<int> array;
+  Fill(array, 4);
+  EXPECT_EQ(array.Delete(1), 3);
+  int expected[] = {0, 20, 30};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(array.Data[i], expected[i]);
+  }
+  EXPECT_EQ(array.Capacity, 5);
+}
+
+TEST(MarryTest, DeleteClampsTheCursorToTheNewCount) {
+  struct Case {
+    int count;
+    int now;
+    int index;
+    int expectedNow;
+  };
+  Case cases[] = {
+      {4, 4, 3, 3},  // cursor one past the end follows the count down
+      {4, 3, 3, 3},  // cursor on the deleted last item may equal the new count
+      {4, 2, 0, 2},  // a cursor below the new count stays
+  };
+  for (const Case& c : cases) {
+    MARRY<int> array;
+    Fill(array, c.count);
+    array.Now = c.now;
+    array.Delete(c.index);
+    EXPECT_EQ(array.Now, c.expectedNow) << "now " << c.now << " index " << c.index;
+  }
+}
+
+TEST(MarryTest, DeleteOfTheOnlyItemReturnsZero) {
+  MARRY<int> array;
+  Fill(array, 1);
+  EXPECT_EQ(array.Delete(0), 0);
+  EXPECT_EQ(array.Count, 0);
+}
+
+TEST(MarryTest, DeleteOutsideTheItemsChangesNothing) {
+  MARRY<int> array;
+  Fill(array, 3);
+  EXPECT_EQ(array.Delete(3), 3);
+  EXPECT_EQ(array.Delete(-1), 3);
+  EXPECT_EQ(array.Data[2], 20);
+}
+
+TEST(MarryTest, ClearReleasesAndKeepsStep) {
+  MARRY<int> array;
+  Fill(array, 6);
+  array.Step = 8;
+  array.Now = 3;
+  array.Clear();
+  EXPECT_EQ(array.Count, 0);
+  EXPECT_EQ(array.Capacity, 0);
+  EXPECT_EQ(array.Now, 0);
+  EXPECT_EQ(array.Data, nullptr);
+  EXPECT_EQ(array.Step, 8);
+}
+
+TEST(MarryTest, AddOfOwnItemWhileGrowing) {
+  MARRY<MText> texts;
+  MText text;
+  CopyField(text.Text, "first");
+  for (int i = 0; i < 5; ++i) {
+    texts.Add(text);
+  }
+  ASSERT_EQ(texts.Count, texts.Capacity);
+  CopyField(texts.Data[4].Text, "last");
+  texts.Add(texts.Data[4]);
+  ASSERT_EQ(texts.Count, 6);
+  EXPECT_STREQ(texts.Data[5].Text, "last");
+}
+
+TEST(MarryTest, StampChangesOnlyWhenItemsAreRemovedOrReplaced) {
+  MARRY<int> array;
+  Fill(array, 3);
+  uint64_t stamp = array.Stamp();
+  array.Add(1);
+  array.Grow();
+  array.GrowBy(20);
+  MARRY<int> other;
+  Fill(other, 2);
+  array.Append(other);
+  EXPECT_EQ(array.Stamp(), stamp);
+  array.Delete(0);
+  EXPECT_NE(array.Stamp(), stamp);
+  stamp = array.Stamp();
+  array.Assign(other);
+  EXPECT_NE(array.Stamp(), stamp);
+  stamp = array.Stamp();
+  array.Clear();
+  EXPECT_NE(array.Stamp(), stamp);
+  EXPECT_NE(MARRY<int>().Stamp(), MARRY<int>().Stamp());
+}
+
+// Copies of points go through the element copy, which snaps coordinates below 1e-8 to 0.
+TEST(MarryTest, PointCopiesSnapCoordinates) {
+  LPoint tiny;
+  CopyField(tiny.Name, "p");
+  tiny.No = 4;
+  tiny.x = 5e-9;
+  tiny.y = -1e-8;
+  tiny.z = 1e-8;
+  MARRY<LPoint> points;
+  points.Add(tiny);
+  EXPECT_EQ(points.Data[0].x, 0.0);
+  EXPECT_EQ(points.Data[0].y, -1e-8);
+  EXPECT_EQ(points.Data[0].z, 1e-8);
+  EXPECT_STREQ(points.Data[0].Name, "p");
+  EXPECT_EQ(points.Data[0].No, 4);
+
+  // Items changed in place are snapped again when Grow moves them, and by Assign and Append.
+  for (int i = 1; i < 5; ++i) {
+    points.Add(tiny);
+  }
+  points.Data[0].x = 5e-9;
+  points.Add(tiny);
+  EXPECT_EQ(points.Data[0].x, 0.0);
+  points.Data[1].x = 5e-9;
+  MARRY<LPoint> copy;
+  copy.Assign(points);
+  EXPECT_EQ(copy.Data[1].x, 0.0);
+  MARRY<LPoint> appended;
+  appended.Append(points);
+  EXPECT_EQ(appended.Data[1].x, 0.0);
+
+  // Delete moves the later points down through the element copy.
+  points.Data[3].x = 5e-9;
+  points.Delete(2);
+  EXPECT_EQ(points.Data[2].x, 0.0);
+}
+
+TEST(MarryTest, ManyAppendsKeepEveryItem) {
+  MARRY<int> array;
+  for (int i = 0; i < 10000; ++i) {
+    array.Add(i);
+  }
+  EXPECT_EQ(array.Count, 10000);
+  EXPECT_EQ(array.Capacity, 10000);
+  for (int i = 0; i < 10000; ++i) {
+    ASSERT_EQ(array.Data[i], i);
+  }
+}
+
+}  // namespace
