@@ -112,15 +112,15 @@ bool _chanf(LINE* out, LPoint* p1, LPoint* p2, const LINE* l1, const LINE* l2, d
     return false;
   }
   if (!l1->Segment || !l2->Segment) {
-    _spp(p1, l1, &corner, along1);
-    _spp(p2, l2, &corner, along2);
-    return JoinChamfer(out, p1, p2);
+    return _spp(p1, l1, &corner, along1) && _spp(p2, l2, &corner, along2) &&
+           JoinChamfer(out, p1, p2);
   }
   // Both segments: the first choice of sides whose ends lie on both segments.
   constexpr int kSigns[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
   for (const auto& sign : kSigns) {
-    _spp(p1, l1, &corner, sign[0] * along1);
-    _spp(p2, l2, &corner, sign[1] * along2);
+    if (!_spp(p1, l1, &corner, sign[0] * along1) || !_spp(p2, l2, &corner, sign[1] * along2)) {
+      return false;
+    }
     if (_Onthisl(l1, p1, 0) && _Onthisl(l2, p2, 0)) {
       return JoinChamfer(out, p1, p2);
     }
@@ -155,7 +155,6 @@ bool _chanfsr(LINE* o1, LPoint* a1, LPoint* b1, LINE* o2, LPoint* a2, LPoint* b2
   TurnAlong(a1, c, &q1, turn);
   TurnAlong(a2, c, &q2, turn);
   const double along = l->Dir == 0 ? -len : len;
-  _spp(b1, l, &q1, along);
-  _spp(b2, l, &q2, along);
-  return JoinChamfer(o1, a1, b1) && JoinChamfer(o2, a2, b2);
+  return _spp(b1, l, &q1, along) && _spp(b2, l, &q2, along) && JoinChamfer(o1, a1, b1) &&
+         JoinChamfer(o2, a2, b2);
 }

@@ -246,6 +246,32 @@ TEST(CircleTouchingTwoCirclesTest, OrdersTheSolutionsLikeTheCircleCuts) {
   EXPECT_THAT(t1a, IsAt(5.0 / 6, -std::sqrt(11.0) / 6));
 }
 
+TEST(CircleTouchingTwoCirclesTest, MovesALoneSecondSolutionIntoTheFirstSlot) {
+  const CIRCLE c1(-807, -597, 78);
+  const CIRCLE c2(496, -167, 1236);
+  const double r = 1648;
+  // The centres of the candidates; rounding puts the first a hair off c2.
+  const CIRCLE centres1(c1.cx, c1.cy, r + c1.R);
+  const CIRCLE centres2(c2.cx, c2.cy, r + c2.R);
+  LPoint q1;
+  LPoint q2;
+  ASSERT_TRUE(_rr(&q1, &q2, &centres1, &centres2));
+  const CIRCLE firstCandidate(q1.x, q1.y, r);
+  ASSERT_LT(_hanbetucc(&firstCandidate, &c2), 0)
+      << "the fixture no longer loses its first solution";
+
+  CIRCLE o1;
+  CIRCLE o2;
+  LPoint t1a, t1b, t2a, t2b;
+  ASSERT_EQ(_rrr(&o1, &t1a, &t1b, &o2, &t2a, &t2b, &c1, &c2, r), 1);
+  EXPECT_THAT(o1.Org, IsAt(q2.x, q2.y));
+  ExpectTouching(o1, t1a, t1b, r);
+  EXPECT_THAT(t1a, IsAt(t2a.x, t2a.y));
+  EXPECT_THAT(t1b, IsAt(t2b.x, t2b.y));
+  EXPECT_NEAR(DistanceToCentre(t1a, c1), c1.R, 1e-6);
+  EXPECT_NEAR(DistanceToCentre(t1b, c2), c2.R, 1e-6);
+}
+
 TEST(CircleTouchingTwoCirclesTest, CountsNothingAndWritesNothingOutOfReach) {
   const CIRCLE c1(0, 0, 1);
   const CIRCLE far(100, 0, 1);
@@ -325,6 +351,30 @@ TEST(CircleTouchingLineAndCircleTest, TouchingPointsOfTheFirstSolution) {
   ASSERT_EQ(_srr(&o1, &t1a, &t1b, &o2, &t2a, &t2b, &l, &c, 2), 2);
   EXPECT_THAT(t1a, IsAt(-4, 0));
   EXPECT_THAT(t1b, IsAt(-2.4, 3.2));
+}
+
+TEST(CircleTouchingLineAndCircleTest, MovesALoneSecondSolutionIntoTheFirstSlot) {
+  const LINE l = Through(-1842, -13066, -950, -12902);
+  const CIRCLE c(-9713, -9340, 15874);
+  const double r = 2756;
+  // The centres of the candidates; rounding puts the first a hair off c.
+  LINE centreLine;
+  ASSERT_TRUE(_sd(&centreLine, &l, -r));
+  const CIRCLE centreCircle(c.cx, c.cy, c.R + r);
+  LPoint q1;
+  LPoint q2;
+  ASSERT_TRUE(_sr(&q1, &q2, &centreLine, &centreCircle));
+  const CIRCLE firstCandidate(q1.x, q1.y, r);
+  ASSERT_LT(_hanbetucc(&c, &firstCandidate), 0) << "the fixture no longer loses its first solution";
+
+  CIRCLE o1;
+  CIRCLE o2;
+  LPoint t1a, t1b, t2a, t2b;
+  ASSERT_EQ(_srr(&o1, &t1a, &t1b, &o2, &t2a, &t2b, &l, &c, r), 1);
+  EXPECT_THAT(o1.Org, IsAt(q2.x, q2.y));
+  ExpectTouching(o1, t1a, t1b, r);
+  EXPECT_NEAR(_pllength(&t1a, &l), 0, 1e-6);
+  EXPECT_NEAR(DistanceToCentre(t1b, c), c.R, 1e-6);
 }
 
 TEST(CircleTouchingLineAndCircleTest, CountsNothingOutOfReach) {
