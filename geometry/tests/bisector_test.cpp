@@ -98,12 +98,21 @@ TEST(BisectorTest, CopiesALineWithItself) {
 }
 
 TEST(BisectorTest, WritesNothingForLinesThatNeitherCrossNorKeepADistance) {
-  // The slopes differ by less than 1e-8: no crossing, and no common normal either.
-  const LINE l1 = SlopeLine(1, 0);
-  const LINE l2 = SlopeLine(1 + 1e-9, 5);
-  LINE out = UntouchedLine();
-  EXPECT_FALSE(_ssdiv(&out, &l1, &l2));
-  EXPECT_THAT(out, IsUntouchedLine());
+  struct Case {
+    const char* what;
+    LINE l1, l2;
+  };
+  const Case cases[] = {
+      // The slopes differ by less than 1e-8: no crossing, and no common normal either.
+      {"nearly parallel", SlopeLine(1, 0), SlopeLine(1 + 1e-9, 5)},
+      {"NaN slope", SlopeLine(std::nan(""), 0), Horizontal(1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LINE out = UntouchedLine();
+    EXPECT_FALSE(_ssdiv(&out, &c.l1, &c.l2));
+    EXPECT_THAT(out, IsUntouchedLine());
+  }
 }
 
 }  // namespace

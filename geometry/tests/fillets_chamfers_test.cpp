@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <random>
 
@@ -12,6 +13,9 @@
 #include "untouched_records.h"
 
 namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 LINE WithDir(LINE l, int dir) {
   l.Dir = dir;
@@ -120,7 +124,7 @@ TEST(FilletTest, FailsCleanlyWhenNoFilletFits) {
       {"both vertical", VerticalAt(0), VerticalAt(5), 1},
       {"segments too short", SegmentOf(0, 0, 1, 0), SegmentOf(0, 0, 0, 1), 2},
       {"no equation", Line(0, 0, 1), Horizontal(0), 1},
-      {"NaN radius", Horizontal(0), VerticalAt(0), std::nan("")},
+      {"NaN radius", Horizontal(0), VerticalAt(0), kNaN},
       // The centre lands a few 1e-9 beyond the radius from the vertical line: the line is taken
       // as touching, but its cut with the fillet has a negative discriminant.
       {"touching point lost to rounding", Horizontal(0), VerticalAt(123456789.123), 777.7},
@@ -237,7 +241,7 @@ TEST(LineChamferTest, FailsWithoutCrossingOrRoom) {
       {"parallel", Horizontal(0), Horizontal(1), 1},
       {"both vertical", VerticalAt(0), VerticalAt(1), 1},
       {"segments too short", SegmentOf(0, 0, 1, 0), SegmentOf(0, 0, 0, 1), 3},
-      {"infinite length", Horizontal(0), VerticalAt(0), std::numeric_limits<double>::infinity()},
+      {"infinite length", Horizontal(0), VerticalAt(0), kInf},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -314,6 +318,7 @@ TEST(CircleChamferTest, FailsWithoutCrossingOrRadius) {
       {"apart", CIRCLE(0, 0, 1), CIRCLE(10, 0, 1)},
       {"same centre", CIRCLE(0, 0, 1), CIRCLE(0, 0, 1)},
       {"a point circle on the other", CIRCLE(5, 0, 0), CIRCLE(0, 0, 5)},
+      {"infinite radius", CIRCLE(0, 0, kInf), CIRCLE(8, 0, 5)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -322,6 +327,7 @@ TEST(CircleChamferTest, FailsWithoutCrossingOrRadius) {
     LPoint a1, b1, a2, b2;
     EXPECT_FALSE(_chanfrr(&o1, &a1, &b1, &o2, &a2, &b2, &c.c1, &c.c2, 1));
     EXPECT_FALSE(_chanfrr(&o1, &a1, &b1, &o2, &a2, &b2, &c.c2, &c.c1, 1));
+    EXPECT_FALSE(_chanfrr(&o1, &a1, &b1, &o2, &a2, &b2, &c.c1, &c.c2, kInf));
     EXPECT_THAT(o1, IsUntouchedLine());
     EXPECT_THAT(o2, IsUntouchedLine());
   }
@@ -366,6 +372,7 @@ TEST(LineCircleChamferTest, FailsWithoutCrossingOrRadius) {
   const Case cases[] = {
       {"line misses", Horizontal(7), CIRCLE(0, 0, 5)},
       {"point circle on the line", Horizontal(0), CIRCLE(2, 0, 0)},
+      {"NaN centre", Horizontal(0), CIRCLE(kNaN, 0, 5)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -373,6 +380,7 @@ TEST(LineCircleChamferTest, FailsWithoutCrossingOrRadius) {
     LINE o2 = UntouchedLine();
     LPoint a1, b1, a2, b2;
     EXPECT_FALSE(_chanfsr(&o1, &a1, &b1, &o2, &a2, &b2, &c.l, &c.c, 1));
+    EXPECT_FALSE(_chanfsr(&o1, &a1, &b1, &o2, &a2, &b2, &c.l, &c.c, kNaN));
     EXPECT_THAT(o1, IsUntouchedLine());
     EXPECT_THAT(o2, IsUntouchedLine());
   }

@@ -15,6 +15,7 @@ namespace {
 using testing::Not;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 const double kHalfRoot3 = 5 * std::sqrt(3.0) / 2;  // 4.330127...
 
 double Distance(double x1, double y1, double x2, double y2) {
@@ -82,7 +83,7 @@ TEST(TangentPointsTest, FailsWithoutTangentAndLeavesThePointsAlone) {
       {"inside a negative radius", {1, 0}, CIRCLE(0, 0, -5)},
       {"NaN point", {kNaN, 0}, CIRCLE(0, 0, 5)},
       {"NaN radius", {10, 0}, CIRCLE(0, 0, kNaN)},
-      {"infinitely far", {std::numeric_limits<double>::infinity(), 0}, CIRCLE(0, 0, 5)},
+      {"infinitely far", {kInf, 0}, CIRCLE(0, 0, 5)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -180,13 +181,15 @@ TEST(CircleAboutCentreTouchingCircleTest, NearAndFar) {
   }
 }
 
-TEST(CircleAboutCentreTouchingCircleTest, FailsOnTheSameCentre) {
+TEST(CircleAboutCentreTouchingCircleTest, FailsOnTheSameCentreOrANonFiniteOne) {
   const CIRCLE c(1, 2, 5);
-  const LPoint centre(1, 2);
-  CIRCLE out;
-  LPoint t;
-  EXPECT_FALSE(_rr2(&out, &t, &c, &centre, true));
-  EXPECT_FALSE(_rr2(&out, &t, &c, &centre, false));
+  for (const LPoint& centre : {LPoint(1, 2), LPoint(kNaN, 2), LPoint(1, kInf)}) {
+    SCOPED_TRACE(testing::Message() << "centre (" << centre.x << ", " << centre.y << ")");
+    CIRCLE out;
+    LPoint t;
+    EXPECT_FALSE(_rr2(&out, &t, &c, &centre, true));
+    EXPECT_FALSE(_rr2(&out, &t, &c, &centre, false));
+  }
 }
 
 // A found tangent circle: radius r, ends set on its touching points, which lie on both.
@@ -386,6 +389,8 @@ TEST(CircleTouchingLineAndCircleTest, CountsNothingOutOfReach) {
   EXPECT_EQ(_srr(&o1, &t1a, &t1b, &o2, &t2a, &t2b, &l, &above, 2), 0);
   const LINE noEquation = Line(0, 0, 1);
   EXPECT_EQ(_srr(&o1, &t1a, &t1b, &o2, &t2a, &t2b, &noEquation, &above, 2), 0);
+  const CIRCLE reachable(0, 5, 3);
+  EXPECT_EQ(_srr(&o1, &t1a, &t1b, &o2, &t2a, &t2b, &l, &reachable, kNaN), 0);
   EXPECT_THAT(o1, IsUntouchedCircle());
   EXPECT_THAT(o2, IsUntouchedCircle());
 }
