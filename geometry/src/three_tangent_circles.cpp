@@ -81,7 +81,7 @@ void WriteTangent(const Tangent& t, CIRCLE* out, LPoint* p1, LPoint* p2, LPoint*
   }
 }
 
-// Fills the second result with a copy of the first.
+// Fills the second result with a copy of the first, heads included.
 void CopyFirstToSecond(const CIRCLE* o1, const LPoint* p1, const LPoint* p2, const LPoint* p3,
                        CIRCLE* o2, LPoint* q1, LPoint* q2, LPoint* q3) {
   CopyCircle(o2, o1);
@@ -228,17 +228,8 @@ bool _ssrr(CIRCLE* o1, LPoint* t1c, LPoint* t1a, LPoint* t1b, CIRCLE* o2, LPoint
   if (!found_first && !found_second) {
     return false;
   }
-  if (found_first) {
-    WriteTangent(first, o1, t1c, t1a, t1b);
-  }
-  if (found_second) {
-    WriteTangent(second, o2, t2c, t2a, t2b);
-  }
-  if (!found_first) {
-    CopyFirstToSecond(o2, t2c, t2a, t2b, o1, t1c, t1a, t1b);
-  } else if (!found_second) {
-    CopyFirstToSecond(o1, t1c, t1a, t1b, o2, t2c, t2a, t2b);
-  }
+  WriteTangent(found_first ? first : second, o1, t1c, t1a, t1b);
+  WriteTangent(found_second ? second : first, o2, t2c, t2a, t2b);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "shapes.h"
@@ -225,9 +226,12 @@ TEST(TwoLinesCircleTest, ALoneSolutionFillsBothResults) {
     const LINE l1 = Horizontal(0);
     const LINE l2 = VerticalAt(0);
     TwoCircles out;
+    std::strcpy(out.o2.Name, "second");
     ASSERT_TRUE(Ssrr(&out, l1, l2, c.c));
     EXPECT_THAT(out.o1, IsCircle(c.centre, c.centre, r));
     EXPECT_THAT(out.o2, IsCircle(c.centre, c.centre, r));
+    EXPECT_STREQ(out.o1.Name, "keep");  // written, heads untouched
+    EXPECT_STREQ(out.o2.Name, "second");
     ExpectTouchesTwoLinesCircle(out.o1, out.t1, l1, l2, c.c);
     for (int i = 0; i < 3; ++i) {
       EXPECT_THAT(out.t2[i], IsAt(out.t1[i].x, out.t1[i].y));
@@ -263,6 +267,7 @@ TEST(LineTwoCirclesTest, SymmetricCaseFindsOneCircleTwice) {
   const CIRCLE c1 = CircleAt(-10, 0, 2);
   const CIRCLE c2 = CircleAt(10, 0, 2);
   TwoCircles r;
+  std::strcpy(r.o2.Name, "second");
   ASSERT_TRUE(Srrr(&r, l, c1, c2));
   EXPECT_THAT(r.o1, IsCircle(0, 24, 24));
   EXPECT_THAT(r.t1[0], IsAt(-10 + 20.0 / 26, 48.0 / 26));
