@@ -1,0 +1,47 @@
+#include "generated_lines.h"
+
+#include "holes/keyword_programs.h"
+#include "platform/number_text.h"
+
+std::string GeneratedLines::N(double value) const {
+  return FormatText(Dec3 ? "%.3f" : "%f", value);
+}
+
+std::string GeneratedLines::N6(double value) {
+  return FormatText("%f", value);
+}
+
+void GeneratedLines::Line(std::string_view text) {
+  Out += text;
+  Out += '\n';
+}
+
+bool LetterValues::Read(std::string_view line, std::string_view letters, std::string& error) {
+  for (char letter : letters) {
+    if (!ParseLetterValue(line, letter, Values[letter - 'A'], error)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool PassDepths(double r, double q, double z, std::vector<double>& depths, std::string& error) {
+  depths.clear();
+  for (int k = 1; q > 0 && r - k * q > z; ++k) {
+    if (k > kMaxGeneratedPasses) {
+      error = TooManyError("passes");
+      return false;
+    }
+    depths.push_back(r - k * q);
+  }
+  depths.push_back(z);
+  return true;
+}
+
+std::string TooManyError(const char* what) {
+  return FormatText("more than %d %s", kMaxGeneratedPasses, what);
+}
+
+std::string DwellText(double p) {
+  return FormatText("%.15g", p);
+}

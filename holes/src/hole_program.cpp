@@ -1,0 +1,102 @@
+#include "holes/hole_program.h"
+
+#include "hole_output.h"
+#include "holes/nc_template.h"
+#include "platform/number_text.h"
+#include "platform/text_file.h"
+#include "tool_blocks.h"
+
+namespace {
+
+// Clears every step's Done and sets HasPoints; true when some machining has positions.
+bool MarkHolesForOutput(WORK& work) {
+  bool any = false;
+  for (int i = 0; i < work.Holes.Items.Count; ++i) {
+    THOLE& hole = work.Holes.Items.Data[i];
+    for (int j = 0; j < hole.Drilling.Steps.Count; ++j) {
+      hole.Drilling.Steps.Data[j].Done = false;
+    }
+    hole.HasPoints = hole.Points.Count > 0;
+    any = any || hole.HasPoints;
+  }
+  return any;
+}
+
+void WriteProgramHeader(HoleOutput& out) {
+  out.Line(out.Work.Post.ProgNO);
+  std::string start = out.Work.Post.PStart;
+  FillSlot(start, "T?", NextToolNumber(out, nullptr));
+  RemoveUnusedSlots(start);
+  WriteTemplateLines(out.Text, start);
+}
+
+void WriteProgramEnd(HoleOutput& out) {
+  std::string end = out.Work.Post.PEnd;
+  RemoveUnusedSlots(end);
+  WriteTemplateLines(out.Text, end);
+}
+
+void WriteHoleSubPrograms(HoleOutput& out) {
+  const POST& post = out.Work.Post;
+  for (int i = 0; i < out.Work.Holes.Items.Count; ++i) {
+    const THOLE& hole = out.Hole(i);
+    if (!hole.HasPoints) {
+      continue;
+    }
+    out.Line(post.SubNomCode + FormatText("%d", hole.Drilling.CallNo) + "(" + hole.Drilling.Name +
+             ")");
+    for (int j = 0; j < hole.Points.Count; ++j) {
+      const LPoint& point = hole.Points.Data[j];
+      out.Line("X" + FormatNumber(point.x, 4) + "Y" + FormatNumber(point.y, 4));
+    }
+    out.Line(post.SubRet);
+  }
+}
+
+// The whole program text; false when a generator stopped.
+bool BuildProgram(HoleOutput& out) {
+  const POST& post = out.Work.Post;
+  out.Work.CurrentN = post.NCount;
+  if (post.Par) {
+    out.Line("%");
+  }
+  WriteProgramHeader(out);
+  if (!WriteToolBlocks(out)) {
+    return false;
+  }
+  WriteProgramEnd(out);
+  WriteHoleSubPrograms(out);
+  if (post.Par) {
+    out.Line("%");
+  }
+  return true;
+}
+
+bool Fail(std::string* error, std::string message) {
+  if (error != nullptr) {
+    *error = std::move(message);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool WriteHoleProgram(WORK& work, std::string* error) {
+  if (!MarkHolesForOutput(work)) {
+    return Fail(error, "no machining has hole positions");
+  }
+  HoleOutput out{work, {}, {}};
+  if (!BuildProgram(out)) {
+    return Fail(error, out.Error);
+  }
+  const std::string& path = work.Post.FileName;
+  TextFileWriter file;
+  if (!file.Open(path)) {
+    return Fail(error, "cannot create " + path);
+  }
+  file.Write(out.Text);
+  if (!file.Commit()) {
+    return Fail(error, "cannot write " + path);
+  }
+  return true;
+}
