@@ -1,0 +1,43 @@
+// Open and save dialogs, shown through the dialog host.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TFileDialog {
+ public:
+  virtual ~TFileDialog() = default;
+
+  QString Title;
+  // "Description|*.ext;*.ext2|Description|*.*" pairs.
+  QString Filter;
+  // 1-based index of the filter in use.
+  int FilterIndex = 1;
+  QString InitialDir;
+  // Extension without the dot, added to a chosen name that has none.
+  QString DefaultExt;
+  QString FileName;
+
+  bool IsSave() const { return Save; }
+  // Asks for a file; true with FileName set when one was chosen.
+  bool Execute();
+
+ protected:
+  explicit TFileDialog(bool save) : Save(save) {}
+
+ private:
+  bool Save;
+};
+
+class TOpenDialog : public TFileDialog {
+ public:
+  TOpenDialog() : TFileDialog(false) {}
+};
+
+class TSaveDialog : public TFileDialog {
+ public:
+  TSaveDialog() : TFileDialog(true) {}
+};
+
+// Qt name filters ("Description (*.ext *.ext2)") of a "Description|patterns|..." filter.
+QStringList QtNameFilters(const QString& filter);

@@ -1,0 +1,155 @@
+#include "platform_ui/dialog_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+
+#include "platform_ui/file_dialog.h"
+#include "platform_ui/scripted_dialog_host.h"
+
+namespace {
+
+TEST(DialogHost, MessageDlgRecordsTheTextAndAnswersFromTheQueue) {
+  TScriptedDialogHost host;
+  ScopedDialogHost installed(host);
+  host.AnswerMessage(mrNo);
+  EXPECT_EQ(MessageDlg(QStringLiteral("Update File?"), mtConfirmation, {mbYes, mbNo}), mrNo);
+  EXPECT_EQ(MessageDlg(QStringLiteral("again?"), mtConfirmation, {mbYes, mbNo}), mrYes);
+  ASSERT_EQ(host.Messages.size(), 2u);
+  EXPECT_EQ(host.Messages[0].Text, QStringLiteral("Update File?"));
+  EXPECT_EQ(host.Messages[0].Caption, QStringLiteral("Confirm"));
+  EXPECT_EQ(host.Messages[0].Type, mtConfirmation);
+  EXPECT_EQ(host.Messages[0].Buttons, (TMsgDlgButtons{mbYes, mbNo}));
+}
+
+TEST(DialogHost, MessageDlgCaptionsAndDefaultButtons) {
+  TScriptedDialogHost host;
+  ScopedDialogHost installed(host);
+  struct Case {
+    TMsgDlgType Type;
+    TMsgDlgButtons Buttons;
+    const char* Caption;
+    int Default;
+  };
+  const Case cases[] = {
+      {mtWarning, {mbYes, mbNo, mbOK}, "Warning", mrOk},
+      {mtError, {mbYes}, "Error", mrYes},
+      {mtInformation, {mbOK}, "Information", mrOk},
+      {mtConfirmation, {mbYes, mbNo, mbCancel}, "Confirm", mrYes},
+      {mtWarning, {mbAbort, mbRetry, mbIgnore}, "Warning", mrRetry},
+      {mtWarning, {mbNo, mbCancel}, "Warning", mrNo},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MessageDlg(QStringLiteral("text"), c.Type, c.Buttons), c.Default) << c.Caption;
+    EXPECT_EQ(host.Messages.back().Caption, QString::fromUtf8(c.Caption));
+  }
+}
+
+TEST(DialogHost, MessageBoxFlagsChooseButtonsAndIcon) {
+  TScriptedDialogHost host;
+  ScopedDialogHost installed(host);
+  struct Case {
+    unsigned Flags;
+    TMsgDlgButtons Buttons;
+    TMsgDlgType Type;
+    int Default;
+  };
+  const Case cases[] = {
+      {MB_OK | MB_ICONERROR, {mbOK}, mtError, IDOK},
+      {MB_OKCANCEL, {mbOK, mbCancel}, mtCustom, IDOK},
+      {MB_YESNO | MB_ICONQUESTION, {mbYes, mbNo}, mtConfirmation, IDYES},
+      {MB_YESNOCANCEL | MB_ICONWARNING, {mbYes, mbNo, mbCancel}, mtWarning, IDYES},
+      {MB_RETRYCANCEL | MB_ICONINFORMATION, {mbRetry, mbCancel}, mtInformation, IDRETRY},
+      {MB_ABORTRETRYIGNORE, {mbAbort, mbRetry, mbIgnore}, mtCustom, IDABORT},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MessageBox(QString::fromUtf8("失敗しました"), QStringLiteral("error"), c.Flags),
+              c.Default);
+    const TMessageRequest& shown = host.Messages.back();
+    EXPECT_EQ(shown.Text, QString::fromUtf8("失敗しました"));
+    EXPECT_EQ(shown.Caption, QStringLiteral("error"));
+    EXPECT_EQ(shown.Buttons, c.Buttons) << c.Flags;
+    EXPECT_EQ(shown.Type, c.Type) << c.Flags;
+  }
+  host.AnswerMessage(IDNO);
+  EXPECT_EQ(MessageBox(QStringLiteral("Save?"), QStringLiteral("x"), MB_YESNOCANCEL), IDNO);
+}
+
+TEST(DialogHost, ShowExceptionEndsTheMessageWithAFullStop) {
+  TScriptedDialogHost host;
+  ScopedDialogHost installed(host);
+  QCoreApplication::setApplicationName(QStringLiteral("Vextral3"));
+  ShowException(QStringLiteral("'abc' is not a valid floating point value"));
+  ShowException(QStringLiteral("Done."));
+  ASSERT_EQ(host.Messages.size(), 2u);
+  EXPECT_EQ(host.Messages[0].Text, QStringLiteral("'abc' is not a valid floating point value."));
+  EXPECT_EQ(host.Messages[0].Caption, QStringLiteral("Vextral3"));
+  EXPECT_EQ(host.Messages[0].Type, mtError);
+  EXPECT_EQ(host.Messages[0].Buttons, (TMsgDlgButtons{mbOK}));
+  EXPECT_EQ(host.Messages[1].Text, QStringLiteral("Done."));
+}
+
+TEST(DialogHost, FileDialogsAreRecordedAndAnsweredOrCancelled) {
+  TScriptedDialogHost host;
+  ScopedDialogHost installed(host);
+  host.AnswerFile(QStringLiteral("/tmp/a.cal"));
+  host.CancelFile();
+  TOpenDialog open;
+  open.Filter = QStringLiteral("Cal|*.cal");
+  open.Title = QStringLiteral("Open");
+  EXPECT_TRUE(open.Execute());
+  EXPECT_EQ(open.FileName, QStringLiteral("/tmp/a.cal"));
+  TSaveDialog save;
+  save.FileName = QStringLiteral("keep.ncd");
+  EXPECT_FALSE(save.Execute());
+  EXPECT_EQ(save.FileName, QStringLiteral("keep.ncd"));
+  EXPECT_FALSE(open.Execute());
+  ASSERT_EQ(host.FileDialogs.size(), 3u);
+  EXPECT_FALSE(host.FileDialogs[0].Save);
+  EXPECT_EQ(host.FileDialogs[0].Filter, QStringLiteral("Cal|*.cal"));
+  EXPECT_EQ(host.FileDialogs[0].Title, QStringLiteral("Open"));
+  EXPECT_TRUE(host.FileDialogs[1].Save);
+  EXPECT_EQ(host.FileDialogs[1].FileName, QStringLiteral("keep.ncd"));
+}
+
+TEST(DialogHost, ModalFormsRunTheQueuedAction) {
+  TScriptedDialogHost host;
+  ScopedDialogHost installed(host);
+  QDialog form;
+  form.setWindowTitle(QStringLiteral("DataDlg"));
+  host.AnswerModal([](QDialog& shown) {
+    shown.setObjectName(QStringLiteral("touched"));
+    return mrOk;
+  });
+  EXPECT_EQ(ShowModal(form), mrOk);
+  EXPECT_EQ(form.objectName(), QStringLiteral("touched"));
+  EXPECT_EQ(ShowModal(form), mrCancel);
+  EXPECT_EQ(host.ModalForms,
+            (std::vector<QString>{QStringLiteral("DataDlg"), QStringLiteral("DataDlg")}));
+}
+
+TEST(DialogHost, ScopedHostsNestAndRestore) {
+  TScriptedDialogHost outer;
+  TDialogHost* before = &DialogHost();
+  {
+    ScopedDialogHost first(outer);
+    TScriptedDialogHost inner;
+    {
+      ScopedDialogHost second(inner);
+      EXPECT_EQ(&DialogHost(), &inner);
+    }
+    EXPECT_EQ(&DialogHost(), &outer);
+  }
+  EXPECT_EQ(&DialogHost(), before);
+}
+
+TEST(FileDialog, FiltersBecomeQtNameFilters) {
+  EXPECT_EQ(QtNameFilters(QStringLiteral("Drawing|*.cal|NC|*.ncd;*.plt|All|*.*")),
+            (QStringList{QStringLiteral("Drawing (*.cal)"), QStringLiteral("NC (*.ncd *.plt)"),
+                         QStringLiteral("All (*.*)")}));
+  EXPECT_TRUE(QtNameFilters(QString()).isEmpty());
+  EXPECT_EQ(QtNameFilters(QStringLiteral("Only|*.a|dangling")).size(), 1);
+}
+
+}  // namespace
