@@ -92,24 +92,49 @@ std::string TRegIniFile::KeyFilePath(const std::string& key) {
 
 bool TRegIniFile::ReadText(const std::string& section, const std::string& name,
                            std::string& text) const {
-  IniSections sections = ReadIniFile(Path);
-  const std::string* value = FindValue(sections, ValueName(section, name));
-  if (value == nullptr) {
+  if (!ReadRaw(section, name, text)) {
     return false;
   }
-  text = Utf8ToCp932(*value);
+  text = Utf8ToCp932(text);
   return true;
 }
 
 bool TRegIniFile::WriteText(const std::string& section, const std::string& name,
                             const std::string& text) {
+  return WriteRaw(section, name, Cp932ToUtf8(text));
+}
+
+bool TRegIniFile::ReadRaw(const std::string& section, const std::string& name,
+                          std::string& text) const {
+  IniSections sections = ReadIniFile(Path);
+  const std::string* value = FindValue(sections, ValueName(section, name));
+  if (value == nullptr) {
+    return false;
+  }
+  text = *value;
+  return true;
+}
+
+bool TRegIniFile::WriteRaw(const std::string& section, const std::string& name,
+                           const std::string& text) {
   if (Path.empty()) {
     return false;
   }
   IniSections sections = ReadIniFile(Path);
   ValueName value(section, name);
-  sections[value.Section][value.Name] = Cp932ToUtf8(text);
+  sections[value.Section][value.Name] = text;
   return WriteIniFile(Path, sections);
+}
+
+std::string TRegIniFile::ReadPath(const std::string& section, const std::string& name,
+                                  const std::string& def) const {
+  std::string text;
+  return ReadRaw(section, name, text) ? text : def;
+}
+
+bool TRegIniFile::WritePath(const std::string& section, const std::string& name,
+                            const std::string& value) {
+  return WriteRaw(section, name, value);
 }
 
 int TRegIniFile::ReadInteger(const std::string& section, const std::string& name, int def) const {

@@ -276,4 +276,13 @@ TEST_F(Registry, CorruptFilesReadWithoutHarm) {
   }
 }
 
+TEST_F(Registry, PathsAreStoredAsFileSystemBytes) {
+  const std::string path = "/home/user/図面/macro";
+  TRegIniFile reg(kZunbel);
+  ASSERT_TRUE(reg.WritePath("setting", "MacroDIR", path));
+  EXPECT_EQ(reg.ReadPath("setting", "MacroDIR", ""), path);
+  EXPECT_NE(ReadBytes(ZunbelFile()).find("MacroDIR=" + path), std::string::npos);
+  EXPECT_EQ(reg.ReadPath("setting", "missing", "def"), "def");
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
-// Paths: "/" separates folders; paths from files or settings may use "\" too.
+// Paths are file-system (UTF-8) bytes, never converted to CP932; "/" separates folders and
+// paths from files or settings may use "\" too.
 #pragma once
 
 #include <string>

@@ -22,6 +22,11 @@ class TRegIniFile {
   bool WriteBool(const std::string& section, const std::string& name, bool value);
   bool WriteString(const std::string& section, const std::string& name, const std::string& value);
 
+  // Paths are file-system (UTF-8) bytes and are stored as they are.
+  std::string ReadPath(const std::string& section, const std::string& name,
+                       const std::string& def) const;
+  bool WritePath(const std::string& section, const std::string& name, const std::string& value);
+
   bool ValueExists(const std::string& section, const std::string& name) const;
   // The section holds at least one value.
   bool SectionExists(const std::string& section) const;
@@ -38,6 +43,9 @@ class TRegIniFile {
   // Stored text of a value, CP932; false when the value is missing.
   bool ReadText(const std::string& section, const std::string& name, std::string& text) const;
   bool WriteText(const std::string& section, const std::string& name, const std::string& text);
+  // The value as it stands in the file.
+  bool ReadRaw(const std::string& section, const std::string& name, std::string& text) const;
+  bool WriteRaw(const std::string& section, const std::string& name, const std::string& text);
 
   std::string Key;
   std::string Path;
