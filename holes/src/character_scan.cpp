@@ -10,9 +10,15 @@ size_t FindWholeCharacters(std::string_view text, std::string_view word) {
   if (word.empty()) {
     return std::string_view::npos;
   }
-  for (size_t i = 0; i + word.size() <= text.size(); i += CharacterWidth(text, i)) {
-    if (text.compare(i, word.size(), word) == 0) {
-      return i;
+  // Walks character boundaries only as far as the next byte match, which is accepted when a
+  // boundary lands on it.
+  size_t boundary = 0;
+  for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+    while (boundary < at) {
+      boundary += CharacterWidth(text, boundary);
+    }
+    if (boundary == at) {
+      return at;
     }
   }
   return std::string_view::npos;

@@ -29,12 +29,12 @@ bool ReadCircle(std::string_view line, MilledCircle& circle, std::string& error)
 }
 
 std::string XY(const GeneratedLines& lines, double x, double y) {
-  return "X" + lines.N(x) + "Y" + lines.N(y);
+  return Join("X", lines.N(x), "Y", lines.N(y));
 }
 
 void WriteApproach(GeneratedLines& lines, const MilledCircle& circle) {
-  lines.Line("G90G0" + XY(lines, circle.X, circle.Y));
-  lines.Line("Z" + lines.N(circle.R));
+  lines.Line("G90G0", XY(lines, circle.X, circle.Y));
+  lines.Line("Z", lines.N(circle.R));
 }
 
 // Lead-in arc, one full turn, lead-out arc and back to the centre.
@@ -42,25 +42,25 @@ void WriteFullCircle(GeneratedLines& lines, const MilledCircle& c, bool ccw) {
   double side = ccw ? 1 : -1;
   std::string g = ccw ? "G3" : "G2";
   lines.Line(XY(lines, c.X + side * c.a, c.Y + c.b));
-  lines.Line(g + XY(lines, c.X, c.Y + c.r) + "R" + lines.N(c.a));
-  lines.Line("J-" + lines.N(c.r));
-  lines.Line(g + XY(lines, c.X - side * c.a, c.Y + c.b) + "R" + lines.N(c.a));
-  lines.Line("G1" + XY(lines, c.X, c.Y));
+  lines.Line(g, XY(lines, c.X, c.Y + c.r), "R", lines.N(c.a));
+  lines.Line("J-", lines.N(c.r));
+  lines.Line(g, XY(lines, c.X - side * c.a, c.Y + c.b), "R", lines.N(c.a));
+  lines.Line("G1", XY(lines, c.X, c.Y));
 }
 
 // Helical turns down to each depth, then one turn at the final depth.
 void WriteHelix(GeneratedLines& lines, const MilledCircle& c, bool ccw) {
   std::string g = ccw ? "G3" : "G2";
-  lines.Line("X" + lines.N(c.X + c.r));
+  lines.Line("X", lines.N(c.X + c.r));
   for (double d : c.Depths) {
-    lines.Line(g + "I-" + lines.N(c.r) + "Z" + lines.N(d));
+    lines.Line(g, "I-", lines.N(c.r), "Z", lines.N(d));
   }
-  lines.Line("I-" + lines.N(c.r));
+  lines.Line("I-", lines.N(c.r));
 }
 
 void WriteRetract(GeneratedLines& lines, const MilledCircle& c, double initz) {
-  lines.Line((lines.ThreeDecimals() ? "G90G0Z" : "G0Z") + lines.N(c.R));
-  lines.Line("Z" + lines.N(initz));
+  lines.Line((lines.ThreeDecimals() ? "G90G0Z" : "G0Z"), lines.N(c.R));
+  lines.Line("Z", lines.N(initz));
 }
 
 }  // namespace
@@ -75,11 +75,11 @@ bool WriteCircle(std::string& out, std::string_view line, double initz, bool dec
   lines.Line("(CIRCLE)");
   WriteApproach(lines, circle);
   for (double d : circle.Depths) {
-    lines.Line("G1Z" + lines.N(d));
+    lines.Line("G1Z", lines.N(d));
     WriteFullCircle(lines, circle, ccw);
   }
-  lines.Line("G0Z" + lines.N(circle.R));
-  lines.Line("Z" + lines.N(initz));
+  lines.Line("G0Z", lines.N(circle.R));
+  lines.Line("Z", lines.N(initz));
   return true;
 }
 
@@ -94,9 +94,9 @@ bool WriteCircleRamping(std::string& out, std::string_view line, double initz, b
   WriteApproach(lines, circle);
   WriteHelix(lines, circle, ccw);
   double side = ccw ? 1 : -1;
-  lines.Line((ccw ? "G3" : "G2") + XY(lines, circle.X + circle.b, circle.Y + side * circle.a) +
-             "R" + lines.N(circle.a));
-  lines.Line("G1" + XY(lines, circle.X, circle.Y));
+  lines.Line((ccw ? "G3" : "G2"), XY(lines, circle.X + circle.b, circle.Y + side * circle.a), "R",
+             lines.N(circle.a));
+  lines.Line("G1", XY(lines, circle.X, circle.Y));
   WriteRetract(lines, circle, initz);
   return true;
 }

@@ -11,11 +11,6 @@ std::string GeneratedLines::N6(double value) {
   return FormatText("%f", value);
 }
 
-void GeneratedLines::Line(std::string_view text) {
-  Out += text;
-  Out += '\n';
-}
-
 bool LetterValues::Read(std::string_view line, std::string_view letters, std::string& error) {
   for (char letter : letters) {
     if (!ParseLetterValue(line, letter, Values[letter - 'A'], error)) {

@@ -18,12 +18,25 @@ class GeneratedLines {
   std::string N(double value) const;
   // A number with six decimals whatever the form.
   static std::string N6(double value);
-  void Line(std::string_view text);
+  // One line made of the parts.
+  template <typename... Parts>
+  void Line(const Parts&... parts) {
+    (Out.append(std::string_view(parts)), ...);
+    Out += '\n';
+  }
 
  private:
   std::string& Out;
   bool Dec3;
 };
+
+// The parts joined into one text.
+template <typename... Parts>
+std::string Join(const Parts&... parts) {
+  std::string text;
+  (text.append(std::string_view(parts)), ...);
+  return text;
+}
 
 // Values of the capital address letters of a line (absent letters read 0).
 class LetterValues {

@@ -16,23 +16,50 @@ void WriteSpindleLine(HoleOutput& out, const TTOOLAT& step, const TTOOLAT* previ
 }
 
 // Fills the slot, or appends the letter and number when the line has no such slot.
-void FillOrAppendNumber(std::string& line, std::string_view slot, double value) {
-  if (!FillSlotNumber(line, slot, value)) {
+void FillOrAppendText(std::string& line, std::string_view slot, std::string_view text) {
+  if (!FillSlotText(line, slot, text)) {
     line += slot.front();
-    line += FormatNumber(value, 4);
+    line += text;
   }
 }
 
-std::string FilledExplicitLine(const TTOOLAT& step, const LPoint& point) {
-  std::string line = step.Code;
-  FillOrAppendNumber(line, "X?", ZeroSnap(point.x));
-  FillOrAppendNumber(line, "Y?", ZeroSnap(point.y));
-  FillOrAppendNumber(line, "Z?", step.Z);
-  FillSlotNumber(line, "R?", step.R);
-  FillSlotNumber(line, "Q?", step.Q);
-  FillSlot(line, "P?", step.P);
-  FillSlotNumber(line, "F?", step.F);
-  FillSlotNumber(line, "D?", step.Diameter * 0.5);
+void FillOrAppendNumber(std::string& line, std::string_view slot, double value) {
+  FillOrAppendText(line, slot, FormatNumber(value, 4));
+}
+
+// A step's explicit-move template with the slots that are the same for all its holes filled;
+// the fills do not depend on each other's order, since no filled value holds a slot.
+struct ExplicitTemplate {
+  std::string Line;   // "X?" and "Y?" still open
+  std::string ZWord;  // appended after X and Y when the template has no "Z?"
+};
+
+ExplicitTemplate PrepareExplicitLine(const TTOOLAT& step) {
+  ExplicitTemplate prepared{step.Code, {}};
+  if (!FillSlotNumber(prepared.Line, "Z?", step.Z)) {
+    prepared.ZWord = 'Z';
+    prepared.ZWord += FormatNumber(step.Z, 4);
+  }
+  FillSlotNumber(prepared.Line, "R?", step.R);
+  FillSlotNumber(prepared.Line, "Q?", step.Q);
+  FillSlot(prepared.Line, "P?", step.P);
+  FillSlotNumber(prepared.Line, "F?", step.F);
+  FillSlotNumber(prepared.Line, "D?", step.Diameter * 0.5);
+  return prepared;
+}
+
+// The text of a zero-snapped coordinate, from the position's texts when snapping changes nothing.
+std::string SnappedText(double value, const std::string& stored) {
+  double snapped = ZeroSnap(value);
+  return snapped == value ? stored : FormatNumber(snapped, 4);
+}
+
+std::string FilledExplicitLine(const ExplicitTemplate& prepared, const LPoint& point,
+                               const PositionTexts& texts) {
+  std::string line = prepared.Line;
+  FillOrAppendText(line, "X?", SnappedText(point.x, texts.X));
+  FillOrAppendText(line, "Y?", SnappedText(point.y, texts.Y));
+  line += prepared.ZWord;
   return line;
 }
 
@@ -77,8 +104,10 @@ bool WriteExplicitHoles(HoleOutput& out, StepIndex at, const TTOOLAT* previous) 
   const THOLE& hole = out.Hole(at.Hole);
   const POST& post = out.Work.Post;
   WriteSpindleLine(out, step, previous);
+  ExplicitTemplate prepared = PrepareExplicitLine(step);
+  const std::vector<PositionTexts>& texts = out.PositionsOf(at.Hole);
   for (int i = 0; i < hole.Points.Count; ++i) {
-    std::string line = FilledExplicitLine(step, hole.Points.Data[i]);
+    std::string line = FilledExplicitLine(prepared, hole.Points.Data[i], texts[i]);
     if (post.macrodecode) {
       std::string error;
       KeywordResult result = WriteKeywordProgram(out.Text, line, post.Initz, post.dec3, error);

@@ -45,9 +45,12 @@ void WriteHoleSubPrograms(HoleOutput& out) {
     }
     out.Line(post.SubNomCode + FormatText("%d", hole.Drilling.CallNo) + "(" + hole.Drilling.Name +
              ")");
-    for (int j = 0; j < hole.Points.Count; ++j) {
-      const LPoint& point = hole.Points.Data[j];
-      out.Line("X" + FormatNumber(point.x, 4) + "Y" + FormatNumber(point.y, 4));
+    for (const PositionTexts& texts : out.PositionsOf(i)) {
+      out.Text += 'X';
+      out.Text += texts.X;
+      out.Text += 'Y';
+      out.Text += texts.Y;
+      out.Text += '\n';
     }
     out.Line(post.SubRet);
   }
@@ -85,18 +88,18 @@ bool WriteHoleProgram(WORK& work, std::string* error) {
   if (!MarkHolesForOutput(work)) {
     return Fail(error, "no machining has hole positions");
   }
-  HoleOutput out{work, {}, {}};
+  HoleOutput out{work, {}, {}, {}};
   if (!BuildProgram(out)) {
     return Fail(error, out.Error);
   }
   const std::string& path = work.Post.FileName;
   TextFileWriter file;
   if (!file.Open(path)) {
-    return Fail(error, "cannot create " + path);
+    return Fail(error, FormatText("cannot create %s", path.c_str()));
   }
   file.Write(out.Text);
   if (!file.Commit()) {
-    return Fail(error, "cannot write " + path);
+    return Fail(error, FormatText("cannot write %s", path.c_str()));
   }
   return true;
 }

@@ -33,13 +33,13 @@ bool ReadSteppedKeyWay(std::string_view line, std::string_view letters, KeyWay& 
 }
 
 std::string XY(const GeneratedLines& lines, double x, double y) {
-  return "X" + lines.N(x) + "Y" + lines.N(y);
+  return Join("X", lines.N(x), "Y", lines.N(y));
 }
 
 // Rapid move over the start point and down to the R level.
 void WriteApproach(GeneratedLines& lines, const KeyWay& key) {
-  lines.Line("G90G0" + XY(lines, key.X, key.Y));
-  lines.Line("Z" + lines.N(key.R));
+  lines.Line("G90G0", XY(lines, key.X, key.Y));
+  lines.Line("Z", lines.N(key.R));
 }
 
 // Sizes of the finishing outline around a key-way of width J cut by a tool of radius D.
@@ -66,25 +66,24 @@ FinishOutline OutlineOf(const KeyWay& key) {
 void WriteOutline(GeneratedLines& lines, const KeyWay& key, const FinishOutline& o,
                   bool fullThirdArc) {
   lines.Line(XY(lines, key.X - o.g, key.Y + o.e));
-  lines.Line("G3" + XY(lines, key.X - o.h, key.Y) + "I0J" + lines.N(-o.e));
+  lines.Line("G3", XY(lines, key.X - o.h, key.Y), "I0J", lines.N(-o.e));
   if (key.A != -90) {
-    std::string third = XY(lines, key.X + o.s, key.Y - o.c) + "I" + lines.N(o.h);
-    lines.Line(third + (fullThirdArc ? "J" + lines.N(0) : "J0"));
+    lines.Line(XY(lines, key.X + o.s, key.Y - o.c), "I", lines.N(o.h), "J",
+               fullThirdArc ? lines.N(0) : "0");
   }
-  lines.Line("G1" + XY(lines, key.Ex + o.s, key.Ey - o.c));
-  lines.Line("G3" + XY(lines, key.Ex - o.s, key.Ey + o.c) + "I" + lines.N(-o.s) + "J" +
-             lines.N(o.c));
-  lines.Line("G1" + XY(lines, key.X - o.s, key.Y + o.c));
+  lines.Line("G1", XY(lines, key.Ex + o.s, key.Ey - o.c));
+  lines.Line("G3", XY(lines, key.Ex - o.s, key.Ey + o.c), "I", lines.N(-o.s), "J", lines.N(o.c));
+  lines.Line("G1", XY(lines, key.X - o.s, key.Y + o.c));
   if (key.A != 90) {
-    lines.Line("G3" + XY(lines, key.X - o.h, key.Y) + "I" + lines.N(o.s) + "J" + lines.N(-o.c));
+    lines.Line("G3", XY(lines, key.X - o.h, key.Y), "I", lines.N(o.s), "J", lines.N(-o.c));
   }
-  lines.Line("G3" + XY(lines, key.X - o.g, key.Y - o.e) + "I" + lines.N(o.e) + "J0");
-  lines.Line("G1" + XY(lines, key.X, key.Y));
+  lines.Line("G3", XY(lines, key.X - o.g, key.Y - o.e), "I", lines.N(o.e), "J0");
+  lines.Line("G1", XY(lines, key.X, key.Y));
 }
 
 void WriteFinishRetract(GeneratedLines& lines, const KeyWay& key, double initz) {
-  lines.Line((lines.ThreeDecimals() ? "G90G0Z" : "G0Z") + lines.N(key.R));
-  lines.Line("Z" + lines.N(initz));
+  lines.Line((lines.ThreeDecimals() ? "G90G0Z" : "G0Z"), lines.N(key.R));
+  lines.Line("Z", lines.N(initz));
 }
 
 bool IsFinal(const KeyWay& key, size_t pass) {
@@ -103,13 +102,13 @@ bool WriteKeyStep(std::string& out, std::string_view line, double initz, bool de
   lines.Line("(KEYSTEP)");
   WriteApproach(lines, key);
   for (size_t pass = 0; pass < key.Depths.size(); ++pass) {
-    lines.Line((IsFinal(key, pass) ? "G0" : "G90G0") + XY(lines, key.X, key.Y));
-    lines.Line("G1Z" + lines.N(key.Depths[pass]));
+    lines.Line((IsFinal(key, pass) ? "G0" : "G90G0"), XY(lines, key.X, key.Y));
+    lines.Line("G1Z", lines.N(key.Depths[pass]));
     lines.Line(XY(lines, key.Ex, key.Ey));
-    lines.Line("G4P" + DwellText(key.P));
-    lines.Line("G0Z" + lines.N(key.R));
+    lines.Line("G4P", DwellText(key.P));
+    lines.Line("G0Z", lines.N(key.R));
   }
-  lines.Line("Z" + lines.N(initz));
+  lines.Line("Z", lines.N(initz));
   return true;
 }
 
@@ -123,13 +122,13 @@ bool WriteKeyRamping(std::string& out, std::string_view line, double initz, bool
   lines.Line("(KEYRAMPING)");
   WriteApproach(lines, key);
   for (double d : key.Depths) {
-    lines.Line("G1" + XY(lines, key.Ex, key.Ey) + "Z" + lines.N(d));
-    lines.Line("G4P" + DwellText(key.P));
+    lines.Line("G1", XY(lines, key.Ex, key.Ey), "Z", lines.N(d));
+    lines.Line("G4P", DwellText(key.P));
     lines.Line(XY(lines, key.X, key.Y));
-    lines.Line("G4P" + DwellText(key.P));
+    lines.Line("G4P", DwellText(key.P));
   }
-  lines.Line("G0Z" + lines.N(key.R));
-  lines.Line("Z" + lines.N(initz));
+  lines.Line("G0Z", lines.N(key.R));
+  lines.Line("Z", lines.N(initz));
   return true;
 }
 
@@ -152,8 +151,8 @@ bool WriteKeyPlunge(std::string& out, std::string_view line, double initz, bool 
   WriteApproach(lines, key);
   auto plunge = [&](double x, double y) {
     lines.Line(XY(lines, x, y));
-    lines.Line("G1Z" + lines.N(key.Z));
-    lines.Line("G0Z" + lines.N(key.R));
+    lines.Line("G1Z", lines.N(key.Z));
+    lines.Line("G0Z", lines.N(key.R));
   };
   double x = key.X;
   double y = key.Y;
@@ -163,7 +162,7 @@ bool WriteKeyPlunge(std::string& out, std::string_view line, double initz, bool 
     plunge(x, y);
   }
   plunge(key.Ex, key.Ey);
-  lines.Line("Z" + lines.N(initz));
+  lines.Line("Z", lines.N(initz));
   return true;
 }
 
@@ -178,7 +177,7 @@ bool WriteKeyFine(std::string& out, std::string_view line, double initz, bool de
   lines.Line("(KEYFINE)");
   WriteApproach(lines, key);
   for (size_t pass = 0; pass < key.Depths.size(); ++pass) {
-    lines.Line("G1Z" + lines.N(key.Depths[pass]));
+    lines.Line("G1Z", lines.N(key.Depths[pass]));
     WriteOutline(lines, key, outline, IsFinal(key, pass));
   }
   WriteFinishRetract(lines, key, initz);
@@ -196,9 +195,9 @@ bool WriteKeyFineRamp(std::string& out, std::string_view line, double initz, boo
   lines.Line("(KEYFINERAMP)");
   WriteApproach(lines, key);
   for (double d : key.Depths) {
-    lines.Line("G1Z" + lines.N(d + key.Q));
-    lines.Line("G1" + XY(lines, key.Ex, key.Ey) + "Z" + GeneratedLines::N6(d));
-    lines.Line("G1" + XY(lines, key.X, key.Y));
+    lines.Line("G1Z", lines.N(d + key.Q));
+    lines.Line("G1", XY(lines, key.Ex, key.Ey), "Z", GeneratedLines::N6(d));
+    lines.Line("G1", XY(lines, key.X, key.Y));
     WriteOutline(lines, key, outline, true);
   }
   WriteFinishRetract(lines, key, initz);

@@ -53,10 +53,10 @@ bool ReadPocket(std::string_view line, std::string_view letters, Pocket& pocket,
 // hole) and down to the R level.
 void WriteApproach(GeneratedLines& lines, const Pocket& pocket, double initz, double startX,
                    double startY) {
-  lines.Line("G90G0X" + lines.N(pocket.X) + "Y" + lines.N(pocket.Y));
-  lines.Line("G90Z" + lines.N(initz));
-  lines.Line("G91X" + lines.N(startX) + "Y" + lines.N(startY));
-  lines.Line("G90Z" + lines.N(pocket.R));
+  lines.Line("G90G0X", lines.N(pocket.X), "Y", lines.N(pocket.Y));
+  lines.Line("G90Z", lines.N(initz));
+  lines.Line("G91X", lines.N(startX), "Y", lines.N(startY));
+  lines.Line("G90Z", lines.N(pocket.R));
 }
 
 // Rows of the zigzag: pairs of rows no farther apart than the step-over (to the printed
@@ -93,14 +93,14 @@ bool ZigzagOf(const Pocket& pocket, double stepOver, Zigzag& zigzag, std::string
 // from the lower-left corner.
 void WriteRoundedOutline(GeneratedLines& lines, double w, double h, double r) {
   std::string n = lines.N(r);
-  lines.Line("G3X" + n + "Y-" + n + "R" + n);
-  lines.Line("G1X" + lines.N(w));
-  lines.Line("G3X" + n + "Y" + n + "R" + n);
-  lines.Line("G1Y" + lines.N(h));
-  lines.Line("G3X-" + n + "Y" + n + "R" + n);
-  lines.Line("G1X-" + lines.N(w));
-  lines.Line("G3X-" + n + "Y-" + n + "R" + n);
-  lines.Line("G1Y-" + lines.N(h));
+  lines.Line("G3X", n, "Y-", n, "R", n);
+  lines.Line("G1X", lines.N(w));
+  lines.Line("G3X", n, "Y", n, "R", n);
+  lines.Line("G1Y", lines.N(h));
+  lines.Line("G3X-", n, "Y", n, "R", n);
+  lines.Line("G1X-", lines.N(w));
+  lines.Line("G3X-", n, "Y-", n, "R", n);
+  lines.Line("G1Y-", lines.N(h));
 }
 
 // One lap, all incremental: ramp down dz along the first row, zigzag up the rectangle, the
@@ -109,31 +109,31 @@ void WritePocketLap(GeneratedLines& lines, const Pocket& pocket, const Zigzag& z
                     double r) {
   r = Printed(r);
   std::string w = lines.N(pocket.w);
-  lines.Line("G91G1X" + w + "Z-" + lines.N(dz));
+  lines.Line("G91G1X", w, "Z-", lines.N(dz));
   for (int k = 0; k < zigzag.Repetitions; ++k) {
-    lines.Line("X-" + w);
-    lines.Line("Y" + lines.N(zigzag.Row(2 * k)));
-    lines.Line("X" + w);
-    lines.Line("Y" + lines.N(zigzag.Row(2 * k + 1)));
+    lines.Line("X-", w);
+    lines.Line("Y", lines.N(zigzag.Row(2 * k)));
+    lines.Line("X", w);
+    lines.Line("Y", lines.N(zigzag.Row(2 * k + 1)));
   }
-  lines.Line("X-" + w);
-  lines.Line("X-" + lines.N(r));
-  lines.Line("Y-" + lines.N(pocket.h));
+  lines.Line("X-", w);
+  lines.Line("X-", lines.N(r));
+  lines.Line("Y-", lines.N(pocket.h));
   WriteRoundedOutline(lines, pocket.w, pocket.h, r);
-  lines.Line("G3X" + lines.N(2 * r) + "I" + lines.N(r));
-  lines.Line("G1X-" + lines.N(r));
+  lines.Line("G3X", lines.N(2 * r), "I", lines.N(r));
+  lines.Line("G1X-", lines.N(r));
 }
 
 // The outline of a "poket2" lap from the lap start at the left end of its lower edge.
 void WriteNukiOutline(GeneratedLines& lines, const Pocket& pocket, double r) {
   std::string n = lines.N(r);
-  lines.Line("G3X" + n + "Y" + n + "R" + n);
-  lines.Line("G1Y" + lines.N(pocket.h));
-  lines.Line("G3X-" + n + "Y" + n + "R" + n);
-  lines.Line("G1X-" + lines.N(pocket.w));
-  lines.Line("G3X-" + n + "Y-" + n + "R" + n);
-  lines.Line("G1Y-" + lines.N(pocket.h));
-  lines.Line("G3X" + n + "Y-" + n + "R" + n);
+  lines.Line("G3X", n, "Y", n, "R", n);
+  lines.Line("G1Y", lines.N(pocket.h));
+  lines.Line("G3X-", n, "Y", n, "R", n);
+  lines.Line("G1X-", lines.N(pocket.w));
+  lines.Line("G3X-", n, "Y-", n, "R", n);
+  lines.Line("G1Y-", lines.N(pocket.h));
+  lines.Line("G3X", n, "Y-", n, "R", n);
 }
 
 }  // namespace
@@ -153,7 +153,7 @@ bool WritePoket(std::string& out, std::string_view line, double initz, bool, std
     WritePocketLap(lines, pocket, zigzag, pocket.Q, pocket.S - pocket.D);
   }
   WritePocketLap(lines, pocket, zigzag, pocket.FinalStep(), pocket.S);
-  lines.Line("G90G0Z" + lines.N(initz));
+  lines.Line("G90G0Z", lines.N(initz));
   return true;
 }
 
@@ -170,12 +170,12 @@ bool WritePoketNuki(std::string& out, std::string_view line, double initz, bool,
   WriteApproach(lines, pocket, initz, 0.0 - pocket.w * 0.5, 0.0 - (r + pocket.h * 0.5));
   std::string w = lines.N(pocket.w);
   for (int lap = 0; lap < pocket.SteppedLaps; ++lap) {
-    lines.Line("G91G1X" + w + "Z-" + lines.N(pocket.Q));
+    lines.Line("G91G1X", w, "Z-", lines.N(pocket.Q));
     WriteNukiOutline(lines, pocket, r);
   }
-  lines.Line("G91G1X" + w + "Z" + lines.N(0.0 - pocket.FinalStep()));
+  lines.Line("G91G1X", w, "Z", lines.N(0.0 - pocket.FinalStep()));
   WriteNukiOutline(lines, pocket, r);
-  lines.Line("G1X" + w);
-  lines.Line("G90G0Z" + lines.N(initz));
+  lines.Line("G1X", w);
+  lines.Line("G90G0Z", lines.N(initz));
   return true;
 }

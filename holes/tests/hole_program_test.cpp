@@ -213,10 +213,12 @@ TEST_F(HoleProgram, ExplicitLinesKeepDecimalsAndLeaveNoSlots) {
   step.F = 0.5;
   step.Z = -2.25;
   step.Diameter = 6;
-  AddMachining(Work, "A", 100, {step}, {{1.5, 0}, {-2, 3.00004}});
+  THOLE& hole = AddMachining(Work, "A", 100, {step}, {{1.5, 0}, {-2, 3.00004}});
+  hole.Points.Data[0].y = 5e-9;  // snapped in the move line, written as stored in the sub-program
   Lines lines = Write();
   EXPECT_EQ(lines[6], "S1000M3");
   EXPECT_EQ(lines[7], "G1Z-2.25F0.5D3.0(NOTE)X1.5Y0");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "X1.5Y0.0"), lines.end());
   EXPECT_EQ(lines[8], "G1Z-2.25F0.5D3.0(NOTE)X-2.0Y3.0");
   EXPECT_EQ(lines[9], "G0Z100.0M9");
   for (const std::string& line : lines) {
