@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "holes/hole_program.h"
+#include "holes/nc_template.h"
 #include "program_fixtures.h"
 #include "test_files.h"
 
@@ -240,6 +241,20 @@ TEST_F(HoleProgram, LaterStepsRepeatTheSpindleLineOnlyWhenTheSpeedChanges) {
   ASSERT_NE(zero, lines.end());
   EXPECT_EQ(*(zero - 1), "G1X2.0Y2.0Z0");
   EXPECT_EQ(*(zero + 1), "G1X3.0Y3.0Z0");
+}
+
+TEST_F(HoleProgram, LongTemplatesAndNamesAreWrittenInFull) {
+  std::string comment(600, 'C');
+  std::string name(500, 'N');
+  AddMachining(Work, name.c_str(), 100,
+               {MakeStep(1, name.c_str(), ("G1X?Y?(" + comment + ")").c_str())}, {{1e200, -1e200}});
+  Work.Post.ProgNO = std::string(1000, 'P');
+  Lines lines = Write();
+  EXPECT_EQ(lines[1], Work.Post.ProgNO);
+  EXPECT_EQ(lines[5], "G43Z100.0H1M1(" + name + ")");
+  std::string x = FormatNumber(1e200, 4);
+  EXPECT_EQ(lines[7], "G1X" + x + "Y-" + x + "(" + comment + ")Z0");
+  EXPECT_EQ(lines[11], "N100(" + name + ")");
 }
 
 TEST_F(HoleProgram, ParOffWritesNoPercentLines) {
