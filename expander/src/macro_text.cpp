@@ -1,0 +1,75 @@
+#include "macro_text.h"
+
+#include <climits>
+#include <cstring>
+
+#include "expander/macro_log.h"
+#include "platform/fixed_field.h"
+#include "platform/number_text.h"
+
+std::string_view View(std::span<const char> buffer) {
+  return std::string_view(buffer.data(), FieldLength(buffer.data(), buffer.size()));
+}
+
+char CharAt(std::string_view text, size_t index) {
+  return index < text.size() ? text[index] : '\0';
+}
+
+bool WriteText(std::span<char> buffer, std::string_view text) {
+  if (text.size() >= buffer.size()) {
+    return false;
+  }
+  CopyField(buffer.data(), buffer.size(), text);
+  return true;
+}
+
+bool WriteValue(std::span<char> buffer, const std::string& printed) {
+  if (WriteText(buffer, printed)) {
+    return true;
+  }
+  LogWithText("value too long ", printed);
+  return false;
+}
+
+bool ReadInt(std::string_view text, int& value) {
+  long long number = 0;
+  for (size_t i = 0; i < text.size() && IsDigit(text[i]); ++i) {
+    number = number * 10 + (text[i] - '0');
+    if (number > INT_MAX) {
+      return false;
+    }
+  }
+  value = static_cast<int>(number);
+  return true;
+}
+
+bool ReadSignedInt(std::string_view text, int& value) {
+  size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) {
+    value = 0;
+    return true;
+  }
+  const bool negative = text[start] == '-';
+  if (text[start] == '-' || text[start] == '+') {
+    ++start;
+  }
+  if (!ReadInt(text.substr(start), value)) {
+    return false;
+  }
+  value = negative ? -value : value;
+  return true;
+}
+
+double ReadReal(std::string_view text) {
+  char buffer[kTextBufferSize];
+  CopyField(buffer, text);
+  return LeadingDouble(buffer);
+}
+
+void CollapseDoubleMinus(std::span<char> word) {
+  const std::string_view text = View(word);
+  if (CharAt(text, 1) == '-' && CharAt(text, 2) == '-') {
+    const std::string rest(text.substr(3));
+    CopyField(word.data() + 1, word.size() - 1, rest);
+  }
+}

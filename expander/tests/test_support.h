@@ -1,0 +1,40 @@
+// Helpers for the interpreter's tests: captured log lines, dialects, running lines.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "expander/dialects.h"
+
+// Collects the log lines, without their time of day, while it lives.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  std::vector<std::string> Lines;
+  // Each line exactly as the log target received it.
+  std::vector<std::string> RawLines;
+};
+
+enum class Dialect { Fanac, Meldas, Tosnac };
+std::unique_ptr<MACRO> MakeMacro(Dialect dialect);
+const char* DialectName(Dialect dialect);
+
+struct LineRun {
+  int Result;
+  std::string Output;
+};
+// Splits and executes one source line; the output is the joined tokens afterwards.
+LineRun RunLine(MACRO& macro, std::string_view line);
+
+// Value of a variable named like "#12" or "V12".
+double Variable(MACRO& macro, std::string_view reference);
+void SetVariable(MACRO& macro, std::string_view reference, double value);
+
+// Tokens of a split line, and the split's result.
+std::vector<std::string> SplitLine(MACRO& macro, std::string_view line, int* result = nullptr);
