@@ -187,6 +187,54 @@ void SetCursorsToLast(MGroup& group) {
   }
 }
 
+template <typename T>
+bool Rebase(EntityRef& ref, const MARRY<T>& from, const MARRY<T>& to) {
+  if (ref.Stamp != from.Stamp() || ref.Index < 0 || ref.Index >= from.Count) {
+    return false;
+  }
+  ref.Stamp = to.Stamp();
+  return true;
+}
+
+// Moves a reference current in source to the same index of copy's array, which holds a copy of
+// the same item; false when it was not current.
+bool CarryOver(EntityRef& ref, const MGroup& source, const MGroup& copy) {
+  switch (ref.Kind) {
+    case RefKind::None:
+    case RefKind::FootPoint:
+      return true;
+    case RefKind::Point:
+      return Rebase(ref, source.Points, copy.Points);
+    case RefKind::Circle:
+      return Rebase(ref, source.Circles, copy.Circles);
+    default:
+      return Rebase(ref, source.Lines, copy.Lines);
+  }
+}
+
+// Carries over the references of the records refreshed in source (those below its done counts).
+bool CarryOverAll(MGroup& copy, const MGroup& source, const RefreshState& state) {
+  for (int i = 0; i < state.done[kAngles]; ++i) {
+    MAngle& record = copy.Angles.Data[i];
+    if (!CarryOver(record.Ref1, source, copy) || !CarryOver(record.Ref2, source, copy)) {
+      return false;
+    }
+  }
+  for (int i = 0; i < state.done[kMeasures]; ++i) {
+    MMeasure& record = copy.Measures.Data[i];
+    if (!CarryOver(record.Ref1, source, copy) || !CarryOver(record.Ref2, source, copy) ||
+        !CarryOver(record.RefEntity, source, copy)) {
+      return false;
+    }
+  }
+  for (int i = 0; i < state.done[kDrews]; ++i) {
+    if (!CarryOver(copy.Drews.Data[i].Ref1, source, copy)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool StateMatches(const MGroup& group, const RefreshState& state) {
   if (!state.valid) {
     return false;
@@ -201,6 +249,17 @@ bool StateMatches(const MGroup& group, const RefreshState& state) {
   return group.Points.Count >= state.seen[0] && group.Circles.Count >= state.seen[1] &&
          group.Lines.Count >= state.seen[2] && group.Drews.Count >= state.done[kDrews] &&
          group.Measures.Count >= state.done[kMeasures] && group.Angles.Count >= state.done[kAngles];
+}
+
+// Brings a matching state up to date with the entities and records appended since.
+void CatchUp(MGroup& group, RefreshState& state) {
+  ServeNewEntities(group, group.Points, state.seen[0], state);
+  ServeNewEntities(group, group.Circles, state.seen[1], state);
+  ServeNewEntities(group, group.Lines, state.seen[2], state);
+  RefreshFrom(group, kAngles, state.done[kAngles], state);
+  RefreshFrom(group, kMeasures, state.done[kMeasures], state);
+  RefreshFrom(group, kDrews, state.done[kDrews], state);
+  SetCursorsToLast(group);
 }
 
 }  // namespace
@@ -352,15 +411,22 @@ void RefreshAfterChange(MGroup& group) {
     return;
   }
   RefreshState& state = group.Index().refresh;
-  if (!StateMatches(group, state)) {
+  if (StateMatches(group, state)) {
+    CatchUp(group, state);
+  } else {
     RefreshAllReferences(group);
+  }
+}
+
+void RefreshCopiedReferences(MGroup& copy, const MGroup& source) {
+  const GroupIndex* index = source.CachedIndex();
+  if (index == nullptr || !StateMatches(source, index->refresh) ||
+      !CarryOverAll(copy, source, index->refresh)) {
+    RefreshAllReferences(copy);
     return;
   }
-  ServeNewEntities(group, group.Points, state.seen[0], state);
-  ServeNewEntities(group, group.Circles, state.seen[1], state);
-  ServeNewEntities(group, group.Lines, state.seen[2], state);
-  RefreshFrom(group, kAngles, state.done[kAngles], state);
-  RefreshFrom(group, kMeasures, state.done[kMeasures], state);
-  RefreshFrom(group, kDrews, state.done[kDrews], state);
-  SetCursorsToLast(group);
+  RefreshState& state = copy.Index().refresh;
+  state = index->refresh;
+  CurrentStamps(copy, state.stamps);
+  CatchUp(copy, state);
 }

@@ -36,7 +36,9 @@ void TCal::Assign(const TCal& source) {
   if (&source == this) {
     return;
   }
-  Clear();
+  // MGroup::Assign replaces every entity array (reusing storage of about the right size), so of
+  // the emptying only the layers are left to do.
+  Layers.Clear();
   Modified = source.Modified;
   MGroup::Assign(source);
   CopyField(FileName, FieldText(source.FileName));

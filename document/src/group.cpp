@@ -64,7 +64,7 @@ void MGroup::Assign(const MGroup& source) {
   Drews.Assign(source.Drews);
   Measures.Assign(source.Measures);
   Angles.Assign(source.Angles);
-  RefreshAllReferences(*this);
+  RefreshCopiedReferences(*this, source);
   Groups.Assign(source.Groups);
   ViewPorts.Assign(source.ViewPorts);
   AssignPoint(BasePoint, source.BasePoint);

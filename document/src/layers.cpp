@@ -31,16 +31,15 @@ int FreeLayerNumber(TLayerList& list) {
 
 }  // namespace
 
-TLayer& TLayer::operator=(const TLayer& other) {
-  Color = other.Color;
-  Scale = other.Scale;
-  AssignPoint(Base, other.Base);
-  Name = other.Name;
-  LineType = other.LineType;
-  State = other.State;
-  No = other.No;
-  Flags = other.Flags;
-  return *this;
+void TLayer::Assign(const TLayer& source) {
+  Color = source.Color;
+  Scale = source.Scale;
+  AssignPoint(Base, source.Base);
+  Name = source.Name;
+  LineType = source.LineType;
+  State = source.State;
+  No = source.No;
+  Flags = source.Flags;
 }
 
 void TLayerList::Add(const TLayer& layer) {

@@ -10,3 +10,8 @@ void RefreshAllReferences(MGroup& group);
 // RefreshAllReferences, touching only the records that appended entities (or the new records)
 // can change while no item was removed. Skipped while NoRefresh is set.
 void RefreshAfterChange(MGroup& group);
+
+// After copy's entity and dimension arrays were copied item for item from source: the same
+// result as RefreshAllReferences. References that were up to date in source are carried over to
+// the same indices instead of being looked up again.
+void RefreshCopiedReferences(MGroup& copy, const MGroup& source);

@@ -250,6 +250,29 @@ TEST(GroupTest, AssignIsDeepAndReLinksTheCopy) {
   EXPECT_EQ(source.Points.Data[1].x, 'b');
 }
 
+// The copy is re-linked by name even where the source's own references are out of date.
+TEST(GroupTest, AssignReLinksWhatTheSourceLeftUnrefreshed) {
+  MGroup source;
+  MMeasure measure = MakeMeasure(0, "a", "b");
+  source.AddMeasure(measure);
+  source.NoRefresh = 1;
+  MPoint a = MakePoint("a", 1, 0);
+  MPoint b = MakePoint("b", 2, 0);
+  source.AddPoint(a);
+  source.AddPoint(b);
+  ASSERT_EQ(source.Measures.Data[0].Ref1.Kind, RefKind::None);
+  MGroup copy(source);
+  EXPECT_EQ(FollowPoint(copy, copy.Measures.Data[0].Ref2), &copy.Points.Data[1]);
+
+  source.NoRefresh = 0;
+  MPoint c = MakePoint("c", 3, 0);
+  source.AddPoint(c);
+  source.Points.Delete(0);  // source's references now lead nowhere
+  MGroup second(source);
+  EXPECT_EQ(FollowPoint(second, second.Measures.Data[0].Ref1), nullptr);
+  EXPECT_EQ(FollowPoint(second, second.Measures.Data[0].Ref2), &second.Points.Data[0]);
+}
+
 TEST(GroupTest, AssignReLinksMeasuresOfMemberGroups) {
   MGroup member;
   MPoint a = MakePoint("a", 0, 0);

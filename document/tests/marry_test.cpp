@@ -85,6 +85,45 @@ TEST(MarryTest, AssignCopiesItemsIntoOwnStorage) {
   EXPECT_EQ(array.Data[2], 20);
 }
 
+// Assigning over an array with storage to spare leaves the same items as a fresh block: fields
+// the element copy leaves alone hold their defaults, not the values of the items replaced.
+TEST(MarryTest, AssignOverOldItemsGivesFreshItems) {
+  MARRY<MPoint> points;
+  for (int i = 0; i < 6; ++i) {
+    MPoint point;
+    point.Width = 7;
+    points.Add(point);
+    points.Data[i].Width = 7;
+  }
+  MARRY<MPoint> source;
+  for (int i = 0; i < 5; ++i) {
+    MPoint point;
+    point.x = i;
+    source.Add(point);
+  }
+  points.Now = 3;
+  points.Assign(source);
+  EXPECT_EQ(points.Count, 5);
+  EXPECT_EQ(points.Capacity, 6);
+  EXPECT_EQ(points.Now, 0);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(points.Data[i].Width, 1) << i;
+  }
+  EXPECT_EQ(points.Data[4].x, 4);
+
+  MARRY<MSpline> splines;
+  MSpline spline;
+  spline.Spline::Points.Add(LPoint(1, 1));
+  splines.Add(spline);
+  splines.Add(spline);
+  MARRY<MSpline> one;
+  one.Add(MSpline());
+  splines.Assign(one);
+  EXPECT_EQ(splines.Count, 1);
+  EXPECT_EQ(splines.Data[0].Spline::Points.Count, 0);
+  EXPECT_EQ(splines.Data[1].Spline::Points.Count, 0);
+}
+
 TEST(MarryTest, AppendGrowsByTheSourceCount) {
   MARRY<int> array;
   Fill(array, 2);

@@ -75,6 +75,7 @@ struct MGroup : ObjList, MObj {
 
   // Lookup caches of this group (created on first use).
   GroupIndex& Index();
+  const GroupIndex* CachedIndex() const { return index_.get(); }
 
  protected:
   // Releases the twelve arrays.

@@ -18,9 +18,13 @@ struct TLayer {
   int Flags = 0;
 
   TLayer() = default;
-  TLayer(const TLayer& other) : TLayer() { *this = other; }
-  // TLayer::Assign: every field, Base by point copy.
-  TLayer& operator=(const TLayer& other);
+  TLayer(const TLayer& other) : TLayer() { Assign(other); }
+  TLayer& operator=(const TLayer& other) {
+    Assign(other);
+    return *this;
+  }
+  // Every field, Base by point copy.
+  void Assign(const TLayer& source);
 };
 
 struct TLayerList : MARRY<TLayer> {

@@ -100,13 +100,19 @@ void MARRY<T>::Assign(const MARRY& source) {
   if (&source == this) {
     return;
   }
-  Release();
+  int slots = source.Count + 1;
+  if (Data != nullptr && slots <= slots_ && slots_ <= 2 * slots) {
+    // Storage of about the right size is reused: its items become new ones again.
+    std::destroy_n(Data, Capacity);
+    std::uninitialized_value_construct_n(Data, Capacity);
+  } else {
+    Release();
+    Count = 0;
+    Relocate(slots);
+  }
   stamp_ = NextArrayStamp();
   Now = 0;
-  Count = 0;
-  Capacity = 0;
-  Relocate(source.Count + 1);
-  Capacity = source.Count + 1;
+  Capacity = slots;
   for (int i = 0; i < source.Count; ++i) {
     ElementCopy(Data[i], source.Data[i]);
   }

@@ -1,0 +1,135 @@
+// Timings of the drawing document: registration, numbering and the undo snapshot copy.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "document/document.h"
+#include "platform/fixed_field.h"
+
+namespace {
+
+constexpr int kEntities = 100000;
+
+// Registers n entities in a repeating mix of ten: three points, two circles, two lines, an
+// SLine, a text and a dimension record (a measure, drew or angle naming earlier entities).
+void RegisterMix(TCal& doc, int n) {
+  for (int i = 0; i < n; ++i) {
+    switch (i % 10) {
+      case 0:
+      case 1:
+      case 2: {
+        MPoint point;
+        point.x = i;
+        doc.RegisterPoint(point);
+        break;
+      }
+      case 3:
+      case 4: {
+        MCircle circle;
+        CircleFromXY(&circle, i, 0, 5, 1);
+        doc.RegisterCircle(circle);
+        break;
+      }
+      case 5:
+      case 6: {
+        MLine line;
+        LineFromPoints(&line, LPoint(0, 0), LPoint(i, 1), 1);
+        doc.RegisterLine(line);
+        break;
+      }
+      case 7: {
+        MSLine sline;
+        doc.RegisterSLine(sline);
+        break;
+      }
+      case 8: {
+        MText text;
+        doc.RegisterText(text);
+        break;
+      }
+      default: {
+        int k = i / 10;
+        std::string first = "point" + std::to_string(3 * k);
+        std::string second = "point" + std::to_string(3 * k + 1);
+        if (k % 3 == 0) {
+          MMeasure measure;
+          CopyField(measure.RefName1, first);
+          CopyField(measure.RefName2, second);
+          doc.RegisterMeasure(measure);
+        } else if (k % 3 == 1) {
+          MDrew drew;
+          CopyField(drew.RefName1, "circle" + std::to_string(2 * k));
+          doc.RegisterDrew(drew);
+        } else {
+          MAngle angle;
+          CopyField(angle.RefName1, "line" + std::to_string(2 * k + 1));
+          CopyField(angle.RefName2, "line" + std::to_string(2 * k + 2));  // not yet there
+          doc.RegisterAngle(angle);
+        }
+        break;
+      }
+    }
+  }
+}
+
+void BM_RegisterMixedEntities(benchmark::State& state) {
+  for (auto _ : state) {
+    TCal doc;
+    RegisterMix(doc, kEntities);
+    benchmark::DoNotOptimize(doc.Points.Data);
+  }
+}
+BENCHMARK(BM_RegisterMixedEntities)->Unit(benchmark::kMillisecond);
+
+void BM_NumberEntities(benchmark::State& state) {
+  MGroup group;
+  for (int i = 0; i < kEntities; ++i) {
+    if (i % 2 == 0) {
+      group.Points.Add(MPoint());
+    } else {
+      group.Lines.Add(MLine());
+    }
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < group.Points.Count; ++i) {
+      group.Points.Data[i].No = -1;
+    }
+    for (int i = 0; i < group.Lines.Count; ++i) {
+      group.Lines.Data[i].No = -1;
+    }
+    state.ResumeTiming();
+    NumberEntities(group);
+  }
+}
+BENCHMARK(BM_NumberEntities)->Unit(benchmark::kMillisecond);
+
+void BM_AssignDocument(benchmark::State& state) {
+  TCal source;
+  RegisterMix(source, kEntities);
+  TCal snapshot;
+  for (auto _ : state) {
+    snapshot.Assign(source);
+    benchmark::DoNotOptimize(snapshot.Points.Data);
+  }
+}
+BENCHMARK(BM_AssignDocument)->Unit(benchmark::kMillisecond);
+
+// The first snapshot into a document that holds nothing yet.
+void BM_AssignDocumentIntoEmpty(benchmark::State& state) {
+  TCal source;
+  RegisterMix(source, kEntities);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto snapshot = std::make_unique<TCal>();
+    state.ResumeTiming();
+    snapshot->Assign(source);
+    state.PauseTiming();
+    snapshot.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AssignDocumentIntoEmpty)->Unit(benchmark::kMillisecond);
+
+}  // namespace
