@@ -18,6 +18,10 @@ struct TCal : MGroup {
   int DxfOption1 = 0;
   int DxfOption2 = 0;
   char FileName[256] = {};
+  // Pixel size of the view the document is shown in, kept by the view (0 when unknown); the DXF
+  // reader fits a file's active view to it. Not copied by Assign.
+  int ViewPixelWidth = 0;
+  int ViewPixelHeight = 0;
 
   TCal();
   TCal(const TCal& other);
