@@ -99,30 +99,6 @@ void RefreshRecord(MGroup& group, DimensionArray array, int index, F&& add) {
   }
 }
 
-template <typename F>
-void RefreshAllOf(MGroup& group, DimensionArray array, int first, F&& add) {
-  switch (array) {
-    case kDrews:
-      for (int i = first; i < group.Drews.Count; ++i) {
-        group.Drews.Now = i;
-        RefreshRecord(group, array, i, [&](std::string_view name) { add(name, i); });
-      }
-      break;
-    case kMeasures:
-      for (int i = first; i < group.Measures.Count; ++i) {
-        group.Measures.Now = i;
-        RefreshRecord(group, array, i, [&](std::string_view name) { add(name, i); });
-      }
-      break;
-    case kAngles:
-      for (int i = first; i < group.Angles.Count; ++i) {
-        group.Angles.Now = i;
-        RefreshRecord(group, array, i, [&](std::string_view name) { add(name, i); });
-      }
-      break;
-  }
-}
-
 int DimensionCount(const MGroup& group, DimensionArray array) {
   switch (array) {
     case kDrews:
@@ -133,6 +109,27 @@ int DimensionCount(const MGroup& group, DimensionArray array) {
       return group.Angles.Count;
   }
   return 0;
+}
+
+int& DimensionCursor(MGroup& group, DimensionArray array) {
+  switch (array) {
+    case kDrews:
+      return group.Drews.Now;
+    case kMeasures:
+      return group.Measures.Now;
+    default:
+      return group.Angles.Now;
+  }
+}
+
+// Refreshes the records of one array from index first on, moving its cursor along; add(name,
+// index) hears the names each record still waits for.
+template <typename F>
+void RefreshAllOf(MGroup& group, DimensionArray array, int first, F&& add) {
+  for (int i = first; i < DimensionCount(group, array); ++i) {
+    DimensionCursor(group, array) = i;
+    RefreshRecord(group, array, i, [&](std::string_view name) { add(name, i); });
+  }
 }
 
 void CurrentStamps(const MGroup& group, uint64_t (&stamps)[6]) {
@@ -176,14 +173,10 @@ void ServeNewEntities(MGroup& group, const MARRY<T>& entities, int& seen, Refres
 
 // Where a full refresh leaves the cursors of the dimension arrays.
 void SetCursorsToLast(MGroup& group) {
-  if (group.Angles.Count > 0) {
-    group.Angles.Now = group.Angles.Count - 1;
-  }
-  if (group.Measures.Count > 0) {
-    group.Measures.Now = group.Measures.Count - 1;
-  }
-  if (group.Drews.Count > 0) {
-    group.Drews.Now = group.Drews.Count - 1;
+  for (DimensionArray array : {kAngles, kMeasures, kDrews}) {
+    if (DimensionCount(group, array) > 0) {
+      DimensionCursor(group, array) = DimensionCount(group, array) - 1;
+    }
   }
 }
 

@@ -329,6 +329,10 @@ TEST(DocumentTest, AssignCopiesTheDocumentButKeepsSerialAndLayouts) {
   const MMeasure& copied = target.Measures.Data[0];
   EXPECT_EQ(FollowPoint(target, copied.Ref2), &target.Points.Data[2]);
 
+  memset(source.FileName, 'f', sizeof source.FileName);  // no terminating zero
+  TCal cut(source);
+  EXPECT_EQ(strlen(cut.FileName), 255u);
+
   MPoint next;
   target.RegisterPoint(next);
   EXPECT_STREQ(next.Name, "point3");

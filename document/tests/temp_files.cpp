@@ -1,0 +1,32 @@
+#include "temp_files.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+TempFolder::TempFolder() {
+  std::string pattern = std::filesystem::temp_directory_path().string() + "/document-XXXXXX";
+  Path = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::permissions(Path, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(Path, ignored);
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string DataFile(const std::string& name) {
+  return std::string(TEST_DATA_DIR) + "/" + name;
+}
