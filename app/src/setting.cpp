@@ -1,0 +1,3 @@
+#include "app/setting.h"
+
+Setting SysSetting;
