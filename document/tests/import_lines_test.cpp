@@ -41,7 +41,9 @@ TEST(ReadLine255Test, LinesAndLineEnds) {
       {long254 + "\n", {long254}},
       {long254 + "\nnext\n", {long254, "next"}},
       {"a\rb\n", {"a\rb"}},
-      {"before\x1a" "after\n", {"before"}},
+      {"before\x1a"
+       "after\n",
+       {"before"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadAllLines(c.bytes), c.lines) << c.bytes;
