@@ -70,6 +70,7 @@ class TDxfFile {
   int Code = 0;
   std::string Line;
   bool Ended = false;  // no further pair: end of file, or a line that is no group code
+  bool Utf8 = false;   // texts are UTF-8 (files of release 2007 and later)
   int Section = 0;     // 0 none, 1 ENTITIES, 2 BLOCKS, 3 TABLES, 4 HEADER, 5 CLASSES, 6 OBJECTS
   MARRY<TVPort> VPorts;
   int ActiveVPort = -1;  // index into VPorts of the last "*ACTIVE" entry, -1 none

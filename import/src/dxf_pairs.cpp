@@ -1,0 +1,117 @@
+// The DXF text as group-code / value pairs, and the conversion of values.
+#include <charconv>
+#include <cmath>
+
+#include "dxf_reader.h"
+#include "platform/encoding.h"
+
+namespace {
+
+constexpr int kMaxCodeDigits = 9;
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && IsBlank(text.back())) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+// A group-code line: an optional minus sign and up to nine digits, blanks around them.
+bool ParseCode(std::string_view line, int& code) {
+  std::string_view text = Trimmed(line);
+  size_t digits = text.size() - (!text.empty() && text.front() == '-' ? 1 : 0);
+  if (digits == 0 || digits > kMaxCodeDigits) {
+    return false;
+  }
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+// The leading part of a value after blanks and an optional plus sign, as atol and strtod read it.
+std::string_view NumberText(const std::string& line) {
+  std::string_view text = line;
+  while (!text.empty() && IsBlank(text.front())) {
+    text.remove_prefix(1);
+  }
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+  }
+  return text;
+}
+
+bool IsAscii(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool EndDxfPairs(TDxfFile* reader) {
+  reader->Ended = true;
+  reader->Code = 0;
+  reader->Line.clear();
+  return false;
+}
+
+}  // namespace
+
+bool ReadDxfPair(TDxfFile* reader) {
+  if (reader->Ended || !reader->File.ReadLine(reader->Line)) {
+    return EndDxfPairs(reader);
+  }
+  return ReadDxfPairAfter(reader, reader->Line);
+}
+
+bool ReadDxfPairAfter(TDxfFile* reader, std::string_view codeLine) {
+  int code = 0;
+  if (!ParseCode(codeLine, code) || !reader->File.ReadLine(reader->Line)) {
+    return EndDxfPairs(reader);
+  }
+  std::string& value = reader->Line;
+  if (!value.empty() && value.back() == '\r') {
+    value.pop_back();
+  }
+  reader->Code = code;
+  return true;
+}
+
+void SkipDxfEntity(TDxfFile* reader) {
+  while (ReadDxfPair(reader) && reader->Code != 0) {
+  }
+}
+
+int DxfInt(const TDxfFile* reader) {
+  std::string_view text = NumberText(reader->Line);
+  long long value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || value < INT_MIN || value > INT_MAX) {
+    return 0;
+  }
+  return static_cast<int>(value);
+}
+
+double DxfDouble(const TDxfFile* reader) {
+  std::string_view text = NumberText(reader->Line);
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || !std::isfinite(value)) {
+    return 0;
+  }
+  return value;
+}
+
+std::string DxfText(const TDxfFile* reader) {
+  if (!reader->Utf8 || IsAscii(reader->Line)) {
+    return reader->Line;
+  }
+  return Utf8ToCp932(reader->Line);
+}

@@ -1,0 +1,118 @@
+// Files of another writer, release 2000 and 2010, read whole.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "document/document.h"
+#include "import/dxf_file.h"
+#include "platform/encoding.h"
+#include "platform/fixed_field.h"
+
+namespace {
+
+struct Sample {
+  const char* file;
+  const char* japanese;  // the TEXT entity's text, as UTF-8
+};
+
+class DxfSampleTest : public testing::TestWithParam<Sample> {
+ protected:
+  void SetUp() override {
+    TDxfFile reader;
+    reader.Target = &doc;
+    reader.Option = 0;
+    std::string path = std::string(TEST_DATA_DIR) + "/" + GetParam().file;
+    ASSERT_EQ(ReadDxf(&reader, path.c_str()), 1);
+  }
+
+  int LayerNo(const std::string& name) const {
+    for (int i = 0; i < doc.Layers.Count; ++i) {
+      if (doc.Layers.Data[i].Name == name) {
+        return doc.Layers.Data[i].No;
+      }
+    }
+    return -1;
+  }
+
+  TCal doc;
+};
+
+TEST_P(DxfSampleTest, LayersComeFromTheLayerTable) {
+  ASSERT_EQ(doc.Layers.Count, 6);
+  const char* names[] = {"0", "Defpoints", "OUTLINE", "HOLES", "TEXT", "DIM"};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(doc.Layers.Data[i].Name, names[i]);
+    EXPECT_EQ(doc.Layers.Data[i].No, i);
+  }
+  EXPECT_EQ(doc.Layers.Data[3].LineType, 1);  // DASHED
+  EXPECT_EQ(doc.Layers.Data[3].Color, AciColorLevel(3));
+}
+
+TEST_P(DxfSampleTest, LinesCirclesAndArcs) {
+  ASSERT_EQ(doc.Lines.Count, 1);
+  EXPECT_DOUBLE_EQ(doc.Lines.Data[0].Pe.x, 120.0);
+  EXPECT_EQ(doc.Lines.Data[0].Layer, LayerNo("OUTLINE"));
+  ASSERT_EQ(doc.Circles.Count, 2);
+  const MCircle& circle = doc.Circles.Data[0];
+  EXPECT_EQ(circle.Arc, 0);
+  EXPECT_DOUBLE_EQ(circle.R, 5.0);
+  EXPECT_EQ(circle.Layer, LayerNo("HOLES"));
+  EXPECT_EQ(circle.LineType, 1);  // by layer: DASHED
+  const MCircle& arc = doc.Circles.Data[1];
+  EXPECT_EQ(arc.Arc, 1);
+  EXPECT_NEAR(arc.Ps.x, 90 + 15 * std::cos(30 * PI / 180), 1e-9);
+  EXPECT_NEAR(arc.Pe.y, 40 + 15 * std::sin(210 * PI / 180), 1e-9);
+}
+
+TEST_P(DxfSampleTest, PolylinesKeepTheirBulgesAndCloseWhenClosed) {
+  ASSERT_EQ(doc.Splines.Count, 2);
+  // The closed LWPOLYLINE is a slot: two straight sides and two half circles of radius 5.
+  const MARRY<LPoint>& slot = doc.Splines.Data[0].Spline::Points;
+  ASSERT_GT(slot.Count, 10);
+  EXPECT_DOUBLE_EQ(slot.Data[0].x, slot.Data[slot.Count - 1].x);
+  EXPECT_DOUBLE_EQ(slot.Data[0].y, slot.Data[slot.Count - 1].y);
+  double right = 0;
+  double left = 100;
+  for (int i = 0; i < slot.Count; ++i) {
+    right = std::max(right, slot.Data[i].x);
+    left = std::min(left, slot.Data[i].x);
+  }
+  EXPECT_NEAR(right, 55.0, 0.01);
+  EXPECT_NEAR(left, 5.0, 0.01);
+  // The POLYLINE of four vertices is open.
+  const MARRY<LPoint>& frame = doc.Splines.Data[1].Spline::Points;
+  ASSERT_EQ(frame.Count, 4);
+  EXPECT_DOUBLE_EQ(frame.Data[2].x, 120.0);
+  EXPECT_DOUBLE_EQ(frame.Data[2].y, 80.0);
+  EXPECT_EQ(doc.Splines.Data[1].Kind, 6);
+}
+
+TEST_P(DxfSampleTest, TextsAndMultiLineText) {
+  ASSERT_EQ(doc.Texts.Count, 3);
+  const MText& text = doc.Texts.Data[0];
+  EXPECT_EQ(FieldText(text.Text), Utf8ToCp932(GetParam().japanese));
+  EXPECT_DOUBLE_EQ(text.x, 30.0);
+  EXPECT_DOUBLE_EQ(text.Height, 3.5);
+  EXPECT_DOUBLE_EQ(text.Angle, 15.0);
+  EXPECT_EQ(text.Layer, LayerNo("TEXT"));
+  const MText& mtext = doc.Texts.Data[1];
+  EXPECT_DOUBLE_EQ(mtext.Height, 3.0);
+  EXPECT_DOUBLE_EQ(mtext.y, 20.0 - 3.0);  // attachment top left
+  EXPECT_NE(FieldText(mtext.Text).find("red"), std::string_view::npos);
+}
+
+TEST_P(DxfSampleTest, PointsOfBlockDefinitionsStayOutOfTheDrawing) {
+  EXPECT_EQ(doc.Points.Count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Releases, DxfSampleTest,
+    testing::Values(Sample{"sample_R2000.dxf",
+                           "\\U+7a74\\U+4f4d\\U+7f6e\\U+ff7a\\U+ff70\\U+ff84\\U+ff9e HOLE-1"},
+                    Sample{"sample_R2010.dxf", "穴位置ｺｰﾄﾞ HOLE-1"}),
+    [](const testing::TestParamInfo<Sample>& info) {
+      return std::string(info.param.file).substr(7, 5);
+    });
+
+}  // namespace

@@ -1,0 +1,59 @@
+// Helpers of the DXF reader tests: DXF text typed as pairs, written to a file and read.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "document/document.h"
+#include "import/dxf_file.h"
+
+// A DXF text made of pairs, the group codes right-aligned in three columns as writers do.
+inline std::string DxfPairs(std::initializer_list<std::pair<int, std::string>> pairs,
+                            const char* lineEnd = "\n") {
+  std::string text;
+  for (const auto& [code, value] : pairs) {
+    std::string number = std::to_string(code);
+    text += std::string(number.size() < 3 ? 3 - number.size() : 0, ' ') + number + lineEnd;
+    text += value + lineEnd;
+  }
+  return text;
+}
+
+// A file in a fresh temporary folder, removed with the object.
+class DxfTempFile {
+ public:
+  explicit DxfTempFile(const std::string& content) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dxf_test_XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+    path_ = folder_ + "/drawing.dxf";
+    std::ofstream(path_, std::ios::binary) << content;
+  }
+  ~DxfTempFile() { std::filesystem::remove_all(folder_); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string folder_;
+  std::string path_;
+};
+
+// Reads content as a DXF file into doc with the reader's options; returns ReadDxf's result.
+inline int ReadDxfString(TCal& doc, const std::string& content, int option = 0,
+                         TDxfFile* reader = nullptr) {
+  DxfTempFile file(content);
+  TDxfFile own;
+  TDxfFile& used = reader != nullptr ? *reader : own;
+  used.Target = &doc;
+  used.Option = option;
+  return ReadDxf(&used, file.Path().c_str());
+}
+
+// The ENTITIES section around entity pairs.
+inline std::string DxfEntities(const std::string& entities) {
+  return DxfPairs({{0, "SECTION"}, {2, "ENTITIES"}}) + entities +
+         DxfPairs({{0, "ENDSEC"}, {0, "EOF"}});
+}
