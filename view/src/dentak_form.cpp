@@ -325,7 +325,7 @@ void TFormDentak::FormKeyPress(QChar& Key) {
   Inverse = false;
   ShowIndicator();
   const int code = OperationOf(key);
-  if (code >= 0 && !Label1->Caption().isEmpty()) {
+  if (code >= 0) {
     Key = QChar();
     WorkStack(code, value);
   }
