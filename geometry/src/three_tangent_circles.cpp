@@ -283,7 +283,7 @@ bool _rrrr(CIRCLE* out, LPoint* t1, LPoint* t2, LPoint* t3, const CIRCLE* c1, co
   for (const auto& [w1, w2] : branches) {
     double r = half_gap;
     LPoint centre;
-    const bool hit = MarchLevels(kThreeCirclesLevels, 1, [&](double step) {
+    const bool hit = MarchLevels(kThreeCirclesLevels, 1, [&, w1 = w1, w2 = w2](double step) {
       return tangrel::MarchThreeCircles(&r, &centre, step, c1, c2, c3, w1, w2);
     });
     Tangent t;
