@@ -239,4 +239,24 @@ TEST(Expressions, TokensOfAnExpression) {
   }
 }
 
+TEST(Expressions, IndirectReferencesNest) {
+  auto macro = MakeMacro(Dialect::Meldas);
+  SetVariable(*macro, "#5", 12);
+  SetVariable(*macro, "#12", 101);
+  EXPECT_EQ(RunLine(*macro, "###5=7").Result, kLineMacro);
+  EXPECT_DOUBLE_EQ(Variable(*macro, "#101"), 7);
+  EXPECT_EQ(RunLine(*macro, "#1=###5").Result, kLineMacro);
+  EXPECT_DOUBLE_EQ(Variable(*macro, "#1"), 7);
+}
+
+TEST(Expressions, DeepIndirectReferencesFailWithAMessage) {
+  auto macro = MakeMacro(Dialect::Meldas);
+  const std::string reference = std::string(61, '#') + "1";
+  LogCapture log;
+  EXPECT_EQ(RunLine(*macro, "X" + reference).Result, kLineError);
+  ASSERT_FALSE(log.Lines.empty());
+  EXPECT_EQ(log.Lines.front(), "item too long " + reference.substr(1));
+  EXPECT_EQ(log.Lines.back(), "variable not available " + reference);
+}
+
 }  // namespace

@@ -110,6 +110,8 @@ class MACRO {
   virtual bool ExecEnd(std::span<char> text);
   // A WHILE whose condition is false: text from the DO word on.
   virtual bool ExecWhile(std::span<char> text);
+  // Stores one argument word of a macro call into the next level's locals; Skipped (logged)
+  // lets the call go on, Failed (its expression failed) ends it.
   virtual ArgumentResult SetArgument(std::span<char> word);
   // Call code 1 to 11 of a whole word, 0 when none.
   virtual int FindCallCode(std::string_view word);
@@ -165,7 +167,7 @@ class MACRO {
   int CompareOperands(std::string_view operands, std::string_view condition);
   // Reads the number at position at, evaluating a reference that stands there first.
   bool ReadComputedNumber(std::span<char> text, size_t at, int& number);
-  bool FailStatement(const char* message, std::span<const char> statement);
+  static bool FailStatement(const char* message, std::span<const char> statement);
 
   DialectStyle Style;
 
