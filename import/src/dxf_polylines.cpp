@@ -54,9 +54,11 @@ void AddArcPoints(MSpline& spline, const Vertex& a, const Vertex& b) {
   double offset = chord / 2 * std::cos(half) / std::sin(half);
   double cx = (a.x + b.x) / 2 - dy / chord * offset;
   double cy = (a.y + b.y) / 2 + dx / chord * offset;
-  double step = radius > kChordTolerance ? 2 * std::acos(1 - kChordTolerance / radius) : PI;
-  int segments =
-      std::clamp(static_cast<int>(std::ceil(std::fabs(sweep) / step)), 1, kMaxArcSegments);
+  // The angle of one segment whose middle lies kChordTolerance inside the arc.
+  double step =
+      radius > kChordTolerance ? 4 * std::asin(std::sqrt(kChordTolerance / (2 * radius))) : PI;
+  double wanted = std::ceil(std::fabs(sweep) / step);
+  int segments = wanted < kMaxArcSegments ? std::max(1, static_cast<int>(wanted)) : kMaxArcSegments;
   double start = std::atan2(a.y - cy, a.x - cx);
   for (int i = 1; i < segments; ++i) {
     double angle = start + sweep * i / segments;
