@@ -53,6 +53,10 @@ struct TCal : MGroup {
   bool RegisterSpline(MSpline& spline);
   bool RegisterBezier(MBezier& curve);
 
+  // 1 when no point, circle, line, text, group, spline, Bézier, drew, measure, angle or layer
+  // of the document bears name, else 0.
+  int IsNameFree(const char* name);
+
   // Removes the point at index; sets Modified and re-links the dimension records. Returns the
   // new number of points.
   int DeletePoint(int index);

@@ -1,0 +1,275 @@
+// The drawing data file writer (newest version).
+#include <cstdarg>
+#include <string>
+#include <string_view>
+
+#include "document/calfile.h"
+#include "platform/fixed_field.h"
+#include "platform/number_text.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr size_t kFlushBytes = 1 << 16;
+constexpr size_t kLayerNameBytes = 256;
+
+// Collects the file's text and hands it to the writer in large pieces.
+class CalWriter {
+ public:
+  explicit CalWriter(TextFileWriter& file) : file_(file) {}
+  ~CalWriter() { Flush(); }
+  CalWriter(const CalWriter&) = delete;
+  CalWriter& operator=(const CalWriter&) = delete;
+
+  void Print(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+    va_list args;
+    va_start(args, format);
+    text_ += FormatTextV(format, args);
+    va_end(args);
+    FlushWhenFull();
+  }
+
+  // A string on a line of its own. Line ends and the end-of-file byte inside it would break the
+  // file's lines, so they are written as blanks.
+  void Line(std::string_view text) {
+    for (char c : text) {
+      text_ += (c == '\n' || c == '\r' || c == 26) ? ' ' : c;
+    }
+    text_ += '\n';
+    FlushWhenFull();
+  }
+
+  void Flush() {
+    file_.Write(text_);
+    text_.clear();
+  }
+
+ private:
+  void FlushWhenFull() {
+    if (text_.size() >= kFlushBytes) {
+      Flush();
+    }
+  }
+
+  TextFileWriter& file_;
+  std::string text_;
+};
+
+void WriteAttributes(CalWriter& out, const ObjList& head, const MObj& obj) {
+  out.Print("%d %d %d %d %d %d\n", obj.Visible, obj.Width, obj.LineType, head.No, obj.Color,
+            obj.Layer);
+}
+
+void WriteHead(CalWriter& out, int type, const ObjList& head) {
+  out.Print("%d\n", type);
+  out.Line(FieldText(head.Name));
+}
+
+void WriteRecord(CalWriter& out, const MPoint& point) {
+  WriteHead(out, 1000, point);
+  out.Print("%.14lf %.14lf %d %d %d\n", point.x, point.y, point.No, point.Color, point.Layer);
+}
+
+// The flag line of a circle's arc or a line's segment: the two end points when set.
+void WriteEnds(CalWriter& out, bool set, const LPoint& ps, const LPoint& pe) {
+  if (set) {
+    out.Print("1 %.14lf %.14lf %.14lf %.14lf \n", ps.x, ps.y, pe.x, pe.y);
+  } else {
+    out.Print("0 0 0 0 0 \n");
+  }
+}
+
+void WriteRecord(CalWriter& out, const MCircle& circle) {
+  WriteHead(out, 1001, circle);
+  out.Print("%.14lf %.14lf %.14lf %d \n", circle.cx, circle.cy, circle.R, circle.Dir);
+  WriteEnds(out, circle.Arc, circle.Ps, circle.Pe);
+  WriteAttributes(out, circle, circle);
+}
+
+void WriteRecord(CalWriter& out, const MLine& line) {
+  WriteHead(out, 1002, line);
+  out.Print("%.14lf %.14lf %.14lf %d \n", line.A, line.B, line.C, line.Dir);
+  WriteEnds(out, line.Segment, line.Ps, line.Pe);
+  WriteAttributes(out, line, line);
+}
+
+void WriteRecord(CalWriter& out, const MSLine& line) {
+  WriteHead(out, 1014, line);
+  out.Line("");
+  out.Print("%.14lf %.14lf %.14lf %.14lf \n", line.Ps.x, line.Ps.y, line.Pe.x, line.Pe.y);
+  WriteAttributes(out, line, line);
+}
+
+void WriteRecord(CalWriter& out, const MText& text) {
+  WriteHead(out, 1003, text);
+  out.Line(FieldText(text.Text));
+  out.Line(FieldText(text.Font));
+  out.Print("%.14lf %.14lf %.14lf %.14lf %d %d %d\n", text.x, text.y, text.Angle, text.Height,
+            text.No, text.Color, text.Layer);
+}
+
+void WriteValues(CalWriter& out, int code, const MARRY<double>& values) {
+  out.Print("%d %d ", code, values.Count);
+  for (int i = 0; i < values.Count; ++i) {
+    out.Print("%lf ", values.Data[i]);
+  }
+}
+
+void WriteRecord(CalWriter& out, MSpline& spline) {
+  WriteHead(out, 1009, spline);
+  out.Print("%d %.14lf ", spline.Kind, spline.Pitch);
+  MARRY<LPoint>& points = spline.Spline::Points;
+  for (int i = 0; i < points.Count; ++i) {
+    points.Now = i;
+    out.Print("%d\n%.14lf %.14lf\n", 1000, points.Data[i].x, points.Data[i].y);
+  }
+  if (spline.Kind == 5) {
+    WriteValues(out, 1011, spline.Weights);
+    out.Print("\n");
+    WriteValues(out, 1012, spline.Knots);
+    out.Print("\n");
+  }
+  out.Print("%d\n", 1010);
+  out.Print("%d %d %d\n", spline.Visible, spline.Width, spline.LineType);
+  out.Print("%d %d %d\n", spline.No, spline.Color, spline.Layer);
+}
+
+void WriteRecord(CalWriter& out, const MBezier& curve) {
+  WriteHead(out, 1024, curve);
+  out.Line("");
+  out.Print("%.14lf %.14lf %.14lf %.14lf \n", curve.P1.x, curve.P1.y, curve.P2.x, curve.P2.y);
+  out.Print("%.14lf %.14lf %.14lf %.14lf \n", curve.P3.x, curve.P3.y, curve.P4.x, curve.P4.y);
+  WriteAttributes(out, curve, curve);
+}
+
+// Text height and width, the text, the numbers, and the extra texts that are not empty.
+void WriteDimensionTail(CalWriter& out, const MDimension& record) {
+  out.Print("%lf %lf\n", record.TextHeight, record.TextWidth);
+  out.Line(FieldText(record.Text));
+  out.Print("%d %d %d\n", record.No, record.Color, record.Layer);
+  std::string_view extra[2] = {FieldText(record.Text2), FieldText(record.Text3)};
+  out.Print("%d\n", static_cast<int>(!extra[0].empty()) + static_cast<int>(!extra[1].empty()));
+  for (std::string_view text : extra) {
+    if (!text.empty()) {
+      out.Line(text);
+    }
+  }
+}
+
+void WriteRecord(CalWriter& out, const MDrew& drew) {
+  WriteHead(out, 1005, drew);
+  out.Line(FieldText(drew.RefName1));
+  out.Print("%lf %lf\n", drew.LabelOffset.x, drew.LabelOffset.y);
+  WriteDimensionTail(out, drew);
+}
+
+void WriteRecord(CalWriter& out, const MMeasure& measure) {
+  WriteHead(out, 1006, measure);
+  out.Print("%d %d %d\n", measure.Kind, measure.TextDir, measure.EndMark);
+  out.Line(FieldText(measure.RefName1));
+  out.Line(FieldText(measure.RefName2));
+  out.Print("%lf %lf\n", measure.TextOffset.x + measure.DimOffset1.x,
+            measure.TextOffset.y + measure.DimOffset1.y);
+  out.Print("%lf\n", measure.ArrowSize);
+  WriteDimensionTail(out, measure);
+}
+
+void WriteRecord(CalWriter& out, const MAngle& angle) {
+  WriteHead(out, 1007, angle);
+  out.Line(FieldText(angle.RefName1));
+  out.Line(FieldText(angle.RefName2));
+  out.Print("%lf\n", angle.Radius);
+  out.Print("%d %d\n", angle.Side1, angle.Side2);
+  WriteDimensionTail(out, angle);
+}
+
+template <typename T>
+void WriteAll(CalWriter& out, MARRY<T>& array) {
+  for (int i = 0; i < array.Count; ++i) {
+    array.Now = i;
+    WriteRecord(out, array.Data[i]);
+  }
+}
+
+void WriteCounts(CalWriter& out, const MGroup& group) {
+  for (int count : {group.Points.Count, group.Circles.Count, group.Lines.Count, group.SLines.Count,
+                    group.Texts.Count, group.Groups.Count}) {
+    out.Print("%d\n", count);
+  }
+}
+
+void WriteRecord(CalWriter& out, MGroup& group);
+
+// A group's members; its SLines follow its lines.
+void WriteMembers(CalWriter& out, MGroup& group) {
+  WriteAll(out, group.Points);
+  WriteAll(out, group.Circles);
+  WriteAll(out, group.Lines);
+  WriteAll(out, group.SLines);
+  WriteAll(out, group.Texts);
+  WriteAll(out, group.Splines);
+  WriteAll(out, group.Beziers);
+  WriteAll(out, group.Drews);
+  WriteAll(out, group.Measures);
+  WriteAll(out, group.Angles);
+  WriteAll(out, group.Groups);
+}
+
+void WriteRecord(CalWriter& out, MGroup& group) {
+  WriteHead(out, 1004, group);
+  out.Print("%.14lf %.14lf %.14lf %.14lf\n", group.Offset.x, group.Offset.y, group.Offset.z,
+            group.Scale);
+  out.Print("%d %d %d\n", group.No, group.Color, group.Layer);
+  WriteCounts(out, group);
+  WriteMembers(out, group);
+  out.Print("%d %d %d %d\n", 1008, group.No, group.Color, group.Layer);
+}
+
+void WriteDocumentEntities(CalWriter& out, TCal& doc) {
+  WriteAll(out, doc.Points);
+  WriteAll(out, doc.Circles);
+  WriteAll(out, doc.Lines);
+  WriteAll(out, doc.SLines);
+  WriteAll(out, doc.Texts);
+  WriteAll(out, doc.Groups);
+  WriteAll(out, doc.Splines);
+  WriteAll(out, doc.Beziers);
+  WriteAll(out, doc.Drews);
+  WriteAll(out, doc.Measures);
+  WriteAll(out, doc.Angles);
+}
+
+void WriteLayers(CalWriter& out, TLayerList& layers) {
+  for (int i = 0; i < layers.Count; ++i) {
+    layers.Now = i;
+    const TLayer& layer = layers.Data[i];
+    char name[kLayerNameBytes];
+    CopyField(name, layer.Name);
+    out.Print("%d\n", 1017);
+    out.Line(FieldText(name));
+    out.Print("%lf %lf %lf\n", layer.Base.x, layer.Base.y, layer.Scale);
+    out.Print("%d %d %d %d\n", layer.Flags, layer.LineType, layer.No, layer.Color);
+  }
+}
+
+}  // namespace
+
+bool SaveCalFile(TCal* doc, const char* path) {
+  if (doc == nullptr || path == nullptr || path[0] == 0) {
+    return false;
+  }
+  TextFileWriter file;
+  if (!file.Open(path)) {
+    return false;
+  }
+  {
+    CalWriter out(file);
+    out.Print("QUORDATAFILE_V%d\n", kCalFileVersion);
+    WriteCounts(out, *doc);
+    WriteDocumentEntities(out, *doc);
+    out.Print("%d\n", 1022);
+    out.Print("%lf %lf %lf\n", doc->ViewPoint.x, doc->ViewPoint.y, doc->ViewScale);
+    WriteLayers(out, doc->Layers);
+  }
+  return file.Commit();
+}
