@@ -1,6 +1,9 @@
 #include "temp_files.h"
 
 #include <stdlib.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -29,4 +32,21 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 
 std::string DataFile(const std::string& name) {
   return std::string(TEST_DATA_DIR) + "/" + name;
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes) {
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  previousLimit_ = limit.rlim_cur;
+  previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = previousLimit_;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  signal(SIGXFSZ, previousHandler_);
 }

@@ -20,3 +20,16 @@ std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 // Path of a fixture in tests/data.
 std::string DataFile(const std::string& name);
+
+// Limits the size of files this process writes, as a full disk would, for its lifetime.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(unsigned long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long previousLimit_;
+  void (*previousHandler_)(int);
+};
