@@ -1,0 +1,86 @@
+#include "view_test_support.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace {
+
+template <typename Test>
+int Count(const QImage& image, const QRect& area, Test test) {
+  const QRect inside = area & image.rect();
+  int count = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      if (test(FromRgb32(image.pixel(x, y)))) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+int CountPixels(const QImage& image, const QRect& area, TColor color) {
+  return Count(image, area, [color](TColor c) { return c == color; });
+}
+
+int CountOtherPixels(const QImage& image, const QRect& area, TColor color) {
+  return Count(image, area, [color](TColor c) { return c != color; });
+}
+
+std::string Picture(const QImage& image, const QRect& area, TColor background) {
+  std::string rows;
+  const QRect inside = area & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      rows += FromRgb32(image.pixel(x, y)) == background ? '.' : '#';
+    }
+    rows += '\n';
+  }
+  return rows;
+}
+
+QRect InkBounds(const QImage& image, TColor background) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (FromRgb32(image.pixel(x, y)) != background) {
+        bounds |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return bounds;
+}
+
+TColor PixelAt(const QImage& image, int x, int y) {
+  return image.valid(x, y) ? FromRgb32(image.pixel(x, y)) : clInvalid;
+}
+
+std::unique_ptr<TDrawBox> ShownBox(int width, int height) {
+  auto box = std::make_unique<TDrawBox>();
+  box->resize(width, height);
+  box->show();
+  QApplication::processEvents();
+  box->Init();
+  box->Cls(clWhite);
+  return box;
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+               QPoint at) {
+  QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+FrameFixture::FrameFixture(int width, int height) {
+  Frame.resize(width, height);
+  Frame.show();
+  QApplication::processEvents();
+  Frame.DrawBox1->SetCashDraw(false);
+  Frame.InitDrawFrame();
+  Clear();
+}
+
+FrameFixture::~FrameFixture() = default;

@@ -1,0 +1,58 @@
+// Helpers of the drawing view tests: shown boxes and frames, pixel counts, mouse events and
+// a scoped change of the global settings.
+#pragma once
+
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
+#include <QRect>
+#include <memory>
+#include <string>
+
+#include "app/setting.h"
+#include "platform_ui/canvas.h"
+#include "view/draw_box.h"
+#include "view/draw_frame.h"
+
+// Number of pixels of the colour inside the rectangle (clipped to the image).
+int CountPixels(const QImage& image, const QRect& area, TColor color);
+// Number of pixels inside the rectangle that differ from the colour.
+int CountOtherPixels(const QImage& image, const QRect& area, TColor color);
+// Rows of '#' (pixels other than the background) and '.', for failure messages.
+std::string Picture(const QImage& image, const QRect& area, TColor background);
+// The smallest rectangle holding every pixel other than the background (empty when none).
+QRect InkBounds(const QImage& image, TColor background);
+TColor PixelAt(const QImage& image, int x, int y);
+
+// A top-level box of the size, shown off-screen, with a white surface.
+std::unique_ptr<TDrawBox> ShownBox(int width, int height);
+
+// Sends a mouse event: held are the buttons held after the event.
+void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+               QPoint at);
+
+// A shown frame drawing straight on its box (no cache), initialised at one pixel per millimetre
+// (unless the setting says otherwise), with a white surface.
+class FrameFixture {
+ public:
+  explicit FrameFixture(int width = 400, int height = 300);
+  ~FrameFixture();
+
+  TDrawFrame Frame;
+  TDrawBox* Box() const { return Frame.DrawBox1->DrawBox; }
+  // The box's picture.
+  const QImage& Image() const { return Box()->DrawCanvas->Image(); }
+  void Clear() { Box()->Cls(clWhite); }
+};
+
+// Restores SysSetting when it goes out of scope.
+class ScopedSetting {
+ public:
+  ScopedSetting() : Saved(SysSetting) {}
+  ~ScopedSetting() { SysSetting = Saved; }
+  ScopedSetting(const ScopedSetting&) = delete;
+  ScopedSetting& operator=(const ScopedSetting&) = delete;
+
+ private:
+  Setting Saved;
+};
