@@ -331,7 +331,7 @@ TEST(DocumentTest, AssignCopiesTheDocumentButKeepsSerialAndLayouts) {
 
   memset(source.FileName, 'f', sizeof source.FileName);  // no terminating zero
   TCal cut(source);
-  EXPECT_EQ(strlen(cut.FileName), 255u);
+  EXPECT_EQ(strlen(cut.FileName), sizeof cut.FileName - 1);
 
   MPoint next;
   target.RegisterPoint(next);

@@ -17,7 +17,7 @@ struct TCal : MGroup {
   int OpenFlag = 1;  // import option bits for the DXF and ME10 readers
   int DxfOption1 = 0;
   int DxfOption2 = 0;
-  char FileName[256] = {};
+  char FileName[4096] = {};  // room for any path the system opens (PATH_MAX)
   // Pixel size of the view the document is shown in, kept by the view (0 when unknown); the DXF
   // reader fits a file's active view to it. Not copied by Assign.
   int ViewPixelWidth = 0;
