@@ -132,10 +132,10 @@ int ReadDxfMText(TDxfFile* reader, MText& text) {
   int owner = ReadDxfEntityPairs(reader, text, kDxfLayer | kDxfColor | kDxfOwner, [&](int code) {
     switch (code) {
       case 1:
-        last = DxfText(reader);
+        last = reader->Line;
         break;
       case 3:
-        chunks += DxfText(reader);
+        chunks += reader->Line;
         break;
       case 10:
         x = DxfDouble(reader);
@@ -165,7 +165,8 @@ int ReadDxfMText(TDxfFile* reader, MText& text) {
         break;
     }
   });
-  std::string whole = chunks + last;
+  // The pieces are joined before conversion: a piece may end inside a character.
+  std::string whole = DxfText(reader, chunks + last);
   TranslateMTextCodes(whole);
   if (fromDirection) {
     text.Angle = DirectionAngle(dx, dy);

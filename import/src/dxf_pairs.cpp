@@ -110,8 +110,12 @@ double DxfDouble(const TDxfFile* reader) {
 }
 
 std::string DxfText(const TDxfFile* reader) {
-  if (!reader->Utf8 || IsAscii(reader->Line)) {
-    return reader->Line;
+  return DxfText(reader, reader->Line);
+}
+
+std::string DxfText(const TDxfFile* reader, const std::string& raw) {
+  if (!reader->Utf8 || IsAscii(raw)) {
+    return raw;
   }
-  return Utf8ToCp932(reader->Line);
+  return Utf8ToCp932(raw);
 }

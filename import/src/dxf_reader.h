@@ -21,6 +21,8 @@ void SkipDxfEntity(TDxfFile* reader);
 int DxfInt(const TDxfFile* reader);
 double DxfDouble(const TDxfFile* reader);
 std::string DxfText(const TDxfFile* reader);
+// The same for text read earlier (such as the joined pieces of a long text).
+std::string DxfText(const TDxfFile* reader, const std::string& raw);
 
 // Layers, line types and colours.
 
@@ -64,12 +66,17 @@ bool ReadDxfAttribute(TDxfFile* reader, MObj& attributes, DxfAttributes& state);
 void FinishDxfAttributes(TDxfFile* reader, MObj& attributes, const DxfAttributes& state);
 
 // Reads the pairs of one entity up to the next code 0: its attributes into attributes, every
-// other pair through store(code). Returns the owner handle, -1 when there is none.
+// other pair through store(code). The pairs of an embedded object (from code 101 on) repeat
+// codes of the entity with other meanings and are passed over. Returns the owner handle, -1
+// when there is none.
 template <typename Store>
 int ReadDxfEntityPairs(TDxfFile* reader, MObj& attributes, unsigned accepted, Store store) {
+  constexpr int kEmbeddedObject = 101;
   DxfAttributes state = StartDxfAttributes(attributes, accepted);
+  bool embedded = false;
   while (ReadDxfPair(reader) && reader->Code != 0) {
-    if (!ReadDxfAttribute(reader, attributes, state)) {
+    embedded = embedded || reader->Code == kEmbeddedObject;
+    if (!embedded && !ReadDxfAttribute(reader, attributes, state)) {
       store(reader->Code);
     }
   }

@@ -135,6 +135,43 @@ TEST(DxfMText, KeepsItsWholeText) {
   EXPECT_EQ(FieldText(text.Text), "kept");
 }
 
+TEST(DxfMText, PiecesOfUtf8TextsMayEndInsideACharacter) {
+  std::string hole = "穴";  // three bytes in UTF-8
+  TCal doc;
+  std::string text =
+      DxfPairs({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1027"}, {0, "ENDSEC"}}) +
+      DxfEntities(
+          DxfPairs({{0, "MTEXT"}, {3, "A" + hole.substr(0, 2)}, {1, hole.substr(2) + "B"}}));
+  ASSERT_EQ(ReadDxfString(doc, text), 1);
+  ASSERT_EQ(doc.Texts.Count, 1);
+  EXPECT_EQ(FieldText(doc.Texts.Data[0].Text), Utf8ToCp932("A穴B"));
+}
+
+// Writers of release 2018 append the text's columns as an embedded object.
+TEST(DxfMText, EmbeddedObjectsAreNoPartOfTheText) {
+  MText text = ReadMText(DxfPairs({{10, "5"},
+                                   {20, "6"},
+                                   {40, "2.5"},
+                                   {41, "30"},
+                                   {71, "1"},
+                                   {1, "text"},
+                                   {11, "0"},
+                                   {21, "1"},
+                                   {101, "Embedded Object"},
+                                   {70, "1"},
+                                   {10, "1.0"},
+                                   {20, "0.0"},
+                                   {11, "5"},
+                                   {21, "6"},
+                                   {40, "30"},
+                                   {41, "0"},
+                                   {46, "0"}}));
+  EXPECT_DOUBLE_EQ(text.x, 5.0);
+  EXPECT_DOUBLE_EQ(text.y, 6.0 - 2.5);
+  EXPECT_DOUBLE_EQ(text.Height, 2.5);
+  EXPECT_DOUBLE_EQ(text.Angle, 90.0);
+}
+
 TEST(DxfMText, LongTextsAreCutToTheirField) {
   std::string chunk(250, 'a');
   MText text = ReadMText(
