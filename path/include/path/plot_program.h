@@ -1,0 +1,13 @@
+// The NC program of a toolpath: file, program and cycle parts from the templates of the
+// path's output settings, then the path's moves, optionally repeated over depth passes.
+#pragma once
+
+#include <string>
+
+#include "path/plot.h"
+
+// Writes the program to path.Post->file with the axis naming of SysSetting.XYMode. 1 when
+// written; 0, with the reason in error when given, when the path has no output settings or no
+// tool, when its depth values would make no finite program, or when the file could not be
+// created or written (a previous file then stays as it was).
+int WritePlotProgram(TPlot& path, std::string* error = nullptr);

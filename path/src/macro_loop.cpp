@@ -1,0 +1,68 @@
+#include "platform/number_text.h"
+#include "plot_writer.h"
+
+namespace {
+
+// The form of the loop: WHILE-END, or GOTO-IF with labels derived from the call number.
+bool GotoForm(const PlotWriter& w) {
+  return w.Post.loop != 0;
+}
+
+// One pass body: the upper level "#10" first when the entry ramps or the path asks for it.
+void WritePassBody(PlotWriter& w) {
+  if (w.Post.zmove == 3 || w.Path.UseUpperLevel == 1) {
+    w.Out.Line("#10=#1+#2");
+  }
+  WritePlotMoves(w);
+}
+
+// A pass: the body, or with sub-programs the call of the body.
+void WritePass(PlotWriter& w) {
+  if (w.Post.Sub) {
+    w.NumberedLine(w.Post.SubCall);
+  } else {
+    WritePassBody(w);
+  }
+}
+
+void WriteWhileLoop(PlotWriter& w) {
+  w.Out.Line("WHILE[#1GE#3]DO1");
+  WritePass(w);
+  w.Out.Line("#1=#1-#2\nEND1\n#1=#3");
+  WritePass(w);
+}
+
+// The pass body sits at label n, behind the loop that jumps to it.
+void WriteGotoLoop(PlotWriter& w) {
+  const long long n = w.N();
+  w.Out.Line("#4=#1\n#5=1");
+  w.Out.Line(FormatText("N%lld(LOOPTOP)\nIF[#5EQ0]GOTO%lld", n / 2, 3 * n / 2));
+  w.Out.Line(FormatText("#1=#4\n#4=#1-#2\nIF[#1GE#3]GOTO%lld", n));
+  w.Out.Line(FormatText("#5=0\n#1=#3\n#4=#3\nGOTO%lld\nN%lld(LOOPEND)", n, 3 * n / 2));
+  if (!w.Post.Sub) {
+    w.Out.Line(FormatText("GOTO%lld\nN%lld", 2 * n, n));
+    WritePassBody(w);
+  }
+}
+
+}  // namespace
+
+void WriteMacroLoop(PlotWriter& w) {
+  BuildApproachWords(w, "#1", "#10", Number(w.Post.Rapz));
+  w.Out.Line("#1=" + Number(w.Tool.R) + "\n#2=" + Number(w.Tool.Q) + "\n#3=" + Number(w.Tool.Z));
+  if (GotoForm(w)) {
+    WriteGotoLoop(w);
+  } else {
+    WriteWhileLoop(w);
+  }
+  if (w.Post.Sub) {
+    WriteCycleAndProgramEnd(w);
+    w.NumberedLine(GotoForm(w) ? std::string("N") : w.Post.SubNomCode);
+    WritePassBody(w);
+  }
+  if (GotoForm(w)) {
+    w.Out.Line(FormatText("GOTO%lld", static_cast<long long>(w.N() / 2)));
+  } else if (w.Post.Sub) {
+    w.Out.Line(w.Post.SubRet);
+  }
+}

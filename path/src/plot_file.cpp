@@ -1,0 +1,51 @@
+#include "path/plot_file.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/fixed_field.h"
+#include "platform/text_file.h"
+#include "plot_file_records.h"
+#include "word_reader.h"
+
+namespace {
+
+// A name that fits TPlot::FileName; false for none or one too long.
+bool UsableFileName(const char* fileName) {
+  return fileName != nullptr && std::strlen(fileName) < sizeof(TPlot::FileName);
+}
+
+bool Creatable(const char* fileName) {
+  return fileName[0] != '\0';
+}
+
+}  // namespace
+
+int WritePlotFile(TPlot& path, const char* fileName) {
+  if (!UsableFileName(fileName)) {
+    return 0;
+  }
+  CopyField(path.FileName, fileName);
+  TextFileWriter out;
+  if (!Creatable(fileName) || !out.Open(fileName)) {
+    return 0;
+  }
+  out.WriteLine(PlotFileMagic);
+  WritePlotData(path, out);
+  return out.Commit() ? 1 : 0;
+}
+
+int ReadPlotFile(TPlot& path, const char* fileName) {
+  if (!UsableFileName(fileName)) {
+    return 0;
+  }
+  CopyField(path.FileName, fileName);
+  WordReader in;
+  std::string_view magic;
+  if (!in.Open(fileName) || !in.Word(magic) || magic != PlotFileMagic) {
+    return 0;
+  }
+  path.Clear();
+  return ReadPlotData(path, in);
+}

@@ -1,0 +1,137 @@
+#include "path/plot_program.h"
+
+#include "app/setting.h"
+#include "holes/nc_template.h"
+#include "platform/number_text.h"
+#include "plot_writer.h"
+
+namespace {
+
+// "X", "Y", "Z" in the X/Y axis mode; "Z", "X", "Y" with the second coordinate halved in the
+// Z/X mode.
+void SetAxes(TPlot& path, bool xyMode) {
+  path.FirstAxis = xyMode ? 'X' : 'Z';
+  path.SecondAxis = xyMode ? 'Y' : 'X';
+  path.DepthAxis = xyMode ? 'Z' : 'Y';
+  path.SecondAxisFactor = xyMode ? 1.0 : 0.5;
+}
+
+std::string WithoutUnusedSlots(std::string templ) {
+  RemoveUnusedSlots(templ);
+  return templ;
+}
+
+void WriteFileStart(PlotWriter& w) {
+  if (w.Post.Par) {
+    w.Out.Line("%");
+  }
+  w.Out.Block(WithoutUnusedSlots(w.Post.FStart));
+}
+
+void WriteProgramStart(PlotWriter& w) {
+  w.Out.Line(w.Post.ProgNO);
+  std::string start = w.Post.PStart;
+  FillSlot(start, "T?", w.Tool.T);
+  w.Out.Block(WithoutUnusedSlots(start));
+}
+
+// The cycle start template, then the spindle and the feed.
+void WriteCycleStart(PlotWriter& w) {
+  std::string start = w.Post.CStart;
+  FillSlotNumber(start, "X0", w.Path.StarPoint.x);
+  FillSlotNumber(start, "Y0", w.Path.StarPoint.y);
+  FillSlotNumber(start, "ZINI", w.Post.Initz);
+  FillSlotString(start, "TOOL", w.Tool.Name, true);
+  FillSlot(start, "H?", w.Tool.T);
+  w.Out.Block(WithoutUnusedSlots(start));
+  w.Out.Line(FormatText("S%dM3", w.Tool.S));
+  w.Out.Line("F" + Number(w.Tool.F));
+}
+
+void WriteBody(PlotWriter& w) {
+  if (!w.Post.PatEnable) {
+    WritePlotMoves(w);
+  } else if (w.Post.UseMacro) {
+    WriteMacroLoop(w);
+  } else {
+    WriteDepthSteps(w);
+  }
+}
+
+void WriteFileEnd(PlotWriter& w) {
+  w.Out.Block(WithoutUnusedSlots(w.Post.FEnd));
+  if (w.Post.Par) {
+    w.Out.Line("%");
+  }
+}
+
+void WriteProgram(PlotWriter& w) {
+  const PostData& post = w.Post;
+  if (post.FEnable) {
+    WriteFileStart(w);
+  }
+  if (post.PEnable) {
+    WriteProgramStart(w);
+  }
+  if (post.CEnable) {
+    WriteCycleStart(w);
+  }
+  WriteBody(w);
+  if (post.UseMacro && !post.Sub) {
+    w.Out.Line(FormatText("N%lld", 2 * static_cast<long long>(w.N())));
+  }
+  if (!(post.PatEnable && post.Sub)) {
+    WriteCycleAndProgramEnd(w);
+  }
+  if (post.FEnable) {
+    WriteFileEnd(w);
+  }
+  w.Out.EndLine();
+}
+
+int Fail(std::string* error, std::string message) {
+  if (error != nullptr) {
+    *error = std::move(message);
+  }
+  return 0;
+}
+
+}  // namespace
+
+void WriteCycleAndProgramEnd(PlotWriter& w) {
+  if (w.Post.CEnable) {
+    std::string end = w.Post.CEnd;
+    FillSlotNumber(end, "ZINI", w.Post.Initz);
+    w.Out.Block(WithoutUnusedSlots(end));
+  }
+  if (w.Post.PEnable) {
+    w.Out.Block(WithoutUnusedSlots(w.Post.PEnd));
+  }
+}
+
+int WritePlotProgram(TPlot& path, std::string* error) {
+  if (path.Post == nullptr) {
+    return Fail(error, "the path has no output settings");
+  }
+  if (path.Drilling.Steps.Count == 0) {
+    return Fail(error, "the path has no tool");
+  }
+  const PostData& post = *path.Post;
+  const TTOOLAT& tool = path.Drilling.Steps.Data[0];
+  if (std::string why = CheckDepthPasses(post, tool); !why.empty()) {
+    return Fail(error, why);
+  }
+  TextFileWriter file;
+  if (post.file.empty() || !file.Open(post.file)) {
+    return Fail(error, FormatText("cannot create %s", post.file.c_str()));
+  }
+  SetAxes(path, SysSetting.XYMode);
+  NcText out(file);
+  PlotWriter writer{path, post, tool, out};
+  WriteProgram(writer);
+  out.Flush();
+  if (!file.Commit()) {
+    return Fail(error, FormatText("cannot write %s", post.file.c_str()));
+  }
+  return 1;
+}

@@ -1,0 +1,49 @@
+// State shared by the parts of the path NC program writer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "nc_text.h"
+#include "path/plot.h"
+
+struct PlotWriter {
+  TPlot& Path;
+  const PostData& Post;
+  const TTOOLAT& Tool;  // the path's first tool step
+  NcText& Out;
+
+  // The label and sub-program number.
+  int64_t N() const { return Path.Drilling.CallNo; }
+  // The two plane words of a point: first x, second y times the axis factor.
+  void Coordinates(double x, double y);
+  // The depth letter and a number, on a line of its own.
+  void DepthLine(double value);
+  // A line of the prefix and the call number: the sub-program call or head.
+  void NumberedLine(const std::string& prefix);
+};
+
+// NC number text with four decimals.
+std::string Number(double value);
+// Sets one of the writer's word buffers.
+void SetWords(char (&field)[256], std::string_view words);
+
+// The body of one pass by path mode.
+void WritePlotMoves(PlotWriter& w);
+void WritePointMoves(PlotWriter& w);
+void WritePolylineMoves(PlotWriter& w);
+void WriteContourMoves(PlotWriter& w);
+
+// Fills the depth word buffers for depth text a, upper level u and retract text t; returns the
+// approach kind.
+int BuildApproachWords(PlotWriter& w, std::string_view a, std::string_view u, std::string_view t);
+
+// Depth passes as a custom-macro loop or as written-out steps.
+void WriteMacroLoop(PlotWriter& w);
+void WriteDepthSteps(PlotWriter& w);
+// Empty when the depth passes make a finite program, else why they do not.
+std::string CheckDepthPasses(const PostData& post, const TTOOLAT& tool);
+
+// The cycle end and the program end, as enabled.
+void WriteCycleAndProgramEnd(PlotWriter& w);

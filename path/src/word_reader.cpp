@@ -1,0 +1,53 @@
+#include "word_reader.h"
+
+#include "platform/number_text.h"
+
+namespace {
+
+// No line of the formats read this way comes near this length.
+constexpr size_t kMaxLineBytes = 65536;
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+}  // namespace
+
+bool WordReader::NextLine() {
+  Position = 0;
+  if (!File.ReadLine(Line, kMaxLineBytes + 1) || Line.size() > kMaxLineBytes) {
+    Line.clear();
+    return false;
+  }
+  return true;
+}
+
+bool WordReader::Word(std::string_view& word) {
+  for (;;) {
+    while (Position < Line.size() && IsBlank(Line[Position])) {
+      ++Position;
+    }
+    if (Position < Line.size()) {
+      break;
+    }
+    if (!NextLine()) {
+      return false;
+    }
+  }
+  size_t start = Position;
+  while (Position < Line.size() && !IsBlank(Line[Position])) {
+    ++Position;
+  }
+  word = std::string_view(Line).substr(start, Position - start);
+  return true;
+}
+
+bool WordReader::Int(int& value) {
+  std::string_view word;
+  return Word(word) && ParseInt(word, value);
+}
+
+bool WordReader::Double(double& value) {
+  std::string_view word;
+  return Word(word) && ParseDouble(word, value);
+}

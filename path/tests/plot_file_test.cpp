@@ -1,0 +1,271 @@
+// The path file: what is written, what is read back, and what is refused.
+#include "path/plot_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/fixed_field.h"
+#include "platform/number_text.h"
+#include "test_files.h"
+
+namespace {
+
+LPoint Named(const char* name, double x, double y) {
+  LPoint p(x, y, 4.0);
+  CopyField(p.Name, name);
+  return p;
+}
+
+TRIMLINE Element(const char* label, int g, LPoint start, LPoint end) {
+  TRIMLINE e;
+  CopyField(e.Label, label);
+  e.G = g;
+  e.Start = start;
+  e.End = end;
+  return e;
+}
+
+class PlotFile : public testing::Test {
+ protected:
+  std::string Write(TPlot& plot, const std::string& name = "out.p2s") {
+    std::string file = Folder.File(name);
+    EXPECT_EQ(WritePlotFile(plot, file.c_str()), 1);
+    return ReadBytes(file);
+  }
+  int Read(TPlot& plot, const std::string& text) {
+    std::string file = Folder.File("in.p2s");
+    WriteBytes(file, text);
+    return ReadPlotFile(plot, file.c_str());
+  }
+
+  TempFolder Folder;
+};
+
+TEST_F(PlotFile, EmptyGeometryPathIsThreeLines) {
+  TPlot plot;
+  EXPECT_EQ(Write(plot), Crlf("ZUNBELDATAFILE\n0\n0\n"));
+}
+
+TEST_F(PlotFile, TrimPathWritesPointsThenElements) {
+  TPlot plot;
+  plot.Mode = PlotModeTrim;
+  plot.Points.Add(Named("p1", 1, 2.5));
+  plot.Points.Add(Named("p2", -0.125, 5e-9));
+  TRIMLINE arc = Element("G3p1,p2+ZM", 3, LPoint(1, 2.5), LPoint(-0.125, 0));
+  arc.D = 7;
+  arc.Center = LPoint(0.5, -1);
+  arc.R = 3.25;
+  arc.Offset = 1;
+  arc.ZMove = 1;
+  plot.AddTrimLine(Element("G1Start,p1", 1, LPoint(0, 0), LPoint(1, 2.5)));
+  plot.AddTrimLine(arc);
+  EXPECT_EQ(Write(plot), Crlf("ZUNBELDATAFILE\n1\n2\n"
+                              "1000 p1\n1.00000000000000 2.50000000000000 \n"
+                              "1000 p2\n-0.12500000000000 0.00000000000000 \n"
+                              "2\n"
+                              "1002 G1Start,p1\n"
+                              "1 10 0.00000000000000 0.00000000000000 0.00000000000000   "
+                              "0.00000000000000 0.00000000000000 1.00000000000000 "
+                              "2.50000000000000 \n"
+                              "1002 G3p1,p2+ZM\n"
+                              "3 7 0.50000000000000 -1.00000000000000 3.25000000000000   "
+                              "1.00000000000000 2.50000000000000 -0.12500000000000 "
+                              "0.00000000000000 \n"));
+  EXPECT_EQ(FieldText(plot.FileName), Folder.File("out.p2s"));
+  EXPECT_EQ(plot.Points.Now, 1);
+  EXPECT_EQ(plot.Path.Lines.Now, 1);
+}
+
+TEST_F(PlotFile, AraRPathWritesItsCornerRadiusAndNoElements) {
+  TPlot plot;
+  plot.Mode = PlotModeAraR;
+  plot.AraR = 2.5;
+  plot.Points.Add(Named("a", 0, 0));
+  plot.AddTrimLine(Element("e", 1, LPoint(0, 0), LPoint(1, 1)));
+  EXPECT_EQ(Write(plot), Crlf("ZUNBELDATAFILE\n3\n2.50000000000000\n1\n1000 a\n0.00000000000000 "
+                              "0.00000000000000 \n"));
+}
+
+TEST_F(PlotFile, RoundTripRestoresGeometryAndLabels) {
+  TPlot plot;
+  plot.Mode = PlotModeTrim;
+  const double values[] = {1.0 / 3, -123456.789012345678, 2e-7, 1e6 + 0.1};
+  for (int i = 0; i < 4; ++i) {
+    plot.Points.Add(Named(("pt" + std::to_string(i)).c_str(), values[i], -values[3 - i]));
+  }
+  TRIMLINE arc = Element("G2pt0,pt1", 2, LPoint(values[0], values[1]), LPoint(values[2], 1));
+  arc.Center = LPoint(values[3], values[0]);
+  arc.R = values[1];
+  arc.D = 1;
+  arc.Offset = 1;
+  arc.ZMove = 3;
+  plot.AddTrimLine(arc);
+  plot.AddTrimLine(Element("G0pt1,pt2", 0, LPoint(1, 1), LPoint(2, 2)));
+  Write(plot);
+
+  TPlot back;
+  back.Points.Add(Named("stale", 9, 9));
+  back.Drilling.CallNo = 300;
+  ASSERT_EQ(ReadPlotFile(back, Folder.File("out.p2s").c_str()), 1);
+  EXPECT_EQ(back.Mode, PlotModeTrim);
+  EXPECT_EQ(back.Drilling.CallNo, 100);
+  EXPECT_EQ(back.Drilling.Steps.Count, 0);
+  auto fourteen = [](double v) {
+    double parsed = 0;
+    EXPECT_TRUE(ParseDouble(FormatText("%.14f", v), parsed));
+    return parsed;
+  };
+  ASSERT_EQ(back.Points.Count, 4);
+  for (int i = 0; i < 4; ++i) {
+    const LPoint& p = back.Points.Data[i];
+    EXPECT_EQ(FieldText(p.Name), "pt" + std::to_string(i));
+    EXPECT_EQ(p.x, fourteen(values[i]));
+    EXPECT_EQ(p.y, fourteen(-values[3 - i]));
+    EXPECT_EQ(p.z, 0.0);
+    EXPECT_EQ(p.ObjType, 1000);
+    EXPECT_EQ(p.No, -1);
+  }
+  ASSERT_EQ(back.Path.Lines.Count, 2);
+  const TRIMLINE& e = back.Path.Lines.Data[0];
+  EXPECT_EQ(FieldText(e.Label), "G2pt0,pt1");
+  EXPECT_EQ(e.G, 2);
+  EXPECT_EQ(e.D, 1);
+  EXPECT_EQ(e.Center.x, fourteen(values[3]));
+  EXPECT_EQ(e.Center.y, fourteen(values[0]));
+  EXPECT_EQ(e.R, fourteen(values[1]));
+  EXPECT_EQ(e.Start.x, fourteen(values[0]));
+  EXPECT_EQ(e.End.x, fourteen(values[2]));
+  EXPECT_EQ(e.End.y, 1.0);
+  // Offset and ZMove are not part of the file.
+  EXPECT_EQ(e.Offset, 0);
+  EXPECT_EQ(e.ZMove, 0);
+  EXPECT_EQ(FieldText(e.Start.Name), "");
+  EXPECT_EQ(FieldText(back.Path.Lines.Data[1].Label), "G0pt1,pt2");
+  EXPECT_EQ(back.Path.Lines.Data[1].G, 0);
+
+  // Written again, the file is the same.
+  EXPECT_EQ(Write(back, "again.p2s"), ReadBytes(Folder.File("out.p2s")));
+}
+
+TEST_F(PlotFile, AraRReadBackSetsRadiusAndEmptiesElements) {
+  TPlot plot;
+  plot.AddTrimLine(Element("old", 1, LPoint(0, 0), LPoint(1, 1)));
+  ASSERT_EQ(Read(plot, "ZUNBELDATAFILE\n3\n1.75\n1\n1000 a\n2 3\n"), 1);
+  EXPECT_EQ(plot.Mode, PlotModeAraR);
+  EXPECT_EQ(plot.AraR, 1.75);
+  EXPECT_EQ(plot.Points.Count, 1);
+  EXPECT_EQ(plot.Path.Lines.Count, 0);
+}
+
+TEST_F(PlotFile, AraPathReadsPointsOnly) {
+  TPlot plot;
+  plot.AddTrimLine(Element("old", 1, LPoint(0, 0), LPoint(1, 1)));
+  ASSERT_EQ(Read(plot, "ZUNBELDATAFILE 2 2 1000 a 1 2 1000 b 3e1 -4 1 1002 x 1 10 0 0 0 0 0 1 1"),
+            1);
+  EXPECT_EQ(plot.Mode, PlotModeAra);
+  ASSERT_EQ(plot.Points.Count, 2);
+  EXPECT_EQ(plot.Points.Data[1].x, 30.0);
+  EXPECT_EQ(plot.Path.Lines.Count, 0);
+}
+
+TEST_F(PlotFile, RefusesWrongMagicAndKeepsThePath) {
+  for (const char* text : {"ZUNBELDATAFILEX\n0\n0\n", "zunbeldatafile\n0\n0\n", "",
+                           "QUORDATAFILE\n", "ZUNBEL DATAFILE\n"}) {
+    TPlot plot;
+    plot.Points.Add(Named("keep", 1, 1));
+    plot.AddTrimLine(Element("keep", 1, LPoint(0, 0), LPoint(1, 1)));
+    plot.Mode = PlotModeTrim;
+    EXPECT_EQ(Read(plot, text), 0) << text;
+    EXPECT_EQ(plot.Points.Count, 1);
+    EXPECT_EQ(plot.Path.Lines.Count, 1);
+    EXPECT_EQ(plot.Drilling.Steps.Count, 1);
+    EXPECT_EQ(plot.Mode, PlotModeTrim);
+    EXPECT_EQ(FieldText(plot.FileName), Folder.File("in.p2s"));
+  }
+}
+
+TEST_F(PlotFile, TruncatedFileKeepsTheRecordsReadSoFar) {
+  TPlot plot;
+  ASSERT_EQ(
+      Read(plot, "ZUNBELDATAFILE\r\n1\r\n3\r\n1000 a\r\n1 2 \r\n1000 b\r\n3 4 \r\n1000 c\r\n5"), 1);
+  ASSERT_EQ(plot.Points.Count, 2);
+  EXPECT_EQ(FieldText(plot.Points.Data[1].Name), "b");
+  EXPECT_EQ(plot.Path.Lines.Count, 0);
+
+  TPlot elements;
+  ASSERT_EQ(Read(elements,
+                 "ZUNBELDATAFILE\n1\n0\n5\n1002 e1\n1 10 0 0 0 0 0 1 1\n1002 e2\n1 10 0 0 oops"),
+            1);
+  ASSERT_EQ(elements.Path.Lines.Count, 1);
+  EXPECT_EQ(FieldText(elements.Path.Lines.Data[0].Label), "e1");
+}
+
+TEST_F(PlotFile, ModeMissingAfterTheMagicReadsAsGeometry) {
+  TPlot plot;
+  plot.Mode = PlotModeTrim;
+  EXPECT_EQ(Read(plot, "ZUNBELDATAFILE\n"), 1);
+  EXPECT_EQ(plot.Mode, PlotModeGeometry);
+}
+
+TEST_F(PlotFile, ReadingStopsAtControlZ) {
+  TPlot plot;
+  ASSERT_EQ(Read(plot,
+                 "ZUNBELDATAFILE\n0\n2\n1000 a\n1 2\n\x1a"
+                 "1000 b\n3 4\n"),
+            1);
+  EXPECT_EQ(plot.Points.Count, 1);
+}
+
+TEST_F(PlotFile, OverlongNamesAreCutToTheirFields) {
+  std::string name(150, 'n');
+  std::string label(300, 'l');
+  TPlot plot;
+  ASSERT_EQ(Read(plot, "ZUNBELDATAFILE\n1\n1\n1000 " + name + "\n1 2\n1\n1002 " + label +
+                           "\n1 10 0 0 0 0 0 1 1\n"),
+            1);
+  ASSERT_EQ(plot.Points.Count, 1);
+  EXPECT_EQ(FieldText(plot.Points.Data[0].Name), std::string(99, 'n'));
+  ASSERT_EQ(plot.Path.Lines.Count, 1);
+  EXPECT_EQ(FieldText(plot.Path.Lines.Data[0].Label), std::string(255, 'l'));
+}
+
+TEST_F(PlotFile, HugeCountsStopAtTheEndOfTheFile) {
+  TPlot plot;
+  ASSERT_EQ(Read(plot, "ZUNBELDATAFILE\n1\n2000000000\n1000 a\n1 2\n"), 1);
+  EXPECT_EQ(plot.Points.Count, 1);
+  TPlot tooBig;
+  ASSERT_EQ(Read(tooBig, "ZUNBELDATAFILE\n0\n99999999999999999999\n1000 a\n1 2\n"), 1);
+  EXPECT_EQ(tooBig.Points.Count, 0);
+}
+
+TEST_F(PlotFile, NoNameOrTooLongANameIsRefusedUntouched) {
+  TPlot plot;
+  CopyField(plot.FileName, "before.p2s");
+  EXPECT_EQ(WritePlotFile(plot, nullptr), 0);
+  EXPECT_EQ(ReadPlotFile(plot, nullptr), 0);
+  std::string tooLong = Folder.File(std::string(300, 'x'));
+  EXPECT_EQ(WritePlotFile(plot, tooLong.c_str()), 0);
+  EXPECT_EQ(ReadPlotFile(plot, tooLong.c_str()), 0);
+  EXPECT_EQ(FieldText(plot.FileName), "before.p2s");
+}
+
+TEST_F(PlotFile, FileThatCannotBeCreatedOrReplacedIsAFailure) {
+  TPlot plot;
+  std::string missingFolder = Folder.File("no/such/folder/a.p2s");
+  EXPECT_EQ(WritePlotFile(plot, missingFolder.c_str()), 0);
+  EXPECT_EQ(FieldText(plot.FileName), missingFolder);
+  EXPECT_EQ(WritePlotFile(plot, ""), 0);
+  // A folder in the way: the file is written but cannot replace its target.
+  std::string folder = Folder.File("taken");
+  std::filesystem::create_directory(folder);
+  EXPECT_EQ(WritePlotFile(plot, folder.c_str()), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Folder()),
+                          std::filesystem::directory_iterator()),
+            1);
+  EXPECT_EQ(ReadPlotFile(plot, missingFolder.c_str()), 0);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+// Paths, settings and a writer call for the path NC program tests.
+#pragma once
+
+#include <string>
+
+#include "path/plot.h"
+#include "test_files.h"
+
+// Every part and the depth passes off: the program is the body alone.
+PostData BodyOnly();
+
+// The first tool step: T 3, D 7, "EM6", S 1200, F 250.5, R 2, Q 3, Z -5.
+void UseTool(TPlot& plot);
+
+// A mode-1 path: a rapid to (10, 0) marked "+ZM", a feed to (10, 10), a counter-clockwise
+// quarter arc about (5, 10) to (5, 15), a feed back to (0, 0) marked "+ZM".
+void MakeContour(TPlot& plot);
+
+TRIMLINE Straight(double sx, double sy, double ex, double ey, int g = 1);
+TRIMLINE Arc(int g, double sx, double sy, double ex, double ey, double cx, double cy, double r);
+
+// Sets SysSetting.XYMode for the life of the object.
+class AxisMode {
+ public:
+  explicit AxisMode(bool xyMode);
+  ~AxisMode();
+  AxisMode(const AxisMode&) = delete;
+  AxisMode& operator=(const AxisMode&) = delete;
+
+ private:
+  bool Previous;
+};
+
+// Writes the path's program with the settings into the folder; the file's bytes, or "" when
+// the writer failed (its error then in error when given).
+std::string WriteProgram(TPlot& plot, PostData& post, const TempFolder& folder,
+                         std::string* error = nullptr);
