@@ -177,6 +177,26 @@ TEST(DxfTables, EntitiesTakeTheirLayersAttributes) {
   }
 }
 
+// A document that already has layers (a merge) numbers them otherwise than by position.
+TEST(DxfTables, LayerLookupsOutsideTheListGiveNothing) {
+  TCal doc;
+  TLayer kept;
+  kept.Name = "0";
+  kept.No = 5;
+  kept.Color = 99;
+  kept.LineType = 4;
+  doc.Layers.Add(kept);
+  std::string text = Tables(LayerEntry("NEW", "30", "BYLAYER")) +
+                     DxfEntities(DxfPairs({{0, "CIRCLE"}, {62, "BYLAYER"}, {6, "BYLAYER"}}));
+  ASSERT_EQ(ReadDxfString(doc, text), 1);
+  ASSERT_EQ(doc.Layers.Count, 2);
+  EXPECT_EQ(doc.Layers.Data[1].LineType, 4);  // the layer at position 0
+  ASSERT_EQ(doc.Circles.Count, 1);
+  EXPECT_EQ(doc.Circles.Data[0].Layer, 5);
+  EXPECT_EQ(doc.Circles.Data[0].Color, 0);
+  EXPECT_EQ(doc.Circles.Data[0].LineType, 0);
+}
+
 TEST(DxfTables, TextsAndPolylinesStartAfreshToo) {
   std::string layers =
       Tables(LayerEntry("0", "5", "CONTINUOUS") + LayerEntry("WALL", "30", "DASHED"));
