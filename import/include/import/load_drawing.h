@@ -1,0 +1,10 @@
+// Opening a file as a drawing: data files, DXF, ME10 and X/Y text.
+#pragma once
+
+#include "document/document.h"
+
+// Loads the file at path into doc, replacing its contents (layouts kept, FileName set to path)
+// or adding to them. The reader is chosen by the first word (data file magic), ".dxf" in the
+// path, a first line beginning "#~" (ME10), or else X/Y text. Returns the reader's result (1 on
+// success); on 0 the document is left exactly as it was.
+int LoadDrawing(TCal* doc, const char* path, bool replace);

@@ -1,0 +1,232 @@
+#include "import/load_drawing.h"
+
+#include <stdlib.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "document/calfile.h"
+#include "import/xy_text_reader.h"
+#include "platform/fixed_field.h"
+
+namespace {
+
+class LoadDrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = std::filesystem::temp_directory_path().string() + "/load-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  // Writes a file into the test's folder and returns its path.
+  std::string Write(const std::string& name, const std::string& bytes) {
+    std::string path = folder_ + "/" + name;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  std::string folder_;
+};
+
+// A document holding one point, a layer, a layout, a view and a file name.
+void FillDocument(TCal& doc) {
+  MPoint point;
+  CopyField(point.Name, "old");
+  point.x = 7;
+  doc.Points.Add(point);
+  TLayer layer;
+  layer.Name = "keep";
+  doc.Layers.Add(layer);
+  TLayout layout;
+  CopyField(layout.Name, "paper");
+  doc.Layouts.Add(layout);
+  doc.ViewPoint.x = 5;
+  doc.ViewScale = 3;
+  CopyField(doc.FileName, "old.cal");
+  doc.Modified = 1;
+}
+
+void ExpectUnchanged(const TCal& doc) {
+  ASSERT_EQ(doc.Points.Count, 1);
+  EXPECT_EQ(FieldText(doc.Points.Data[0].Name), "old");
+  EXPECT_EQ(doc.Layers.Count, 1);
+  EXPECT_EQ(doc.Layouts.Count, 1);
+  EXPECT_EQ(doc.ViewPoint.x, 5);
+  EXPECT_EQ(doc.ViewScale, 3);
+  EXPECT_EQ(FieldText(doc.FileName), "old.cal");
+  EXPECT_EQ(doc.Modified, 1);
+}
+
+const char kPointFile[] =
+    "QUORDATAFILE_V9\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1000\r\nnew\r\n"
+    "1.00000000000000 2.00000000000000 0 0 0\r\n";
+
+TEST_F(LoadDrawingTest, DataFileReplacesTheDocument) {
+  std::string path = Write("drawing.cal", kPointFile);
+  TCal doc;
+  FillDocument(doc);
+  ASSERT_EQ(LoadDrawing(&doc, path.c_str(), true), 1);
+  ASSERT_EQ(doc.Points.Count, 1);
+  EXPECT_EQ(FieldText(doc.Points.Data[0].Name), "new");
+  EXPECT_EQ(FieldText(doc.FileName), path);
+  ASSERT_EQ(doc.Layers.Count, 1);
+  EXPECT_EQ(doc.Layers.Data[0].Name, "layer0");
+  ASSERT_EQ(doc.Layouts.Count, 1);
+  EXPECT_EQ(FieldText(doc.Layouts.Data[0].Name), "paper");
+  EXPECT_EQ(doc.ViewPoint.x, 0);
+  EXPECT_EQ(doc.ViewScale, 1);
+  EXPECT_EQ(doc.Modified, 0);
+}
+
+TEST_F(LoadDrawingTest, DataFileMergesIntoTheDocument) {
+  std::string path = Write("drawing.cal", kPointFile);
+  TCal doc;
+  FillDocument(doc);
+  ASSERT_EQ(LoadDrawing(&doc, path.c_str(), false), 1);
+  ASSERT_EQ(doc.Points.Count, 2);
+  EXPECT_EQ(FieldText(doc.Points.Data[1].Name), "new");
+  EXPECT_EQ(FieldText(doc.FileName), "old.cal");
+  EXPECT_EQ(doc.Layers.Count, 1);
+  EXPECT_EQ(doc.ViewScale, 1);
+}
+
+TEST_F(LoadDrawingTest, FailuresLeaveTheDocumentAsItWas) {
+  const std::string cases[] = {
+      "",  // no file
+      "QUORDATAFILE_V9\n0\n0\n0\n0\n0\n0\n1000\ncut\n1.5",
+      "QUORDATAFILE_V3\n1000\np\n1 2 0 0 0\nnot-a-code\n",
+      "no\nletters\nin\nfive\nlines\nX1\n",
+      "#~not an ME10 header\nX1 Y1\n",
+  };
+  for (const std::string& bytes : cases) {
+    std::string path = bytes.empty() ? folder_ + "/missing.cal" : Write("bad.txt", bytes);
+    for (bool replace : {true, false}) {
+      TCal doc;
+      FillDocument(doc);
+      EXPECT_EQ(LoadDrawing(&doc, path.c_str(), replace), 0) << bytes;
+      ExpectUnchanged(doc);
+    }
+  }
+  TCal doc;
+  FillDocument(doc);
+  std::filesystem::create_directories(folder_ + "/folder.dxf");
+  EXPECT_EQ(LoadDrawing(&doc, (folder_ + "/folder.dxf").c_str(), true), 0);
+  EXPECT_EQ(LoadDrawing(&doc, folder_.c_str(), true), 0);
+  EXPECT_EQ(LoadDrawing(&doc, nullptr, true), 0);
+  ExpectUnchanged(doc);
+}
+
+TEST_F(LoadDrawingTest, NcProgramOpensAsItsPoints) {
+  std::string path = Write("part.ncd", "%\r\nO1000\r\nG00 X10. Y20.\r\nG01 X15.\r\nY-5.\r\n%\r\n");
+  TCal doc;
+  FillDocument(doc);
+  ASSERT_EQ(LoadDrawing(&doc, path.c_str(), true), 1);
+  ASSERT_EQ(doc.Points.Count, 3);
+  const double expected[3][2] = {{10, 20}, {15, 20}, {15, -5}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(doc.Points.Data[i].x, expected[i][0]);
+    EXPECT_EQ(doc.Points.Data[i].y, expected[i][1]);
+    EXPECT_EQ(FieldText(doc.Points.Data[i].Name), "point" + std::to_string(i));
+    EXPECT_EQ(doc.Points.Data[i].No, i);
+  }
+  EXPECT_EQ(doc.Layers.Count, 0);
+  EXPECT_EQ(FieldText(doc.FileName), path);
+}
+
+TEST_F(LoadDrawingTest, TextFilesWithoutLetters) {
+  TCal three;
+  FillDocument(three);
+  ASSERT_EQ(LoadDrawing(&three, Write("three.txt", "a\nb\nc\n").c_str(), true), 1);
+  EXPECT_EQ(three.Points.Count, 0);
+  EXPECT_EQ(three.Layouts.Count, 1);
+  TCal empty;
+  FillDocument(empty);
+  ASSERT_EQ(LoadDrawing(&empty, Write("empty.txt", "").c_str(), true), 1);
+  EXPECT_EQ(empty.Points.Count, 0);
+  TCal merged;
+  FillDocument(merged);
+  ASSERT_EQ(LoadDrawing(&merged, Write("one.txt", "X3\n").c_str(), false), 1);
+  EXPECT_EQ(merged.Points.Count, 2);
+}
+
+TEST_F(LoadDrawingTest, MagicWordMustMatchWhole) {
+  std::string path = Write("almost.cal", "QUORDATAFILE_V9x\nG00 X1 Y2\n");
+  TCal doc;
+  ASSERT_EQ(LoadDrawing(&doc, path.c_str(), true), 1);
+  ASSERT_EQ(doc.Points.Count, 1);
+  EXPECT_EQ(doc.Points.Data[0].x, 1);
+}
+
+TEST_F(LoadDrawingTest, DxfByPath) {
+  const std::string dxf =
+      "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n0\nENDSEC\n0\nEOF\n";
+  for (const char* name : {"part.DXF", "in.dxf/part.txt", "part.dxf.bak"}) {
+    TCal doc;
+    ASSERT_EQ(LoadDrawing(&doc, Write(name, dxf).c_str(), true), 1) << name;
+    EXPECT_EQ(doc.Lines.Count, 1) << name;
+    EXPECT_EQ(doc.Points.Count, 0) << name;
+  }
+  // A data file named .dxf is still a data file.
+  TCal doc;
+  ASSERT_EQ(LoadDrawing(&doc, Write("data.dxf", kPointFile).c_str(), true), 1);
+  EXPECT_EQ(doc.Points.Count, 1);
+}
+
+TEST_F(LoadDrawingTest, Me10ByFirstLine) {
+  std::string header = "#~1\nME10 drawing\n#~3\n";
+  for (int i = 1; i <= 11; ++i) {
+    header += "h" + std::to_string(i) + "\n";
+  }
+  header += "2.0\n";
+  TCal doc;
+  FillDocument(doc);
+  ASSERT_EQ(LoadDrawing(&doc, Write("part.mi", header).c_str(), true), 1);
+  EXPECT_EQ(doc.Points.Count, 0);
+  EXPECT_EQ(doc.Layouts.Count, 1);
+}
+
+TEST(ReadAxisValueTest, Numbers) {
+  struct Case {
+    const char* line;
+    char letter;
+    bool found;
+    double value;
+  };
+  const Case cases[] = {
+      {"G00 X10. Y20.", 'X', true, 10},
+      {"G00 X10. Y20.", 'Y', true, 20},
+      {"X+5", 'X', true, 0},
+      {"(EXIT)", 'X', true, 0},
+      {"X-.5", 'X', true, -0.5},
+      {"X1.2.3", 'X', true, 1.2},
+      {"X", 'X', true, 0},
+      {"X-", 'X', true, 0},
+      {"x5", 'X', false, 99},
+      {"G01 Z-1.", 'Y', false, 99},
+      {"X1 X2", 'X', true, 1},
+      {"(\x83\x58\x83\x65\x83\x62\x83\x76)", 'X', false, 99},
+      {"(\x83\x58) X4", 'X', true, 4},
+  };
+  for (const Case& c : cases) {
+    double value = 99;
+    EXPECT_EQ(ReadAxisValue(c.letter, c.line, &value), c.found) << c.line;
+    EXPECT_EQ(value, c.value) << c.line;
+  }
+}
+
+TEST_F(LoadDrawingTest, LongLinesAreReadOnce) {
+  std::string longLine = "X1" + std::string(400, ' ') + "X2 Y3";
+  TCal doc;
+  ASSERT_EQ(ReadXYTextFile(&doc, Write("long.txt", longLine + "\n").c_str()), 1);
+  ASSERT_EQ(doc.Points.Count, 1);
+  EXPECT_EQ(doc.Points.Data[0].x, 1);
+  EXPECT_EQ(doc.Points.Data[0].y, 0);
+}
+
+}  // namespace
