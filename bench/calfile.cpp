@@ -1,0 +1,174 @@
+// Timings of the drawing data file: saving and loading a 100,000-entity drawing, beside counting
+// the lines of the same file as `wc -l` does.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "document/cal_tokens.h"
+#include "document/calfile.h"
+#include "import/load_drawing.h"
+#include "platform/fixed_field.h"
+#include "platform/number_text.h"
+
+namespace {
+
+constexpr int kEntities = 100000;
+
+// A drawing of n entities in a repeating mix of ten: three points, two circles (one an arc), two
+// lines, an SLine, a text and a length dimension between two of the points.
+void BuildDrawing(TCal& doc, int n) {
+  for (int i = 0; i < n; ++i) {
+    std::string name = FormatText("e%d", i);
+    switch (i % 10) {
+      case 0:
+      case 1:
+      case 2: {
+        MPoint point;
+        CopyField(point.Name, name);
+        point.x = i * 0.125;
+        point.y = -i * 0.5;
+        doc.Points.Add(point);
+        break;
+      }
+      case 3:
+      case 4: {
+        MCircle circle;
+        CopyField(circle.Name, name);
+        CircleFromXY(&circle, i, 3.25, 5, 1);
+        if (i % 10 == 4) {
+          SetCircleEnds(&circle, LPoint(i + 5, 3.25), LPoint(i, 8.25));
+          SetCircleArc(&circle, 1);
+        }
+        doc.Circles.Add(circle);
+        break;
+      }
+      case 5:
+      case 6: {
+        MLine line;
+        CopyField(line.Name, name);
+        LineFromPoints(&line, LPoint(0, 0), LPoint(i, 1.5), 1);
+        line.Segment = 1;
+        doc.Lines.Add(line);
+        break;
+      }
+      case 7: {
+        MSLine sline;
+        CopyField(sline.Name, name);
+        sline.Pe = LPoint(i, i);
+        doc.SLines.Add(sline);
+        break;
+      }
+      case 8: {
+        MText text;
+        CopyField(text.Name, name);
+        CopyField(text.Text, "a text of some words");
+        text.x = i;
+        doc.Texts.Add(text);
+        break;
+      }
+      default: {
+        MMeasure measure;
+        CopyField(measure.Name, name);
+        CopyField(measure.RefName1, FormatText("e%d", i - 9));
+        CopyField(measure.RefName2, FormatText("e%d", i - 8));
+        measure.TextOffset = LPoint(1, 5);
+        doc.Measures.Add(measure);
+        break;
+      }
+    }
+  }
+  doc.Layers.Add(TLayer());
+}
+
+// The drawing saved once into a temporary folder.
+class SavedDrawing {
+ public:
+  SavedDrawing() {
+    std::string pattern = std::filesystem::temp_directory_path().string() + "/bench-cal-XXXXXX";
+    folder_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    path_ = folder_ + "/drawing.cal";
+    BuildDrawing(doc_, kEntities);
+    SaveCalFile(&doc_, path_.c_str());
+    bytes_ = static_cast<int64_t>(std::filesystem::file_size(path_));
+  }
+  ~SavedDrawing() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  TCal& Doc() { return doc_; }
+  const std::string& Path() const { return path_; }
+  std::string Folder() const { return folder_; }
+  int64_t Bytes() const { return bytes_; }
+
+ private:
+  std::string folder_;
+  std::string path_;
+  TCal doc_;
+  int64_t bytes_ = 0;
+};
+
+SavedDrawing& Drawing() {
+  static SavedDrawing drawing;
+  return drawing;
+}
+
+void BM_SaveCalFile(benchmark::State& state) {
+  SavedDrawing& drawing = Drawing();
+  std::string path = drawing.Folder() + "/save.cal";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SaveCalFile(&drawing.Doc(), path.c_str()));
+  }
+  state.SetBytesProcessed(state.iterations() * drawing.Bytes());
+}
+BENCHMARK(BM_SaveCalFile)->Unit(benchmark::kMillisecond);
+
+// The reader alone, into an empty document.
+void BM_ReadCalRecords(benchmark::State& state) {
+  SavedDrawing& drawing = Drawing();
+  for (auto _ : state) {
+    TCal doc;
+    TextFileReader file;
+    file.Open(drawing.Path());
+    CalTokens tokens(file);
+    std::string_view word;
+    tokens.Word(word);
+    benchmark::DoNotOptimize(ReadCalRecords(&doc, tokens, CalFileVersion(word), true));
+  }
+  state.SetBytesProcessed(state.iterations() * drawing.Bytes());
+}
+BENCHMARK(BM_ReadCalRecords)->Unit(benchmark::kMillisecond);
+
+// Opening the file as the workbench does: the reading and the take-over of the new document.
+void BM_LoadDrawing(benchmark::State& state) {
+  SavedDrawing& drawing = Drawing();
+  TCal doc;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LoadDrawing(&doc, drawing.Path().c_str(), true));
+  }
+  state.SetBytesProcessed(state.iterations() * drawing.Bytes());
+}
+BENCHMARK(BM_LoadDrawing)->Unit(benchmark::kMillisecond);
+
+// What `wc -l` does with the same file: read it in large blocks and count the line ends.
+void BM_CountLines(benchmark::State& state) {
+  SavedDrawing& drawing = Drawing();
+  static char block[1 << 16];
+  for (auto _ : state) {
+    int fd = open(drawing.Path().c_str(), O_RDONLY);
+    int64_t lines = 0;
+    for (ssize_t got; (got = read(fd, block, sizeof block)) > 0;) {
+      lines += std::count(block, block + got, '\n');
+    }
+    close(fd);
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(state.iterations() * drawing.Bytes());
+}
+BENCHMARK(BM_CountLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
