@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "holes/nc_template.h"
+#include "platform/number_text.h"
 #include "platform/text_file.h"
 #include "test_files.h"
 
@@ -24,6 +28,39 @@ TEST(FormatNumber, CutsTrailingZerosDownToOneDecimal) {
   };
   for (const NumberCase& c : cases) {
     EXPECT_EQ(FormatNumber(c.Value, c.Decimals), c.Text) << c.Value << " with " << c.Decimals;
+  }
+}
+
+// Exact ties round to the even digit, as printf rounds them.
+TEST(FormatNumber, RoundsTiesToEven) {
+  const NumberCase cases[] = {
+      {0.03125, 4, "0.0312"}, {0.09375, 4, "0.0938"}, {2.5, 0, "2.0"},        {3.5, 0, "4.0"},
+      {-0.5, 0, "-0.0"},      {1.00005, 4, "1.0001"}, {0.15625, 4, "0.1562"},
+  };
+  for (const NumberCase& c : cases) {
+    EXPECT_EQ(FormatNumber(c.Value, c.Decimals), c.Text) << c.Value << " with " << c.Decimals;
+  }
+}
+
+// The digits are those of "%.*f" for values of every size.
+TEST(FormatNumber, AgreesWithFixedNotation) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  for (int i = 0; i < 200000; ++i) {
+    double value = unit(random) * std::pow(10.0, static_cast<int>(random() % 44) - 22);
+    int decimals = static_cast<int>(random() % 7);
+    std::string fixed = FormatText("%.*f", decimals, value);
+    std::string text = FormatNumber(value, decimals);
+    if (value == 0) {
+      continue;
+    }
+    std::string expected = fixed;
+    if (decimals == 0) {
+      expected += ".0";
+    } else {
+      expected.erase(std::max(fixed.find_last_not_of('0') + 1, fixed.find('.') + 2));
+    }
+    ASSERT_EQ(text, expected) << value << " with " << decimals;
   }
 }
 
