@@ -1,6 +1,4 @@
 // ReadDxf: the main reading loop, the sections, the placement of entities and the end steps.
-#include <cstring>
-
 #include "document/import_lines.h"
 #include "dxf_reader.h"
 
@@ -47,6 +45,7 @@ bool IsItem(const TDxfFile* reader, const char* name) {
 
 // Reads a section that the reader passes over up to its ENDSEC; the HEADER tells the release.
 void SkipDxfSection(TDxfFile* reader) {
+  bool release = false;
   while (ReadDxfPair(reader)) {
     if (IsItem(reader, "ENDSEC")) {
       reader->Section = kNoSection;
@@ -56,10 +55,10 @@ void SkipDxfSection(TDxfFile* reader) {
     if (IsItem(reader, "SECTION") || IsItem(reader, "EOF")) {
       return;
     }
-    if (reader->Code == 9 && reader->Line == "$ACADVER" && ReadDxfPair(reader) &&
-        reader->Code == 1) {
+    if (release && reader->Code == 1) {
       reader->Utf8 = reader->Line >= kFirstUtf8Release;
     }
+    release = reader->Code == 9 && reader->Line == "$ACADVER";
   }
 }
 
