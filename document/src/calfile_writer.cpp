@@ -108,9 +108,10 @@ void WriteRecord(CalWriter& out, const MText& text) {
             text.No, text.Color, text.Layer);
 }
 
-void WriteValues(CalWriter& out, int code, const MARRY<double>& values) {
+void WriteValues(CalWriter& out, int code, MARRY<double>& values) {
   out.Print("%d %d ", code, values.Count);
   for (int i = 0; i < values.Count; ++i) {
+    values.Now = i;
     out.Print("%lf ", values.Data[i]);
   }
 }
