@@ -58,10 +58,10 @@ struct DXFBlock : MGroup {
 };
 
 // Reads one DXF file into a document: build, set Target and the options, call ReadDxf once.
+// Its lists and the file are released with it.
 class TDxfFile {
  public:
-  TDxfFile();
-  ~TDxfFile();
+  TDxfFile() = default;
   TDxfFile(const TDxfFile&) = delete;
   TDxfFile& operator=(const TDxfFile&) = delete;
 
