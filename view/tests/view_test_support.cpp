@@ -84,3 +84,9 @@ FrameFixture::FrameFixture(int width, int height) {
 }
 
 FrameFixture::~FrameFixture() = default;
+
+QImage Rendered(FrameFixture& f, const std::function<void()>& draw) {
+  f.Clear();
+  draw();
+  return f.Image().copy();
+}

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QRect>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,9 @@ class FrameFixture {
   const QImage& Image() const { return Box()->DrawCanvas->Image(); }
   void Clear() { Box()->Cls(clWhite); }
 };
+
+// The picture the drawing makes on a cleared fixture.
+QImage Rendered(FrameFixture& f, const std::function<void()>& draw);
 
 // Restores SysSetting when it goes out of scope.
 class ScopedSetting {
