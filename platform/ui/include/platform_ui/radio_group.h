@@ -1,0 +1,25 @@
+// A captioned group of radio buttons chosen by item index.
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+#include <vector>
+
+class QButtonGroup;
+class QRadioButton;
+
+class TRadioGroup : public QGroupBox {
+ public:
+  TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+
+  int Count() const { return static_cast<int>(Buttons.size()); }
+  QString Item(int index) const;
+  // The checked item; -1 when none is.
+  int ItemIndex() const;
+  // An index past the last item checks the last one; a negative one checks none.
+  void SetItemIndex(int index);
+
+ private:
+  QButtonGroup* Group;
+  std::vector<QRadioButton*> Buttons;
+};
