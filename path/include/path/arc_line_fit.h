@@ -1,0 +1,64 @@
+// Arc-and-line fitting: curves described by arc and straight pieces instead of dense points.
+// A piece is a CIRCLE from Ps to Pe: R 0 straight, R > 0 counter-clockwise about the centre,
+// R < 0 clockwise; Arc, EndsSet and Dir are 1.
+#pragma once
+
+#include "path/ipol.h"
+
+// The piece from P1 to P2 of the curve through P1, P2 and P3: straight when P2 lies nearer
+// than tolerance to the chord P1-P3 or no circle passes through the three, else the arc of
+// their circle, turning as the three points turn. A straight piece keeps piece's centre.
+void ArcOrChord(CIRCLE& piece, const LPoint& P1, const LPoint& P2, const LPoint& P3,
+                double tolerance);
+
+// Pieces joining the input points in order, each on the curve through it and the next two.
+class CirLine : public IPOL {
+ public:
+  CirLine() : IPOL(7) {}
+  bool MakePoints(double pitch) override;
+  // Arcs := the pieces between consecutive distinct points of Input; none for fewer than three.
+  void Prepare() override;
+};
+
+// Pieces through a few points of the cubic spline through the input: a fixed number per span
+// (light), or as many as keep the arcs within ArcTol of the spline.
+class SplCirLine : public IPOL {
+ public:
+  SplCirLine() : IPOL(8) {}
+  int Halvings = 0;   // halvings made in the current reduction step
+  int Divisions = 0;  // points kept per span by the light variant
+  bool MakePoints(double pitch) override;
+
+ protected:
+  bool HasEnoughPoints() const override { return Input.Count >= 3; }
+
+ private:
+  // Index range of the generated spline points near the span's ends A and B.
+  struct Span {
+    int First = 0;
+    int Last = 0;
+  };
+
+  Span FindSpanIndices(const MARRY<LPoint>& spline, const LPoint& A, const LPoint& B,
+                       int from) const;
+  // Smallest distance below 5 from Q to the spline points [a, b), and its index.
+  double NearestSplinePoint(const MARRY<LPoint>& spline, int a, int b, const LPoint& Q,
+                            int* index) const;
+  // Index of the spline point in [a, b) whose distances to A and B differ least (0 for none).
+  int MostEquidistantPoint(const MARRY<LPoint>& spline, int a, int b, const LPoint& A,
+                           const LPoint& B) const;
+  // The spline point between a and b at which an arc from S towards E stays within ArcTol.
+  bool FitStep(const MARRY<LPoint>& spline, int a, int b, const LPoint& S, const LPoint& E,
+               LPoint* point, int* index);
+  void FitArcs(const MARRY<LPoint>& spline, const Span& span, const LPoint& A, const LPoint& B);
+  void FitLight(const MARRY<LPoint>& spline, const Span& span, const LPoint& A,
+                const LPoint& B);
+  void FitDivided(const MARRY<LPoint>& spline, const Span& span, const LPoint& B);
+  // Appends p to Output unless it equals the last point.
+  void AppendDistinct(const LPoint& p);
+};
+
+int MiddleIndex(int a, int b);
+LPoint ChordMidpoint(const LPoint& P, const LPoint& Q);
+// The point halfway along an arc piece (Arc set, R not 0).
+LPoint ArcMidpoint(const CIRCLE& piece);
