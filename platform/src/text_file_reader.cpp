@@ -1,16 +1,12 @@
+#include <cstring>
 #include <limits>
 
 #include "platform/text_file.h"
 
 namespace {
 
-constexpr int kEndOfFileByte = 26;
-
-void AppendBounded(std::string& line, char c, size_t maxLength) {
-  if (line.size() < maxLength) {
-    line.push_back(c);
-  }
-}
+constexpr char kEndOfFileByte = 26;
+constexpr size_t kBufferSize = 64 * 1024;
 
 }  // namespace
 
@@ -30,18 +26,39 @@ void TextFileReader::Close() {
     fclose(File);
     File = nullptr;
   }
+  BufferPos = BufferLength = 0;
+  Position = 0;
 }
 
-int TextFileReader::NextByte() {
+bool TextFileReader::HasByte() {
   if (File == nullptr || Ended) {
-    return EOF;
+    return false;
   }
-  int c = getc_unlocked(File);
-  if (c == EOF || c == kEndOfFileByte) {
+  if (BufferPos == BufferLength) {
+    Buffer.resize(kBufferSize);
+    Position += static_cast<long>(BufferLength);
+    BufferPos = 0;
+    BufferLength = fread(Buffer.data(), 1, Buffer.size(), File);
+    if (BufferLength == 0) {
+      Ended = true;
+      return false;
+    }
+  }
+  if (Buffer[BufferPos] == kEndOfFileByte) {
     Ended = true;
-    return EOF;
+    return false;
   }
-  return c;
+  return true;
+}
+
+bool TextFileReader::Seek(long offset) {
+  if (File == nullptr || offset < 0 || fseek(File, offset, SEEK_SET) != 0) {
+    return false;
+  }
+  Position = offset;
+  BufferPos = BufferLength = 0;
+  Ended = false;
+  return true;
 }
 
 bool TextFileReader::ReadLine(std::string& line) {
@@ -50,32 +67,49 @@ bool TextFileReader::ReadLine(std::string& line) {
 
 bool TextFileReader::ReadLine(std::string& line, size_t maxLength) {
   line.clear();
-  int c = NextByte();
-  if (c == EOF) {
+  if (!HasByte()) {
     return false;
   }
-  // A CR is held back until the next byte shows whether it ends the line.
-  bool heldCr = false;
-  for (; c != EOF && c != '\n'; c = NextByte()) {
-    if (heldCr) {
-      AppendBounded(line, '\r', maxLength);
+  // One byte more than asked is kept, so that a CR before the LF can still be dropped.
+  const size_t keep = maxLength == std::numeric_limits<size_t>::max() ? maxLength : maxLength + 1;
+  char last = 0;
+  bool endedByLf = false;
+  while (HasByte()) {
+    const char* start = Buffer.data() + BufferPos;
+    size_t available = BufferLength - BufferPos;
+    const void* lf = memchr(start, '\n', available);
+    size_t chunk = lf != nullptr ? static_cast<const char*>(lf) - start : available;
+    const void* stop = memchr(start, kEndOfFileByte, chunk);
+    if (stop != nullptr) {
+      chunk = static_cast<const char*>(stop) - start;
+      lf = nullptr;
     }
-    heldCr = c == '\r';
-    if (!heldCr) {
-      AppendBounded(line, static_cast<char>(c), maxLength);
+    if (chunk > 0) {
+      if (line.size() < keep) {
+        line.append(start, std::min(chunk, keep - line.size()));
+      }
+      last = start[chunk - 1];
+    }
+    BufferPos += chunk;
+    if (lf != nullptr) {
+      ++BufferPos;
+      endedByLf = true;
+      break;
+    }
+    if (stop != nullptr) {
+      Ended = true;
+      break;
     }
   }
-  if (heldCr && c == EOF) {
-    AppendBounded(line, '\r', maxLength);
+  if (endedByLf && last == '\r' && !line.empty() && line.back() == '\r' && line.size() <= keep) {
+    line.pop_back();
+  }
+  if (line.size() > maxLength) {
+    line.resize(maxLength);
   }
   return true;
 }
 
 bool TextFileReader::AtEnd() {
-  int c = NextByte();
-  if (c == EOF) {
-    return true;
-  }
-  ungetc(c, File);
-  return false;
+  return !HasByte();
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/atomic_file.h"
 
@@ -23,11 +24,20 @@ class TextFileReader {
   // Next line cut to at most maxLength bytes (the rest of the line is skipped).
   bool ReadLine(std::string& line, size_t maxLength);
   bool AtEnd();
+  // Byte offset of the next byte to read (0 without a file).
+  long Tell() const { return Position + static_cast<long>(BufferPos); }
+  // Goes to a byte offset, reading on past an earlier Ctrl-Z stop; false when it fails.
+  bool Seek(long offset);
 
  private:
-  int NextByte();
+  // Makes at least one unread byte available; false at the end of the file or at Ctrl-Z.
+  bool HasByte();
   FILE* File = nullptr;
   bool Ended = false;
+  std::vector<char> Buffer;
+  size_t BufferPos = 0;
+  size_t BufferLength = 0;
+  long Position = 0;  // file offset of Buffer[0]
 };
 
 // Writes text with CR LF line ends into a file that replaces its target only on Commit.
