@@ -48,33 +48,64 @@ int LayerPosition(const TLayerList& layers, int no) {
   return 0;
 }
 
-// Places a copy of every group numbered sub.PartNo (the last one found) in parent, relative to
-// the parent, and marks the groups found as nested.
-void PlaceSubAssembly(MARRY<MGroup>& groups, MGroup& parent, const mi_sub_asse& sub) {
-  MGroup member;
-  bool found = false;
-  for (int i = 0; i < groups.Count; ++i) {
-    MGroup& placed = groups.Data[i];
-    if (placed.No != sub.PartNo) {
-      continue;
-    }
-    found = true;
-    member.Assign(placed);
-    placed.SubNo = parent.No;
-    // A parent without scale leaves the member its own.
-    member.Scale = parent.Scale != 0 ? placed.Scale / parent.Scale : placed.Scale;
-    member.Offset.x = placed.Offset.x - parent.Offset.x;
-    member.Offset.y = placed.Offset.y - parent.Offset.y;
+// Placements copy whole groups, and a few lines of a file can place a group in itself or nest
+// copies of copies, doubling the drawing with every level; placements stop beyond this size.
+constexpr size_t kMaxPlacedBytes = size_t{128} << 20;
+
+template <typename T>
+size_t ArrayBytes(const MARRY<T>& items) {
+  return (static_cast<size_t>(items.Count) + 1) * sizeof(T);
+}
+
+// Storage of a deep copy of the group's arrays and members (each array keeps a spare slot).
+size_t CopyBytes(const MGroup& group) {
+  size_t bytes = ArrayBytes(group.Points) + ArrayBytes(group.Circles) + ArrayBytes(group.Lines) +
+                 ArrayBytes(group.SLines) + ArrayBytes(group.Texts) + ArrayBytes(group.Groups) +
+                 ArrayBytes(group.Splines) + ArrayBytes(group.Beziers) + ArrayBytes(group.Drews) +
+                 ArrayBytes(group.Measures) + ArrayBytes(group.Angles) +
+                 ArrayBytes(group.ViewPorts);
+  for (int i = 0; i < group.Groups.Count; ++i) {
+    bytes += CopyBytes(group.Groups.Data[i]);
   }
-  if (!found) {
+  return bytes;
+}
+
+// Places a copy of the last group numbered sub.PartNo in parent, relative to the parent, and
+// marks every group so numbered as nested. Nothing happens when the copy would pass the
+// remaining budget of placed bytes.
+void PlaceSubAssembly(MARRY<MGroup>& groups, MGroup& parent, const mi_sub_asse& sub,
+                      size_t& budget) {
+  MGroup* placed = nullptr;
+  for (int i = 0; i < groups.Count; ++i) {
+    if (groups.Data[i].No == sub.PartNo) {
+      placed = &groups.Data[i];
+    }
+  }
+  if (placed == nullptr) {
     return;
   }
+  size_t bytes = sizeof(MGroup) + CopyBytes(*placed);
+  if (bytes > budget) {
+    return;
+  }
+  budget -= bytes;
+  MGroup member;
+  member.Assign(*placed);
+  for (int i = 0; i < groups.Count; ++i) {
+    if (groups.Data[i].No == sub.PartNo) {
+      groups.Data[i].SubNo = parent.No;
+    }
+  }
+  // A parent without scale leaves the member its own.
+  member.Scale = parent.Scale != 0 ? placed->Scale / parent.Scale : placed->Scale;
+  member.Offset.x = placed->Offset.x - parent.Offset.x;
+  member.Offset.y = placed->Offset.y - parent.Offset.y;
   member.No = sub.No;
   member.SubNo = parent.No;
   parent.Groups.Add(member);
 }
 
-void ApplyAssembly(TMIFile& reader, const mi_assembly& assembly) {
+void ApplyAssembly(TMIFile& reader, const mi_assembly& assembly, size_t& budget) {
   MGroup* group = FindGroupByName(reader.Groups, assembly.Name);
   if (group == nullptr) {
     return;
@@ -91,7 +122,7 @@ void ApplyAssembly(TMIFile& reader, const mi_assembly& assembly) {
   group->BasePoint.x = assembly.BaseX;
   group->BasePoint.y = assembly.BaseY;
   for (int i = 0; i < assembly.Subs.Count; ++i) {
-    PlaceSubAssembly(reader.Groups, *group, assembly.Subs.Data[i]);
+    PlaceSubAssembly(reader.Groups, *group, assembly.Subs.Data[i], budget);
   }
 }
 
@@ -111,8 +142,9 @@ void BuildMiDocument(TMIFile& reader) {
   }
   AddPartStateLayers(reader, *reader.Cal);
   ConvertParts(reader);
+  size_t budget = kMaxPlacedBytes;
   for (int i = 0; i < reader.Assemblies.Count; ++i) {
-    ApplyAssembly(reader, reader.Assemblies.Data[i]);
+    ApplyAssembly(reader, reader.Assemblies.Data[i], budget);
   }
   AddTopLevelGroups(reader, *reader.Cal);
 }

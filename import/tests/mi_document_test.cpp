@@ -389,3 +389,50 @@ TEST_F(MiDocumentTest, ParentWithoutScaleLeavesTheMemberItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+int CountGroups(const MGroup& group) {
+  int count = 1;
+  for (int i = 0; i < group.Groups.Count; ++i) {
+    count += CountGroups(group.Groups.Data[i]);
+  }
+  return count;
+}
+
+// Each level places the one below twice, and one assembly places itself over and over: copies
+// stop before they exhaust memory, and the groups whose placement was refused stay at the top.
+TEST_F(MiDocumentTest, PlacementsThatWouldDoubleWithoutEndStop) {
+  constexpr int kLevels = 40;
+  std::string assemblies;
+  std::string parts;
+  for (int level = 0; level < kLevels; ++level) {
+    std::string name = "L" + std::to_string(level);
+    std::vector<std::pair<int, int>> subs;
+    if (level > 0) {
+      subs = {{level, 1000 + level}, {level, 2000 + level}};
+    }
+    assemblies += Assembly231(level + 1, 0, name, 1, level, 0, subs);
+    parts += Part(name, MiPoint(1, 0, 0));
+  }
+  std::vector<std::pair<int, int>> self(40, {100, 3000});
+  assemblies += Assembly231(100, 0, "SELF", 1, 0, 0, self);
+  parts += Part("SELF", "");
+  ASSERT_EQ(Read(kHeader231 + assemblies + parts), 1);
+
+  const MGroup* l1 = nullptr;
+  int groups = 0;
+  for (int i = 0; i < Cal.Groups.Count; ++i) {
+    groups += CountGroups(Cal.Groups.Data[i]);
+    if (FieldText(Cal.Groups.Data[i].Name) == "L1") {
+      l1 = &Cal.Groups.Data[i];
+    }
+  }
+  EXPECT_EQ(l1, nullptr);  // placed in L2
+  EXPECT_GT(Cal.Groups.Count, 1);
+  EXPECT_LT(groups, 100000);
+  // The lower levels are nested; the first group left at the top is a higher level.
+  EXPECT_GT(FieldText(Cal.Groups.Data[0].Name).size(), 2u);
+}
+
+}  // namespace
