@@ -16,10 +16,6 @@ bool UsableFileName(const char* fileName) {
   return fileName != nullptr && std::strlen(fileName) < sizeof(TPlot::FileName);
 }
 
-bool Creatable(const char* fileName) {
-  return fileName[0] != '\0';
-}
-
 }  // namespace
 
 int WritePlotFile(TPlot& path, const char* fileName) {
@@ -28,7 +24,7 @@ int WritePlotFile(TPlot& path, const char* fileName) {
   }
   CopyField(path.FileName, fileName);
   TextFileWriter out;
-  if (!Creatable(fileName) || !out.Open(fileName)) {
+  if (fileName[0] == '\0' || !out.Open(fileName)) {
     return 0;
   }
   out.WriteLine(PlotFileMagic);
