@@ -10,8 +10,8 @@ int TruncToInt(double value) {
   if (!(value == value)) {
     return 0;
   }
-  const double t = std::trunc(std::clamp(value, double(INT_MIN), double(INT_MAX)));
-  return static_cast<int>(t);
+  constexpr double kLimit = INT_MAX / 2;
+  return static_cast<int>(std::trunc(std::clamp(value, -kLimit, kLimit)));
 }
 
 IPOL::IPOL(int kind) : Kind(kind) {}

@@ -51,8 +51,7 @@ class SplCirLine : public IPOL {
   bool FitStep(const MARRY<LPoint>& spline, int a, int b, const LPoint& S, const LPoint& E,
                LPoint* point, int* index);
   void FitArcs(const MARRY<LPoint>& spline, const Span& span, const LPoint& A, const LPoint& B);
-  void FitLight(const MARRY<LPoint>& spline, const Span& span, const LPoint& A,
-                const LPoint& B);
+  void FitLight(const MARRY<LPoint>& spline, const Span& span, const LPoint& A, const LPoint& B);
   void FitDivided(const MARRY<LPoint>& spline, const Span& span, const LPoint& B);
   // Appends p to Output unless it equals the last point.
   void AppendDistinct(const LPoint& p);

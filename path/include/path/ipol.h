@@ -19,9 +19,19 @@ inline constexpr long kMaxStepTrials = 20000000;
 // Most points of a Bézier curve: the binomial coefficients of a larger one exceed a double.
 inline constexpr int kMaxBezierPoints = 1024;
 
-// A degree or count typed as a real, truncated toward zero and held within int range (0 for a
-// value that is not a number).
+// A degree or count typed as a real, truncated toward zero and held within half the int range
+// (0 for a value that is not a number), so that adding one to it cannot overflow.
 int TruncToInt(double value);
+
+// The non-zero B-spline basis values at one parameter, and room to compute them.
+struct BSplineBasis {
+  std::vector<double> Values;  // N(Span - order + 1 + r, order) at r
+  std::vector<double> Left;
+  std::vector<double> Right;
+  // Span s with knots[s] <= t < knots[s + 1] (the last non-empty span also takes its end) and
+  // the values over it, for n control points; -1 when t lies outside the curve's knot range.
+  int Evaluate(const MARRY<double>& knots, int n, int order, double t);
+};
 
 class IPOL {
  public:
@@ -35,7 +45,7 @@ class IPOL {
   MARRY<LPoint> Output;
   MARRY<double> Knots;  // knot vector (BSpline, NURBS); binomial coefficients (Beze)
   MARRY<double> Weights;
-  MARRY<CIRCLE> Arcs;  // arc and line pieces (CirLine, SplCirLine)
+  MARRY<CIRCLE> Arcs;        // arc and line pieces (CirLine, SplCirLine)
   MARRY<TRIMLINE> Segments;  // kept empty
   uint8_t Prepared = 0;
   double Pitch = 0;
@@ -126,6 +136,9 @@ class BSpline : public IPOL {
 
  protected:
   bool HasEnoughPoints() const override;
+
+ private:
+  BSplineBasis Basis;
 };
 
 // The uniform cubic B-spline with each end point repeated three times.
@@ -156,4 +169,5 @@ class NURBS : public IPOL {
 
  private:
   double KnotStart = 0;  // the knot at which the parameter 0 lies
+  BSplineBasis Basis;
 };

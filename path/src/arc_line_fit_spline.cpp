@@ -1,0 +1,202 @@
+// SplCirLine: keeps a few points of the cubic spline through the input and joins them with
+// arc and line pieces.
+#include <algorithm>
+#include <cmath>
+
+#include "curve_points.h"
+#include "path/arc_line_fit.h"
+#include "tangrel/tangrel.h"
+
+namespace {
+
+// Distances beyond this never count as near in the fitting searches.
+constexpr double kSearchLimit = 5.0;
+// Most halvings in one reduction step of FitStep.
+constexpr int kMaxHalvings = 10;
+
+double Distance(const LPoint& a, const LPoint& b) {
+  return ZeroSnap(_pplength(&a, &b));
+}
+
+}  // namespace
+
+bool SplCirLine::MakePoints(double pitch) {
+  Pitch = pitch;
+  Output.Clear();
+  Arcs.Clear();
+  if (!(pitch > 0) || !std::isfinite(pitch) || !HasEnoughPoints()) {
+    return false;
+  }
+  Spl spline;
+  spline.Input.Append(Input);
+  if (!spline.MakePoints(pitch)) {
+    return false;
+  }
+  const MARRY<LPoint>& curve = spline.Output;
+  Output.Add(Input.Data[0]);
+  // Each span is searched from where the previous span began, never from the curve's start.
+  int from = 0;
+  for (int i = 0; i + 1 < Input.Count; ++i) {
+    const LPoint& A = Input.Data[i];
+    const LPoint& B = Input.Data[i + 1];
+    const Span span = FindSpanIndices(curve, A, B, from);
+    if (span.Last > span.First) {
+      from = span.First;
+    }
+    if (Light == 1) {
+      FitLight(curve, span, A, B);
+    } else {
+      FitArcs(curve, span, A, B);
+    }
+  }
+  CirLine joiner;
+  joiner.Input.Append(Output);
+  joiner.LineTol = LineTol;
+  joiner.ArcTol = ArcTol;
+  joiner.MakePoints(pitch);
+  Arcs.Append(joiner.Arcs);
+  return true;
+}
+
+SplCirLine::Span SplCirLine::FindSpanIndices(const MARRY<LPoint>& spline, const LPoint& A,
+                                             const LPoint& B, int from) const {
+  Span span;
+  bool nearA = false;
+  bool nearB = false;
+  double bestA = 0;
+  double bestB = 0;
+  for (int k = from; k < spline.Count; ++k) {
+    const double dA = Distance(spline.Data[k], A);
+    if (dA < Pitch && (!nearA || dA < bestA)) {
+      span.First = k;
+      bestA = dA;
+      nearA = true;
+    }
+    if (!nearA) {
+      continue;
+    }
+    const double dB = Distance(spline.Data[k], B);
+    if (!(dB < Pitch)) {
+      continue;
+    }
+    if (nearB && !(dB < bestB)) {
+      break;
+    }
+    span.Last = k;
+    bestB = dB;
+    nearB = true;
+  }
+  return span;
+}
+
+double SplCirLine::NearestSplinePoint(const MARRY<LPoint>& spline, int a, int b, const LPoint& Q,
+                                      int* index) const {
+  double best = kSearchLimit;
+  *index = 0;
+  bool found = false;
+  for (int k = a; k < b; ++k) {
+    const double d = Distance(spline.Data[k], Q);
+    if (d < best) {
+      best = d;
+      *index = k;
+      found = true;
+    } else if (found) {
+      break;
+    }
+  }
+  return best;
+}
+
+int SplCirLine::MostEquidistantPoint(const MARRY<LPoint>& spline, int a, int b, const LPoint& A,
+                                     const LPoint& B) const {
+  double best = kSearchLimit;
+  int index = 0;
+  bool found = false;
+  for (int k = a; k < b; ++k) {
+    const double difference = std::fabs(Distance(spline.Data[k], A) - Distance(spline.Data[k], B));
+    if (difference < best) {
+      best = difference;
+      index = k;
+      found = true;
+    } else if (found) {
+      break;
+    }
+  }
+  return index;
+}
+
+bool SplCirLine::FitStep(const MARRY<LPoint>& spline, int a, int b, const LPoint& S,
+                         const LPoint& E, LPoint* point, int* index) {
+  const int m = MiddleIndex(a, b);
+  if (m == a) {
+    return false;
+  }
+  const LPoint& M = spline.Data[m];
+  CIRCLE piece;
+  ArcOrChord(piece, S, M, E, LineTol);
+  if (piece.R < 0) {
+    std::swap(piece.Ps, piece.Pe);
+    piece.R = -piece.R;
+  }
+  const LPoint Q = piece.R != 0 ? ArcMidpoint(piece) : ChordMidpoint(piece.Ps, piece.Pe);
+  int nearest = 0;
+  const double deviation = NearestSplinePoint(spline, a, m, Q, &nearest);
+  *point = M;
+  *index = m;
+  if (deviation > ArcTol && Halvings < kMaxHalvings) {
+    ++Halvings;
+    FitStep(spline, a, m, S, M, point, index);
+  }
+  return true;
+}
+
+void SplCirLine::FitArcs(const MARRY<LPoint>& spline, const Span& span, const LPoint& A,
+                         const LPoint& B) {
+  LPoint S = A;
+  int first = span.First;
+  while (first < span.Last - 3) {
+    Halvings = 0;
+    LPoint P;
+    int next = 0;
+    if (!FitStep(spline, first, span.Last, S, B, &P, &next)) {
+      break;
+    }
+    AppendDistinct(P);
+    S = P;
+    first = next;
+  }
+  AppendDistinct(B);
+}
+
+void SplCirLine::FitLight(const MARRY<LPoint>& spline, const Span& span, const LPoint& A,
+                          const LPoint& B) {
+  if (Divisions >= 2) {
+    FitDivided(spline, span, B);
+    return;
+  }
+  const int k = MostEquidistantPoint(spline, span.First, span.Last, A, B);
+  if (k != 0) {
+    AppendDistinct(spline.Data[k]);
+  }
+  AppendDistinct(B);
+}
+
+// Divisions points at equal index steps; never more than the span has points between its ends.
+void SplCirLine::FitDivided(const MARRY<LPoint>& spline, const Span& span, const LPoint& B) {
+  const int room = span.Last - span.First - 1;
+  const int divisions = std::min(Divisions, room);
+  if (divisions > 0) {
+    const int step = (span.Last - span.First) / (divisions + 1);
+    for (int j = 1; j <= divisions; ++j) {
+      AppendDistinct(spline.Data[span.First + j * step]);
+    }
+  }
+  AppendDistinct(B);
+}
+
+void SplCirLine::AppendDistinct(const LPoint& p) {
+  if (Output.Count > 0 && SamePoint(Output.Data[Output.Count - 1], p)) {
+    return;
+  }
+  Output.Add(p);
+}
