@@ -3,6 +3,7 @@
 #include <locale.h>
 
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -87,12 +88,31 @@ std::string_view SkipLeadingSpace(const char* text) {
   return view;
 }
 
+// from_chars takes no leading "+".
+std::string_view WithoutPlus(std::string_view number) {
+  return !number.empty() && number[0] == '+' ? number.substr(1) : number;
+}
+
+// The number is a checked decimal; from_chars is fast and knows no locale, strtod_l gives the
+// C library's answer for values out of range.
 double ToDouble(std::string_view number) {
+  std::string_view digits = WithoutPlus(number);
+  double value = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error == std::errc() && end == digits.data() + digits.size()) {
+    return value;
+  }
   std::string copy(number);
   return strtod_l(copy.c_str(), nullptr, CLocale());
 }
 
 long long ToLongLong(std::string_view number) {
+  std::string_view digits = WithoutPlus(number);
+  long long value = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error == std::errc() && end == digits.data() + digits.size()) {
+    return value;
+  }
   std::string copy(number);
   return strtoll_l(copy.c_str(), nullptr, 10, CLocale());
 }
