@@ -97,6 +97,38 @@ TEST(TextFileReader, AtEndSeesEndOfFileAndCtrlZ) {
   EXPECT_EQ(line, "");
 }
 
+TEST(TextFileReader, TellsByteOffsetsAndSeeksBack) {
+  TempFolder folder;
+  std::string path = folder.File("in.txt");
+  WriteBytes(path,
+             "ab\r\ncd\nef\x1A"
+             "gh\n");
+  TextFileReader reader;
+  ASSERT_TRUE(reader.Open(path));
+  std::string line;
+  std::vector<long> starts;
+  for (starts.push_back(reader.Tell()); reader.ReadLine(line); starts.push_back(reader.Tell())) {
+  }
+  EXPECT_EQ(starts, (std::vector<long>{0, 4, 7, 9}));
+
+  // A seek reads on past the Ctrl-Z stop; AtEnd does not move the offset.
+  ASSERT_TRUE(reader.Seek(4));
+  EXPECT_FALSE(reader.AtEnd());
+  EXPECT_EQ(reader.Tell(), 4);
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "cd");
+  ASSERT_TRUE(reader.Seek(1));
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "b");
+  ASSERT_TRUE(reader.Seek(10));
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "gh");
+  EXPECT_FALSE(reader.Seek(-1));
+  reader.Close();
+  EXPECT_FALSE(reader.Seek(0));
+  EXPECT_EQ(reader.Tell(), 0);
+}
+
 TEST(TextFileReader, MissingFileReadsNothing) {
   TempFolder folder;
   TextFileReader reader;

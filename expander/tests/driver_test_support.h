@@ -1,0 +1,52 @@
+// Helpers for the driver's tests: a temporary folder of NC programs and whole runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "expander/nc_driver.h"
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::string& Path() const { return Folder; }
+  std::string File(const std::string& name) const { return Folder + "/" + name; }
+  // Writes the lines, each ended by CR LF; returns the file's path.
+  std::string Write(const std::string& name, const std::vector<std::string>& lines) const;
+
+ private:
+  std::string Folder;
+};
+
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+
+// Dialect indexes of NC::SelectDialect.
+inline constexpr int kMeldas = 0;
+inline constexpr int kFanuc = 1;
+inline constexpr int kTosnac = 2;
+
+struct DriverRun {
+  std::vector<int> Results;
+  // The output file's bytes, written as the window writes them.
+  std::string Output;
+  // Log lines without their time of day.
+  std::vector<std::string> Log;
+  int Last() const { return Results.empty() ? 99 : Results.back(); }
+};
+
+// Runs a whole conversion of the source with called programs looked up in the folder, the
+// way the window does, stopping after maxSteps steps.
+DriverRun RunConversion(NC& nc, int dialect, const std::string& source, const TempFolder& folder,
+                        bool allView = false, int maxSteps = 100000);
+// Runs the lines as "main.nc" in a new folder.
+DriverRun RunLines(int dialect, const std::vector<std::string>& lines, TempFolder& folder,
+                   bool allView = false);
+
+// The output lines as CR LF-ended bytes.
+std::string Bytes(const std::vector<std::string>& lines);
