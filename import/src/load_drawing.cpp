@@ -118,6 +118,9 @@ int LoadDrawing(TCal* doc, const char* path, bool replace) {
   work.ViewPoint.x = 0;
   work.ViewPoint.y = 0;
   work.ViewScale = 1.0;
+  // The DXF reader fits its active view to the size of the window.
+  work.ViewPixelWidth = doc->ViewPixelWidth;
+  work.ViewPixelHeight = doc->ViewPixelHeight;
   int result = ReadInto(work, path, replace);
   if (result != 0) {
     doc->Assign(work);

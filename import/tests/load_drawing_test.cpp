@@ -178,6 +178,19 @@ TEST_F(LoadDrawingTest, DxfByPath) {
   EXPECT_EQ(doc.Points.Count, 1);
 }
 
+TEST_F(LoadDrawingTest, DxfActiveViewFitsTheWindow) {
+  const std::string dxf =
+      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nVPORT\n0\nVPORT\n2\n*Active\n12\n50.0\n"
+      "22\n20.0\n40\n100.0\n41\n2.0\n0\nENDTAB\n0\nENDSEC\n0\nEOF\n";
+  TCal doc;
+  doc.ViewPixelWidth = 800;
+  doc.ViewPixelHeight = 401;
+  ASSERT_EQ(LoadDrawing(&doc, Write("view.dxf", dxf).c_str(), true), 1);
+  EXPECT_DOUBLE_EQ(doc.ViewScale, 4.0);
+  EXPECT_DOUBLE_EQ(doc.ViewPoint.x, -50.0);
+  EXPECT_EQ(doc.ViewPixelWidth, 800);
+}
+
 TEST_F(LoadDrawingTest, Me10ByFirstLine) {
   std::string header = "#~1\nME10 drawing\n#~3\n";
   for (int i = 1; i <= 11; ++i) {
