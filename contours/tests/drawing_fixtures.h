@@ -1,0 +1,99 @@
+// Small drawings and loops for the contour tests.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "contours/edge_records.h"
+#include "document/document.h"
+#include "path/trimline.h"
+#include "platform/fixed_field.h"
+#include "tangrel/records.h"
+
+inline LPoint Pt(double x, double y, const std::string& name = "") {
+  LPoint p(x, y, 0);
+  CopyField(p.Name, name);
+  return p;
+}
+
+// Appends a segment with end points named <name>Ps and <name>Pe; returns its index.
+inline int AddSegment(TCal& cal, double x1, double y1, double x2, double y2,
+                      const std::string& name = "line") {
+  MLine line;
+  LineFromPoints(&line, Pt(x1, y1, name + "Ps"), Pt(x2, y2, name + "Pe"), 1);
+  line.Segment = 1;
+  CopyField(line.Name, name);
+  cal.Lines.Add(line);
+  return cal.Lines.Count - 1;
+}
+
+// Appends the counter-clockwise arc about (cx, cy) from ps to pe; returns its index.
+inline int AddArc(TCal& cal, double cx, double cy, double r, LPoint ps, LPoint pe,
+                  const std::string& name = "arc") {
+  MCircle arc;
+  CircleFromXY(&arc, cx, cy, r, 1);
+  CopyField(ps.Name, name + "Ps");
+  CopyField(pe.Name, name + "Pe");
+  SetCircleEnds(&arc, ps, pe);
+  SetCircleArc(&arc, 1);
+  CopyField(arc.Name, name);
+  CopyField(arc.Org.Name, name + "Org");
+  cal.Circles.Add(arc);
+  return cal.Circles.Count - 1;
+}
+
+// Appends a whole circle; returns its index.
+inline int AddCircle(TCal& cal, double cx, double cy, double r, const std::string& name = "c") {
+  MCircle circle;
+  CircleFromXY(&circle, cx, cy, r, 1);
+  CopyField(circle.Name, name);
+  CopyField(circle.Org.Name, name + "Org");
+  cal.Circles.Add(circle);
+  return cal.Circles.Count - 1;
+}
+
+// Appends the closed polygon of segments through the corners; returns the first index.
+inline int AddPolygon(TCal& cal, std::initializer_list<std::pair<double, double>> corners) {
+  const int first = cal.Lines.Count;
+  const auto* c = corners.begin();
+  const int n = static_cast<int>(corners.size());
+  for (int i = 0; i < n; ++i) {
+    const auto& a = c[i];
+    const auto& b = c[(i + 1) % n];
+    AddSegment(cal, a.first, a.second, b.first, b.second, "line" + std::to_string(first + i));
+  }
+  return first;
+}
+
+inline TRIMLINE Straight(double x1, double y1, double x2, double y2) {
+  TRIMLINE e;
+  e.Start = Pt(x1, y1);
+  e.End = Pt(x2, y2);
+  e.G = 1;
+  return e;
+}
+
+inline TRIMLINE ArcElement(double x1, double y1, double x2, double y2, double cx, double cy,
+                           double r, int g) {
+  TRIMLINE e;
+  e.Start = Pt(x1, y1);
+  e.End = Pt(x2, y2);
+  e.Center = Pt(cx, cy);
+  e.R = r;
+  e.G = g;
+  return e;
+}
+
+// The closed loop of straight elements through the corners.
+inline TrimLines PolygonLoop(std::initializer_list<std::pair<double, double>> corners) {
+  TrimLines loop;
+  const auto* c = corners.begin();
+  const int n = static_cast<int>(corners.size());
+  for (int i = 0; i < n; ++i) {
+    const auto& a = c[i];
+    const auto& b = c[(i + 1) % n];
+    loop.Lines.Add(Straight(a.first, a.second, b.first, b.second));
+  }
+  return loop;
+}
