@@ -161,5 +161,5 @@ class TMIFile {
 
 // Reads the file at path (or reader->Path when path is empty) and adds its parts to
 // reader->Cal. Returns 0, changing nothing, without a target, without a path or when the file
-// cannot be opened; otherwise 1, or 0 when the file does not begin with its header.
+// cannot be opened, and 0 (nothing added) when the file has no "#~3" header line; otherwise 1.
 int ReadMiFile(TMIFile* reader, const char* path);
