@@ -242,5 +242,5 @@ bool MACRO::EvalPostfix(std::span<char> expression) {
       return false;
     }
   }
-  return WriteValue(expression, FormatText("%lf", values.X()));
+  return WriteValue(expression, PrintFixed(values.X(), 6));
 }

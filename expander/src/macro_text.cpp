@@ -1,5 +1,6 @@
 #include "macro_text.h"
 
+#include <charconv>
 #include <climits>
 #include <cstring>
 
@@ -58,6 +59,14 @@ bool ReadSignedInt(std::string_view text, int& value) {
   }
   value = negative ? -value : value;
   return true;
+}
+
+std::string PrintFixed(double value, int decimals) {
+  // The longest fixed text of a double: 309 digits, a sign, a point and the decimals.
+  char text[400];
+  const auto printed =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  return printed.ec == std::errc() ? std::string(text, printed.ptr) : std::string();
 }
 
 double ReadReal(std::string_view text) {

@@ -32,6 +32,8 @@ bool WriteValue(std::span<char> buffer, const std::string& printed);
 bool ReadInt(std::string_view text, int& value);
 // As atol: blanks, a sign and digits; false when it does not fit an int.
 bool ReadSignedInt(std::string_view text, int& value);
+// The value as "%.*lf" prints it, in any locale.
+std::string PrintFixed(double value, int decimals);
 // As atof: the leading number of the text, 0 when none.
 double ReadReal(std::string_view text);
 // 'X--5.0' becomes 'X5.0': a minus in front of a negative value.

@@ -67,14 +67,13 @@ int PROGRAM::ReadLine(char (&buffer)[kLineLength]) {
     return -1;
   }
   LineStart = File.Tell();
-  std::string text;
   // Room for the line feed and the terminating zero.
-  if (!File.ReadLine(text, kLineLength - 2)) {
+  if (!File.ReadLine(Text, kLineLength - 2)) {
     return -1;
   }
-  std::memcpy(buffer, text.data(), text.size());
-  buffer[text.size()] = '\n';
-  buffer[text.size() + 1] = '\0';
+  std::memcpy(buffer, Text.data(), Text.size());
+  buffer[Text.size()] = '\n';
+  buffer[Text.size() + 1] = '\0';
   return static_cast<int>(std::strlen(buffer));
 }
 
@@ -91,11 +90,10 @@ long PROGRAM::FindSequence(long from, long limit, int number) {
   if (!File.Seek(from)) {
     return -1;
   }
-  std::string line;
-  for (long begin = from; begin < limit && File.ReadLine(line, kSequenceScanLength);
+  for (long begin = from; begin < limit && File.ReadLine(Text, kSequenceScanLength);
        begin = File.Tell()) {
-    for (size_t i = 0; i < line.size() && begin + static_cast<long>(i) < limit; ++i) {
-      if (IsSequenceAt(line, i, number)) {
+    for (size_t i = 0; i < Text.size() && begin + static_cast<long>(i) < limit; ++i) {
+      if (IsSequenceAt(Text, i, number)) {
         return begin + static_cast<long>(i);
       }
     }
@@ -123,10 +121,9 @@ long PROGRAM::FindText(long from, long limit, std::string_view text) {
   if (!File.Seek(from)) {
     return -1;
   }
-  std::string line;
-  for (long begin = from; begin < limit && File.ReadLine(line, kTextScanLength);
+  for (long begin = from; begin < limit && File.ReadLine(Text, kTextScanLength);
        begin = File.Tell()) {
-    if (HoldsText(line, text)) {
+    if (HoldsText(Text, text)) {
       return begin;
     }
   }
@@ -145,9 +142,8 @@ int PROGRAM::SeekText(std::string_view text) {
 
 long PROGRAM::FindLineAfter(long offset, std::string_view text) {
   const long position = File.Tell();
-  std::string line;
   long found = -1;
-  if (File.Seek(offset) && File.ReadLine(line, kTextScanLength)) {
+  if (File.Seek(offset) && File.ReadLine(Text, kTextScanLength)) {
     found = FindText(File.Tell(), kEndOfFile, text);
   }
   SeekTo(position);

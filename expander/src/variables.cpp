@@ -73,7 +73,7 @@ bool MACRO::SubstituteVariable(std::span<char> text) {
   if (!GetVariable(reference, value)) {
     return false;
   }
-  std::string printed = FormatText("%.3lf", value);
+  std::string printed = PrintFixed(value, 3);
   if (printed.find('.') == std::string::npos) {
     printed += ".0";
   }

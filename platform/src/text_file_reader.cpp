@@ -52,7 +52,16 @@ bool TextFileReader::HasByte() {
 }
 
 bool TextFileReader::Seek(long offset) {
-  if (File == nullptr || offset < 0 || fseek(File, offset, SEEK_SET) != 0) {
+  if (File == nullptr || offset < 0) {
+    return false;
+  }
+  // An offset inside the bytes read last needs no file seek: the file stays at their end.
+  if (offset >= Position && offset <= Position + static_cast<long>(BufferLength)) {
+    BufferPos = static_cast<size_t>(offset - Position);
+    Ended = false;
+    return true;
+  }
+  if (fseek(File, offset, SEEK_SET) != 0) {
     return false;
   }
   Position = offset;

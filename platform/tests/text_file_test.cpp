@@ -129,6 +129,32 @@ TEST(TextFileReader, TellsByteOffsetsAndSeeksBack) {
   EXPECT_EQ(reader.Tell(), 0);
 }
 
+TEST(TextFileReader, SeeksInsideAndOutsideItsReadBlock) {
+  TempFolder folder;
+  std::string path = folder.File("big.txt");
+  std::string bytes;
+  std::vector<long> starts;
+  for (int i = 0; i < 40000; ++i) {
+    starts.push_back(static_cast<long>(bytes.size()));
+    bytes += "L" + std::to_string(i) + "\r\n";
+  }
+  WriteBytes(path, bytes);
+  TextFileReader reader;
+  ASSERT_TRUE(reader.Open(path));
+  std::string line;
+  for (int i : {39999, 0, 1, 20000, 19999, 39998, 5, 20001, 7}) {
+    ASSERT_TRUE(reader.Seek(starts[i]));
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, "L" + std::to_string(i));
+    if (i < 39999) {
+      ASSERT_TRUE(reader.ReadLine(line));
+      EXPECT_EQ(line, "L" + std::to_string(i + 1));
+    } else {
+      EXPECT_FALSE(reader.ReadLine(line));
+    }
+  }
+}
+
 TEST(TextFileReader, MissingFileReadsNothing) {
   TempFolder folder;
   TextFileReader reader;

@@ -69,6 +69,8 @@ class PROGRAM {
  private:
   long FindSequence(long from, long limit, int number);
   long FindText(long from, long limit, std::string_view text);
+  // The line last read from the file, kept to reuse its storage.
+  std::string Text;
 };
 
 // Where an open loop starts: its program and the offset of its DO or WHILE line.
