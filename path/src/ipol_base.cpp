@@ -101,9 +101,13 @@ bool IPOL::MakePoints(double pitch) {
   double dt = firstStep;
   Divisor = 10.0;
   StepEnd = tEnd;
-  for (long trials = 0; t < tEnd && trials < kMaxStepTrials && Output.Count < kMaxCurvePoints - 1;
-       ++trials) {
-    if (StepAtPitch(previous, current, t, dt) != 0) {
+  // Trials since the last accepted point: a curve that cannot be followed stops here.
+  long stalled = 0;
+  while (t < tEnd && stalled < MaxStallTrials && Output.Count < MaxPoints - 1) {
+    const int count = Output.Count;
+    const int r = StepAtPitch(previous, current, t, dt);
+    stalled = Output.Count == count ? stalled + 1 : 0;
+    if (r != 0) {
       continue;
     }
     Divisor = 10.0;

@@ -12,9 +12,9 @@
 // Most points one curve generates, its end point included: a curve far longer than its pitch
 // is cut off here (and still ends in its end point) instead of growing without bound.
 inline constexpr int kMaxCurvePoints = 1000000;
-// Most parameter trials of one run of MakePoints: about 40 per point for a well-behaved curve;
-// a curve that cannot be followed (non-finite, jumping) stops here.
-inline constexpr long kMaxStepTrials = 20000000;
+// Most parameter trials without a new point; a well-behaved curve needs a few dozen per point,
+// one that cannot be followed (not finite, or stalling) stops here.
+inline constexpr long kMaxStallTrials = 2000;
 
 // Most points of a Bézier curve: the binomial coefficients of a larger one exceed a double.
 inline constexpr int kMaxBezierPoints = 1024;
@@ -53,6 +53,9 @@ class IPOL {
   double LineTol = 0;
   double ArcTol = 0;
   uint8_t Light = 0;
+  // Bounds of one run of MakePoints.
+  int MaxPoints = kMaxCurvePoints;
+  long MaxStallTrials = kMaxStallTrials;
 
   // One trial from the previous point with the parameter step dt: 0 when a point was accepted
   // (or the step was doubled, or the end was reached), otherwise the step was refined.
