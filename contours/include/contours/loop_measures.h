@@ -1,0 +1,38 @@
+// Measures and point tests on loops of path elements.
+#pragma once
+
+#include "path/trimline.h"
+#include "tangrel/records.h"
+
+// Length of the arc from Ps to Pe about Org with radius R: counter-clockwise for G code 3,
+// clockwise for 2, the plain angle difference otherwise; the whole circle when the angles agree.
+double ArcLength(const CIRCLE& circle, int g);
+
+// Total length of the elements (G codes above 1 as arcs); a loop of one element is the whole
+// circle of its radius.
+double TrimLinesLength(const TrimLines& loop);
+
+// Distance from p to the element's chord, or to its nearer end when the foot lies beyond them.
+bool DistanceToElement(const TRIMLINE& element, const LPoint& p, double& distance);
+
+// Index of the element nearest to p (lowest index on a tie); false for an empty loop.
+bool NearestElement(const TrimLines& loop, int& index, const LPoint& p);
+
+// 1 inside, 0 outside, 2 on the loop, -1 for an empty loop; either sense of loop, arcs as arcs.
+// A loop of one element is the whole circle of its radius (never 2).
+int PointInLoop(const LPoint& p, const TrimLines& loop);
+
+// The point 1/x of the way from the end towards the start (straight elements, G 0 and 1), or
+// along the arc by angle from its counter-clockwise start; out is returned.
+LPoint& PointAtFraction(LPoint& out, const TRIMLINE& element, double x);
+
+// PointInLoop of the start, then the end, then the midpoint; the first answer that is not
+// inside or on, else the midpoint's.
+int ElementInLoop(const TRIMLINE& element, const TrimLines& loop);
+
+// Whether some element of a lies outside b.
+bool HasElementOutside(const TrimLines& a, const TrimLines& b);
+
+// 0 counter-clockwise, 1 clockwise (by the signed area with arcs counted), -1 when the last
+// element does not end where the first starts or the loop is empty.
+int LoopDirection(const TrimLines& loop);

@@ -1,0 +1,10 @@
+// Path loops as curve pieces.
+#pragma once
+
+#include <vector>
+
+#include "curve_pieces.h"
+#include "path/trimline.h"
+
+// G code 3 elements as counter-clockwise arcs, 2 as clockwise arcs, the rest straight.
+std::vector<CurvePiece> LoopPieces(const TrimLines& loop);

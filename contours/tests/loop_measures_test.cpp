@@ -1,0 +1,176 @@
+#include "contours/loop_measures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "drawing_fixtures.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+CIRCLE Arc(double psx, double psy, double pex, double pey) {
+  CIRCLE c;
+  c.Org = Pt(0, 0);
+  c.Ps = Pt(psx, psy);
+  c.Pe = Pt(pex, pey);
+  c.R = 10;
+  return c;
+}
+
+TrimLines Reversed(const TrimLines& loop) {
+  TrimLines out;
+  for (int i = loop.Lines.Count - 1; i >= 0; --i) {
+    TRIMLINE e = loop.Lines.Data[i];
+    std::swap(e.Start, e.End);
+    e.G = e.G == 2 ? 3 : (e.G == 3 ? 2 : e.G);
+    out.Lines.Add(e);
+  }
+  return out;
+}
+
+TrimLines SquareLoop() {
+  return PolygonLoop({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+}
+
+// A circle of radius 10 about the origin in two counter-clockwise halves.
+TrimLines TwoHalves() {
+  TrimLines loop;
+  loop.Lines.Add(ArcElement(10, 0, -10, 0, 0, 0, 10, 3));
+  loop.Lines.Add(ArcElement(-10, 0, 10, 0, 0, 0, 10, 3));
+  return loop;
+}
+
+}  // namespace
+
+TEST(ArcLength, SweepsByGCode) {
+  struct Case {
+    CIRCLE arc;
+    int g;
+    double expected;
+  } cases[] = {
+      {Arc(10, 0, 0, 10), 3, 5 * kPi},  {Arc(10, 0, 0, 10), 2, 15 * kPi},
+      {Arc(10, 0, 0, 10), 1, 5 * kPi},  {Arc(10, 0, 10, 0), 2, 20 * kPi},
+      {Arc(10, 0, 10, 0), 3, 20 * kPi},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(ArcLength(c.arc, c.g), c.expected, 1e-12) << c.g;
+  }
+  EXPECT_NEAR(ArcLength(Arc(-10, 0, -10, -0.001), 3), 0.001, 1e-6);
+  EXPECT_NEAR(ArcLength(Arc(-10, 0, -10, -0.001), 2), 62.8309, 1e-4);
+}
+
+TEST(TrimLinesLength, Loops) {
+  EXPECT_DOUBLE_EQ(TrimLinesLength(SquareLoop()), 40.0);
+  EXPECT_DOUBLE_EQ(TrimLinesLength(TrimLines{}), 0.0);
+  EXPECT_NEAR(TrimLinesLength(TwoHalves()), 20 * kPi, 1e-9);
+  TrimLines one;
+  TRIMLINE straight = Straight(0, 0, 3, 4);
+  straight.R = 5;
+  one.Lines.Add(straight);
+  EXPECT_NEAR(TrimLinesLength(one), 10 * kPi, 1e-12);
+  one.Lines.Data[0].R = 0;
+  EXPECT_EQ(TrimLinesLength(one), 0.0);
+}
+
+TEST(DistanceToElement, ChordsAndEnds) {
+  struct Case {
+    TRIMLINE e;
+    double x, y, expected;
+  } cases[] = {
+      {Straight(0, 0, 10, 0), 15, 3, 5.830951894845301},
+      {Straight(0, 0, 10, 0), 5, 3, 3},
+      {Straight(0, 0, 10, 0), -3, -4, 5},
+      {ArcElement(10, 0, -10, 0, 0, 0, 10, 3), 0, 10, 10},
+  };
+  for (const Case& c : cases) {
+    double d = -1;
+    ASSERT_TRUE(DistanceToElement(c.e, Pt(c.x, c.y), d));
+    EXPECT_DOUBLE_EQ(d, c.expected) << c.x << "," << c.y;
+  }
+  int index = -1;
+  EXPECT_FALSE(NearestElement(TrimLines{}, index, Pt(0, 0)));
+  ASSERT_TRUE(NearestElement(SquareLoop(), index, Pt(5, 5)));
+  EXPECT_EQ(index, 0);
+  ASSERT_TRUE(NearestElement(SquareLoop(), index, Pt(9, 5)));
+  EXPECT_EQ(index, 1);
+}
+
+TEST(PointInLoop, BothSensesAndArcs) {
+  struct Case {
+    double x, y;
+    int expected;
+  } square[] = {{5, 2, 1}, {5, -2, 0}, {5, 0, 2}, {20, 5, 0}, {20, 0, 0}};
+  const TrimLines ccw = SquareLoop();
+  const TrimLines cw = Reversed(ccw);
+  for (const Case& c : square) {
+    EXPECT_EQ(PointInLoop(Pt(c.x, c.y), ccw), c.expected) << c.x << "," << c.y;
+    EXPECT_EQ(PointInLoop(Pt(c.x, c.y), cw), c.expected) << c.x << "," << c.y;
+  }
+  const TrimLines halves = TwoHalves();
+  Case circle[] = {{0, 9, 1}, {0, -9, 1}, {0, 0, 1}, {0, 11, 0}, {0, 10, 2}, {11, 0, 0}};
+  for (const Case& c : circle) {
+    EXPECT_EQ(PointInLoop(Pt(c.x, c.y), halves), c.expected) << c.x << "," << c.y;
+    EXPECT_EQ(PointInLoop(Pt(c.x, c.y), Reversed(halves)), c.expected) << c.x << "," << c.y;
+  }
+  EXPECT_EQ(PointInLoop(Pt(0, 0), TrimLines{}), -1);
+}
+
+TEST(PointInLoop, OneElementIsItsCircle) {
+  TrimLines one;
+  one.Lines.Add(ArcElement(5, 0, 5, 0, 0, 0, 5, 3));
+  EXPECT_EQ(PointInLoop(Pt(1, 1), one), 1);
+  EXPECT_EQ(PointInLoop(Pt(6, 0), one), 0);
+  EXPECT_EQ(PointInLoop(Pt(5, 0), one), 0);
+}
+
+TEST(PointAtFraction, Midpoints) {
+  LPoint out;
+  PointAtFraction(out, Straight(0, 0, 10, 0), 2);
+  EXPECT_DOUBLE_EQ(out.x, 5);
+  EXPECT_DOUBLE_EQ(out.y, 0);
+  EXPECT_EQ(out.ObjType, 1000);
+  PointAtFraction(out, ArcElement(10, 0, 0, 10, 0, 0, 10, 3), 2);
+  EXPECT_NEAR(out.x, 7.0711, 1e-4);
+  EXPECT_NEAR(out.y, 7.0711, 1e-4);
+  PointAtFraction(out, ArcElement(10, 0, 0, 10, 0, 0, 10, 2), 2);
+  EXPECT_NEAR(out.x, -7.0711, 1e-4);
+  EXPECT_NEAR(out.y, -7.0711, 1e-4);
+}
+
+TEST(HasElementOutside, InsideTouchingAndBulging) {
+  const TrimLines outer = SquareLoop();
+  EXPECT_FALSE(HasElementOutside(PolygonLoop({{0, 0}, {5, 0}, {5, 5}, {0, 5}}), outer));
+  TrimLines bulging = PolygonLoop({{2, 2}, {8, 2}, {8, 8}});
+  // Clockwise from (2,2) to (8,2) about (5,6): over the top, up to y = 11.
+  bulging.Lines.Data[0] = ArcElement(2, 2, 8, 2, 5, 6, 5, 2);
+  EXPECT_TRUE(HasElementOutside(bulging, outer));
+  EXPECT_EQ(ElementInLoop(bulging.Lines.Data[0], outer), 0);
+  EXPECT_EQ(ElementInLoop(bulging.Lines.Data[1], outer), 1);
+}
+
+TEST(LoopDirection, SensesOfLoops) {
+  struct Case {
+    const char* name;
+    TrimLines loop;
+    int expected;
+  } cases[] = {
+      {"square ccw", SquareLoop(), 0},
+      {"square cw", Reversed(SquareLoop()), 1},
+      {"triangle", PolygonLoop({{0, 0}, {2, -1}, {1, 1}}), 0},
+      {"two halves ccw", TwoHalves(), 0},
+      {"two halves cw", Reversed(TwoHalves()), 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LoopDirection(c.loop), c.expected) << c.name;
+  }
+  TrimLines open = SquareLoop();
+  open.Lines.Data[3].End.y = 1e-6;
+  EXPECT_EQ(LoopDirection(open), -1);
+  TrimLines whole;
+  whole.Lines.Add(ArcElement(5, 0, 5, 0, 0, 0, 5, 3));
+  EXPECT_EQ(LoopDirection(whole), 0);
+  whole.Lines.Data[0].G = 2;
+  EXPECT_EQ(LoopDirection(whole), 1);
+}
