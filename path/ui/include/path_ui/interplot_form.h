@@ -1,0 +1,60 @@
+// TInterplotForm: the interpolation dialog ("補間") of one spline entity: name, colour, layer,
+// curve function, pitch, degree and the two tolerances of the arc-and-line kinds.
+#pragma once
+
+#include <QDialog>
+
+#include "document/document.h"
+#include "platform_ui/color.h"
+
+class QColorDialog;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class TPanel;
+class TRadioGroup;
+
+class TInterplotForm : public QDialog {
+ public:
+  explicit TInterplotForm(QWidget* owner = nullptr);
+
+  // Binds the spline and fills the controls from it; the drawing gives the layer names.
+  void SetSpline(TCal* drawing, MSpline* spline);
+  // The function choice: shows the fields the chosen kind uses; "spl円弧light" sets the degree
+  // field to 1.
+  void RadioGroup1Click();
+  // Chooses the swatch colour.
+  void Button1Click();
+  // Writes the controls into the bound spline and unbinds it; a field without a number shows
+  // the conversion error and nothing is written.
+  void OkClick();
+  // Unbinds the spline.
+  void FormClose();
+  // "weight": opens the NURBS dialog on the bound spline (made a NURBS) and closes this one.
+  void Button2Click();
+
+  TCal* Drawing = nullptr;
+  MSpline* Spline = nullptr;
+
+  QLineEdit* Edit5;
+  TPanel* Shape1;
+  QPushButton* Button1;
+  QColorDialog* ColorDialog1;
+  QComboBox* ComboBox1;
+  TRadioGroup* RadioGroup1;
+  QLineEdit* Edit1;
+  QLineEdit* Edit2;
+  QPushButton* Button2;
+  QLineEdit* Edit3;
+  QLineEdit* Edit4;
+  QPushButton* BitBtn1;
+  QPushButton* BitBtn2;
+
+ private:
+  void BuildControls();
+  // Shows the degree, weight and tolerance fields that the function index uses.
+  void ShowFieldsFor(int index);
+};
+
+// The dialog created at start-up.
+extern TInterplotForm* InterplotForm;
