@@ -11,13 +11,11 @@ constexpr char kFirstUtf8Release[] = "AC1021";
 
 enum DxfSection { kNoSection = 0, kEntities, kBlocks, kTables, kHeader, kClasses, kObjects };
 
-// The records each entity kind is read into, reused for every entity of the read.
+// The records each item kind is read into, reused for every item of the read.
 struct WorkingRecords {
-  MCircle circle;
-  MLine line;
-  MPoint point;
-  MText text;
-  MSpline spline;
+  DxfWorkingRecords entities;
+  DXFBlock block;
+  MViewPort viewport;
 };
 
 // The first pair, after refusing a binary file; false when there is no first pair or the file
@@ -87,52 +85,30 @@ void ReadDxfSection(TDxfFile* reader) {
   SkipDxfSection(reader);
 }
 
-// Block definitions are passed over up to their ENDBLK.
-void SkipDxfBlock(TDxfFile* reader) {
-  while (ReadDxfPair(reader)) {
-    if (IsItem(reader, "ENDBLK")) {
-      SkipDxfEntity(reader);
-      return;
-    }
-    if (IsItem(reader, "ENDSEC") || IsItem(reader, "SECTION") || IsItem(reader, "EOF")) {
-      return;
-    }
+// After (0, ENDSEC): the end of the BLOCKS section lists the layout blocks, the end of the
+// OBJECTS section applies the layouts.
+void EndDxfSection(TDxfFile* reader) {
+  if (reader->Section == kBlocks) {
+    CollectLayoutBlocks(reader);
+  } else if (reader->Section == kObjects) {
+    ApplyDxfLayouts(reader);
   }
-}
-
-// The group an entity with this owner handle goes to; entities without owner mark the model
-// space used.
-MGroup& EntityGroup(TDxfFile* reader, int owner) {
-  if (owner == -1) {
-    reader->ModelSpace.Used = true;
-  }
-  return reader->ModelSpace;
+  reader->Section = kNoSection;
+  ReadDxfPair(reader);
 }
 
 // Reads the item whose (0, name) pair is current; false when the name is no item of its own.
 bool ReadDxfItem(TDxfFile* reader, WorkingRecords& work) {
+  // Entities outside block definitions go to the group that owns them.
+  auto ownerGroup = [&](int owner, bool) -> MGroup* { return &DxfOwnerGroup(reader, owner); };
+  if (ReadDxfPlainEntity(reader, work.entities, ownerGroup)) {
+    return true;
+  }
   const std::string& name = reader->Line;
-  if (name == "LINE") {
-    EntityGroup(reader, ReadDxfLine(reader, work.line)).AddLine(work.line);
-  } else if (name == "ARC") {
-    EntityGroup(reader, ReadDxfArc(reader, work.circle)).AddCircle(work.circle);
-  } else if (name == "CIRCLE") {
-    EntityGroup(reader, ReadDxfCircle(reader, work.circle)).AddCircle(work.circle);
-  } else if (name == "POINT") {
-    EntityGroup(reader, ReadDxfPoint(reader, work.point)).AddPoint(work.point);
-  } else if (name == "TEXT") {
-    EntityGroup(reader, ReadDxfText(reader, work.text)).AddText(work.text);
-  } else if (name == "MTEXT") {
-    EntityGroup(reader, ReadDxfMText(reader, work.text)).AddText(work.text);
-  } else if (name == "LWPOLYLINE") {
-    EntityGroup(reader, ReadDxfLwPolyline(reader, work.spline)).AddSpline(work.spline);
-  } else if (name == "POLYLINE") {
-    EntityGroup(reader, ReadDxfPolyline(reader, work.spline)).AddSpline(work.spline);
-  } else if (name == "SECTION") {
+  if (name == "SECTION") {
     ReadDxfSection(reader);
   } else if (name == "ENDSEC") {
-    reader->Section = kNoSection;
-    ReadDxfPair(reader);
+    EndDxfSection(reader);
   } else if (name == "LAYER") {
     ReadDxfLayer(reader);
   } else if (name == "LTYPE") {
@@ -140,7 +116,18 @@ bool ReadDxfItem(TDxfFile* reader, WorkingRecords& work) {
   } else if (name == "VPORT") {
     ReadVPort(reader);
   } else if (name == "BLOCK") {
-    SkipDxfBlock(reader);
+    ReadDxfBlock(reader, work.block, work.entities);
+    reader->Blocks.Add(work.block);
+  } else if (name == "INSERT") {
+    AddDxfInsert(reader);
+  } else if (name == "DIMENSION") {
+    AddDxfDimension(reader);
+  } else if (name == "VIEWPORT") {
+    DxfOwnerGroup(reader, ReadViewPort(reader, work.viewport)).AddViewPort(work.viewport);
+  } else if (name == "BLOCK_RECORD") {
+    ReadBlockRecord(reader);
+  } else if (name == "LAYOUT") {
+    ReadDxfLayout(reader);
   } else {
     return false;
   }
@@ -151,8 +138,15 @@ void ResetReader(TDxfFile* reader) {
   reader->Ltypes.Clear();
   reader->AcadLayers.Clear();
   reader->VPorts.Clear();
+  reader->ViewPorts.Clear();
+  reader->BlockRecords.Clear();
+  reader->DxfLayouts.Clear();
+  reader->Blocks.Clear();
+  reader->LayoutBlocks.Clear();
   reader->ActiveVPort = -1;
   reader->ModelSpace.Clear();
+  reader->ModelSpace.Inserts.Clear();
+  reader->ModelSpace.Dimensions.Clear();
   reader->ModelSpace.Used = false;
   reader->ModelSpace.Handle = 0;
   reader->ModelSpace.Owner = 0;
@@ -163,9 +157,16 @@ void ResetReader(TDxfFile* reader) {
   reader->Utf8 = false;
 }
 
-// The drawing read becomes the document's content.
-void StoreLayouts(TDxfFile* reader) {
-  AppendGroupToCal(*reader->Target, reader->ModelSpace);
+// The end steps, once the file is read. The inserts and dimensions are expanded before the
+// viewports are mapped, so that the port groups show the blocks placed in the model space.
+void FinishDxfRead(TDxfFile* reader) {
+  FinishModelSpace(reader);
+  ExpandInserts(reader);
+  ExpandDimensions(reader);
+  MapPaperViewports(reader);
+  AddRemainingBlocks(reader);
+  StoreLayouts(reader);
+  SetDxfActiveView(reader);
 }
 
 }  // namespace
@@ -195,7 +196,6 @@ int ReadDxf(TDxfFile* reader, const char* path) {
     }
   }
   reader->File.Close();
-  StoreLayouts(reader);
-  SetDxfActiveView(reader);
+  FinishDxfRead(reader);
   return 1;
 }

@@ -96,6 +96,115 @@ int ReadDxfMText(TDxfFile* reader, MText& text);
 int ReadDxfPolyline(TDxfFile* reader, MSpline& spline);
 int ReadDxfLwPolyline(TDxfFile* reader, MSpline& spline);
 
+// The records each plain entity kind is read into, reused for every entity of a read.
+struct DxfWorkingRecords {
+  MCircle circle;
+  MLine line;
+  MPoint point;
+  MText text;
+  MSpline spline;
+};
+
+// Reads the plain entity (ARC, CIRCLE, LINE, POINT, TEXT, MTEXT, POLYLINE, LWPOLYLINE) whose
+// (0, name) pair is current into its working record and adds it to the group that
+// groupOf(owner, isPoint) gives (none: dropped). False, reading nothing, for any other name.
+template <typename GroupOf>
+bool ReadDxfPlainEntity(TDxfFile* reader, DxfWorkingRecords& work, GroupOf groupOf) {
+  auto add = [&](int owner, bool isPoint, auto addTo) {
+    if (MGroup* group = groupOf(owner, isPoint)) {
+      addTo(*group);
+    }
+  };
+  auto addCircle = [&](MGroup& group) { group.AddCircle(work.circle); };
+  auto addText = [&](MGroup& group) { group.AddText(work.text); };
+  auto addSpline = [&](MGroup& group) { group.AddSpline(work.spline); };
+  const std::string name = reader->Line;
+  if (name == "LINE") {
+    add(ReadDxfLine(reader, work.line), false, [&](MGroup& group) { group.AddLine(work.line); });
+  } else if (name == "ARC") {
+    add(ReadDxfArc(reader, work.circle), false, addCircle);
+  } else if (name == "CIRCLE") {
+    add(ReadDxfCircle(reader, work.circle), false, addCircle);
+  } else if (name == "POINT") {
+    add(ReadDxfPoint(reader, work.point), true, [&](MGroup& group) { group.AddPoint(work.point); });
+  } else if (name == "TEXT") {
+    add(ReadDxfText(reader, work.text), false, addText);
+  } else if (name == "MTEXT") {
+    add(ReadDxfMText(reader, work.text), false, addText);
+  } else if (name == "LWPOLYLINE") {
+    add(ReadDxfLwPolyline(reader, work.spline), false, addSpline);
+  } else if (name == "POLYLINE") {
+    add(ReadDxfPolyline(reader, work.spline), false, addSpline);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Blocks and inserts.
+
+// Reads one block definition, after its (0, BLOCK) pair, up to its ENDBLK into block.
+void ReadDxfBlock(TDxfFile* reader, DXFBlock& block, DxfWorkingRecords& work);
+// Reads one INSERT's pairs into insert; returns its owner handle, -1 when it has none.
+int ReadDxfInsert(TDxfFile* reader, TInsert& insert);
+// Reads an INSERT outside block definitions and files it with the group that owns it.
+void AddDxfInsert(TDxfFile* reader);
+// Places every collected INSERT and the DIMENSIONs of block definitions as member groups.
+void ExpandInserts(TDxfFile* reader);
+// With AllBlocks, adds every block that is not used to the document as an invisible group.
+void AddRemainingBlocks(TDxfFile* reader);
+// Index in Blocks of the first block named name (compared as a group name holds it), skipping
+// the block at index skip; -1 when there is none.
+int FindDxfBlock(const TDxfFile* reader, const char* name, int skip);
+// Takes the storage of a copy of group from the reader's copy budget; false, taking nothing,
+// when the budget cannot afford it.
+bool TakeDxfCopyBudget(TDxfFile* reader, const MGroup& group);
+
+// Dimensions.
+
+// Reads one DIMENSION's pairs into dimension; returns its owner handle, -1 when it has none.
+int ReadDxfDimension(TDxfFile* reader, TDimension& dimension);
+// Reads a DIMENSION outside block definitions and files it with the group that owns it.
+void AddDxfDimension(TDxfFile* reader);
+// Adds a copy of the dimension's block (the block at index block) to group, on the dimension's
+// layer, and marks the block used.
+void PlaceDxfDimension(TDxfFile* reader, const TDimension& dimension, int block, MGroup& group);
+// Places the DIMENSIONs that have no owner into ModelSpace.
+void ExpandDimensions(TDxfFile* reader);
+
+// Layout blocks and layouts.
+
+void ReadBlockRecord(TDxfFile* reader);
+void ReadDxfLayout(TDxfFile* reader);
+// At the end of the BLOCKS section: owner handles become the blocks' handles and the layout
+// blocks are listed. 0 when the file has no block records.
+int CollectLayoutBlocks(TDxfFile* reader);
+// The layout block of an owner handle, none when no layout block has it.
+DXFBlock* FindLayoutBlock(TDxfFile* reader, int owner);
+// The block a layout-block entry stands for.
+DXFBlock& LayoutBlockAt(TDxfFile* reader, int entry);
+// The group an entity with this owner handle goes to: its layout block, or ModelSpace (marked
+// used) when it has no owner or no layout block has its owner.
+DXFBlock& DxfOwnerGroup(TDxfFile* reader, int owner);
+// At the end of the OBJECTS section: layout names and limits onto their layout blocks.
+int ApplyDxfLayouts(TDxfFile* reader);
+// First end step: the entities without owner join the model space.
+void FinishModelSpace(TDxfFile* reader);
+// Last end step: the model space into the document, the other layout blocks into its layouts.
+void StoreLayouts(TDxfFile* reader);
+
+// Viewports.
+
+// Reads one VIEWPORT into the reader's list and into viewport; returns its owner, -1 none.
+int ReadViewPort(TDxfFile* reader, MViewPort& viewport);
+// With PaperLoad, adds to the paper-space layout blocks a port group per viewport showing the
+// model space through it. 1 when port groups were made.
+int MapPaperViewports(TDxfFile* reader);
+// Copies into destination what of source lies inside the window a..b, re-expressed relative to
+// origin.
+void CopyGroupInRect(MGroup& destination, MGroup& source, const LPoint& origin, const LPoint& a,
+                     const LPoint& b);
+
 // Registers a document point at p unless the document has one there; nothing while Option is 0.
 void AddDxfPointOnce(TDxfFile* reader, const LPoint& p);
 

@@ -35,13 +35,23 @@ class DxfSampleTest : public testing::TestWithParam<Sample> {
     return -1;
   }
 
+  static const MGroup* FindGroup(const MGroup& group, std::string_view name) {
+    for (int i = 0; i < group.Groups.Count; ++i) {
+      if (FieldText(group.Groups.Data[i].Name) == name) {
+        return &group.Groups.Data[i];
+      }
+    }
+    return nullptr;
+  }
+
   TCal doc;
 };
 
 TEST_P(DxfSampleTest, LayersComeFromTheLayerTable) {
-  ASSERT_EQ(doc.Layers.Count, 6);
-  const char* names[] = {"0", "Defpoints", "OUTLINE", "HOLES", "TEXT", "DIM"};
-  for (int i = 0; i < 6; ++i) {
+  // The viewports' layer is not in the table; it is added when they are read.
+  ASSERT_EQ(doc.Layers.Count, 7);
+  const char* names[] = {"0", "Defpoints", "OUTLINE", "HOLES", "TEXT", "DIM", "VIEWPORTS"};
+  for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(doc.Layers.Data[i].Name, names[i]);
     EXPECT_EQ(doc.Layers.Data[i].No, i);
   }
@@ -89,7 +99,7 @@ TEST_P(DxfSampleTest, PolylinesKeepTheirBulgesAndCloseWhenClosed) {
 }
 
 TEST_P(DxfSampleTest, TextsAndMultiLineText) {
-  ASSERT_EQ(doc.Texts.Count, 3);
+  ASSERT_EQ(doc.Texts.Count, 2);  // the third stands in the paper-space layout
   const MText& text = doc.Texts.Data[0];
   EXPECT_EQ(FieldText(text.Text), Utf8ToCp932(GetParam().japanese));
   EXPECT_DOUBLE_EQ(text.x, 30.0);
@@ -100,6 +110,22 @@ TEST_P(DxfSampleTest, TextsAndMultiLineText) {
   EXPECT_DOUBLE_EQ(mtext.Height, 3.0);
   EXPECT_DOUBLE_EQ(mtext.y, 20.0 - 3.0);  // attachment top left
   EXPECT_NE(FieldText(mtext.Text).find("red"), std::string_view::npos);
+}
+
+TEST_P(DxfSampleTest, TheInsertPlacesItsBlockScaledAndRotated) {
+  const MGroup* mark = FindGroup(doc, "DRILL_MARK");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->Layer, LayerNo("HOLES"));
+  ASSERT_EQ(mark->Circles.Count, 1);
+  EXPECT_NEAR(mark->Offset.x + mark->Circles.Data[0].cx, 100.0, 1e-9);
+  EXPECT_NEAR(mark->Offset.y + mark->Circles.Data[0].cy, 60.0, 1e-9);
+  EXPECT_DOUBLE_EQ(mark->Circles.Data[0].R, 4.0);
+  ASSERT_EQ(mark->Lines.Count, 2);
+  const MLine& across = mark->Lines.Data[0];  // from (-3, 0) to (3, 0) in the block
+  EXPECT_NEAR(mark->Offset.x + across.Pe.x, 100 + 6 * std::cos(PI / 6), 1e-9);
+  EXPECT_NEAR(mark->Offset.y + across.Pe.y, 60 + 6 * std::sin(PI / 6), 1e-9);
+  // The attribute definition and the INSERT's attribute are not read.
+  EXPECT_EQ(mark->Texts.Count, 0);
 }
 
 TEST_P(DxfSampleTest, PointsOfBlockDefinitionsStayOutOfTheDrawing) {

@@ -1,6 +1,7 @@
 // The DXF drawing reader: the reader object TDxfFile, its table records and ReadDxf.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "document/document.h"
@@ -50,12 +51,115 @@ struct TVPort {
   int Owner = -1;
 };
 
+// One INSERT entity: a block placed at a point, scaled and rotated.
+struct TInsert {
+  int AttributesFollow = 0;
+  char BlockName[256] = {};
+  char LayerName[256] = {};
+  double X = 0;
+  double Y = 0;
+  double Z = 0;
+  double ScaleX = 1.0;
+  double ScaleY = 1.0;
+  double ScaleZ = 1.0;
+  double Rotation = 0;  // degrees counter-clockwise
+  int Columns = 1;
+  int Rows = 1;
+  double ColumnSpacing = 0;
+  double RowSpacing = 0;
+  int Handle = 0;
+  int Owner = -1;
+};
+
+// One DIMENSION entity; its graphics are the block it names.
+struct TDimension {
+  char BlockName[256] = {};
+  char LayerName[256] = {};
+  double DefX = 0;
+  double DefY = 0;
+  double DefZ = 0;
+  double TextX = 0;
+  double TextY = 0;
+  double TextZ = 0;
+  int DimType = 0;
+  int Attachment = 0;
+  double LineSpacingStyle = 0;
+  double LineSpacingFactor = 0;
+  double Measurement = 0;
+  char StyleName[256] = {};
+  int Handle = 0;
+  int Owner = -1;
+};
+
 // A block definition, and the model space that receives the entities without owner.
 struct DXFBlock : MGroup {
-  bool Used = false;
-  int Handle = 0;
-  int Owner = 0;
+  bool Used = false;  // a layout block, or used by a DIMENSION
+  int Handle = 0;     // the owner handle once block records were read
+  int Owner = 0;      // handle of the block's BLOCK_RECORD entry, -1 none
+  MARRY<TInsert> Inserts;
+  MARRY<TDimension> Dimensions;
 };
+
+// One BLOCK_RECORD table entry.
+struct TBlockRecord {
+  int Handle = 0;
+  int LayoutHandle = 0;
+  int Owner = 0;
+  char Name[256] = {};
+};
+
+// One LAYOUT object: the name and plot limits of a layout.
+struct TDXFLayout {
+  int Handle = 0;
+  int BlockRecord = 0;  // the BLOCK_RECORD of the layout's block
+  int TabOrder = 0;
+  char Name[256] = {};
+  double Elevation = 0;
+  double MinX = 0;
+  double MinY = 0;
+  double MaxX = 0;
+  double MaxY = 0;
+  double BaseX = 0;
+  double BaseY = 0;
+  double BaseZ = 0;
+  double ExtMinX = 0;
+  double ExtMinY = 0;
+  double ExtMinZ = 0;
+  double ExtMaxX = 0;
+  double ExtMaxY = 0;
+  double ExtMaxZ = 0;
+};
+
+// One VIEWPORT entity: a window on paper showing part of model space.
+struct TdxfViewPort {
+  char Name[256] = {};
+  char PlotStyle[256] = {};
+  double X = 0;  // centre on the paper
+  double Y = 0;
+  double Z = 0;
+  double Width = 0;  // size on the paper
+  double Height = 0;
+  double ViewHeight = 0;  // height of the model area shown
+  int Status = 0;
+  int Id = 0;
+  double ViewCenterX = 0;  // model point shown at the centre
+  double ViewCenterY = 0;
+  double ViewCenterZ = 0;
+  double ViewDirX = 0;
+  double ViewDirY = 0;
+  double ViewDirZ = 0;
+  double SnapAngle = 0;
+  double TwistAngle = 0;
+  int Layer = 0;
+  int Handle = 0;
+  int Owner = -1;
+};
+
+// Entry of TDxfFile::LayoutBlocks that stands for TDxfFile::ModelSpace.
+constexpr int kDxfModelSpaceEntry = -1;
+// Storage that the copies of blocks (inserts, dimensions, port groups, unused blocks) may take
+// together; a file that places more is cut there rather than exhausting memory.
+constexpr size_t kDxfCopyBudget = size_t{512} << 20;
 
 // Reads one DXF file into a document: build, set Target and the options, call ReadDxf once.
 // Its lists and the file are released with it.
@@ -72,7 +176,14 @@ class TDxfFile {
   bool Ended = false;  // no further pair: end of file, or a line that is no group code
   bool Utf8 = false;   // texts are UTF-8 (files of release 2007 and later)
   int Section = 0;     // 0 none, 1 ENTITIES, 2 BLOCKS, 3 TABLES, 4 HEADER, 5 CLASSES, 6 OBJECTS
+  MARRY<TBlockRecord> BlockRecords;
+  MARRY<TDXFLayout> DxfLayouts;
+  MARRY<DXFBlock> Blocks;  // every block definition in file order
+  // Indexes into Blocks of the layout blocks, the model space first; kDxfModelSpaceEntry for
+  // ModelSpace when the file has no model-space block.
+  MARRY<int> LayoutBlocks;
   MARRY<TVPort> VPorts;
+  MARRY<TdxfViewPort> ViewPorts;
   int ActiveVPort = -1;  // index into VPorts of the last "*ACTIVE" entry, -1 none
   DXFBlock ModelSpace;
   TACADLayerList AcadLayers;
@@ -82,6 +193,7 @@ class TDxfFile {
   int Option = 1;     // bit 1: circle and arc points, bit 2: line end points, bit 4: block points
   int PaperLoad = 0;  // maps paper-space viewports
   int AllBlocks = 0;  // adds the blocks nothing placed
+  size_t CopyBudget = kDxfCopyBudget;  // bytes the block copies of one read may still take
 };
 
 // Reads the file at path into reader->Target. 0 when there is no target, the path is empty, the

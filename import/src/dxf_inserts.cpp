@@ -1,0 +1,190 @@
+// INSERT entities and their expansion into member groups.
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "document/group_transforms.h"
+#include "dxf_reader.h"
+#include "platform/fixed_field.h"
+
+namespace {
+
+// Blocks nested deeper than this are not placed.
+constexpr int kMaxBlockDepth = 32;
+
+enum class BlockState : uint8_t { Waiting, Expanding, Done };
+
+// A name as a group's name field holds it, so that long names are compared as they are stored.
+struct GroupName {
+  explicit GroupName(const char* name) { CopyField(text, name); }
+  char text[sizeof(ObjList::Name)];
+};
+
+// The copy of block that insert places: P of the block ends at I + R·(S·(P - B)), scaled first
+// and then rotated about the base point B, as DXF places blocks.
+void PlaceInsert(TDxfFile* reader, const TInsert& insert, const DXFBlock& block, MGroup& group) {
+  if (!TakeDxfCopyBudget(reader, block)) {
+    return;
+  }
+  MGroup copy;
+  copy.Assign(block);
+  LPoint base(copy.Offset.x, copy.Offset.y, copy.Offset.z);
+  MoveOrgGroup(base, copy);
+  copy.Offset = XYZ();
+  ScaleGroup(copy, insert.ScaleX, insert.ScaleY, insert.ScaleZ);
+  RoundGroup(LPoint(), copy, insert.Rotation);
+  copy.Offset = XYZ{insert.X, insert.Y, insert.Z};
+  copy.Layer = DxfLayerNumber(reader, std::string(FieldText(insert.LayerName)));
+  group.AddGroup(copy);
+}
+
+// Expands the inserts and dimensions of the block at index, after the blocks they place, so
+// that every copy carries its nested blocks whatever the order of the definitions. A block met
+// again while it is being expanded (a cycle) or deeper than kMaxBlockDepth is not placed.
+class BlockExpansion {
+ public:
+  explicit BlockExpansion(TDxfFile* reader)
+      : reader_(reader), state_(reader->Blocks.Count, BlockState::Waiting) {}
+
+  void Expand(int index, int depth) {
+    if (state_[index] != BlockState::Waiting) {
+      return;
+    }
+    state_[index] = BlockState::Expanding;
+    DXFBlock& block = reader_->Blocks.Data[index];
+    MARRY<TInsert> inserts = block.Inserts;
+    block.Inserts.Clear();
+    for (int i = 0; i < inserts.Count; ++i) {
+      int placed = Resolved(inserts.Data[i].BlockName, index, depth);
+      if (placed >= 0) {
+        PlaceInsert(reader_, inserts.Data[i], reader_->Blocks.Data[placed], block);
+      }
+    }
+    MARRY<TDimension> dimensions = block.Dimensions;
+    block.Dimensions.Clear();
+    for (int i = 0; i < dimensions.Count; ++i) {
+      int placed = Resolved(dimensions.Data[i].BlockName, index, depth);
+      if (placed >= 0) {
+        PlaceDxfDimension(reader_, dimensions.Data[i], placed, block);
+      }
+    }
+    state_[index] = BlockState::Done;
+  }
+
+ private:
+  // The index of the block named name, its own inserts expanded; -1 when it cannot be placed.
+  int Resolved(const char* name, int from, int depth) {
+    int found = FindDxfBlock(reader_, name, from);
+    if (found < 0 || state_[found] == BlockState::Expanding || depth + 1 > kMaxBlockDepth) {
+      return -1;
+    }
+    Expand(found, depth + 1);
+    return state_[found] == BlockState::Done ? found : -1;
+  }
+
+  TDxfFile* reader_;
+  std::vector<BlockState> state_;
+};
+
+}  // namespace
+
+int FindDxfBlock(const TDxfFile* reader, const char* name, int skip) {
+  GroupName wanted(name);
+  for (int i = 0; i < reader->Blocks.Count; ++i) {
+    if (i != skip && std::strcmp(reader->Blocks.Data[i].Name, wanted.text) == 0) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+int ReadDxfInsert(TDxfFile* reader, TInsert& insert) {
+  insert.Owner = -1;
+  while (ReadDxfPair(reader) && reader->Code != 0) {
+    double value = DxfDouble(reader);
+    switch (reader->Code) {
+      case 2:
+        CopyField(insert.BlockName, DxfText(reader));
+        break;
+      case 5:
+        insert.Handle = ParseDxfHandle(reader->Line.c_str());
+        break;
+      case 8:
+        CopyField(insert.LayerName, DxfText(reader));
+        break;
+      case 10:
+        insert.X = value;
+        break;
+      case 20:
+        insert.Y = value;
+        break;
+      case 30:
+        insert.Z = value;
+        break;
+      case 41:
+        insert.ScaleX = value;
+        break;
+      case 42:
+        insert.ScaleY = value;
+        break;
+      case 43:
+        insert.ScaleZ = value;
+        break;
+      case 44:
+        insert.ColumnSpacing = value;
+        break;
+      case 45:
+        insert.RowSpacing = value;
+        break;
+      case 50:
+        insert.Rotation = value;
+        break;
+      case 66:
+        insert.AttributesFollow = DxfInt(reader);
+        break;
+      case 70:
+        insert.Columns = DxfInt(reader);
+        break;
+      case 71:
+        insert.Rows = DxfInt(reader);
+        break;
+      case 330:
+        insert.Owner = ParseDxfHandle(reader->Line.c_str());
+        break;
+    }
+  }
+  return insert.Owner;
+}
+
+void AddDxfInsert(TDxfFile* reader) {
+  TInsert insert;
+  DxfOwnerGroup(reader, ReadDxfInsert(reader, insert)).Inserts.Add(insert);
+}
+
+void ExpandInserts(TDxfFile* reader) {
+  BlockExpansion expansion(reader);
+  for (int i = 0; i < reader->Blocks.Count; ++i) {
+    expansion.Expand(i, 0);
+  }
+  DXFBlock& model = reader->ModelSpace;
+  for (int i = 0; i < model.Inserts.Count; ++i) {
+    int placed = FindDxfBlock(reader, model.Inserts.Data[i].BlockName, -1);
+    if (placed >= 0) {
+      PlaceInsert(reader, model.Inserts.Data[i], reader->Blocks.Data[placed], model);
+    }
+  }
+  model.Inserts.Clear();
+}
+
+void AddRemainingBlocks(TDxfFile* reader) {
+  if (reader->AllBlocks == 0) {
+    return;
+  }
+  for (int i = 0; i < reader->Blocks.Count; ++i) {
+    DXFBlock& block = reader->Blocks.Data[i];
+    if (!block.Used && TakeDxfCopyBudget(reader, block)) {
+      block.Visible = 0;
+      reader->Target->AddGroup(block);
+    }
+  }
+}
