@@ -1,0 +1,130 @@
+// Crossing points between the elements of loops.
+#include "contours/loop_crossings.h"
+
+#include <vector>
+
+#include "curve_pieces.h"
+#include "tangrel/tangrel.h"
+
+namespace {
+
+// One element as the geometry library sees it: a bounded segment or an arc.
+struct Working {
+  bool arc = false;
+  LINE line;
+  CIRCLE circle;
+  LPoint start;
+  LPoint end;
+};
+
+Working MakeWorking(const TRIMLINE& e) {
+  Working w;
+  w.start = e.Start;
+  w.end = e.End;
+  if (e.G != 2 && e.G != 3) {
+    w.line = ChordLine(e.Start, e.End);
+    return w;
+  }
+  w.arc = true;
+  w.circle.Org = LPoint(e.Center.x, e.Center.y, 0);
+  w.circle.cx = e.Center.x;
+  w.circle.cy = e.Center.y;
+  w.circle.R = e.R;
+  w.circle.Dir = 1;
+  CopyPoint(&w.circle.Ps, e.G == 3 ? &e.Start : &e.End);
+  CopyPoint(&w.circle.Pe, e.G == 3 ? &e.End : &e.Start);
+  w.circle.EndsSet = 1;
+  // An arc that ends where it starts is its whole circle.
+  w.circle.Arc = SamePoint(e.Start, e.End) ? 0 : 1;
+  return w;
+}
+
+std::vector<Working> MakeWorkings(const TrimLines& loop) {
+  std::vector<Working> out;
+  out.reserve(static_cast<size_t>(loop.Lines.Count));
+  for (int i = 0; i < loop.Lines.Count; ++i) {
+    out.push_back(MakeWorking(loop.Lines.Data[i]));
+  }
+  return out;
+}
+
+bool OnElement(const Working& w, const LPoint& p) {
+  return w.arc ? _Onthisc(&w.circle, &p, 0.0) : _Onthisl(&w.line, &p, 0.0);
+}
+
+bool Accepted(const Working& a, const Working& b, const LPoint& p) {
+  return OnElement(a, p) && OnElement(b, p) && !SamePoint(p, a.start) && !SamePoint(p, a.end) &&
+         !SamePoint(p, b.start) && !SamePoint(p, b.end);
+}
+
+// Candidate crossings of the whole lines and circles; returns how many were written.
+int Candidates(const Working& a, const Working& b, LPoint& p1, LPoint& p2) {
+  if (a.arc && b.arc) {
+    return _rr(&p1, &p2, &a.circle, &b.circle) ? 2 : 0;
+  }
+  if (a.arc) {
+    return _sr(&p1, &p2, &b.line, &a.circle) ? 2 : 0;
+  }
+  if (b.arc) {
+    return _sr(&p1, &p2, &a.line, &b.circle) ? 2 : 0;
+  }
+  return _ss(&p1, &a.line, &b.line) ? 1 : 0;
+}
+
+void AppendCrossing(IEdgeIndexPoints& list, int i, int j, const LPoint& p) {
+  IEdgeIndexPoint record;
+  record.IndexA = i;
+  record.IndexB = j;
+  record.Point.x = ZeroSnap(p.x);
+  record.Point.y = ZeroSnap(p.y);
+  list.Records.Add(record);
+}
+
+// Records the crossings of element i of one loop with element j of the other; returns how many.
+int PairCrossings(IEdgeIndexPoints& list, const Working& a, const Working& b, int i, int j) {
+  LPoint p1;
+  LPoint p2;
+  const int n = Candidates(a, b, p1, p2);
+  int count = 0;
+  const bool first = n >= 1 && Accepted(a, b, p1);
+  if (first) {
+    AppendCrossing(list, i, j, p1);
+    ++count;
+  }
+  if (n == 2 && Accepted(a, b, p2) && !(first && SamePoint(p1, p2))) {
+    AppendCrossing(list, i, j, p2);
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+int FindSelfCrossings(IEdgeIndexPoints& list, const TrimLines& loop) {
+  list.Records.Clear();
+  const std::vector<Working> work = MakeWorkings(loop);
+  const int n = static_cast<int>(work.size());
+  int count = 0;
+  for (int i = 0; i + 1 < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      count += PairCrossings(list, work[i], work[j], i, j);
+    }
+  }
+  return count;
+}
+
+int FindLoopCrossings(IEdgeIndexPoints& list, const TrimLines& a, const TrimLines& b) {
+  if (a.Lines.Count == 0 || b.Lines.Count == 0) {
+    return -1;
+  }
+  list.Records.Clear();
+  const std::vector<Working> wa = MakeWorkings(a);
+  const std::vector<Working> wb = MakeWorkings(b);
+  int count = 0;
+  for (int i = 0; i < static_cast<int>(wa.size()); ++i) {
+    for (int j = 0; j < static_cast<int>(wb.size()); ++j) {
+      count += PairCrossings(list, wa[i], wb[j], i, j);
+    }
+  }
+  return count;
+}
