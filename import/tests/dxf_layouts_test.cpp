@@ -1,0 +1,242 @@
+// Layout blocks, LAYOUT objects, and what reaches the document and its layout list.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dxf_test_util.h"
+#include "platform/fixed_field.h"
+
+namespace {
+
+// Pieces of a release-2000 file: block records, blocks owned by them, owned entities.
+std::string BlockRecord(const char* handle, const std::string& name) {
+  return DxfPairs({{0, "BLOCK_RECORD"},
+                   {5, handle},
+                   {330, "1"},
+                   {100, "AcDbSymbolTableRecord"},
+                   {100, "AcDbBlockTableRecord"},
+                   {2, name}});
+}
+
+std::string Block(const char* record, const std::string& name, const std::string& entities = "") {
+  return DxfPairs({{0, "BLOCK"},
+                   {5, "A0"},
+                   {330, record},
+                   {100, "AcDbEntity"},
+                   {8, "0"},
+                   {100, "AcDbBlockBegin"},
+                   {2, name},
+                   {70, "0"},
+                   {10, "0"},
+                   {20, "0"},
+                   {30, "0"},
+                   {3, name}}) +
+         entities + DxfPairs({{0, "ENDBLK"}, {5, "A1"}, {330, record}, {8, "0"}});
+}
+
+std::string Line(const char* owner, const char* x) {
+  std::string pairs = DxfPairs({{0, "LINE"}, {5, "B0"}});
+  if (*owner != '\0') {
+    pairs += DxfPairs({{330, owner}});
+  }
+  return pairs + DxfPairs({{8, "0"}, {10, x}, {20, "0"}, {11, x}, {21, "10"}});
+}
+
+std::string Text(const char* owner, const char* text) {
+  return DxfPairs(
+      {{0, "TEXT"}, {330, owner}, {8, "0"}, {10, "20"}, {20, "15"}, {40, "5"}, {1, text}});
+}
+
+std::string Layout(const std::string& name, const char* record, const char* maxX = "420",
+                   const char* maxY = "297") {
+  return DxfPairs({{0, "LAYOUT"},
+                   {5, "C0"},
+                   {330, "D"},
+                   {100, "AcDbPlotSettings"},
+                   {1, ""},
+                   {100, "AcDbLayout"},
+                   {1, name},
+                   {70, "1"},
+                   {71, "1"},
+                   {10, "0"},
+                   {20, "0"},
+                   {11, maxX},
+                   {21, maxY},
+                   {12, "0"},
+                   {22, "0"},
+                   {32, "0"},
+                   {146, "0"},
+                   {330, record}});
+}
+
+std::string Section(const char* name, const std::string& content) {
+  return DxfPairs({{0, "SECTION"}, {2, name}}) + content + DxfPairs({{0, "ENDSEC"}});
+}
+
+const std::string kRecords =
+    Section("TABLES", DxfPairs({{0, "TABLE"}, {2, "BLOCK_RECORD"}, {5, "1"}, {70, "3"}}) +
+                          BlockRecord("1F", "*Model_Space") + BlockRecord("2F", "*Paper_Space") +
+                          BlockRecord("3F", "*Paper_Space0") + BlockRecord("4F", "Part") +
+                          DxfPairs({{0, "ENDTAB"}}));
+
+const std::string kPart = Block("4F", "Part", Line("4F", "1"));
+
+const std::string kInsert = DxfPairs(
+    {{0, "INSERT"}, {5, "E0"}, {330, "1F"}, {8, "0"}, {2, "Part"}, {10, "100"}, {20, "0"}});
+
+std::string File(const std::string& blocks, const std::string& entities,
+                 const std::string& objects = "") {
+  return kRecords + Section("BLOCKS", blocks) + Section("ENTITIES", entities) +
+         (objects.empty() ? "" : Section("OBJECTS", objects)) + DxfPairs({{0, "EOF"}});
+}
+
+TEST(DxfLayouts, ModelSpaceIntoTheDrawingPaperSpacesIntoLayouts) {
+  std::string blocks = Block("1F", "*Model_Space") + Block("2F", "*Paper_Space") +
+                       Block("3F", "*Paper_Space0") + kPart;
+  std::string entities = Line("1F", "5") + Text("2F", "sheet A") + Line("3F", "7") + kInsert;
+  std::string objects =
+      Layout("Model", "1F") + Layout("Sheet B", "3F", "200", "100") + Layout("Sheet A", "2F");
+  TCal doc;
+  TDxfFile reader;
+  reader.AllBlocks = 1;
+  ASSERT_EQ(ReadDxfString(doc, File(blocks, entities, objects), 0, &reader), 1);
+  ASSERT_EQ(doc.Lines.Count, 1);
+  EXPECT_DOUBLE_EQ(doc.Lines.Data[0].Ps.x, 5.0);
+  EXPECT_EQ(doc.Texts.Count, 0);
+  // The placed part, then (all-blocks option) the part once more; no layout block.
+  ASSERT_EQ(doc.Groups.Count, 2);
+  EXPECT_EQ(doc.Groups.Data[0].Visible, 0);
+  EXPECT_EQ(FieldText(doc.Groups.Data[1].Name), "Part");
+  EXPECT_DOUBLE_EQ(doc.Groups.Data[1].Offset.x, 100.0);
+  // The model layout's limits centre the view.
+  EXPECT_DOUBLE_EQ(doc.ViewPoint.x, -210.0);
+  EXPECT_DOUBLE_EQ(doc.ViewPoint.y, -148.5);
+
+  ASSERT_EQ(doc.Layouts.Count, 2);  // in the order of their blocks
+  const TLayout& a = doc.Layouts.Data[0];
+  EXPECT_EQ(FieldText(a.Name), "Sheet A");
+  ASSERT_EQ(a.Texts.Count, 1);
+  EXPECT_EQ(FieldText(a.Texts.Data[0].Text), "sheet A");
+  EXPECT_DOUBLE_EQ(a.Offset.x, 210.0);
+  EXPECT_DOUBLE_EQ(a.Offset.y, 148.5);
+  const TLayout& b = doc.Layouts.Data[1];
+  EXPECT_EQ(FieldText(b.Name), "Sheet B");
+  ASSERT_EQ(b.Lines.Count, 1);
+  EXPECT_DOUBLE_EQ(b.Lines.Data[0].Ps.x, 7.0);
+  EXPECT_DOUBLE_EQ(b.Offset.x, 100.0);
+}
+
+TEST(DxfLayouts, TheModelSpaceBlockWhereverItIsListed) {
+  std::string blocks = Block("3F", "*paper_space7") + Block("2F", "*PAPER_SPACE") +
+                       Block("1F", "*Model_Space") + kPart;
+  TCal doc;
+  ASSERT_EQ(ReadDxfString(doc, File(blocks, Text("2F", "paper") + Line("1F", "5") + kInsert)), 1);
+  EXPECT_EQ(doc.Lines.Count, 1);
+  EXPECT_EQ(doc.Texts.Count, 0);
+  EXPECT_EQ(doc.Groups.Count, 1);
+  ASSERT_EQ(doc.Layouts.Count, 2);
+  EXPECT_EQ(FieldText(doc.Layouts.Data[0].Name), "*paper_space7");
+  EXPECT_EQ(FieldText(doc.Layouts.Data[1].Name), "*PAPER_SPACE");
+  EXPECT_EQ(doc.Layouts.Data[1].Texts.Count, 1);
+}
+
+TEST(DxfLayouts, EntitiesWithoutOwnerJoinTheModelSpace) {
+  std::string blocks = Block("1F", "*Model_Space") + Block("2F", "*Paper_Space") + kPart;
+  std::string unowned = DxfPairs({{0, "INSERT"}, {8, "0"}, {2, "Part"}, {10, "50"}, {20, "0"}});
+  // An owner that names no layout block counts as none.
+  std::string entities = Line("1F", "5") + Line("", "6") + unowned + Line("99", "8") + kInsert;
+  TCal doc;
+  ASSERT_EQ(ReadDxfString(doc, File(blocks, entities)), 1);
+  ASSERT_EQ(doc.Lines.Count, 3);
+  EXPECT_DOUBLE_EQ(doc.Lines.Data[0].Ps.x, 5.0);
+  EXPECT_DOUBLE_EQ(doc.Lines.Data[1].Ps.x, 6.0);
+  EXPECT_DOUBLE_EQ(doc.Lines.Data[2].Ps.x, 8.0);
+  ASSERT_EQ(doc.Groups.Count, 2);
+  EXPECT_DOUBLE_EQ(doc.Groups.Data[0].Offset.x, 100.0);
+  EXPECT_DOUBLE_EQ(doc.Groups.Data[1].Offset.x, 50.0);
+  EXPECT_EQ(doc.Layouts.Count, 1);
+}
+
+TEST(DxfLayouts, NamesThatAreNoLayoutBlocks) {
+  // "*Model_Space2" is an ordinary block; without a model-space block the entities without
+  // owner are the drawing.
+  std::string blocks = Block("1F", "*Model_Space2") + Block("2F", "*Paper_Space");
+  TCal doc;
+  ASSERT_EQ(ReadDxfString(doc, File(blocks, Line("", "5") + Line("2F", "6"))), 1);
+  ASSERT_EQ(doc.Lines.Count, 1);
+  EXPECT_DOUBLE_EQ(doc.Lines.Data[0].Ps.x, 5.0);
+  ASSERT_EQ(doc.Layouts.Count, 1);
+  EXPECT_EQ(doc.Layouts.Data[0].Lines.Count, 1);
+}
+
+TEST(DxfLayouts, WithoutBlockRecordsEverythingIsTheDrawing) {
+  std::string blocks = DxfPairs({{0, "BLOCK"},
+                                 {8, "0"},
+                                 {2, "*Paper_Space"},
+                                 {70, "0"},
+                                 {10, "0"},
+                                 {20, "0"},
+                                 {0, "ENDBLK"},
+                                 {8, "0"}});
+  std::string insert =
+      DxfPairs({{0, "INSERT"}, {8, "0"}, {2, "*Paper_Space"}, {10, "0"}, {20, "0"}});
+  std::string text = Section("BLOCKS", blocks) + Section("ENTITIES", Line("", "5") + insert) +
+                     DxfPairs({{0, "EOF"}});
+  TCal doc;
+  ASSERT_EQ(ReadDxfString(doc, text), 1);
+  EXPECT_EQ(doc.Lines.Count, 1);
+  EXPECT_EQ(doc.Groups.Count, 1);
+  EXPECT_EQ(doc.Layouts.Count, 0);
+}
+
+TEST(DxfLayouts, LayoutBlocksSurviveLaterBlockDefinitions) {
+  // A second BLOCKS section, cut off by the end of the file, adds many blocks after the layout
+  // blocks were listed and the entities routed to them.
+  std::string more;
+  for (int i = 0; i < 60; ++i) {
+    more += Block("4F", "Extra" + std::to_string(i), Line("4F", "1"));
+  }
+  std::string text = kRecords +
+                     Section("BLOCKS", Block("1F", "*Model_Space") + Block("2F", "*Paper_Space")) +
+                     Section("ENTITIES", Line("1F", "5") + Text("2F", "paper")) +
+                     DxfPairs({{0, "SECTION"}, {2, "BLOCKS"}}) + more + DxfPairs({{0, "EOF"}});
+  TCal doc;
+  ASSERT_EQ(ReadDxfString(doc, text), 1);
+  EXPECT_EQ(doc.Lines.Count, 1);
+  ASSERT_EQ(doc.Layouts.Count, 1);
+  EXPECT_EQ(doc.Layouts.Data[0].Texts.Count, 1);
+}
+
+TEST(DxfLayouts, LongLayoutNamesAreCut) {
+  std::string blocks = Block("1F", "*Model_Space") + Block("2F", "*Paper_Space");
+  TCal doc;
+  std::string name(300, 'L');
+  ASSERT_EQ(ReadDxfString(doc, File(blocks, Text("2F", "x"), Layout(name, "2F"))), 1);
+  ASSERT_EQ(doc.Layouts.Count, 1);
+  EXPECT_EQ(FieldText(doc.Layouts.Data[0].Name), std::string(99, 'L'));
+}
+
+class DxfSampleLayouts : public testing::TestWithParam<const char*> {};
+
+TEST_P(DxfSampleLayouts, ThePaperSpaceLayoutWithItsViewportsAndText) {
+  TCal doc;
+  TDxfFile reader;
+  reader.Target = &doc;
+  reader.Option = 0;
+  std::string path = std::string(TEST_DATA_DIR) + "/" + GetParam();
+  ASSERT_EQ(ReadDxf(&reader, path.c_str()), 1);
+  ASSERT_EQ(doc.Layouts.Count, 1);
+  const TLayout& layout = doc.Layouts.Data[0];
+  EXPECT_EQ(FieldText(layout.Name), "Layout1");
+  ASSERT_EQ(layout.Texts.Count, 1);
+  EXPECT_DOUBLE_EQ(layout.Texts.Data[0].x, 20.0);
+  EXPECT_DOUBLE_EQ(layout.Texts.Data[0].Height, 5.0);
+  EXPECT_EQ(layout.ViewPorts.Count, 2);
+  EXPECT_EQ(layout.Groups.Count, 0);  // the paper-space option is off
+  EXPECT_EQ(doc.ViewPorts.Count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, DxfSampleLayouts,
+                         testing::Values("sample_R2000.dxf", "sample_R2010.dxf"));
+
+}  // namespace
