@@ -46,6 +46,12 @@ void TDrawFrame::DrawOwnEntities(const MGroup& group, int layer) {
       DrawMText(&text);
     }
   }
+  for (int i = 0; i < group.Splines.Count; ++i) {
+    MSpline spline = group.Splines.Data[i];
+    if (OnLayer(spline, layer)) {
+      DrawMSpline(&spline);
+    }
+  }
   for (int i = 0; i < group.Beziers.Count; ++i) {
     if (OnLayer(group.Beziers.Data[i], layer)) {
       DrawMBezier(&group.Beziers.Data[i]);

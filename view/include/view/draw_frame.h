@@ -88,6 +88,12 @@ class TDrawFrame : public QWidget {
   // Marker and label (CP932) in red on white.
   void DrawPointLabel(const LPoint& p, const char* label);
   void DrawMBezier(const MBezier* curve);
+  // Spline curves: the generated points (or pieces) are rebuilt at the pitch unless up to date;
+  // RefreshSplineCurve uses the view's pitch, DrawMSpline draws the points or the pieces.
+  void BuildSplineCurve(MSpline* spline, double pitch);
+  void RefreshSplineCurve(MSpline* spline);
+  void DrawMSpline(MSpline* spline);
+  void DrawPointList(const LPoints& points);
   void DrawMViewPort(const MViewPort* viewport);
   void DrawRectLines(const LPoint& c1, const LPoint& c2);
   // Sides a-b, b-d, d-c, c-a.
