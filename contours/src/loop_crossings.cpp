@@ -1,6 +1,8 @@
 // Crossing points between the elements of loops.
 #include "contours/loop_crossings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "curve_pieces.h"
@@ -15,7 +17,24 @@ struct Working {
   CIRCLE circle;
   LPoint start;
   LPoint end;
+  // Bounds of the segment or of the whole circle, widened past the library's tolerance.
+  double left, right, bottom, top;
 };
+
+// Widening of the bounds: far above the 1e-8 within which the library accepts a point.
+constexpr double kBoundsMargin = 1e-6;
+
+void SetBounds(Working& w, double left, double right, double bottom, double top) {
+  w.left = left - kBoundsMargin;
+  w.right = right + kBoundsMargin;
+  w.bottom = bottom - kBoundsMargin;
+  w.top = top + kBoundsMargin;
+}
+
+// Whether the bounds meet; elements whose bounds are apart cannot cross.
+bool BoundsMeet(const Working& a, const Working& b) {
+  return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
 
 Working MakeWorking(const TRIMLINE& e) {
   Working w;
@@ -23,8 +42,12 @@ Working MakeWorking(const TRIMLINE& e) {
   w.end = e.End;
   if (e.G != 2 && e.G != 3) {
     w.line = ChordLine(e.Start, e.End);
+    SetBounds(w, std::min(e.Start.x, e.End.x), std::max(e.Start.x, e.End.x),
+              std::min(e.Start.y, e.End.y), std::max(e.Start.y, e.End.y));
     return w;
   }
+  const double r = std::fabs(e.R);
+  SetBounds(w, e.Center.x - r, e.Center.x + r, e.Center.y - r, e.Center.y + r);
   w.arc = true;
   w.circle.Org = LPoint(e.Center.x, e.Center.y, 0);
   w.circle.cx = e.Center.x;
@@ -82,6 +105,9 @@ void AppendCrossing(IEdgeIndexPoints& list, int i, int j, const LPoint& p) {
 
 // Records the crossings of element i of one loop with element j of the other; returns how many.
 int PairCrossings(IEdgeIndexPoints& list, const Working& a, const Working& b, int i, int j) {
+  if (!BoundsMeet(a, b)) {
+    return 0;
+  }
   LPoint p1;
   LPoint p2;
   const int n = Candidates(a, b, p1, p2);
