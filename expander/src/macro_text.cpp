@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "expander/macro_log.h"
+#include "expander/token_slots.h"
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
 
@@ -70,6 +71,12 @@ std::string PrintFixed(double value, int decimals) {
 }
 
 double ReadReal(std::string_view text) {
+  // Most numbers are tokens: a small buffer is quicker to fill.
+  if (text.size() < kTokenSize) {
+    char buffer[kTokenSize];
+    CopyField(buffer, text);
+    return LeadingDouble(buffer);
+  }
   char buffer[kTextBufferSize];
   CopyField(buffer, text);
   return LeadingDouble(buffer);

@@ -55,8 +55,3 @@ void CopyField(char* field, size_t size, std::string_view text) {
   memmove(field, text.data(), length);
   memset(field + length, 0, size - length);
 }
-
-size_t FieldLength(const char* field, size_t size) {
-  const void* end = memchr(field, 0, size);
-  return end == nullptr ? size : static_cast<const char*>(end) - field;
-}
