@@ -65,22 +65,24 @@ void AddDxfDimension(TDxfFile* reader) {
   DxfOwnerGroup(reader, ReadDxfDimension(reader, dimension)).Dimensions.Add(dimension);
 }
 
-void PlaceDxfDimension(TDxfFile* reader, const TDimension& dimension, int block, MGroup& group) {
+bool PlaceDxfDimension(TDxfFile* reader, const TDimension& dimension, int block, MGroup& group) {
   DXFBlock& source = reader->Blocks.Data[block];
   if (!TakeDxfCopyBudget(reader, source)) {
-    return;
+    return false;
   }
   MGroup copy;
   copy.Assign(source);
   copy.Layer = DxfLayerNumber(reader, std::string(FieldText(dimension.LayerName)));
   group.AddGroup(copy);
   reader->Blocks.Data[block].Used = true;
+  return true;
 }
 
 void ExpandDimensions(TDxfFile* reader) {
+  DxfBlockNames names(reader->Blocks);
   DXFBlock& model = reader->ModelSpace;
   for (int i = 0; i < model.Dimensions.Count; ++i) {
-    int placed = FindDxfBlock(reader, model.Dimensions.Data[i].BlockName, -1);
+    int placed = names.Find(model.Dimensions.Data[i].BlockName, -1);
     if (placed >= 0) {
       PlaceDxfDimension(reader, model.Dimensions.Data[i], placed, model);
     }

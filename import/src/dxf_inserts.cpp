@@ -1,6 +1,6 @@
 // INSERT entities and their expansion into member groups.
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "document/group_transforms.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-// Blocks nested deeper than this are not placed.
+// Levels of blocks nested in blocks that a placed copy may hold.
 constexpr int kMaxBlockDepth = 32;
 
 enum class BlockState : uint8_t { Waiting, Expanding, Done };
@@ -22,9 +22,10 @@ struct GroupName {
 
 // The copy of block that insert places: P of the block ends at I + R·(S·(P - B)), scaled first
 // and then rotated about the base point B, as DXF places blocks.
-void PlaceInsert(TDxfFile* reader, const TInsert& insert, const DXFBlock& block, MGroup& group) {
+// False when the copy budget refused it.
+bool PlaceInsert(TDxfFile* reader, const TInsert& insert, const DXFBlock& block, MGroup& group) {
   if (!TakeDxfCopyBudget(reader, block)) {
-    return;
+    return false;
   }
   MGroup copy;
   copy.Assign(block);
@@ -36,15 +37,20 @@ void PlaceInsert(TDxfFile* reader, const TInsert& insert, const DXFBlock& block,
   copy.Offset = XYZ{insert.X, insert.Y, insert.Z};
   copy.Layer = DxfLayerNumber(reader, std::string(FieldText(insert.LayerName)));
   group.AddGroup(copy);
+  return true;
 }
 
 // Expands the inserts and dimensions of the block at index, after the blocks they place, so
 // that every copy carries its nested blocks whatever the order of the definitions. A block met
-// again while it is being expanded (a cycle) or deeper than kMaxBlockDepth is not placed.
+// again while it is being expanded (a cycle) is not placed, nor one whose copy would hold more
+// than kMaxBlockDepth levels of nested blocks.
 class BlockExpansion {
  public:
   explicit BlockExpansion(TDxfFile* reader)
-      : reader_(reader), state_(reader->Blocks.Count, BlockState::Waiting) {}
+      : reader_(reader),
+        names_(reader->Blocks),
+        state_(reader->Blocks.Count, BlockState::Waiting),
+        levels_(reader->Blocks.Count, 0) {}
 
   void Expand(int index, int depth) {
     if (state_[index] != BlockState::Waiting) {
@@ -56,46 +62,69 @@ class BlockExpansion {
     block.Inserts.Clear();
     for (int i = 0; i < inserts.Count; ++i) {
       int placed = Resolved(inserts.Data[i].BlockName, index, depth);
-      if (placed >= 0) {
-        PlaceInsert(reader_, inserts.Data[i], reader_->Blocks.Data[placed], block);
+      if (placed >= 0 &&
+          PlaceInsert(reader_, inserts.Data[i], reader_->Blocks.Data[placed], block)) {
+        Nests(index, placed);
       }
     }
     MARRY<TDimension> dimensions = block.Dimensions;
     block.Dimensions.Clear();
     for (int i = 0; i < dimensions.Count; ++i) {
       int placed = Resolved(dimensions.Data[i].BlockName, index, depth);
-      if (placed >= 0) {
-        PlaceDxfDimension(reader_, dimensions.Data[i], placed, block);
+      if (placed >= 0 && PlaceDxfDimension(reader_, dimensions.Data[i], placed, block)) {
+        Nests(index, placed);
       }
     }
     state_[index] = BlockState::Done;
   }
 
+  const DxfBlockNames& Names() const { return names_; }
+
  private:
   // The index of the block named name, its own inserts expanded; -1 when it cannot be placed.
   int Resolved(const char* name, int from, int depth) {
-    int found = FindDxfBlock(reader_, name, from);
-    if (found < 0 || state_[found] == BlockState::Expanding || depth + 1 > kMaxBlockDepth) {
+    int found = names_.Find(name, from);
+    if (found < 0 || state_[found] == BlockState::Expanding) {
       return -1;
     }
-    Expand(found, depth + 1);
-    return state_[found] == BlockState::Done ? found : -1;
+    if (state_[found] == BlockState::Waiting) {
+      if (depth + 1 > kMaxBlockDepth) {
+        return -1;
+      }
+      Expand(found, depth + 1);
+    }
+    return levels_[found] < kMaxBlockDepth ? found : -1;
+  }
+
+  void Nests(int index, int placed) {
+    levels_[index] = std::max(levels_[index], levels_[placed] + 1);
   }
 
   TDxfFile* reader_;
+  DxfBlockNames names_;
   std::vector<BlockState> state_;
+  std::vector<int> levels_;  // levels of nested blocks in each expanded block
 };
 
 }  // namespace
 
-int FindDxfBlock(const TDxfFile* reader, const char* name, int skip) {
-  GroupName wanted(name);
-  for (int i = 0; i < reader->Blocks.Count; ++i) {
-    if (i != skip && std::strcmp(reader->Blocks.Data[i].Name, wanted.text) == 0) {
-      return i;
+DxfBlockNames::DxfBlockNames(const MARRY<DXFBlock>& blocks) {
+  for (int i = 0; i < blocks.Count; ++i) {
+    auto [entry, added] =
+        first_.try_emplace(std::string(FieldText(blocks.Data[i].Name)), std::array<int, 2>{i, -1});
+    if (!added && entry->second[1] < 0) {
+      entry->second[1] = i;
     }
   }
-  return -1;
+}
+
+int DxfBlockNames::Find(const char* name, int skip) const {
+  GroupName wanted(name);
+  auto entry = first_.find(std::string(FieldText(wanted.text)));
+  if (entry == first_.end()) {
+    return -1;
+  }
+  return entry->second[0] != skip ? entry->second[0] : entry->second[1];
 }
 
 int ReadDxfInsert(TDxfFile* reader, TInsert& insert) {
@@ -168,7 +197,7 @@ void ExpandInserts(TDxfFile* reader) {
   }
   DXFBlock& model = reader->ModelSpace;
   for (int i = 0; i < model.Inserts.Count; ++i) {
-    int placed = FindDxfBlock(reader, model.Inserts.Data[i].BlockName, -1);
+    int placed = expansion.Names().Find(model.Inserts.Data[i].BlockName, -1);
     if (placed >= 0) {
       PlaceInsert(reader, model.Inserts.Data[i], reader->Blocks.Data[placed], model);
     }

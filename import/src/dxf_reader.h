@@ -1,7 +1,9 @@
 // The DXF reader's pieces shared between its source files.
 #pragma once
 
+#include <array>
 #include <string>
+#include <unordered_map>
 
 #include "document/entities.h"
 #include "import/dxf_file.h"
@@ -153,9 +155,16 @@ void AddDxfInsert(TDxfFile* reader);
 void ExpandInserts(TDxfFile* reader);
 // With AllBlocks, adds every block that is not used to the document as an invisible group.
 void AddRemainingBlocks(TDxfFile* reader);
-// Index in Blocks of the first block named name (compared as a group name holds it), skipping
-// the block at index skip; -1 when there is none.
-int FindDxfBlock(const TDxfFile* reader, const char* name, int skip);
+// The blocks of a read by name, as their name fields hold them (long names cut).
+class DxfBlockNames {
+ public:
+  explicit DxfBlockNames(const MARRY<DXFBlock>& blocks);
+  // Index of the first block named name other than the one at index skip; -1 when none.
+  int Find(const char* name, int skip) const;
+
+ private:
+  std::unordered_map<std::string, std::array<int, 2>> first_;  // the first two of each name
+};
 // Takes the storage of a copy of group from the reader's copy budget; false, taking nothing,
 // when the budget cannot afford it.
 bool TakeDxfCopyBudget(TDxfFile* reader, const MGroup& group);
@@ -167,8 +176,8 @@ int ReadDxfDimension(TDxfFile* reader, TDimension& dimension);
 // Reads a DIMENSION outside block definitions and files it with the group that owns it.
 void AddDxfDimension(TDxfFile* reader);
 // Adds a copy of the dimension's block (the block at index block) to group, on the dimension's
-// layer, and marks the block used.
-void PlaceDxfDimension(TDxfFile* reader, const TDimension& dimension, int block, MGroup& group);
+// layer, and marks the block used. False when the copy budget refused it.
+bool PlaceDxfDimension(TDxfFile* reader, const TDimension& dimension, int block, MGroup& group);
 // Places the DIMENSIONs that have no owner into ModelSpace.
 void ExpandDimensions(TDxfFile* reader);
 

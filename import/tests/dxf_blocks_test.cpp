@@ -136,19 +136,32 @@ TEST(DxfInserts, BlocksThatPlaceThemselvesEndTheExpansion) {
 }
 
 TEST(DxfInserts, DeepNestingIsCut) {
-  // B0 places B1, which places B2, ... down to B199.
-  std::string blocks;
-  for (int i = 0; i < 200; ++i) {
+  // B0 places B1, which places B2, ... down to B199, listed from the top or from the bottom.
+  auto chainBlock = [](int i) {
     std::string inner =
         i + 1 < 200 ? Insert("B" + std::to_string(i + 1)) : Line("0", "0", "1", "1");
-    blocks += Block("B" + std::to_string(i), inner);
+    return Block("B" + std::to_string(i), inner);
+  };
+  std::string topFirst;
+  std::string bottomFirst;
+  for (int i = 0; i < 200; ++i) {
+    topFirst += chainBlock(i);
+    bottomFirst = chainBlock(i) + bottomFirst;
   }
-  TCal doc;
-  ASSERT_EQ(ReadDxfString(doc, Drawing(blocks, Insert("B0"))), 1);
-  ASSERT_EQ(doc.Groups.Count, 1);
-  int depth = NestingDepth(doc.Groups.Data[0]);
-  EXPECT_GE(depth, 16);
-  EXPECT_LE(depth, 40);
+  // Listed from the bottom, each block is expanded before the one that places it, and the
+  // chain is cut wherever a copy would hold too many levels.
+  const struct {
+    const std::string& blocks;
+    int minDepth;
+  } cases[] = {{topFirst, 16}, {bottomFirst, 1}};
+  for (const auto& c : cases) {
+    TCal doc;
+    ASSERT_EQ(ReadDxfString(doc, Drawing(c.blocks, Insert("B0"))), 1);
+    ASSERT_EQ(doc.Groups.Count, 1);
+    int depth = NestingDepth(doc.Groups.Data[0]);
+    EXPECT_GE(depth, c.minDepth);
+    EXPECT_LE(depth, 40);
+  }
 }
 
 TEST(DxfInserts, CopiesStopAtTheBudget) {
