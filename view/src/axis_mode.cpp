@@ -58,15 +58,15 @@ void UnmapAxes(int mode, double mx, double my, double& x, double& y) {
   }
 }
 
+void MappedXY(const LPoint& p, int mode, double& mx, double& my) {
+  MapAxes(mode, ZeroSnap(p.x), ZeroSnap(p.y), mx, my);
+  mx = ZeroSnap(mx);
+  my = ZeroSnap(my);
+}
+
 void AxisChangePoint(LPoint* p, int mode) {
   double mx = 0;
   double my = 0;
   MapAxes(mode, p->x, p->y, mx, my);
   *p = LPoint(ZeroSnap(mx), ZeroSnap(my));
-}
-
-LPoint MappedCopy(const LPoint& p, int mode) {
-  LPoint copy(ZeroSnap(p.x), ZeroSnap(p.y), ZeroSnap(p.z));
-  AxisChangePoint(&copy, mode);
-  return copy;
 }

@@ -22,13 +22,19 @@ int ClampedPixelSum(long long a, long long b) {
   return sum >= kPixelLimit ? kPixelLimit : sum <= -kPixelLimit ? -kPixelLimit : int(sum);
 }
 
+MappedPoint Mapped(const WorldMapping& m, const LPoint& p) {
+  MappedPoint q;
+  MappedXY(p, m.AxisMode, q.x, q.y);
+  return q;
+}
+
 TPoint PixelA(const WorldMapping& m, double mx, double my) {
   const double s = m.S();
   return TPoint(ClampedPixel(mx * s + m.OriginX), ClampedPixel(-my * s + m.OriginY));
 }
 
 TPoint WorldPixelA(const WorldMapping& m, const LPoint& p) {
-  const LPoint q = MappedCopy(p, m.AxisMode);
+  const MappedPoint q = Mapped(m, p);
   return PixelA(m, q.x, q.y);
 }
 
@@ -41,7 +47,7 @@ int PixelBY(const WorldMapping& m, double v) {
 }
 
 TPoint WorldPixelB(const WorldMapping& m, const LPoint& p) {
-  const LPoint q = MappedCopy(p, m.AxisMode);
+  const MappedPoint q = Mapped(m, p);
   return TPoint(PixelBX(m, q.x), PixelBY(m, q.y));
 }
 

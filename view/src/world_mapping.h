@@ -29,6 +29,13 @@ struct WorldMapping {
   double S() const { return Scall * Scale; }
 };
 
+// Mapped coordinates (x', y') of a world point.
+struct MappedPoint {
+  double x = 0;
+  double y = 0;
+};
+MappedPoint Mapped(const WorldMapping& m, const LPoint& p);
+
 // Form A of mapped coordinates: the whole sum truncated.
 TPoint PixelA(const WorldMapping& m, double mx, double my);
 // Form A of a world point (mapped first).

@@ -5,7 +5,6 @@
 #include <span>
 #include <vector>
 
-#include "axis_mode.h"
 #include "pixel_clip.h"
 #include "platform_ui/text_convert.h"
 
@@ -24,7 +23,7 @@ PixelBox CircleBox(const WorldMapping& m, double cx, double cy, double r) {
 }
 
 // Whether an arc whose end pixels coincide is close to a full turn (drawn) or to nothing.
-bool SamePixelArcDrawn(const LPoint& c, const LPoint& ps, const LPoint& pe) {
+bool SamePixelArcDrawn(const MappedPoint& c, const MappedPoint& ps, const MappedPoint& pe) {
   if (ps.y >= c.y && pe.y >= c.y) {
     return ps.x < pe.x;
   }
@@ -83,8 +82,8 @@ void DrawAxes(TCanvas& canvas, TColor color, TPoint origin, int width, int heigh
 }
 
 void WorldLine(TCanvas& canvas, const WorldMapping& m, const LPoint& a, const LPoint& b) {
-  const LPoint ma = MappedCopy(a, m.AxisMode);
-  const LPoint mb = MappedCopy(b, m.AxisMode);
+  const MappedPoint ma = Mapped(m, a);
+  const MappedPoint mb = Mapped(m, b);
   const double s = m.S();
   double x0 = ma.x * s + m.OriginX;
   double y0 = -ma.y * s + m.OriginY;
@@ -138,7 +137,7 @@ void WorldPSet(TCanvas& canvas, const WorldMapping& m, const LPoint& p, double r
 }
 
 void WorldCircle(TCanvas& canvas, const WorldMapping& m, const LPoint& c, double r) {
-  const LPoint mc = MappedCopy(c, m.AxisMode);
+  const MappedPoint mc = Mapped(m, c);
   const PixelBox box = CircleBox(m, mc.x, mc.y, r);
   const int x = PixelBX(m, mc.x);
   canvas.Arc(box.Left, box.Top, box.Right, box.Bottom, x, box.Bottom, x, box.Bottom);
@@ -146,9 +145,9 @@ void WorldCircle(TCanvas& canvas, const WorldMapping& m, const LPoint& c, double
 
 void WorldArc(TCanvas& canvas, const WorldMapping& m, const LPoint& c, double r, const LPoint& ps,
               const LPoint& pe, bool chord) {
-  const LPoint mc = MappedCopy(c, m.AxisMode);
-  const LPoint ms = MappedCopy(ps, m.AxisMode);
-  const LPoint me = MappedCopy(pe, m.AxisMode);
+  const MappedPoint mc = Mapped(m, c);
+  const MappedPoint ms = Mapped(m, ps);
+  const MappedPoint me = Mapped(m, pe);
   const PixelBox box = CircleBox(m, mc.x, mc.y, r);
   const TPoint start(PixelBX(m, ms.x), PixelBY(m, ms.y));
   const TPoint end(PixelBX(m, me.x), PixelBY(m, me.y));
@@ -239,7 +238,7 @@ double WorldAngleTextWidth(TCanvas& canvas, const WorldMapping& m, double angle,
 
 void WorldAngleTextOut(TCanvas& canvas, const WorldMapping& m, const LPoint& p, double angle,
                        const char* text, double height, const char* face) {
-  const LPoint mp = MappedCopy(p, m.AxisMode);
+  const MappedPoint mp = Mapped(m, p);
   const double a = angle * DEG;
   const TPoint at = PixelA(m, mp.x - std::sin(a) * height, mp.y + std::cos(a) * height);
   const TFont previous = canvas.Font;

@@ -51,7 +51,7 @@ TEST_F(DrawBoxPrimitives, LinesAreClippedToTheClipRectangle) {
 }
 
 TEST_F(DrawBoxPrimitives, LinesToFarAwayPointsEndOnTheClipRectangle) {
-  for (const LPoint far : {At(1e6, 3e5), At(-4e5, 9e6), At(7e7, -2e7), At(55, 1e9)}) {
+  for (const LPoint& far : {At(1e6, 3e5), At(-4e5, 9e6), At(7e7, -2e7), At(55, 1e9)}) {
     Box->Cls(clWhite);
     Box->Line(At(40, 30), far);
     const QRect ink = InkBounds(Image(), clWhite);

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <vector>
 
+#include "ellipse_raster.h"
 #include "flood_fill.h"
 #include "line_raster.h"
 #include "platform_ui/font_fallback.h"
@@ -42,6 +43,11 @@ QFont QtFont(const TFont& font) {
     return FaceFontByCellHeight(font.Name, font.Height);
   }
   return FaceFont(font.Name, font.Height < 0 ? -font.Height : kDefaultPixelSize);
+}
+
+// One-pixel solid outlines in copy mode are written straight into the picture.
+bool DrawnByPixels(const TPen& pen) {
+  return pen.Mode == pmCopy && pen.Width <= 1 && pen.Style == psSolid;
 }
 
 int LimitReach(int v) {
@@ -134,6 +140,17 @@ void TCanvas::EndPaint() {
 const QImage& TCanvas::Image() {
   EndPaint();
   return *Target;
+}
+
+const QFont& TCanvas::CurrentQtFont() {
+  // Runs of texts share a font: it is made once, so that its loaded font engine is reused.
+  if (!FontMade || Font.Name != MadeFontName || Font.Height != MadeFontHeight) {
+    MadeFont = QtFont(Font);
+    MadeFontName = Font.Name;
+    MadeFontHeight = Font.Height;
+    FontMade = true;
+  }
+  return MadeFont;
 }
 
 void TCanvas::Changed() {
@@ -266,6 +283,15 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+  if (!Target->isNull() && DrawnByPixels(Pen)) {
+    if (Brush.Style == bsSolid) {
+      RasterEllipseInside(*Target, left, top, right, bottom, Target->rect(), ToRgb32(Brush.Color));
+    }
+    RasterEllipseOutline(*Target, left, top, right, bottom, Target->rect(), ToRgb32(Pen.Color),
+                         nullptr);
+    Changed();
+    return;
+  }
   const QRectF box = FigureBox(left, top, right, bottom);
   Draw(ReachOf(left, top, right, bottom), true,
        [&](QPainter& painter) { painter.drawEllipse(box); });
@@ -283,6 +309,13 @@ void TCanvas::Chord(int left, int top, int right, int bottom, int startX, int st
 
 void TCanvas::DrawArcPath(int left, int top, int right, int bottom, int startX, int startY,
                           int endX, int endY, bool chord) {
+  if (!chord && !Target->isNull() && DrawnByPixels(Pen)) {
+    const ArcRays rays{TPoint(startX, startY), TPoint(endX, endY)};
+    RasterEllipseOutline(*Target, left, top, right, bottom, Target->rect(), ToRgb32(Pen.Color),
+                         &rays);
+    Changed();
+    return;
+  }
   const QRectF box = FigureBox(left, top, right, bottom);
   const double start = RayAngle(box, startX, startY);
   double sweep = std::fmod(RayAngle(box, endX, endY) - start, 360.0);
@@ -328,7 +361,7 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
-  const QFont font = QtFont(Font);
+  const QFont& font = CurrentQtFont();
   const QFontMetrics metrics(font);
   const int width = metrics.horizontalAdvance(text);
   const QRect cell(0, 0, width, metrics.ascent() + metrics.descent());
@@ -352,7 +385,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 int TCanvas::TextWidth(const QString& text) {
-  return QFontMetrics(QtFont(Font)).horizontalAdvance(text);
+  return QFontMetrics(CurrentQtFont()).horizontalAdvance(text);
 }
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {

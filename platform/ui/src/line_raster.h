@@ -41,8 +41,32 @@ int64_t ForEachLinePixel(TPoint from, TPoint to, std::span<const int> pattern, i
       std::max<int64_t>(direction > 0 ? majorLow - majorStart : majorStart - majorHigh, 0);
   const int64_t last =
       std::min<int64_t>(direction > 0 ? majorHigh - majorStart : majorStart - majorLow, steps - 1);
+  if (first > last) {
+    return steps;
+  }
+  // The minor offset of step i is i * minorDelta / steps rounded half up: floor(n / d) with
+  // n = 2 * i * minorDelta + steps and d = 2 * steps, followed step by step.
+  const int64_t d = 2 * steps;
+  int64_t quotient = 0;
+  int64_t remainder = steps;
+  if (first > 0) {
+    quotient = RoundedQuotient(__int128(first) * minorDelta, steps);
+    remainder = int64_t(2 * __int128(first) * minorDelta + steps - __int128(quotient) * d);
+  }
+  // 2 * minorDelta lies within [-d, d]: its floor quotient by d is -1, 0 or 1.
+  const int64_t increment = 2 * minorDelta;
+  const int64_t stepQuotient = increment == d ? 1 : increment < 0 ? -1 : 0;
+  const int64_t stepRemainder = increment - stepQuotient * d;
   for (int64_t i = first; i <= last; ++i) {
-    const int64_t minor = minorStart + RoundedQuotient(__int128(i) * minorDelta, steps);
+    if (i > first) {
+      quotient += stepQuotient;
+      remainder += stepRemainder;
+      if (remainder >= d) {
+        remainder -= d;
+        ++quotient;
+      }
+    }
+    const int64_t minor = minorStart + quotient;
     if (minor < minorLow || minor > minorHigh ||
         (!pattern.empty() && !LinePatternOn(pattern, counted + i))) {
       continue;

@@ -2,6 +2,7 @@
 // boxes whose right and bottom edges lie outside), painting through QPainter on a QImage.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -109,7 +110,13 @@ class TCanvas {
   void DrawArcPath(int left, int top, int right, int bottom, int startX, int startY, int endX,
                    int endY, bool chord);
   void Changed();
+  // The Qt font of Font, made again only when its name or height changes.
+  const QFont& CurrentQtFont();
 
   QImage* Target;
   std::unique_ptr<QPainter> Painter;
+  QFont MadeFont;
+  QString MadeFontName;
+  int MadeFontHeight = 0;
+  bool FontMade = false;
 };

@@ -1,0 +1,159 @@
+// One-pixel lines, ellipse outlines and arcs written straight into the picture.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <utility>
+
+#include "canvas_test_support.h"
+#include "platform_ui/bitmap.h"
+
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+Pixels Painted(const QImage& image, TColor colour) {
+  Pixels pixels;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (FromRgb32(image.pixel(x, y)) == colour) {
+        pixels.insert({x, y});
+      }
+    }
+  }
+  return pixels;
+}
+
+// The line rule: step i along the major axis lies at i * minor / steps rounded half up.
+Pixels LinePixels(TPoint from, TPoint to, int width, int height) {
+  Pixels pixels;
+  const int64_t dx = to.x - from.x;
+  const int64_t dy = to.y - from.y;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const int64_t steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+  for (int64_t i = 0; i < steps; ++i) {
+    const int64_t major = (xMajor ? from.x : from.y) + i * ((xMajor ? dx : dy) > 0 ? 1 : -1);
+    const int64_t minor =
+        (xMajor ? from.y : from.x) +
+        int64_t(std::floor((2.0L * i * (xMajor ? dy : dx) + steps) / (2.0L * steps)));
+    const int64_t x = xMajor ? major : minor;
+    const int64_t y = xMajor ? minor : major;
+    if (x >= 0 && x < width && y >= 0 && y < height) {
+      pixels.insert({int(x), int(y)});
+    }
+  }
+  return pixels;
+}
+
+TEST(CanvasOutline, LinesStartingOutsideThePictureKeepTheirPixels) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> coordinate(-300, 400);
+  for (int n = 0; n < 300; ++n) {
+    const TPoint from(coordinate(random), coordinate(random));
+    const TPoint to(coordinate(random), coordinate(random));
+    TBitmap bitmap(97, 83);
+    bitmap.Canvas()->MoveTo(from.x, from.y);
+    bitmap.Canvas()->LineTo(to.x, to.y);
+    ASSERT_EQ(Painted(bitmap.Image(), clBlack), LinePixels(from, to, 97, 83))
+        << from.x << "," << from.y << " to " << to.x << "," << to.y;
+  }
+}
+
+// Every pixel of the outline has two neighbours on it (8-connected, closed).
+bool ClosedCurve(const Pixels& outline) {
+  for (const auto& [x, y] : outline) {
+    int neighbours = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if ((dx != 0 || dy != 0) && outline.count({x + dx, y + dy})) {
+          ++neighbours;
+        }
+      }
+    }
+    if (neighbours < 2) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST(CanvasOutline, EllipseOutlineIsClosedAndTouchesEachSideOfItsBox) {
+  const QRect boxes[] = {QRect(10, 10, 41, 41), QRect(5, 20, 60, 25), QRect(30, 5, 8, 50),
+                         QRect(20, 20, 5, 5), QRect(40, 40, 2, 2)};
+  for (const QRect& box : boxes) {
+    TBitmap bitmap(80, 70);
+    TCanvas* canvas = bitmap.Canvas();
+    canvas->Brush.Style = bsClear;
+    canvas->Ellipse(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+    const Pixels outline = Painted(bitmap.Image(), clBlack);
+    EXPECT_TRUE(ClosedCurve(outline)) << box.width() << "x" << box.height();
+    QRect ink;
+    for (const auto& [x, y] : outline) {
+      ink |= QRect(x, y, 1, 1);
+    }
+    EXPECT_EQ(ink, box);
+    // Every pixel lies within about a pixel of the ideal ellipse.
+    const double cx = box.left() + (box.width() - 1) / 2.0;
+    const double cy = box.top() + (box.height() - 1) / 2.0;
+    const double a = (box.width() - 1) / 2.0;
+    const double b = (box.height() - 1) / 2.0;
+    for (const auto& [x, y] : outline) {
+      const double r = std::hypot((x - cx) / std::max(a, 0.5), (y - cy) / std::max(b, 0.5));
+      EXPECT_NEAR(r * std::min(a, b), std::min(a, b), 1.5) << x << "," << y;
+    }
+  }
+}
+
+TEST(CanvasOutline, FilledEllipseHasItsBrushInsideTheOutlineOnly) {
+  TBitmap bitmap(60, 60);
+  TCanvas* canvas = bitmap.Canvas();
+  canvas->Brush.Color = clLime;
+  canvas->Ellipse(10, 10, 51, 41);
+  const QImage& image = bitmap.Image();
+  EXPECT_EQ(FromRgb32(image.pixel(30, 25)), clLime);
+  EXPECT_EQ(CountOtherPixels(image, QRect(0, 0, 60, 10), clWhite), 0);
+  EXPECT_EQ(CountOtherPixels(image, QRect(51, 0, 9, 60), clWhite), 0);
+  for (int y = 0; y < 60; ++y) {
+    bool outside = true;
+    for (int x = 0; x < 60; ++x) {
+      const TColor c = FromRgb32(image.pixel(x, y));
+      if (c == clLime) {
+        EXPECT_FALSE(outside) << x << "," << y;
+      }
+      if (c == clBlack) {
+        outside = false;
+      }
+    }
+  }
+}
+
+TEST(CanvasOutline, ArcsAreTheOutlinePiecesBetweenTheirRays) {
+  const int box[] = {10, 10, 51, 51};
+  auto arc = [&](TPoint start, TPoint end) {
+    TBitmap bitmap(61, 61);
+    bitmap.Canvas()->Arc(box[0], box[1], box[2], box[3], start.x, start.y, end.x, end.y);
+    return Painted(bitmap.Image(), clBlack);
+  };
+  TBitmap whole(61, 61);
+  whole.Canvas()->Brush.Style = bsClear;
+  whole.Canvas()->Ellipse(box[0], box[1], box[2], box[3]);
+  const Pixels outline = Painted(whole.Image(), clBlack);
+  EXPECT_EQ(arc({30, 60}, {30, 60}), outline);
+  // Right to top: the upper-right quarter.
+  const Pixels quarter = arc({60, 30}, {30, 0});
+  for (const auto& [x, y] : quarter) {
+    EXPECT_GE(x, 30);
+    EXPECT_LE(y, 30);
+  }
+  EXPECT_GT(quarter.size(), outline.size() / 5);
+  // Top to right is the rest.
+  Pixels both = arc({30, 0}, {60, 30});
+  both.insert(quarter.begin(), quarter.end());
+  EXPECT_EQ(both, outline);
+  // Far points on the rays count like points on the outline.
+  EXPECT_EQ(arc({900, 30}, {30, -900}), quarter);
+}
+
+}  // namespace
