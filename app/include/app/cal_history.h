@@ -1,0 +1,33 @@
+// The undo history of the current drawing and the crash backup written with every snapshot.
+#pragma once
+
+#include <array>
+
+#include "document/document.h"
+
+// File the crash backup is written to, in the current folder; nothing reads it back.
+inline constexpr char kCrashBackupName[] = "$$$tempo$$$.calbak";
+
+// Ten snapshot slots (of fifteen allocated) with the slot of the current state and the highest
+// slot that redo may reach: 0 <= HistoryNo <= HistoryMax <= 9.
+struct TCalHistory {
+  static constexpr int kUsedSlots = 10;
+
+  std::array<TCal, 15> CalHistory;
+  int HistoryNo = 0;
+  int HistoryMax = 0;
+
+  // Stores a copy of cal as the newest snapshot; once the ten slots are full the oldest is
+  // dropped. Every redo step beyond the new snapshot is discarded.
+  void Push(const TCal& cal);
+  // One step back (not below slot 0) or forward (not beyond HistoryMax); returns the snapshot of
+  // the slot reached.
+  const TCal& StepBack();
+  const TCal& StepForward();
+};
+
+// Writes cal to the crash backup; cal's file name is the same afterwards. False when the write
+// failed.
+bool WriteCrashBackup(TCal& cal);
+// Deletes the crash backup when it exists.
+void DeleteCrashBackup();

@@ -1,0 +1,123 @@
+#include "app/cal_history.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/fixed_field.h"
+#include "platform/paths.h"
+
+namespace {
+
+// A drawing told apart from the others by its number of points.
+TCal DrawingWithPoints(int n) {
+  TCal cal;
+  for (int i = 0; i < n; ++i) {
+    MPoint point;
+    point.x = i;
+    cal.AddPoint(point);
+  }
+  return cal;
+}
+
+TEST(CalHistory, PushesStepBackAndForward) {
+  TCalHistory history;
+  for (int i = 1; i <= 3; ++i) {
+    history.Push(DrawingWithPoints(i));
+  }
+  EXPECT_EQ(history.HistoryNo, 3);
+  EXPECT_EQ(history.HistoryMax, 3);
+  EXPECT_EQ(history.StepBack().Points.Count, 2);
+  EXPECT_EQ(history.StepBack().Points.Count, 1);
+  EXPECT_EQ(history.StepBack().Points.Count, 0);  // slot 0: the empty drawing of the start
+  EXPECT_EQ(history.StepBack().Points.Count, 0);  // not below slot 0
+  EXPECT_EQ(history.HistoryNo, 0);
+  EXPECT_EQ(history.StepForward().Points.Count, 1);
+  EXPECT_EQ(history.StepForward().Points.Count, 2);
+  EXPECT_EQ(history.StepForward().Points.Count, 3);
+  EXPECT_EQ(history.StepForward().Points.Count, 3);  // not beyond HistoryMax
+}
+
+TEST(CalHistory, PushAfterUndoDiscardsTheRedoSteps) {
+  TCalHistory history;
+  for (int i = 1; i <= 4; ++i) {
+    history.Push(DrawingWithPoints(i));
+  }
+  history.StepBack();
+  history.StepBack();
+  history.Push(DrawingWithPoints(7));
+  EXPECT_EQ(history.HistoryNo, 3);
+  EXPECT_EQ(history.HistoryMax, 3);
+  EXPECT_EQ(history.StepForward().Points.Count, 7);
+}
+
+TEST(CalHistory, TheOldestSnapshotGoesOnceTenSlotsAreFull) {
+  TCalHistory history;
+  for (int i = 1; i <= 14; ++i) {
+    history.Push(DrawingWithPoints(i));
+  }
+  EXPECT_EQ(history.HistoryNo, 9);
+  EXPECT_EQ(history.HistoryMax, 9);
+  // Slots 0..9 now hold the drawings of pushes 5..14.
+  for (int slot = 9; slot >= 0; --slot) {
+    EXPECT_EQ(history.CalHistory[slot].Points.Count, slot + 5);
+  }
+  for (int slot = 10; slot < 15; ++slot) {
+    EXPECT_EQ(history.CalHistory[slot].Points.Count, 0);
+  }
+  int steps = 0;
+  while (history.HistoryNo > 0) {
+    history.StepBack();
+    ++steps;
+  }
+  EXPECT_EQ(steps, 9);
+  EXPECT_EQ(history.StepBack().Points.Count, 5);
+}
+
+TEST(CalHistory, SnapshotsShareNothingWithTheDrawing) {
+  TCalHistory history;
+  TCal cal = DrawingWithPoints(2);
+  history.Push(cal);
+  cal.Points.Data[0].x = 99;
+  EXPECT_EQ(history.CalHistory[1].Points.Data[0].x, 0);
+}
+
+class InTempFolder : public testing::Test {
+ protected:
+  InTempFolder() {
+    char pattern[] = "/tmp/app_history_XXXXXX";
+    Folder = mkdtemp(pattern);
+    Previous = std::filesystem::current_path();
+    std::filesystem::current_path(Folder);
+  }
+  ~InTempFolder() override {
+    std::filesystem::current_path(Previous);
+    std::filesystem::remove_all(Folder);
+  }
+  std::string Folder;
+  std::filesystem::path Previous;
+};
+
+TEST_F(InTempFolder, CrashBackupKeepsTheDrawingsNameAndIsDeleted) {
+  TCal cal = DrawingWithPoints(3);
+  CopyField(cal.FileName, "/w/part.cal");
+  ASSERT_TRUE(WriteCrashBackup(cal));
+  EXPECT_STREQ(cal.FileName, "/w/part.cal");
+  EXPECT_TRUE(FileExists(kCrashBackupName));
+  DeleteCrashBackup();
+  EXPECT_FALSE(FileExists(kCrashBackupName));
+  DeleteCrashBackup();  // nothing left to delete
+}
+
+TEST_F(InTempFolder, FailedCrashBackupKeepsTheName) {
+  std::filesystem::create_directory(kCrashBackupName);  // a folder in the way
+  TCal cal = DrawingWithPoints(1);
+  CopyField(cal.FileName, "a.cal");
+  EXPECT_FALSE(WriteCrashBackup(cal));
+  EXPECT_STREQ(cal.FileName, "a.cal");
+}
+
+}  // namespace
