@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "curve_pieces.h"
@@ -105,9 +106,6 @@ void AppendCrossing(IEdgeIndexPoints& list, int i, int j, const LPoint& p) {
 
 // Records the crossings of element i of one loop with element j of the other; returns how many.
 int PairCrossings(IEdgeIndexPoints& list, const Working& a, const Working& b, int i, int j) {
-  if (!BoundsMeet(a, b)) {
-    return 0;
-  }
   LPoint p1;
   LPoint p2;
   const int n = Candidates(a, b, p1, p2);
@@ -124,17 +122,60 @@ int PairCrossings(IEdgeIndexPoints& list, const Working& a, const Working& b, in
   return count;
 }
 
+// The pairs (i of a, j of b) whose bounds meet, in ascending order of i, then j; for one loop
+// (self) each unordered pair of distinct elements once with i < j. A sweep over the left bounds
+// keeps this near linear for loops whose elements lie apart.
+std::vector<std::pair<int, int>> MeetingPairs(const std::vector<Working>& a,
+                                              const std::vector<Working>& b, bool self) {
+  struct Entry {
+    const Working* w;
+    int index;
+    bool fromA;
+  };
+  std::vector<Entry> entries;
+  auto add = [&](const std::vector<Working>& loop, bool fromA) {
+    for (int i = 0; i < static_cast<int>(loop.size()); ++i) {
+      // An element with a coordinate that is not finite crosses nothing.
+      const Working& w = loop[i];
+      if (std::isfinite(w.left) && std::isfinite(w.right) && std::isfinite(w.bottom) &&
+          std::isfinite(w.top)) {
+        entries.push_back({&w, i, fromA});
+      }
+    }
+  };
+  add(a, true);
+  if (!self) {
+    add(b, false);
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& x, const Entry& y) { return x.w->left < y.w->left; });
+  std::vector<std::pair<int, int>> pairs;
+  for (size_t p = 0; p < entries.size(); ++p) {
+    for (size_t q = p + 1; q < entries.size() && entries[q].w->left <= entries[p].w->right; ++q) {
+      const Entry& x = entries[p];
+      const Entry& y = entries[q];
+      if ((!self && x.fromA == y.fromA) || !BoundsMeet(*x.w, *y.w)) {
+        continue;
+      }
+      if (self) {
+        pairs.emplace_back(std::min(x.index, y.index), std::max(x.index, y.index));
+      } else {
+        pairs.emplace_back(x.fromA ? x.index : y.index, x.fromA ? y.index : x.index);
+      }
+    }
+  }
+  std::sort(pairs.begin(), pairs.end());
+  return pairs;
+}
+
 }  // namespace
 
 int FindSelfCrossings(IEdgeIndexPoints& list, const TrimLines& loop) {
   list.Records.Clear();
   const std::vector<Working> work = MakeWorkings(loop);
-  const int n = static_cast<int>(work.size());
   int count = 0;
-  for (int i = 0; i + 1 < n; ++i) {
-    for (int j = i + 1; j < n; ++j) {
-      count += PairCrossings(list, work[i], work[j], i, j);
-    }
+  for (const auto& [i, j] : MeetingPairs(work, work, true)) {
+    count += PairCrossings(list, work[i], work[j], i, j);
   }
   return count;
 }
@@ -147,10 +188,8 @@ int FindLoopCrossings(IEdgeIndexPoints& list, const TrimLines& a, const TrimLine
   const std::vector<Working> wa = MakeWorkings(a);
   const std::vector<Working> wb = MakeWorkings(b);
   int count = 0;
-  for (int i = 0; i < static_cast<int>(wa.size()); ++i) {
-    for (int j = 0; j < static_cast<int>(wb.size()); ++j) {
-      count += PairCrossings(list, wa[i], wb[j], i, j);
-    }
+  for (const auto& [i, j] : MeetingPairs(wa, wb, false)) {
+    count += PairCrossings(list, wa[i], wb[j], i, j);
   }
   return count;
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
+
 #include "drawing_fixtures.h"
 
 namespace {
@@ -30,6 +34,13 @@ TrimLines Loop(std::initializer_list<TRIMLINE> elements) {
   for (const TRIMLINE& e : elements) {
     loop.Lines.Add(e);
   }
+  return loop;
+}
+
+// The bow-tie with a fifth element that has a coordinate v.
+TrimLines BowTieWith(double v) {
+  TrimLines loop = PolygonLoop({{0, 0}, {10, 10}, {10, 0}, {0, 10}});
+  loop.Lines.Add(Straight(0, 0, v, 5));
   return loop;
 }
 
@@ -106,4 +117,55 @@ TEST(FindLoopCrossings, PairsAcrossLoops) {
   EXPECT_EQ(FindLoopCrossings(list, a, PolygonLoop({{10, 10}, {20, 10}, {20, 20}, {10, 20}})), 0);
   EXPECT_EQ(FindLoopCrossings(list, a, PolygonLoop({{5, 5}, {15, 5}, {15, 15}, {5, 15}})), 2);
   ExpectRecords(list, {{1, 0, 10, 5}, {2, 3, 5, 10}});
+}
+
+TEST(FindSelfCrossings, SameRecordsAsEveryPairAlone) {
+  // A seeded tangle of 60 straight elements and arcs; each pair searched on its own gives the
+  // records that the whole search must give, in the same order.
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> coordinate(0, 100);
+  TrimLines loop;
+  LPoint last = Pt(coordinate(random), coordinate(random));
+  for (int i = 0; i < 60; ++i) {
+    const LPoint next = Pt(coordinate(random), coordinate(random));
+    if (i % 5 == 4) {
+      const double r = 0.5 * std::hypot(next.x - last.x, next.y - last.y);
+      loop.Lines.Add(ArcElement(last.x, last.y, next.x, next.y, (last.x + next.x) / 2,
+                                (last.y + next.y) / 2, r, 2 + i % 2));
+    } else {
+      loop.Lines.Add(Straight(last.x, last.y, next.x, next.y));
+    }
+    last = next;
+  }
+  IEdgeIndexPoints expected;
+  for (int i = 0; i < loop.Lines.Count; ++i) {
+    for (int j = i + 1; j < loop.Lines.Count; ++j) {
+      IEdgeIndexPoints pair;
+      FindLoopCrossings(pair, Loop({loop.Lines.Data[i]}), Loop({loop.Lines.Data[j]}));
+      for (int k = 0; k < pair.Records.Count; ++k) {
+        IEdgeIndexPoint record = pair.Records.Data[k];
+        record.IndexA = i;
+        record.IndexB = j;
+        expected.Records.Add(record);
+      }
+    }
+  }
+  IEdgeIndexPoints list;
+  ASSERT_EQ(FindSelfCrossings(list, loop), expected.Records.Count);
+  ASSERT_GT(list.Records.Count, 20);
+  for (int k = 0; k < list.Records.Count; ++k) {
+    EXPECT_EQ(list.Records.Data[k].IndexA, expected.Records.Data[k].IndexA) << k;
+    EXPECT_EQ(list.Records.Data[k].IndexB, expected.Records.Data[k].IndexB) << k;
+    EXPECT_EQ(list.Records.Data[k].Point.x, expected.Records.Data[k].Point.x) << k;
+    EXPECT_EQ(list.Records.Data[k].Point.y, expected.Records.Data[k].Point.y) << k;
+  }
+}
+
+TEST(FindSelfCrossings, ElementsWithoutFiniteCoordinatesCrossNothing) {
+  TrimLines loop = BowTieWith(std::nan(""));
+  IEdgeIndexPoints list;
+  EXPECT_EQ(FindSelfCrossings(list, loop), 1);
+  ExpectRecords(list, {{0, 2, 5, 5}});
+  loop = BowTieWith(std::numeric_limits<double>::infinity());
+  EXPECT_EQ(FindSelfCrossings(list, loop), 1);
 }
