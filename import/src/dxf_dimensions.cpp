@@ -79,7 +79,7 @@ bool PlaceDxfDimension(TDxfFile* reader, const TDimension& dimension, int block,
 }
 
 void ExpandDimensions(TDxfFile* reader) {
-  DxfBlockNames names(reader->Blocks);
+  DxfBlockNames names(reader);
   DXFBlock& model = reader->ModelSpace;
   for (int i = 0; i < model.Dimensions.Count; ++i) {
     int placed = names.Find(model.Dimensions.Data[i].BlockName, -1);

@@ -48,7 +48,7 @@ class BlockExpansion {
  public:
   explicit BlockExpansion(TDxfFile* reader)
       : reader_(reader),
-        names_(reader->Blocks),
+        names_(reader),
         state_(reader->Blocks.Count, BlockState::Waiting),
         levels_(reader->Blocks.Count, 0) {}
 
@@ -108,8 +108,19 @@ class BlockExpansion {
 
 }  // namespace
 
-DxfBlockNames::DxfBlockNames(const MARRY<DXFBlock>& blocks) {
+DxfBlockNames::DxfBlockNames(const TDxfFile* reader) {
+  const MARRY<DXFBlock>& blocks = reader->Blocks;
+  std::vector<bool> layout(blocks.Count, false);
+  for (int i = 0; i < reader->LayoutBlocks.Count; ++i) {
+    int index = reader->LayoutBlocks.Data[i];
+    if (index != kDxfModelSpaceEntry) {
+      layout[index] = true;
+    }
+  }
   for (int i = 0; i < blocks.Count; ++i) {
+    if (layout[i]) {
+      continue;
+    }
     auto [entry, added] =
         first_.try_emplace(std::string(FieldText(blocks.Data[i].Name)), std::array<int, 2>{i, -1});
     if (!added && entry->second[1] < 0) {

@@ -155,10 +155,12 @@ void AddDxfInsert(TDxfFile* reader);
 void ExpandInserts(TDxfFile* reader);
 // With AllBlocks, adds every block that is not used to the document as an invisible group.
 void AddRemainingBlocks(TDxfFile* reader);
-// The blocks of a read by name, as their name fields hold them (long names cut).
+// The blocks of a read by name, as their name fields hold them (long names cut). Layout blocks
+// are placed as layouts, never by name: they are left out, so that a layout named like a block
+// does not stand in for it.
 class DxfBlockNames {
  public:
-  explicit DxfBlockNames(const MARRY<DXFBlock>& blocks);
+  explicit DxfBlockNames(const TDxfFile* reader);
   // Index of the first block named name other than the one at index skip; -1 when none.
   int Find(const char* name, int skip) const;
 

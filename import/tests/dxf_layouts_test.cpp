@@ -128,6 +128,21 @@ TEST(DxfLayouts, LayoutBlocksSurviveLaterBlockDefinitions) {
   EXPECT_EQ(doc.Layouts.Data[0].Texts.Count, 1);
 }
 
+TEST(DxfLayouts, ALayoutNamedLikeABlockDoesNotStandInForIt) {
+  // The model-space block takes the name "Model" of its layout; the paper space places the
+  // block named "Model".
+  std::string blocks = Block("1F", "*Model_Space") + Block("2F", "*Paper_Space") +
+                       Block("4F", "Model", Line("4F", "3"));
+  std::string insert = DxfPairs({{0, "INSERT"}, {330, "2F"}, {8, "0"}, {2, "Model"}});
+  TCal doc;
+  ASSERT_EQ(ReadDxfString(doc, File(blocks, Line("1F", "5") + insert, Layout("Model", "1F"))), 1);
+  ASSERT_EQ(doc.Layouts.Count, 1);
+  const TLayout& paper = doc.Layouts.Data[0];
+  ASSERT_EQ(paper.Groups.Count, 1);
+  ASSERT_EQ(paper.Groups.Data[0].Lines.Count, 1);
+  EXPECT_DOUBLE_EQ(paper.Groups.Data[0].Lines.Data[0].Ps.x, 3.0);
+}
+
 TEST(DxfLayouts, LongLayoutNamesAreCut) {
   std::string blocks = Block("1F", "*Model_Space") + Block("2F", "*Paper_Space");
   TCal doc;
