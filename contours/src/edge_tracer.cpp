@@ -39,12 +39,12 @@ void EdgeTracer::Record(IEdgeRoots& found, const IEdgeRoot& chain) {
 
 int EdgeTracer::Trace(IEdgeRoots& found, IEdgeRoot& chain, const IEdgeIndex& from,
                       const LPoint& p) {
-  if (stopped_ || ++calls_ > kMaxTraceCalls) {
-    stopped_ = true;
-    return 0;
-  }
   depth_ += 1;
   if (depth_ > kMaxChainEntities - 1) {
+    return 0;
+  }
+  if (stopped_ || ++calls_ > kMaxTraceCalls) {
+    stopped_ = true;
     return 0;
   }
   std::vector<IEdgeIndex> joined;
