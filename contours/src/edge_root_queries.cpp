@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "contours/edge_root_ops.h"
 #include "curve_pieces.h"
 #include "document/record_copy.h"
 #include "root_entities.h"
@@ -44,15 +45,6 @@ bool SightBlocked(const TCal& cal, const IEdgeIndex& entity, const LINE& sight,
       continue;
     }
     if (blocks(ChordLine(circle.Ps, circle.Pe))) {
-      return true;
-    }
-  }
-  return false;
-}
-
-bool HasEntity(const IEdgeRoot& root, int kind, int index) {
-  for (int i = 0; i < root.Entities.Count; ++i) {
-    if (root.Entities.Data[i].Kind == kind && root.Entities.Data[i].Index == index) {
       return true;
     }
   }
@@ -115,7 +107,7 @@ bool RootHasNearestEntity(const TCal& cal, const IEdgeRoot& root, const LPoint& 
   if (!NearestEntity(cal, kind, index, &d, p) || d > tolerance) {
     return false;
   }
-  return HasEntity(root, kind, index);
+  return EdgeRootHasEntity(root, kind, index);
 }
 
 bool RootEntityDistance(const IEdgeRoot&, const TCal& cal, int kind, int index, const LPoint& p,

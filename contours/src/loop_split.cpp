@@ -1,8 +1,6 @@
 // Splitting loops at their crossings.
 #include "contours/loop_split.h"
 
-#include <vector>
-
 #include "contours/edge_root_to_trimlines.h"
 #include "contours/loop_crossings.h"
 #include "document/record_copy.h"
@@ -35,40 +33,20 @@ bool SameLoop(const TrimLines& a, const TrimLines& b) {
   return true;
 }
 
-bool HasSameLoop(const std::vector<TrimLines>& loops, const TrimLines& loop) {
-  for (const TrimLines& other : loops) {
-    if (SameLoop(other, loop)) {
+bool HasSameLoop(const MARRY<TrimLines>& loops, const TrimLines& loop) {
+  for (int i = 0; i < loops.Count; ++i) {
+    if (SameLoop(loops.Data[i], loop)) {
       return true;
     }
   }
   return false;
 }
 
-bool SharesElement(const std::vector<TrimLines>& loops, const TrimLines& loop) {
-  for (const TrimLines& other : loops) {
-    for (int i = 0; i < loop.Lines.Count; ++i) {
-      if (HasEqualElement(other, loop.Lines.Data[i])) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-// A working copy of a loop: elements and both flag bytes.
-TrimLines WorkingCopy(const TrimLines& loop) {
-  TrimLines work;
-  work.Lines.Assign(loop.Lines);
-  work.Mark = loop.Mark;
-  work.Failed = loop.Failed;
-  return work;
-}
-
 // Appends the loops found to out with both flags 0; returns out's count.
-int AppendLoops(MARRY<TrimLines>& out, const std::vector<TrimLines>& loops) {
-  for (const TrimLines& loop : loops) {
+int AppendLoops(MARRY<TrimLines>& out, const MARRY<TrimLines>& loops) {
+  for (int i = 0; i < loops.Count; ++i) {
     TrimLines clean;
-    clean.Lines.Assign(loop.Lines);
+    clean.Lines.Assign(loops.Data[i].Lines);
     out.Add(clean);
   }
   return out.Count;
@@ -92,13 +70,13 @@ bool CutCrossings(FindCrossings find, Cut cut) {
 // The walk over the cut loop: each marked element starts a trace; trace(sub, i) runs it.
 // Returns false when a trace ran out of its budget.
 template <typename Trace, typename Keep>
-bool TraceLoops(const TrimLines& work, Trace trace, Keep keep, std::vector<TrimLines>& found) {
+bool TraceLoops(const TrimLines& work, Trace trace, Keep keep, MARRY<TrimLines>& found) {
   TrimLines sub;
   for (int i = 0; i < work.Lines.Count; ++i) {
     const TRIMLINE& e = work.Lines.Data[i];
     if (HasEqualElement(sub, e)) {
       if (!HasSameLoop(found, sub)) {
-        found.push_back(WorkingCopy(sub));
+        found.Add(sub);
       }
       sub.Lines.Clear();
       continue;
@@ -112,7 +90,7 @@ bool TraceLoops(const TrimLines& work, Trace trace, Keep keep, std::vector<TrimL
       return false;
     }
     if (r == 0 && keep(sub)) {
-      found.push_back(WorkingCopy(sub));
+      found.Add(sub);
     }
     sub.Lines.Clear();
   }
@@ -243,19 +221,19 @@ int SplitAtSelfCrossings(MARRY<TrimLines>& out, const TrimLines& loop) {
   if (FindSelfCrossings(list, loop) < 1) {
     return -1;
   }
-  TrimLines work = WorkingCopy(loop);
+  TrimLines work = loop;
   const bool cut = CutCrossings([&](IEdgeIndexPoints& l) { return FindSelfCrossings(l, work); },
                                 [&](const IEdgeIndexPoint& c) {
                                   CutElement(work, c.IndexA, c.Point);
                                   CutElement(work, c.IndexB + 1, c.Point);
                                 });
   TraceBudget budget;
-  std::vector<TrimLines> found;
+  MARRY<TrimLines> found;
   auto trace = [&](TrimLines& sub, int i) {
     return TraceSubLoop(sub, work.Lines.Data[i].End, work, i, budget);
   };
   auto keep = [&](const TrimLines& sub) {
-    return !IsDuplicateLoop(out, sub) && !SharesElement(found, sub);
+    return !IsDuplicateLoop(out, sub) && !IsDuplicateLoop(found, sub);
   };
   if (!TraceLoops(work, trace, keep, found) || !cut) {
     return kSplitIncomplete;
@@ -268,8 +246,8 @@ int SplitAtLoopCrossings(MARRY<TrimLines>& out, const TrimLines& a, const TrimLi
   if (FindLoopCrossings(list, a, b) < 1) {
     return -1;
   }
-  TrimLines workA = WorkingCopy(a);
-  TrimLines workB = WorkingCopy(b);
+  TrimLines workA = a;
+  TrimLines workB = b;
   const bool cut =
       CutCrossings([&](IEdgeIndexPoints& l) { return FindLoopCrossings(l, workA, workB); },
                    [&](const IEdgeIndexPoint& c) {
@@ -277,7 +255,7 @@ int SplitAtLoopCrossings(MARRY<TrimLines>& out, const TrimLines& a, const TrimLi
                      CutElement(workB, c.IndexB, c.Point);
                    });
   TraceBudget budget;
-  std::vector<TrimLines> found;
+  MARRY<TrimLines> found;
   auto trace = [&](TrimLines& sub, int i) {
     return TraceCrossSubLoop(sub, workA.Lines.Data[i].End, workB, workA, budget);
   };
