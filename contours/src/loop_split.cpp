@@ -227,6 +227,9 @@ int SplitAtSelfCrossings(MARRY<TrimLines>& out, const TrimLines& loop) {
                                   CutElement(work, c.IndexA, c.Point);
                                   CutElement(work, c.IndexB + 1, c.Point);
                                 });
+  if (!cut) {
+    return kSplitIncomplete;
+  }
   TraceBudget budget;
   MARRY<TrimLines> found;
   auto trace = [&](TrimLines& sub, int i) {
@@ -235,7 +238,7 @@ int SplitAtSelfCrossings(MARRY<TrimLines>& out, const TrimLines& loop) {
   auto keep = [&](const TrimLines& sub) {
     return !IsDuplicateLoop(out, sub) && !IsDuplicateLoop(found, sub);
   };
-  if (!TraceLoops(work, trace, keep, found) || !cut) {
+  if (!TraceLoops(work, trace, keep, found)) {
     return kSplitIncomplete;
   }
   return AppendLoops(out, found);
@@ -254,13 +257,16 @@ int SplitAtLoopCrossings(MARRY<TrimLines>& out, const TrimLines& a, const TrimLi
                      CutElement(workA, c.IndexA, c.Point);
                      CutElement(workB, c.IndexB, c.Point);
                    });
+  if (!cut) {
+    return kSplitIncomplete;
+  }
   TraceBudget budget;
   MARRY<TrimLines> found;
   auto trace = [&](TrimLines& sub, int i) {
     return TraceCrossSubLoop(sub, workA.Lines.Data[i].End, workB, workA, budget);
   };
   auto keep = [&](const TrimLines& sub) { return !HasSameLoop(found, sub); };
-  if (!TraceLoops(workA, trace, keep, found) || !cut) {
+  if (!TraceLoops(workA, trace, keep, found)) {
     return kSplitIncomplete;
   }
   return AppendLoops(out, found);
