@@ -10,11 +10,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "number_field.h"
 #include "path_ui/nurbs_form.h"
 #include "platform/fixed_field.h"
 #include "platform_ui/dialog_host.h"
 #include "platform_ui/float_text.h"
+#include "platform_ui/number_field.h"
 #include "platform_ui/panel.h"
 #include "platform_ui/radio_group.h"
 #include "platform_ui/text_convert.h"
@@ -160,8 +160,10 @@ void TInterplotForm::OkClick() {
   double pitch = 0;
   double lineTol = 0;
   double arcTol = 0;
-  if (!NumberOfField(Edit2->text(), degree) || !NumberOfField(Edit1->text(), pitch) ||
-      !NumberOfField(Edit3->text(), lineTol) || !NumberOfField(Edit4->text(), arcTol)) {
+  if (!ReadNumberFields({{Edit2->text(), degree},
+                         {Edit1->text(), pitch},
+                         {Edit3->text(), lineTol},
+                         {Edit4->text(), arcTol}})) {
     return;
   }
   Spline->Kind = RadioGroup1->ItemIndex();

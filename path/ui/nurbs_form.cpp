@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "number_field.h"
 #include "path/ipol.h"
 #include "platform_ui/float_text.h"
+#include "platform_ui/number_field.h"
 
 TFormNurbs* FormNurbs = nullptr;
 

@@ -12,8 +12,8 @@
 
 #include "app/setting_registry.h"
 #include "platform/registry.h"
-#include "platform_ui/dialog_host.h"
 #include "platform_ui/float_text.h"
+#include "platform_ui/number_field.h"
 #include "platform_ui/radio_group.h"
 #include "platform_ui/text_convert.h"
 
@@ -49,15 +49,6 @@ class FormGroup {
 
 std::string Text(const QLineEdit* edit) {
   return FromUnicode(edit->text());
-}
-
-// The number a field holds; false, with the conversion error shown, when it holds none.
-bool NumberOf(const QLineEdit* edit, double& value) {
-  if (TryStrToFloat(edit->text(), value)) {
-    return true;
-  }
-  ShowException(InvalidFloatMessage(edit->text()));
-  return false;
 }
 
 }  // namespace
@@ -150,8 +141,9 @@ void TPostForm::BuildControls() {
 }
 
 bool TPostForm::ReadControls(PostData& values) const {
-  if (!NumberOf(InitZ, values.Initz) || !NumberOf(RapZ, values.Rapz) ||
-      !NumberOf(SplinePit, values.pitch)) {
+  if (!ReadNumberFields({{InitZ->text(), values.Initz},
+                         {RapZ->text(), values.Rapz},
+                         {SplinePit->text(), values.pitch}})) {
     return false;
   }
   values.FStart = Text(FHeadEdit);
