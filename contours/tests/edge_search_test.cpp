@@ -270,3 +270,38 @@ TEST(FindEdgeRoot, DenseGridEndsWithBoundedCandidates) {
   const bool inside = PointInEdgeRoot(s.state.BuildRoot, Pt(0.5, 0.01), s.cal) == 0;
   EXPECT_EQ(EdgeRootDirection(s.state.BuildRoot, s.cal), inside ? 1 : 0);
 }
+
+namespace {
+
+// A binary tree of segments from (x, y): two branches per node, levels below.
+void AddTree(TCal& cal, double x, double y, int levels) {
+  if (levels == 0) {
+    return;
+  }
+  const double spread = std::ldexp(1.0, levels);
+  for (double side : {1.0, -1.0}) {
+    AddSegment(cal, x, y, x + 1, y + side * spread);
+    AddTree(cal, x + 1, y + side * spread, levels - 1);
+  }
+}
+
+}  // namespace
+
+TEST(FindEdgeRoot, BranchingOpenChainsAreBounded) {
+  Search s;
+  AddSegment(s.cal, -1, 0, 0, 0);
+  AddTree(s.cal, 0, 0, 12);
+  s.view.answers.push_back(3);
+  s.Click(-0.5, 0, 0.01);
+  ASSERT_EQ(s.view.offered.size(), 1u);
+  const IEdgeRoots& offered = s.view.offered[0];
+  EXPECT_GT(offered.Roots.Count, 1);
+  EXPECT_LE(offered.Roots.Count, kMaxRecordedChains);
+  for (int i = 0; i < offered.Roots.Count; i += 50) {
+    EXPECT_EQ(offered.Roots.Data[i].Closed, 0);
+    EXPECT_EQ(offered.Roots.Data[i].Entities.Count, 13);
+    ExpectContinuousChain(s.cal, offered.Roots.Data[i]);
+  }
+  EXPECT_EQ(s.state.RootHeld, 1);
+  EXPECT_EQ(s.state.BuildRoot.Entities.Data[0].Index, 0);
+}
