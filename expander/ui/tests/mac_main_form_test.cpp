@@ -153,6 +153,8 @@ TEST_F(MacMainFormTest, ErrorsOfTheRunEndItWithTheirEndText) {
     ASSERT_GE(memo.size(), c.MemoEnd.size());
     EXPECT_EQ(memo.mid(memo.size() - c.MemoEnd.size()), c.MemoEnd);
     EXPECT_EQ(MessageTexts(), QStringList{"End Message|" + c.EndText});
+    // Only a silent run ends the program with a failure status.
+    EXPECT_EQ(Form->ExitStatus(), kExitNormal);
   }
 }
 

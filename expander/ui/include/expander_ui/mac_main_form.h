@@ -67,8 +67,9 @@ class TMacMainForm : public QWidget {
   void RunFinished();
 
   bool Running() const { return Worker != nullptr; }
-  // kExitNormal, kExitRefused or kExitRunFailed for the last silent run.
-  int ExitStatus() const { return Status; }
+  // The program's exit status: for a silent run kExitNormal, kExitRefused or kExitRunFailed,
+  // otherwise kExitNormal.
+  int ExitStatus() const { return Silent ? Status : kExitNormal; }
 
  protected:
   void showEvent(QShowEvent* event) override;
