@@ -1,0 +1,47 @@
+// A string grid: cells by column and row, fixed rows and columns that are not editable, the
+// selected cell, and the click, double-click, mouse-down and exit events.
+#pragma once
+
+#include <QTableWidget>
+
+#include "platform_ui/events.h"
+
+class TStringGrid : public QTableWidget {
+ public:
+  explicit TStringGrid(QWidget* parent = nullptr);
+
+  // Text of a cell; empty outside the grid.
+  QString Cells(int col, int row) const;
+  // Sets a cell's text; nothing outside the grid.
+  void SetCell(int col, int row, const QString& text);
+
+  int RowCount() const { return rowCount(); }
+  void SetRowCount(int rows);
+  int ColCount() const { return columnCount(); }
+  void SetColCount(int cols);
+  int FixedRows() const { return FixedRowCount; }
+  void SetFixedRows(int rows);
+  int FixedCols() const { return FixedColCount; }
+  void SetFixedCols(int cols);
+
+  // The selected cell (the selection's left column and top row); -1 when none.
+  int SelectionLeft() const { return currentColumn(); }
+  int SelectionTop() const { return currentRow(); }
+  void SetSelection(int col, int row) { setCurrentCell(row, col); }
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TNotifyEvent OnExit;
+  TMouseEvent OnMouseDown;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  // Every cell gets an item whose flags follow the fixed rows and columns.
+  void UpdateItems();
+
+  int FixedRowCount = 1;
+  int FixedColCount = 1;
+};

@@ -1,0 +1,85 @@
+#include "platform_ui/string_grid.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(this, &QTableWidget::cellClicked, this, [this] {
+    if (OnClick) {
+      OnClick(this);
+    }
+  });
+  connect(this, &QTableWidget::cellDoubleClicked, this, [this] {
+    if (OnDblClick) {
+      OnDblClick(this);
+    }
+  });
+}
+
+QString TStringGrid::Cells(int col, int row) const {
+  const QTableWidgetItem* cell = item(row, col);
+  return cell != nullptr ? cell->text() : QString();
+}
+
+void TStringGrid::SetCell(int col, int row, const QString& text) {
+  if (QTableWidgetItem* cell = item(row, col)) {
+    cell->setText(text);
+  }
+}
+
+void TStringGrid::SetRowCount(int rows) {
+  setRowCount(rows);
+  UpdateItems();
+}
+
+void TStringGrid::SetColCount(int cols) {
+  setColumnCount(cols);
+  UpdateItems();
+}
+
+void TStringGrid::SetFixedRows(int rows) {
+  FixedRowCount = rows;
+  UpdateItems();
+}
+
+void TStringGrid::SetFixedCols(int cols) {
+  FixedColCount = cols;
+  UpdateItems();
+}
+
+void TStringGrid::UpdateItems() {
+  for (int row = 0; row < rowCount(); ++row) {
+    for (int col = 0; col < columnCount(); ++col) {
+      QTableWidgetItem* cell = item(row, col);
+      if (cell == nullptr) {
+        cell = new QTableWidgetItem;
+        setItem(row, col, cell);
+      }
+      const bool fixed = row < FixedRowCount || col < FixedColCount;
+      Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+      if (!fixed) {
+        flags |= Qt::ItemIsEditable;
+      }
+      cell->setFlags(flags);
+    }
+  }
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* event) {
+  QTableWidget::mousePressEvent(event);
+  TMouseButton button;
+  if (OnMouseDown && MouseButtonOf(event->button(), button)) {
+    const QPoint at = event->position().toPoint();
+    OnMouseDown(this, button, ShiftStateOf(event->buttons(), event->modifiers()), at.x(), at.y());
+  }
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* event) {
+  QTableWidget::focusOutEvent(event);
+  if (OnExit) {
+    OnExit(this);
+  }
+}

@@ -1,0 +1,62 @@
+// String grid, check list box and status bar.
+#include <gtest/gtest.h>
+
+#include "platform_ui/check_list_box.h"
+#include "platform_ui/status_bar.h"
+#include "platform_ui/string_grid.h"
+
+namespace {
+
+TEST(StringGrid, CellsFollowTheGridSizeAndFixedCellsAreNotEditable) {
+  TStringGrid grid;
+  grid.SetColCount(3);
+  grid.SetRowCount(2);
+  grid.SetCell(2, 1, QStringLiteral("G81"));
+  grid.SetCell(5, 5, QStringLiteral("outside"));
+  EXPECT_EQ(grid.Cells(2, 1), QStringLiteral("G81"));
+  EXPECT_EQ(grid.Cells(5, 5), QString());
+  EXPECT_FALSE(grid.item(0, 2)->flags().testFlag(Qt::ItemIsEditable));
+  EXPECT_FALSE(grid.item(1, 0)->flags().testFlag(Qt::ItemIsEditable));
+  EXPECT_TRUE(grid.item(1, 2)->flags().testFlag(Qt::ItemIsEditable));
+
+  grid.SetRowCount(4);
+  EXPECT_EQ(grid.Cells(2, 1), QStringLiteral("G81"));
+  EXPECT_EQ(grid.Cells(2, 3), QString());
+  grid.SetSelection(2, 3);
+  EXPECT_EQ(grid.SelectionLeft(), 2);
+  EXPECT_EQ(grid.SelectionTop(), 3);
+}
+
+TEST(CheckListBox, OnlyTheUsersToggleRaisesClickCheck) {
+  TCheckListBox list;
+  int toggles = 0;
+  list.OnClickCheck = [&](QObject*) { ++toggles; };
+  list.AddItem(QStringLiteral("a"));
+  list.AddItem(QStringLiteral("b"));
+  list.SetChecked(1, true);
+  list.SetItemText(0, QStringLiteral("c"));
+  EXPECT_EQ(toggles, 0);
+  EXPECT_TRUE(list.Checked(1));
+  EXPECT_FALSE(list.Checked(0));
+  EXPECT_FALSE(list.Checked(7));
+  EXPECT_EQ(list.ItemText(0), QStringLiteral("c"));
+
+  list.item(0)->setCheckState(Qt::Checked);
+  EXPECT_EQ(toggles, 1);
+
+  list.SetItemIndex(1);
+  EXPECT_EQ(list.ItemIndex(), 1);
+  list.SetItemIndex(5);
+  EXPECT_EQ(list.ItemIndex(), -1);
+}
+
+TEST(StatusBar, PanelsHoldTheirTexts) {
+  TStatusBar bar({50, 80}, true);
+  bar.SetPanelText(1, QStringLiteral("x"));
+  bar.SetPanelText(2, QStringLiteral("none"));
+  EXPECT_EQ(bar.PanelCount(), 2);
+  EXPECT_EQ(bar.PanelText(1), QStringLiteral("x"));
+  EXPECT_EQ(bar.PanelText(2), QString());
+}
+
+}  // namespace
