@@ -21,6 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TDxfFile reader;
   reader.Target = &doc;
   reader.Option = 7;
+  reader.PaperLoad = 1;
+  reader.AllBlocks = 1;
+  // Small enough that inputs which multiply block copies stay fast.
+  reader.CopyBudget = size_t{16} << 20;
   ReadDxf(&reader, path.c_str());
   return 0;
 }
