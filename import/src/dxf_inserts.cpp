@@ -14,15 +14,9 @@ constexpr int kMaxBlockDepth = 32;
 
 enum class BlockState : uint8_t { Waiting, Expanding, Done };
 
-// A name as a group's name field holds it, so that long names are compared as they are stored.
-struct GroupName {
-  explicit GroupName(const char* name) { CopyField(text, name); }
-  char text[sizeof(ObjList::Name)];
-};
-
 // The copy of block that insert places: P of the block ends at I + R·(S·(P - B)), scaled first
-// and then rotated about the base point B, as DXF places blocks.
-// False when the copy budget refused it.
+// and then rotated about the base point B, as DXF places blocks. False when the copy budget
+// refused it.
 bool PlaceInsert(TDxfFile* reader, const TInsert& insert, const DXFBlock& block, MGroup& group) {
   if (!TakeDxfCopyBudget(reader, block)) {
     return false;
@@ -130,8 +124,10 @@ DxfBlockNames::DxfBlockNames(const TDxfFile* reader) {
 }
 
 int DxfBlockNames::Find(const char* name, int skip) const {
-  GroupName wanted(name);
-  auto entry = first_.find(std::string(FieldText(wanted.text)));
+  // Compared as a group's name field holds it, so that long names match as they are stored.
+  char wanted[sizeof(ObjList::Name)];
+  CopyField(wanted, name);
+  auto entry = first_.find(std::string(FieldText(wanted)));
   if (entry == first_.end()) {
     return -1;
   }
