@@ -167,6 +167,7 @@ class DxfBlockNames {
  private:
   std::unordered_map<std::string, std::array<int, 2>> first_;  // the first two of each name
 };
+
 // Takes the storage of a copy of group from the reader's copy budget; false, taking nothing,
 // when the budget cannot afford it.
 bool TakeDxfCopyBudget(TDxfFile* reader, const MGroup& group);
@@ -185,6 +186,7 @@ void ExpandDimensions(TDxfFile* reader);
 
 // Layout blocks and layouts.
 
+// Append one BLOCK_RECORD table entry to BlockRecords, one LAYOUT object to DxfLayouts.
 void ReadBlockRecord(TDxfFile* reader);
 void ReadDxfLayout(TDxfFile* reader);
 // At the end of the BLOCKS section: owner handles become the blocks' handles and the layout
