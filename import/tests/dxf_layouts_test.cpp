@@ -63,7 +63,8 @@ TEST(DxfLayouts, TheModelSpaceBlockWhereverItIsListed) {
 
 TEST(DxfLayouts, EntitiesWithoutOwnerJoinTheModelSpace) {
   std::string blocks = Block("1F", "*Model_Space") + Block("2F", "*Paper_Space") + kPart;
-  std::string unowned = DxfPairs({{0, "INSERT"}, {8, "0"}, {2, "Part"}, {10, "50"}, {20, "0"}});
+  std::string unowned = DxfPairs({{0, "INSERT"}, {8, "0"}, {2, "Part"}, {10, "50"}, {20, "0"}}) +
+                        DxfPairs({{0, "DIMENSION"}, {8, "0"}, {2, "Part"}});
   // An owner that names no layout block counts as none.
   std::string entities = Line("1F", "5") + Line("", "6") + unowned + Line("99", "8") + kInsert;
   TCal doc;
@@ -72,9 +73,12 @@ TEST(DxfLayouts, EntitiesWithoutOwnerJoinTheModelSpace) {
   EXPECT_DOUBLE_EQ(doc.Lines.Data[0].Ps.x, 5.0);
   EXPECT_DOUBLE_EQ(doc.Lines.Data[1].Ps.x, 6.0);
   EXPECT_DOUBLE_EQ(doc.Lines.Data[2].Ps.x, 8.0);
-  ASSERT_EQ(doc.Groups.Count, 2);
+  // The owned insert, the insert without owner, then the dimension without owner.
+  ASSERT_EQ(doc.Groups.Count, 3);
   EXPECT_DOUBLE_EQ(doc.Groups.Data[0].Offset.x, 100.0);
   EXPECT_DOUBLE_EQ(doc.Groups.Data[1].Offset.x, 50.0);
+  EXPECT_DOUBLE_EQ(doc.Groups.Data[2].Offset.x, 0.0);
+  EXPECT_EQ(doc.Groups.Data[2].Lines.Count, 1);
   EXPECT_EQ(doc.Layouts.Count, 1);
 }
 
