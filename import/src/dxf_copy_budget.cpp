@@ -1,4 +1,4 @@
-// The storage budget that every copy of a block made by the reader draws from.
+// The budgets that the reader's copies of blocks and its port groups draw from.
 #include "dxf_reader.h"
 
 namespace {
@@ -38,4 +38,17 @@ bool TakeDxfCopyBudget(TDxfFile* reader, const MGroup& group) {
   }
   reader->CopyBudget -= bytes;
   return true;
+}
+
+size_t DxfGroupRecords(const MGroup& group) {
+  size_t records = static_cast<size_t>(group.Points.Count) + group.Circles.Count +
+                   group.Lines.Count + group.Texts.Count + group.Splines.Count +
+                   group.Beziers.Count + group.Groups.Count;
+  for (int i = 0; i < group.Splines.Count; ++i) {
+    records += group.Splines.Data[i].Spline::Points.Count;
+  }
+  for (int i = 0; i < group.Groups.Count; ++i) {
+    records += DxfGroupRecords(group.Groups.Data[i]);
+  }
+  return records;
 }

@@ -171,6 +171,9 @@ class DxfBlockNames {
 // Takes the storage of a copy of group from the reader's copy budget; false, taking nothing,
 // when the budget cannot afford it.
 bool TakeDxfCopyBudget(TDxfFile* reader, const MGroup& group);
+// Records a look at every member of group goes through: entities, spline points and member
+// groups with their own records.
+size_t DxfGroupRecords(const MGroup& group);
 
 // Dimensions.
 

@@ -63,12 +63,20 @@ void ReadViewPortPairs(TDxfFile* reader, TdxfViewPort& v) {
 }
 
 // Adds to group the port group of viewport v: the model space inside its window, placed and
-// scaled onto the paper. Nothing for a viewport without a usable scale.
+// scaled onto the paper. Nothing for a viewport without a usable scale, nor once the port
+// groups have looked at as many records as their budget allows.
 void AddPortGroup(TDxfFile* reader, const TdxfViewPort& v, MGroup& group) {
   double s = ViewportScale(v);
-  if (s == 0) {
+  if (s == 0 || reader->PortScanBudget == 0) {
     return;
   }
+  MGroup& model = LayoutBlockAt(reader, 0);
+  size_t records = DxfGroupRecords(model);
+  if (records > reader->PortScanBudget) {
+    reader->PortScanBudget = 0;
+    return;
+  }
+  reader->PortScanBudget -= records;
   MGroup port;
   port.Scale = s;
   port.Offset = XYZ{v.X, v.Y, 0};
@@ -82,7 +90,7 @@ void AddPortGroup(TDxfFile* reader, const TdxfViewPort& v, MGroup& group) {
   double halfHeight = v.Height * 0.5 / s;
   LPoint lower(centre.x - halfWidth, centre.y - halfHeight);
   LPoint upper(centre.x + halfWidth, centre.y + halfHeight);
-  CopyGroupInRect(port, LayoutBlockAt(reader, 0), centre, lower, upper);
+  CopyGroupInRect(port, model, centre, lower, upper);
   if (TakeDxfCopyBudget(reader, port)) {
     group.AddGroup(port);
   }

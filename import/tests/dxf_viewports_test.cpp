@@ -154,6 +154,22 @@ TEST(DxfViewports, ScalesThatCannotBeTaken) {
   }
 }
 
+TEST(DxfViewports, PortGroupsStopAtTheirScanBudget) {
+  std::string viewports;
+  for (int i = 0; i < 10; ++i) {
+    viewports += ViewportEntity({});
+  }
+  TCal doc;
+  TDxfFile reader;
+  reader.PaperLoad = 1;
+  // The model holds two lines, a circle and the placed part with its line: five records.
+  reader.PortScanBudget = 12;
+  ASSERT_EQ(ReadDxfString(doc, TwoLayoutFile(ModelEntities("1F") + viewports), 0, &reader), 1);
+  ASSERT_EQ(doc.Layouts.Count, 1);
+  EXPECT_EQ(doc.Layouts.Data[0].ViewPorts.Count, 10);
+  EXPECT_EQ(doc.Layouts.Data[0].Groups.Count, 2);
+}
+
 TEST(DxfViewports, ViewportsInsideBlockDefinitionsAreSkipped) {
   std::string blocks = Block("1F", "*Model_Space") + Block("2F", "*Paper_Space") +
                        Block("3F", "*Paper_Space0", ViewportEntity({"3F", "5", "100", "50"}));

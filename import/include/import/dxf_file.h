@@ -160,6 +160,9 @@ constexpr int kDxfModelSpaceEntry = -1;
 // Storage that the copies of blocks (inserts, dimensions, port groups, unused blocks) may take
 // together; a file that places more is cut there rather than exhausting memory.
 constexpr size_t kDxfCopyBudget = size_t{512} << 20;
+// Records of the model space that the port groups of one read may look at together; a file with
+// very many viewports over a large model is mapped up to there instead of taking hours.
+constexpr size_t kDxfPortScanBudget = size_t{100} << 20;
 
 // Reads one DXF file into a document: build, set Target and the options, call ReadDxf once.
 // Its lists and the file are released with it.
@@ -193,7 +196,8 @@ class TDxfFile {
   int Option = 1;     // bit 1: circle and arc points, bit 2: line end points, bit 4: block points
   int PaperLoad = 0;  // maps paper-space viewports
   int AllBlocks = 0;  // adds the blocks nothing placed
-  size_t CopyBudget = kDxfCopyBudget;  // bytes the block copies of one read may still take
+  size_t CopyBudget = kDxfCopyBudget;          // bytes the block copies of one read may still take
+  size_t PortScanBudget = kDxfPortScanBudget;  // records the port groups may still look at
 };
 
 // Reads the file at path into reader->Target. 0 when there is no target, the path is empty, the
