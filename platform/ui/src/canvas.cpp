@@ -371,7 +371,8 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
   const QRect reach = turn.mapRect(cell);
   Draw(ReachOf(reach.left(), reach.top(), reach.right(), reach.bottom()), false,
        [&](QPainter& painter) {
-         painter.save();
+         // Every figure sets its own pen and brush: only the transform needs putting back.
+         const QTransform previous = painter.transform();
          painter.setTransform(turn, true);
          if (Brush.Style == bsSolid) {
            painter.fillRect(cell, ToQColor(Brush.Color));
@@ -379,7 +380,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
          painter.setFont(font);
          painter.setPen(ToQColor(Font.Color));
          painter.drawText(0, metrics.ascent(), text);
-         painter.restore();
+         painter.setTransform(previous);
        });
   PenPos = TPoint(x + width, y);
 }
