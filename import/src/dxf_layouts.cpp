@@ -25,6 +25,13 @@ bool IsPaperSpaceName(std::string_view upper) {
   return upper.substr(0, 11) == "*PAPER_SPAC";
 }
 
+// Lists entry in LayoutBlocks and indexes it by its block's handle.
+void AddLayoutEntry(TDxfFile* reader, int entry) {
+  reader->LayoutBlocks.Add(entry);
+  reader->LayoutHandles.try_emplace(LayoutBlockAt(reader, reader->LayoutBlocks.Count - 1).Handle,
+                                    reader->LayoutBlocks.Count - 1);
+}
+
 // Appends copies of the members of source to group under names unique in group.
 void AddMembers(MGroup& group, MGroup& source) {
   for (int i = 0; i < source.Points.Count; ++i) {
@@ -111,6 +118,7 @@ void ReadDxfLayout(TDxfFile* reader) {
 
 int CollectLayoutBlocks(TDxfFile* reader) {
   reader->LayoutBlocks.Clear();
+  reader->LayoutHandles.clear();
   if (reader->BlockRecords.Count == 0) {
     return 0;
   }
@@ -134,12 +142,12 @@ int CollectLayoutBlocks(TDxfFile* reader) {
   // The model space of the drawing comes first wherever the file lists it; without a
   // model-space block the entities without owner are the model space.
   if (model >= 0) {
-    reader->LayoutBlocks.Add(model);
+    AddLayoutEntry(reader, model);
   } else if (!papers.empty()) {
-    reader->LayoutBlocks.Add(kDxfModelSpaceEntry);
+    AddLayoutEntry(reader, kDxfModelSpaceEntry);
   }
   for (int paper : papers) {
-    reader->LayoutBlocks.Add(paper);
+    AddLayoutEntry(reader, paper);
   }
   return 1;
 }
@@ -149,14 +157,14 @@ DXFBlock& LayoutBlockAt(TDxfFile* reader, int entry) {
   return index == kDxfModelSpaceEntry ? reader->ModelSpace : reader->Blocks.Data[index];
 }
 
+int FindLayoutEntry(const TDxfFile* reader, int handle) {
+  auto entry = reader->LayoutHandles.find(handle);
+  return entry != reader->LayoutHandles.end() ? entry->second : -1;
+}
+
 DXFBlock* FindLayoutBlock(TDxfFile* reader, int owner) {
-  for (int i = 0; i < reader->LayoutBlocks.Count; ++i) {
-    DXFBlock& block = LayoutBlockAt(reader, i);
-    if (block.Handle == owner) {
-      return &block;
-    }
-  }
-  return nullptr;
+  int entry = FindLayoutEntry(reader, owner);
+  return entry >= 0 ? &LayoutBlockAt(reader, entry) : nullptr;
 }
 
 DXFBlock& DxfOwnerGroup(TDxfFile* reader, int owner) {
@@ -187,7 +195,7 @@ void FinishModelSpace(TDxfFile* reader) {
     return;
   }
   if (reader->LayoutBlocks.Count == 0) {
-    reader->LayoutBlocks.Add(kDxfModelSpaceEntry);
+    AddLayoutEntry(reader, kDxfModelSpaceEntry);
     return;
   }
   DXFBlock& model = LayoutBlockAt(reader, 0);

@@ -143,6 +143,7 @@ void ResetReader(TDxfFile* reader) {
   reader->DxfLayouts.Clear();
   reader->Blocks.Clear();
   reader->LayoutBlocks.Clear();
+  reader->LayoutHandles.clear();
   reader->ActiveVPort = -1;
   reader->ModelSpace.Clear();
   reader->ModelSpace.Inserts.Clear();

@@ -197,6 +197,8 @@ void ReadDxfLayout(TDxfFile* reader);
 int CollectLayoutBlocks(TDxfFile* reader);
 // The layout block of an owner handle, none when no layout block has it.
 DXFBlock* FindLayoutBlock(TDxfFile* reader, int owner);
+// The entry of LayoutBlocks of the first layout block with this handle, -1 when none.
+int FindLayoutEntry(const TDxfFile* reader, int handle);
 // The block a layout-block entry stands for.
 DXFBlock& LayoutBlockAt(TDxfFile* reader, int entry);
 // The group an entity with this owner handle goes to: its layout block, or ModelSpace (marked

@@ -1,5 +1,8 @@
 // VIEWPORT entities and the port groups that show the model space on paper.
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "document/element_tests.h"
 #include "document/group_transforms.h"
@@ -129,13 +132,18 @@ int MapPaperViewports(TDxfFile* reader) {
     owned = owned || ports.Data[i].Owner != -1;
   }
   if (owned) {
-    for (int k = 0; k < reader->LayoutBlocks.Count; ++k) {
-      DXFBlock& layout = LayoutBlockAt(reader, k);
-      for (int i = 0; i < ports.Count; ++i) {
-        if (ports.Data[i].Owner == layout.Handle) {
-          AddPortGroup(reader, ports.Data[i], layout);
-        }
+    // Layout by layout, each in the order of its viewports.
+    std::vector<std::pair<int, int>> byLayout;  // entry of LayoutBlocks, viewport
+    for (int i = 0; i < ports.Count; ++i) {
+      int entry = FindLayoutEntry(reader, ports.Data[i].Owner);
+      if (entry >= 0) {
+        byLayout.emplace_back(entry, i);
       }
+    }
+    std::stable_sort(byLayout.begin(), byLayout.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [entry, i] : byLayout) {
+      AddPortGroup(reader, ports.Data[i], LayoutBlockAt(reader, entry));
     }
     return 1;
   }

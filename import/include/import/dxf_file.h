@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 
 #include "document/document.h"
 #include "document/group.h"
@@ -185,6 +186,7 @@ class TDxfFile {
   // Indexes into Blocks of the layout blocks, the model space first; kDxfModelSpaceEntry for
   // ModelSpace when the file has no model-space block.
   MARRY<int> LayoutBlocks;
+  std::unordered_map<int, int> LayoutHandles;  // handle -> first entry of LayoutBlocks having it
   MARRY<TVPort> VPorts;
   MARRY<TdxfViewPort> ViewPorts;
   int ActiveVPort = -1;  // index into VPorts of the last "*ACTIVE" entry, -1 none
