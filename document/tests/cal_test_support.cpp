@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "document/calfile.h"
-#include "temp_files.h"
+#include "test_support/file_bytes.h"
+#include "test_support/temp_folder.h"
 
 int LoadCal(TCal& doc, const std::string& path, bool replace) {
   TextFileReader file;

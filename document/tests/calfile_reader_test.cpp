@@ -6,8 +6,9 @@
 #include "document/calfile.h"
 #include "document/dimension_refs.h"
 #include "platform/fixed_field.h"
-#include "temp_files.h"
 #include "test_records.h"
+#include "test_support/file_bytes.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 

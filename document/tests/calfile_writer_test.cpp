@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <filesystem>
 #include <string>
 
 #include "cal_test_support.h"
 #include "document/calfile.h"
 #include "platform/fixed_field.h"
-#include "temp_files.h"
 #include "test_records.h"
+#include "test_support/file_bytes.h"
+#include "test_support/process_settings.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
@@ -173,8 +174,8 @@ TEST(SaveCalFileTest, LeavesTheDocumentAndMovesCursorsToTheLastItem) {
 }
 
 TEST(SaveCalFileTest, NumbersUseAPointInAnyLocale) {
-  const std::string previous = setlocale(LC_ALL, nullptr);
-  if (setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+  CommaLocale comma;
+  if (!comma.Active()) {
     GTEST_SKIP() << "no comma locale";
   }
   TCal doc;
@@ -182,7 +183,6 @@ TEST(SaveCalFileTest, NumbersUseAPointInAnyLocale) {
   std::string bytes = SavedBytes(doc);
   TCal back;
   int result = LoadCalText(back, bytes);
-  setlocale(LC_ALL, previous.c_str());
   EXPECT_NE(bytes.find("1.50000000000000 0.25000000000000"), std::string::npos);
   ASSERT_EQ(result, 1);
   EXPECT_EQ(back.Points.Data[0].y, 0.25);
@@ -208,7 +208,7 @@ TEST(SaveCalFileTest, FailuresLeaveTheOldFile) {
   }
   EXPECT_EQ(ReadBytes(path), "old contents");
   int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.Path)) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     (void)entry;
     ++files;
   }
@@ -225,7 +225,7 @@ TEST(SaveCalFileTest, ReadOnlyFolder) {
   std::string path = folder.File("drawing.cal");
   WriteBytes(path, "old contents");
   std::filesystem::permissions(
-      folder.Path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+      folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   TCal doc;
   EXPECT_FALSE(SaveCalFile(&doc, path.c_str()));
   EXPECT_EQ(ReadBytes(path), "old contents");

@@ -7,7 +7,9 @@
 #include "holes/hole_program.h"
 #include "holes/nc_template.h"
 #include "program_fixtures.h"
-#include "test_files.h"
+#include "test_support/file_bytes.h"
+#include "test_support/golden_files.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 

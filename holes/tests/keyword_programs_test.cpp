@@ -11,7 +11,8 @@
 #include "holes/keyword_programs.h"
 #include "platform/text_file.h"
 #include "program_fixtures.h"
-#include "test_files.h"
+#include "test_support/golden_files.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 

@@ -5,7 +5,9 @@
 
 #include "holes/list_files.h"
 #include "platform/fixed_field.h"
-#include "test_files.h"
+#include "test_support/file_bytes.h"
+#include "test_support/golden_files.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 

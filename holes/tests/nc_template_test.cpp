@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 #include <random>
 #include <string>
@@ -9,7 +8,9 @@
 #include "holes/nc_template.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
-#include "test_files.h"
+#include "test_support/file_bytes.h"
+#include "test_support/process_settings.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
@@ -72,12 +73,11 @@ TEST(FormatNumber, PrintsHugeValuesInFull) {
 }
 
 TEST(FormatNumber, UsesAPointInACommaLocale) {
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+  CommaLocale comma;
+  if (!comma.Active()) {
     GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
   }
-  std::string text = FormatNumber(2.5, 4);
-  std::setlocale(LC_ALL, "C");
-  EXPECT_EQ(text, "2.5");
+  EXPECT_EQ(FormatNumber(2.5, 4), "2.5");
 }
 
 TEST(FillSlot, FillsOrRemovesTheFirstOccurrence) {

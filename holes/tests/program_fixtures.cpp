@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "holes/hole_program.h"
-#include "test_files.h"
+#include "test_support/file_bytes.h"
 
 TTOOLAT MakeStep(int t, const char* name, const char* code) {
   TTOOLAT step;

@@ -8,7 +8,8 @@
 
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
-#include "test_files.h"
+#include "test_support/file_bytes.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
@@ -262,7 +263,7 @@ TEST_F(PlotFile, FileThatCannotBeCreatedOrReplacedIsAFailure) {
   std::filesystem::create_directory(folder);
   EXPECT_EQ(WritePlotFile(plot, folder.c_str()), 0);
   EXPECT_TRUE(std::filesystem::is_directory(folder));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Folder()),
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path()),
                           std::filesystem::directory_iterator()),
             1);
   EXPECT_EQ(ReadPlotFile(plot, missingFolder.c_str()), 0);

@@ -6,6 +6,8 @@
 
 #include "path/plot_program.h"
 #include "program_fixtures.h"
+#include "test_support/golden_files.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 

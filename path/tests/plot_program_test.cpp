@@ -11,6 +11,8 @@
 
 #include "platform/fixed_field.h"
 #include "program_fixtures.h"
+#include "test_support/file_bytes.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 

@@ -1,35 +1,21 @@
 // The registry values of the path output settings.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <string>
 
 #include "app/setting_registry.h"
 #include "path/post_data.h"
 #include "platform/registry.h"
-#include "test_files.h"
+#include "test_support/file_bytes.h"
+#include "test_support/process_settings.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
 class PostSettings : public testing::Test {
  protected:
-  PostSettings() {
-    const char* previous = getenv("XDG_CONFIG_HOME");
-    HadPrevious = previous != nullptr;
-    Previous = HadPrevious ? previous : "";
-    setenv("XDG_CONFIG_HOME", Folder.Folder().c_str(), 1);
-  }
-  ~PostSettings() override {
-    if (HadPrevious) {
-      setenv("XDG_CONFIG_HOME", Previous.c_str(), 1);
-    } else {
-      unsetenv("XDG_CONFIG_HOME");
-    }
-  }
-
   TempFolder Folder;
-  std::string Previous;
-  bool HadPrevious = false;
+  ScopedEnv Xdg{"XDG_CONFIG_HOME", Folder.Path().c_str()};
 };
 
 // Settings whose every member differs from the record's defaults.

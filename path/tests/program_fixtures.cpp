@@ -1,4 +1,6 @@
 #include "program_fixtures.h"
+#include "test_support/file_bytes.h"
+#include "test_support/temp_folder.h"
 
 #include "app/setting.h"
 #include "path/plot_program.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "path/plot.h"
-#include "test_files.h"
+#include "test_support/temp_folder.h"
 
 // Every part and the depth passes off: the program is the body alone.
 PostData BodyOnly();

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 
-#include "test_support.h"
+#include "test_support/file_bytes.h"
+#include "test_support/process_settings.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 

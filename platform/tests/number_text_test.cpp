@@ -5,7 +5,7 @@
 #include <climits>
 #include <thread>
 
-#include "test_support.h"
+#include "test_support/process_settings.h"
 
 namespace {
 

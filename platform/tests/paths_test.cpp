@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "test_support/file_bytes.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 

@@ -7,7 +7,9 @@
 #include <filesystem>
 
 #include "platform/paths.h"
-#include "test_support.h"
+#include "test_support/file_bytes.h"
+#include "test_support/process_settings.h"
+#include "test_support/temp_folder.h"
 
 using namespace std::string_literals;
 

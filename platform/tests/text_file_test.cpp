@@ -4,7 +4,9 @@
 
 #include <vector>
 
-#include "test_support.h"
+#include "test_support/file_bytes.h"
+#include "test_support/process_settings.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 

@@ -1,0 +1,23 @@
+// A temporary folder for one test.
+#pragma once
+
+#include <string>
+
+// A fresh folder under the system's temporary folder, removed with everything in it (even
+// after a test took away its write permission).
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::string& Path() const { return Folder; }
+  // Path of a file name inside the folder.
+  std::string File(const std::string& name) const { return Folder + "/" + name; }
+  // Names of the entries in the folder, sorted, joined by "|".
+  std::string Listing() const;
+
+ private:
+  std::string Folder;
+};

@@ -1,0 +1,35 @@
+#include "test_support/temp_folder.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+  std::string pattern = (fs::temp_directory_path() / "vextral-tests-XXXXXX").string();
+  if (mkdtemp(pattern.data()) != nullptr) {
+    Folder = pattern;
+  }
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  fs::permissions(Folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(Folder, ignored);
+}
+
+std::string TempFolder::Listing() const {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(Folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  std::string listing;
+  for (const std::string& name : names) {
+    listing += (listing.empty() ? "" : "|") + name;
+  }
+  return listing;
+}
