@@ -54,7 +54,10 @@ void TToolsFrame::ToolListSaveButtonClick() {
     return;
   }
   const std::string path = OpenDialog1.FileName.toStdString();
-  SaveToolsList(Work->Holes, path);
+  if (!SaveToolsList(Work->Holes, path)) {
+    ShowFailureMessage();
+    return;
+  }
   Work->Holes.FileName = path;
   Label3->setText(OpenDialog1.FileName);
 }
@@ -67,8 +70,9 @@ void TToolsFrame::AnaListSaveButtonClick() {
   }
   const THOLE& hole = Work->Holes.Items.Data[index];
   if (AskFile(QStringLiteral("穴加工リストの保存"), kDrillingFilter, QStringLiteral("anas"),
-              hole.Drilling.Name)) {
-    SaveDrillingFile(hole, OpenDialog1.FileName.toStdString());
+              hole.Drilling.Name) &&
+      !SaveDrillingFile(hole, OpenDialog1.FileName.toStdString())) {
+    ShowFailureMessage();
   }
 }
 

@@ -1,0 +1,318 @@
+// The hole-position tab driven through its handlers, with clicks at the pixels of drawing points.
+#include "holes_ui/ana_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <filesystem>
+
+#include "app/setting.h"
+#include "holes/list_files.h"
+#include "holes_ui/ana_post_form.h"
+#include "platform_ui/scripted_dialog_host.h"
+#include "platform_ui/status_bar.h"
+#include "sample_drawing.h"
+#include "settings_env.h"
+#include "view/draw_frame.h"
+
+namespace {
+
+THOLE Checked(const char* name) {
+  THOLE hole;
+  hole.Drilling.Name = name;
+  hole.Checked = true;
+  return hole;
+}
+
+class AnaFrame : public testing::Test {
+ protected:
+  AnaFrame() : Host(Scripted), SavedSetting(SysSetting) {
+    BuildSampleDrawing(Cal);
+    Frame.resize(800, 500);
+    Frame.AnaPostForm = &PostForm;
+  }
+  ~AnaFrame() override { SysSetting = SavedSetting; }
+
+  std::string Path(const std::string& name) const { return Settings.Folder() + "/" + name; }
+  // Binds the tab with the machinings and selects the first listed one.
+  void Start(std::initializer_list<THOLE> holes) {
+    for (const THOLE& hole : holes) {
+      Work.Holes.Items.Add(hole);
+    }
+    Frame.InitFromData(&Cal, &Work);
+    Frame.RefreshAll();
+    Frame.ListBox2Click();
+  }
+  TPoint PixelOf(double x, double y) {
+    LPoint p;
+    SetPointXYZ(&p, x, y, 0);
+    TPoint pixel;
+    Frame.DrawFrame->GetDispPoint(p, &pixel);
+    return pixel;
+  }
+  void MoveTo(double x, double y) {
+    const TPoint pixel = PixelOf(x, y);
+    Frame.DrowPanel1MouseMove({}, pixel.x, pixel.y);
+  }
+  void ClickAt(double x, double y) {
+    MoveTo(x, y);
+    Frame.DrowPanel1Click();
+  }
+  const MARRY<LPoint>& Points(int index) const { return Work.Holes.Items.Data[index].Points; }
+  std::vector<std::string> Names(int index) const {
+    std::vector<std::string> names;
+    for (int i = 0; i < Points(index).Count; ++i) {
+      names.push_back(Points(index).Data[i].Name);
+    }
+    return names;
+  }
+  std::vector<std::string> ListedNames() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < Frame.ListBox1->count(); ++i) {
+      names.push_back(Frame.ListBox1->item(i)->text().toStdString());
+    }
+    return names;
+  }
+
+  TempSettings Settings;
+  TScriptedDialogHost Scripted;
+  ScopedDialogHost Host;
+  Setting SavedSetting;
+  TCal Cal;
+  WORK Work;
+  TAnaPostForm PostForm;
+  TAnaFrame Frame;
+};
+
+TEST_F(AnaFrame, ListsOnlyCheckedMachinings) {
+  THOLE unchecked;
+  unchecked.Drilling.Name = "OFF";
+  Start({Checked("A"), unchecked, Checked("B")});
+  ASSERT_EQ(Frame.ListBox2->count(), 2);
+  EXPECT_EQ(Frame.ListBox2->item(1)->text(), QStringLiteral("B"));
+  EXPECT_EQ(Frame.SelectedHole(), 0);
+  Frame.ListBox2->setCurrentRow(1);
+  Frame.ListBox2Click();
+  EXPECT_EQ(Frame.SelectedHole(), 2);
+  EXPECT_EQ(Frame.Edit1->text(), QStringLiteral("100"));
+}
+
+TEST_F(AnaFrame, ClickTogglesAPointPosition) {
+  Start({Checked("A")});
+  ClickAt(10, 20);
+  ClickAt(30.5, -5);
+  EXPECT_EQ(Names(0), (std::vector<std::string>{"point1", "point2"}));
+  EXPECT_EQ(ListedNames(), Names(0));
+  EXPECT_EQ(Points(0).Data[1].x, 30.5);
+  EXPECT_EQ(Points(0).Data[1].y, -5);
+
+  // The same coordinates again: the position is removed, never added twice.
+  ClickAt(10.5, 20);
+  EXPECT_EQ(Names(0), std::vector<std::string>{"point2"});
+  EXPECT_EQ(ListedNames(), Names(0));
+  ClickAt(10, 20);
+  EXPECT_EQ(Names(0), (std::vector<std::string>{"point2", "point1"}));
+  ClickAt(0, 60);
+  EXPECT_EQ(Points(0).Count, 2);
+}
+
+TEST_F(AnaFrame, CircleCentresOnlyWithCircleClip) {
+  Start({Checked("A")});
+  Frame.CircleClip->setChecked(false);
+  ClickAt(55, 10);
+  EXPECT_EQ(Points(0).Count, 0);
+  Frame.CircleClip->setChecked(true);
+  ClickAt(55, 10);
+  ASSERT_EQ(Points(0).Count, 1);
+  EXPECT_STREQ(Points(0).Data[0].Name, "circle1Org");
+  EXPECT_EQ(Points(0).Data[0].x, 50);
+  EXPECT_EQ(Points(0).Data[0].y, 10);
+}
+
+TEST_F(AnaFrame, GroupMembersAreMovedByTheGroupOffset) {
+  Start({Checked("A")});
+  ClickAt(80, 30);
+  EXPECT_EQ(Points(0).Count, 0);
+  Frame.GroupObjSelect->setChecked(true);
+  ClickAt(80, 30);
+  ClickAt(93, 30);
+  ASSERT_EQ(Points(0).Count, 2);
+  EXPECT_STREQ(Points(0).Data[0].Name, "inner");
+  EXPECT_EQ(Points(0).Data[0].x, 80);
+  EXPECT_STREQ(Points(0).Data[1].Name, "ringOrg");
+  EXPECT_EQ(Points(0).Data[1].x, 90);
+}
+
+TEST_F(AnaFrame, NothingChangesWithoutASelectedMachining) {
+  Start({});
+  EXPECT_FALSE(Frame.ToggleHoleAt());
+  THOLE hole;
+  Work.Holes.Items.Add(hole);
+  Frame.RefreshAll();
+  ClickAt(10, 20);
+  Frame.DrowPanel1MouseUp(mbRight);
+  EXPECT_EQ(Points(0).Count, 0);
+}
+
+TEST_F(AnaFrame, RightButtonReleaseRemovesAndClearEmptiesTheSelectedOnly) {
+  Start({Checked("A"), Checked("B")});
+  ClickAt(10, 20);
+  ClickAt(30.5, -5);
+  Frame.DrowPanel1MouseUp(mbLeft);
+  EXPECT_EQ(Points(0).Count, 2);
+  Frame.DrowPanel1MouseUp(mbRight);
+  EXPECT_EQ(Names(0), std::vector<std::string>{"point1"});
+  EXPECT_EQ(ListedNames(), Names(0));
+
+  Frame.ListBox2->setCurrentRow(1);
+  Frame.ListBox2Click();
+  ClickAt(10, 20);
+  Frame.ToolButton16Click();
+  EXPECT_EQ(Points(1).Count, 0);
+  EXPECT_EQ(Points(0).Count, 1);
+  EXPECT_EQ(Frame.ListBox1->count(), 0);
+}
+
+// The list is refilled with every refill of the machining list, so its entries stay the
+// positions of the selected machining.
+TEST_F(AnaFrame, PositionListAlwaysMatchesTheSelectedMachining) {
+  Start({Checked("A")});
+  ClickAt(10, 20);
+  ClickAt(30.5, -5);
+  Frame.RefreshAll();
+  EXPECT_EQ(ListedNames(), Names(0));
+  ClickAt(55, 10);
+  ClickAt(10, 20);
+  EXPECT_EQ(ListedNames(), Names(0));
+  Frame.ListBox1->setCurrentRow(1);
+  Frame.ListBox1Click();
+
+  Work.Holes.Items.Data[0].Checked = false;
+  Frame.RefreshAll();
+  EXPECT_EQ(Frame.SelectedHole(), -1);
+  EXPECT_EQ(Frame.ListBox1->count(), 0);
+}
+
+TEST_F(AnaFrame, HoleMapGrowsWithTheMachinings) {
+  for (int i = 0; i < 250; ++i) {
+    Work.Holes.Items.Add(Checked("M"));
+  }
+  Start({});
+  ASSERT_EQ(Frame.ListBox2->count(), 250);
+  Frame.ListBox2->setCurrentRow(240);
+  Frame.ListBox2Click();
+  EXPECT_EQ(Frame.SelectedHole(), 240);
+  ClickAt(10, 20);
+  EXPECT_EQ(Points(240).Count, 1);
+}
+
+TEST_F(AnaFrame, FitUsesTheExtentAndSkipsAFlatDrawing) {
+  Start({Checked("A")});
+  TDrowPanel* panel = Frame.DrawFrame->DrawBox1;
+  int flatCalls = 0;
+  Frame.CalExtent = [&](double&, double&, double&, double&) {
+    ++flatCalls;
+    return 0;
+  };
+  Frame.ToolButton10Click();
+  EXPECT_EQ(flatCalls, 1);
+  EXPECT_EQ(panel->GetScall(), 1.0);
+
+  Frame.CalExtent = [](double& minX, double& minY, double& maxX, double& maxY) {
+    minX = 0;
+    minY = 0;
+    maxX = 100;
+    maxY = 50;
+    return 1;
+  };
+  Frame.ToolButton10Click();
+  const double d = panel->GetDScall();
+  const double zoom = std::min(panel->width() / d / 100, panel->height() / d / 50);
+  EXPECT_DOUBLE_EQ(panel->GetScall(), zoom);
+  EXPECT_EQ(panel->GetOrigin(), TPoint(int(panel->width() / 2 - 50 * d * zoom),
+                                       int(25 * d * zoom + panel->height() / 2)));
+}
+
+TEST_F(AnaFrame, MouseMoveShowsThePosition) {
+  SysSetting.XYMode = false;
+  Start({Checked("A")});
+  MoveTo(10, 20);
+  EXPECT_EQ(Frame.StatusBar1->PanelText(1).left(3), QStringLiteral("z10"));
+  EXPECT_NE(Frame.StatusBar1->PanelText(1).indexOf(QStringLiteral(" x10.0")), -1);
+}
+
+TEST_F(AnaFrame, WorkListSaveAndLoad) {
+  Start({Checked("A")});
+  ClickAt(10, 20);
+  Work.CalName = Path("part.cal");
+  Scripted.AnswerFile(QString::fromStdString(Path("job.ancad")));
+  Frame.ToolButton11Click();
+  EXPECT_EQ(Work.FileName, Path("job.ancad"));
+  EXPECT_EQ(Frame.StatusBar1->PanelText(4), QString::fromStdString(Path("job.ancad")));
+  EXPECT_EQ(Scripted.FileDialogs[0].Title, QStringLiteral("ワークリストの保存"));
+  EXPECT_EQ(Scripted.FileDialogs[0].Filter,
+            QStringLiteral("ワークリスト|*.ancad|すべてのファイル|*.*"));
+
+  WORK other;
+  TAnaFrame second;
+  std::vector<std::string> opened;
+  second.OpenCalFile = [&](const std::string& path) {
+    opened.push_back(path);
+    return true;
+  };
+  second.InitFromData(&Cal, &other);
+  Scripted.AnswerFile(QString::fromStdString(Path("job.ancad")));
+  second.ToolButton8Click();
+  ASSERT_EQ(other.Holes.Items.Count, 1);
+  EXPECT_EQ(other.Holes.Items.Data[0].Points.Count, 1);
+  EXPECT_EQ(other.FileName, Path("job.ancad"));
+  EXPECT_EQ(opened, std::vector<std::string>{Path("part.cal")});
+}
+
+// A file that is not a work list fails and changes nothing: no drawing is opened.
+TEST_F(AnaFrame, LoadingAFileThatIsNotAWorkListChangesNothing) {
+  Start({Checked("A")});
+  Work.FileName = "kept.ancad";
+  SaveToolsList(Work.Holes, Path("tools.tools"));
+  int opened = 0;
+  Frame.OpenCalFile = [&](const std::string&) { return ++opened > 0; };
+  Scripted.AnswerFile(QString::fromStdString(Path("tools.tools")));
+  Frame.ToolButton8Click();
+  ASSERT_EQ(Scripted.Messages.size(), 1u);
+  EXPECT_EQ(Scripted.Messages[0].Text, QStringLiteral("失敗しました"));
+  EXPECT_EQ(Scripted.Messages[0].Caption, QStringLiteral("error"));
+  EXPECT_EQ(Work.FileName, "kept.ancad");
+  EXPECT_EQ(Work.Holes.Items.Count, 1);
+  EXPECT_TRUE(Work.Holes.Items.Data[0].Checked);
+  EXPECT_EQ(opened, 0);
+  EXPECT_TRUE(Frame.StatusBar1->PanelText(4).isEmpty());
+}
+
+TEST_F(AnaFrame, ProgramThatCannotBeWrittenIsReported) {
+  Start({Checked("A")});
+  ClickAt(10, 20);
+  Work.Holes.Items.Data[0].Drilling.Steps.Add(TTOOLAT());
+  Scripted.AnswerModal([this](QDialog&) {
+    PostForm.Edit5->setText(QString::fromStdString(Path("missing/out.ncd")));
+    PostForm.Ok();
+    return PostForm.result();
+  });
+  Frame.PlotOutButtonClick();
+  ASSERT_EQ(Scripted.Messages.size(), 1u);
+  EXPECT_EQ(Scripted.Messages[0].Text, QStringLiteral("失敗しました"));
+  EXPECT_FALSE(std::filesystem::exists(Path("missing/out.ncd")));
+}
+
+TEST_F(AnaFrame, CancelledSettingsWriteNoProgram) {
+  Start({Checked("A")});
+  ClickAt(10, 20);
+  Work.Post.FileName = Path("out.ncd");
+  Scripted.AnswerModal([](QDialog&) { return mrCancel; });
+  Frame.PlotOutButtonClick();
+  EXPECT_FALSE(std::filesystem::exists(Path("out.ncd")));
+  EXPECT_TRUE(Scripted.Messages.empty());
+}
+
+}  // namespace
