@@ -10,10 +10,6 @@ namespace {
 // Lines beyond this length are not part of any list file.
 constexpr size_t kMaxLineBytes = 4096;
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
 std::string Cut(std::string_view text, size_t maxBytes) {
   std::vector<char> field(maxBytes + 1);
   CopyField(field.data(), field.size(), text);
@@ -38,39 +34,11 @@ void ListWriter::Double(double value) {
   File.WriteLine(text);
 }
 
-bool ListReader::NextLine() {
-  if (!File.ReadLine(Line, kMaxLineBytes + 1) || Line.size() > kMaxLineBytes) {
-    Line.clear();
-    Position = 0;
-    return false;
-  }
-  Position = 0;
-  return true;
-}
-
-bool ListReader::NextToken(std::string_view& token) {
-  for (;;) {
-    while (Position < Line.size() && IsBlank(Line[Position])) {
-      ++Position;
-    }
-    if (Position < Line.size()) {
-      break;
-    }
-    if (!NextLine()) {
-      return false;
-    }
-  }
-  size_t start = Position;
-  while (Position < Line.size() && !IsBlank(Line[Position])) {
-    ++Position;
-  }
-  token = std::string_view(Line).substr(start, Position - start);
-  return true;
-}
+ListReader::ListReader() : Words(kMaxLineBytes) {}
 
 bool ListReader::Word(std::string& word) {
   std::string_view token;
-  if (!NextToken(token)) {
+  if (!Words.Word(token)) {
     return false;
   }
   word = Cut(token, 255);
@@ -78,29 +46,12 @@ bool ListReader::Word(std::string& word) {
 }
 
 bool ListReader::Text(std::string& text, size_t maxBytes) {
-  size_t start = Position;
-  while (start < Line.size() && IsBlank(Line[start])) {
-    ++start;
+  std::string_view rest;
+  if (!Words.RestOfLine(rest)) {
+    return false;
   }
-  if (start >= Line.size()) {
-    if (!NextLine()) {
-      return false;
-    }
-    start = 0;
-  }
-  text = Cut(std::string_view(Line).substr(start), maxBytes);
-  Position = Line.size();
+  text = Cut(rest, maxBytes);
   return true;
-}
-
-bool ListReader::Int(int& value) {
-  std::string_view token;
-  return NextToken(token) && ParseInt(token, value);
-}
-
-bool ListReader::Double(double& value) {
-  std::string_view token;
-  return NextToken(token) && ParseDouble(token, value);
 }
 
 bool ListReader::Bool(bool& value) {

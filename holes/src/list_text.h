@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/text_file.h"
+#include "platform/word_reader.h"
 
 // Writes one item per line; doubles with the fewest digits that read back the same number.
 class ListWriter {
@@ -25,21 +26,17 @@ class ListWriter {
 // the file ends or holds something else than the item asked for.
 class ListReader {
  public:
-  bool Open(const std::string& path) { return File.Open(path); }
+  ListReader();
+  bool Open(const std::string& path) { return Words.Open(path); }
   // First whitespace-separated word, cut to 255 bytes.
   bool Word(std::string& word);
   // The rest of the current line when it holds more than blanks, else the next line; cut to
   // the longest whole-character text of at most maxBytes bytes.
   bool Text(std::string& text, size_t maxBytes = 255);
-  bool Int(int& value);
-  bool Double(double& value);
+  bool Int(int& value) { return Words.Int(value); }
+  bool Double(double& value) { return Words.Double(value); }
   bool Bool(bool& value);
 
  private:
-  bool NextLine();
-  bool NextToken(std::string_view& token);
-
-  TextFileReader File;
-  std::string Line;
-  size_t Position = 0;
+  WordReader Words;
 };

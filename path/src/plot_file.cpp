@@ -6,10 +6,13 @@
 
 #include "platform/fixed_field.h"
 #include "platform/text_file.h"
+#include "platform/word_reader.h"
 #include "plot_file_records.h"
-#include "word_reader.h"
 
 namespace {
+
+// No line of the path file comes near this length.
+constexpr size_t kMaxLineBytes = 65536;
 
 // A name that fits TPlot::FileName; false for none or one too long.
 bool UsableFileName(const char* fileName) {
@@ -37,7 +40,7 @@ int ReadPlotFile(TPlot& path, const char* fileName) {
     return 0;
   }
   CopyField(path.FileName, fileName);
-  WordReader in;
+  WordReader in(kMaxLineBytes);
   std::string_view magic;
   if (!in.Open(fileName) || !in.Word(magic) || magic != PlotFileMagic) {
     return 0;

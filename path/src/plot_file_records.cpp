@@ -5,7 +5,7 @@
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
-#include "word_reader.h"
+#include "platform/word_reader.h"
 
 namespace {
 

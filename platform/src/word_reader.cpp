@@ -1,11 +1,8 @@
-#include "word_reader.h"
+#include "platform/word_reader.h"
 
 #include "platform/number_text.h"
 
 namespace {
-
-// No line of the formats read this way comes near this length.
-constexpr size_t kMaxLineBytes = 65536;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -15,7 +12,7 @@ bool IsBlank(char c) {
 
 bool WordReader::NextLine() {
   Position = 0;
-  if (!File.ReadLine(Line, kMaxLineBytes + 1) || Line.size() > kMaxLineBytes) {
+  if (!File.ReadLine(Line, MaxLineBytes + 1) || Line.size() > MaxLineBytes) {
     Line.clear();
     return false;
   }
@@ -50,4 +47,20 @@ bool WordReader::Int(int& value) {
 bool WordReader::Double(double& value) {
   std::string_view word;
   return Word(word) && ParseDouble(word, value);
+}
+
+bool WordReader::RestOfLine(std::string_view& rest) {
+  size_t start = Position;
+  while (start < Line.size() && IsBlank(Line[start])) {
+    ++start;
+  }
+  if (start >= Line.size()) {
+    if (!NextLine()) {
+      return false;
+    }
+    start = 0;
+  }
+  rest = std::string_view(Line).substr(start);
+  Position = Line.size();
+  return true;
 }
