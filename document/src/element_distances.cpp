@@ -50,12 +50,9 @@ void LineThroughPoints(LINE& line, const LPoint& p, const LPoint& q) {
   }
 }
 
-int LineQuadrant(const LINE& line) {
-  if (!line.Segment) {
-    return -1;
-  }
-  double dx = ZeroSnap(line.Pe.x - line.Ps.x);
-  double dy = ZeroSnap(line.Pe.y - line.Ps.y);
+int DirectionQuadrant(const LPoint& from, const LPoint& to) {
+  double dx = ZeroSnap(to.x - from.x);
+  double dy = ZeroSnap(to.y - from.y);
   if (dx > 0 && dy >= 0) {
     return 1;
   }
@@ -69,6 +66,10 @@ int LineQuadrant(const LINE& line) {
     return 4;
   }
   return 0;
+}
+
+int LineQuadrant(const LINE& line) {
+  return line.Segment ? DirectionQuadrant(line.Ps, line.Pe) : -1;
 }
 
 LPoint& NearerPoint(LPoint& out, const LPoint& ref, const LPoint& a, const LPoint& b) {

@@ -1,5 +1,6 @@
 #include "path/trimline.h"
 
+#include "document/element_tests.h"
 #include "document/record_copy.h"
 #include "platform/fixed_field.h"
 
@@ -18,19 +19,5 @@ void ElementCopy(TRIMLINE& dst, const TRIMLINE& src) {
 }
 
 int TrimLineQuadrant(const TRIMLINE& element) {
-  double dx = ZeroSnap(element.End.x - element.Start.x);
-  double dy = ZeroSnap(element.End.y - element.Start.y);
-  if (dx > 0 && dy >= 0) {
-    return 1;
-  }
-  if (dx <= 0 && dy > 0) {
-    return 2;
-  }
-  if (dx < 0 && dy <= 0) {
-    return 3;
-  }
-  if (dx >= 0 && dy < 0) {
-    return 4;
-  }
-  return 0;
+  return DirectionQuadrant(element.Start, element.End);
 }

@@ -24,6 +24,10 @@ struct BoxExtent {
 // A -1 when q lies below p.
 void LineThroughPoints(LINE& line, const LPoint& p, const LPoint& q);
 
+// Quadrant of the direction from one point to another: 1 to 4 counter-clockwise from +x (each
+// takes the axis at its start), 0 when they coincide in x and y.
+int DirectionQuadrant(const LPoint& from, const LPoint& to);
+
 // Direction class of a segment: 1 to 4 for the quadrant of Pe - Ps, 0 for a zero-length
 // segment, -1 for an unbounded line.
 int LineQuadrant(const LINE& line);
