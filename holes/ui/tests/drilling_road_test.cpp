@@ -1,0 +1,146 @@
+// The drilling road end to end through the tabs' handlers: open a drawing, make two machinings
+// with tool steps on the tool-list tab, check them, pick holes by clicks on the hole-position
+// tab, write the program and compare it with the reference.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <fstream>
+#include <sstream>
+
+#include "app/setting.h"
+#include "document/calfile.h"
+#include "holes_ui/ana_frame.h"
+#include "holes_ui/ana_post_form.h"
+#include "holes_ui/tools_frame.h"
+#include "import/load_drawing.h"
+#include "platform_ui/check_list_box.h"
+#include "platform_ui/scripted_dialog_host.h"
+#include "platform_ui/string_grid.h"
+#include "sample_drawing.h"
+#include "settings_env.h"
+#include "view/draw_frame.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class DrillingRoad : public testing::Test {
+ protected:
+  DrillingRoad() : Host(Scripted), SavedSetting(SysSetting) {
+    Ana.resize(800, 500);
+    Ana.AnaPostForm = &PostForm;
+  }
+  ~DrillingRoad() override { SysSetting = SavedSetting; }
+
+  std::string Path(const std::string& name) const { return Settings.Folder() + "/" + name; }
+
+  // A new machining with its name, call number and steps given as grid rows (columns 1 to 11).
+  void AddMachining(const char* name, const char* callNo,
+                    std::initializer_list<std::vector<const char*>> rows) {
+    Tools.ToolButton4Click();
+    Tools.ListBox1->SetItemIndex(Tools.ListBox1->Count() - 1);
+    Tools.ListBox1Click();
+    Tools.Edit2->setText(QString::fromUtf8(name));
+    Tools.Edit2Exit();
+    Tools.Edit1->setText(QString::fromUtf8(callNo));
+    Tools.Edit1Exit();
+    for (size_t i = 0; i < rows.size(); ++i) {
+      Tools.ToolButton14Click();
+    }
+    int row = 1;
+    for (const std::vector<const char*>& cells : rows) {
+      for (size_t col = 0; col < cells.size(); ++col) {
+        Tools.StringGrid1->SetCell(int(col) + 1, row, QString::fromUtf8(cells[col]));
+      }
+      ++row;
+    }
+    ASSERT_TRUE(Tools.StringGrid1Exit());
+  }
+  void SelectMachining(int entry) {
+    Ana.ListBox2->setCurrentRow(entry);
+    Ana.ListBox2Click();
+  }
+  void ClickAt(double x, double y) {
+    LPoint p;
+    SetPointXYZ(&p, x, y, 0);
+    TPoint pixel;
+    Ana.DrawFrame->GetDispPoint(p, &pixel);
+    Ana.DrowPanel1MouseMove({}, pixel.x, pixel.y);
+    Ana.DrowPanel1Click();
+  }
+  // The settings dialog is confirmed as it shows.
+  void WriteProgram() {
+    Scripted.AnswerModal([this](QDialog&) {
+      PostForm.Ok();
+      return PostForm.result();
+    });
+    Ana.PlotOutButtonClick();
+  }
+
+  TempSettings Settings;
+  TScriptedDialogHost Scripted;
+  ScopedDialogHost Host;
+  Setting SavedSetting;
+  TCal NowCal;
+  WORK Work;
+  TAnaPostForm PostForm;
+  TToolsFrame Tools;
+  TAnaFrame Ana;
+};
+
+TEST_F(DrillingRoad, TwoMachiningsPickedByClicksGiveTheReferenceProgram) {
+  TCal drawing;
+  BuildSampleDrawing(drawing);
+  ASSERT_TRUE(SaveCalFile(&drawing, Path("part.cal").c_str()));
+  ASSERT_EQ(LoadDrawing(&NowCal, Path("part.cal").c_str(), true), 1);
+  Work.Post.FileName = Path("part.ncd");
+
+  Tools.InitFromData(&Work);
+  AddMachining("CENTER", "200", {{"Center", "1", "1500", "G81Z?R?F?", "-2", "2", "60"}});
+  AddMachining("DRILL", "300",
+               {{"Drill8", "2", "800", "G83Z?R?Q?F?", "-15", "2", "80", "3", "", "2", "8"},
+                {"Tap10", "3", "300", "G84Z?R?F?", "-12", "3", "450", "", "", "3", "10"}});
+  Tools.ListBox1->item(0)->setCheckState(Qt::Checked);
+  Tools.ListBox1->item(1)->setCheckState(Qt::Checked);
+  EXPECT_TRUE(Tools.CheckToolList());
+
+  Ana.InitFromData(&NowCal, &Work);
+  Ana.RefreshAll();
+  ASSERT_EQ(Ana.ListBox2->count(), 2);
+  SelectMachining(0);
+  ClickAt(10, 20);
+  ClickAt(30.5, -5);
+  SelectMachining(1);
+  ClickAt(55, 10);
+  ClickAt(10, 20);
+  ClickAt(30, -20);  // a line gives no position
+  EXPECT_EQ(Work.Holes.Items.Data[1].Points.Count, 2);
+
+  WriteProgram();
+  ASSERT_TRUE(Scripted.Messages.empty());
+  const std::string actual = ReadFile(Path("part.ncd"));
+  const std::string expected = ReadFile(TEST_DATA_DIR "/two_machinings.ncd");
+  if (actual != expected) {
+    std::ofstream(Path("two_machinings.actual.ncd"), std::ios::binary) << actual;
+  }
+  EXPECT_EQ(actual, expected);
+
+  // An existing program is replaced only after "Update File?" is answered Yes.
+  std::ofstream(Path("part.ncd"), std::ios::binary) << "old";
+  Scripted.AnswerMessage(mrNo);
+  WriteProgram();
+  ASSERT_EQ(Scripted.Messages.size(), 1u);
+  EXPECT_EQ(Scripted.Messages[0].Text, QStringLiteral("Update File?"));
+  EXPECT_EQ(ReadFile(Path("part.ncd")), "old");
+  Scripted.AnswerMessage(mrYes);
+  WriteProgram();
+  EXPECT_EQ(ReadFile(Path("part.ncd")), expected);
+}
+
+}  // namespace
