@@ -12,11 +12,6 @@
 
 namespace {
 
-LINE WithDir(LINE l, int dir) {
-  l.Dir = dir;
-  return l;
-}
-
 double TanDegrees(double deg) {
   return std::tan(deg * std::numbers::pi / 180);
 }

@@ -10,17 +10,13 @@
 
 #include "shapes.h"
 #include "tangrel/tangrel.h"
+#include "two_line_circles.h"
 #include "untouched_records.h"
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-LINE WithDir(LINE l, int dir) {
-  l.Dir = dir;
-  return l;
-}
 
 // The chamfer line o joins a and b as a segment.
 void ExpectSegment(const LINE& o, const LPoint& a, const LPoint& b) {
@@ -31,15 +27,8 @@ void ExpectSegment(const LINE& o, const LPoint& a, const LPoint& b) {
   EXPECT_THAT(o.Pe, IsAt(b.x, b.y));
 }
 
-struct FilletCase {
-  const char* what;
-  LINE l1, l2;
-  double r;
-  LPoint centre, t1, t2;
-};
-
 TEST(FilletTest, PutsTheArcOnTheSidesThatFit) {
-  const FilletCase cases[] = {
+  const TwoLineCircleCase cases[] = {
       {"unbounded axes: below the x axis, right of the y axis",
        Horizontal(0),
        VerticalAt(0),
@@ -83,19 +72,7 @@ TEST(FilletTest, PutsTheArcOnTheSidesThatFit) {
        {1, 1},
        {1, -1}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    CIRCLE out = UntouchedCircle();
-    LPoint t1 = Untouched();
-    LPoint t2 = Untouched();
-    ASSERT_TRUE(_rchanf(&out, &t1, &t2, &c.l1, &c.l2, c.r));
-    EXPECT_THAT(out.Org, IsAt(c.centre.x, c.centre.y));
-    EXPECT_EQ(out.R, c.r);
-    EXPECT_EQ(out.Dir, 1);
-    EXPECT_STREQ(out.Name, "keep");
-    EXPECT_THAT(t1, IsAt(c.t1.x, c.t1.y));
-    EXPECT_THAT(t2, IsAt(c.t2.x, c.t2.y));
-  }
+  ExpectTwoLineCircles(_rchanf, cases);
 }
 
 TEST(FilletTest, TouchingPointsAreFreshPoints) {

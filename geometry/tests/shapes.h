@@ -43,6 +43,12 @@ inline LINE SegmentOf(double x1, double y1, double x2, double y2) {
   return l;
 }
 
+// The line with another Dir.
+inline LINE WithDir(LINE l, int dir) {
+  l.Dir = dir;
+  return l;
+}
+
 // A point that no function writes; used to see that a failing call leaves its outputs alone.
 inline LPoint Untouched() {
   LPoint p(99, -99, 7);

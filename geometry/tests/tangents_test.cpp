@@ -8,6 +8,7 @@
 
 #include "shapes.h"
 #include "tangrel/tangrel.h"
+#include "two_line_circles.h"
 #include "untouched_records.h"
 
 namespace {
@@ -24,11 +25,6 @@ double Distance(double x1, double y1, double x2, double y2) {
 
 double DistanceToCentre(const LPoint& p, const CIRCLE& c) {
   return Distance(p.x, p.y, c.cx, c.cy);
-}
-
-LINE WithDir(LINE l, int dir) {
-  l.Dir = dir;
-  return l;
 }
 
 TEST(TangentPointsTest, TouchRightThenLeftAsSeenFromThePoint) {
@@ -455,13 +451,7 @@ TEST(CommonTangentTest, FailsWithoutSuchTangent) {
 }
 
 TEST(CircleTouchingTwoLinesTest, CentreAboveOrRightForDirOne) {
-  struct Case {
-    const char* what;
-    LINE l1, l2;
-    double r;
-    LPoint centre, t1, t2;
-  };
-  const Case cases[] = {
+  const TwoLineCircleCase cases[] = {
       {"x axis, then y axis", Horizontal(0), VerticalAt(0), 2, {2, 2}, {2, 0}, {0, 2}},
       {"y axis, then x axis", VerticalAt(0), Horizontal(0), 2, {2, 2}, {0, 2}, {2, 0}},
       {"Dir 0: below and left",
@@ -486,19 +476,7 @@ TEST(CircleTouchingTwoLinesTest, CentreAboveOrRightForDirOne) {
        {-1, -1},
        {1, -1}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    CIRCLE out = UntouchedCircle();
-    LPoint t1 = Untouched();
-    LPoint t2 = Untouched();
-    ASSERT_TRUE(_srs(&out, &t1, &t2, &c.l1, &c.l2, c.r));
-    EXPECT_THAT(out.Org, IsAt(c.centre.x, c.centre.y));
-    EXPECT_EQ(out.R, c.r);
-    EXPECT_EQ(out.Dir, 1);
-    EXPECT_STREQ(out.Name, "keep");
-    EXPECT_THAT(t1, IsAt(c.t1.x, c.t1.y));
-    EXPECT_THAT(t2, IsAt(c.t2.x, c.t2.y));
-  }
+  ExpectTwoLineCircles(_srs, cases);
 }
 
 TEST(CircleTouchingTwoLinesTest, FailsForParallelOrUnreadableLines) {

@@ -15,11 +15,6 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kTol = 1e-7;
 
-LINE WithDir(LINE l, int dir) {
-  l.Dir = dir;
-  return l;
-}
-
 CIRCLE CircleAt(double x, double y, double r, int dir = 1) {
   return CIRCLE(x, y, r, dir);
 }
