@@ -235,6 +235,42 @@ TEST_F(AnaFrame, FitUsesTheExtentAndSkipsAFlatDrawing) {
                                        int(25 * d * zoom + panel->height() / 2)));
 }
 
+TEST_F(AnaFrame, DoubleClickShowsTheEntityUnderTheCursor) {
+  Start({Checked("A")});
+  std::vector<std::string> shown;
+  Frame.ShowPointInfo = [&](const MPoint& point) { shown.push_back(point.Name); };
+  Frame.ShowCircleInfo = [&](const MCircle& circle) { shown.push_back(circle.Name); };
+  Frame.ShowLineInfo = [&](const MLine& line) { shown.push_back(line.Name); };
+  for (const auto& [x, y] :
+       {std::pair{30.5, -5.0}, {55.0, 10.0}, {20.0, -20.0}, {70.0, 30.0}, {0.0, 60.0}}) {
+    MoveTo(x, y);
+    Frame.DrowPanel1DblClick();
+  }
+  Frame.GroupObjSelect->setChecked(true);
+  MoveTo(70, 30);
+  Frame.DrowPanel1DblClick();
+  EXPECT_EQ(shown, (std::vector<std::string>{"point2", "circle1", "line1", "inner"}));
+
+  Frame.ListBox1->clear();
+  ClickAt(10, 20);
+  Frame.ListBox1->setCurrentRow(0);
+  Frame.ListBox1DblClick();
+  EXPECT_EQ(shown.back(), "point1");
+}
+
+TEST_F(AnaFrame, ZoomCommandsShowTheZoomFactor) {
+  Start({Checked("A")});
+  TDrowPanel* panel = Frame.DrawFrame->DrawBox1;
+  Frame.ZoomStep(120);
+  EXPECT_DOUBLE_EQ(panel->GetScall(), SysSetting.scallleng);
+  EXPECT_EQ(Frame.StatusBar1->PanelText(2), QStringLiteral("scall 1.2000"));
+  Frame.ZoomStep(-120);
+  Frame.PaintBoxDisp(Frame.ToolButton6);
+  EXPECT_DOUBLE_EQ(panel->GetScall(), 1 / SysSetting.scallleng);
+  Frame.PaintBoxDisp(Frame.ToolButton4);
+  EXPECT_EQ(Frame.StatusBar1->PanelText(2), QStringLiteral("scall 1.0000"));
+}
+
 TEST_F(AnaFrame, MouseMoveShowsThePosition) {
   SysSetting.XYMode = false;
   Start({Checked("A")});
