@@ -49,6 +49,16 @@ int EdgeTracer::Trace(IEdgeRoots& found, IEdgeRoot& chain, const IEdgeIndex& fro
   }
   std::vector<IEdgeIndex> joined;
   index_.EntitiesAt(p, joined);
+  // Records the chain where it ends (as a loop when closed) and takes its last entity back.
+  auto recordEnd = [&](bool closed) {
+    if (closed) {
+      chain.Closed = 1;
+      found.Found = 1;
+    }
+    Record(found, chain);
+    chain.Closed = 0;
+    DropLast(chain);
+  };
   int count = 0;
   for (IEdgeIndex entity : joined) {
     if (stopped_) {
@@ -66,22 +76,12 @@ int EdgeTracer::Trace(IEdgeRoots& found, IEdgeRoot& chain, const IEdgeIndex& fro
     const bool closes = EdgeRootHasEntity(chain, entity.Kind, entity.Index);
     chain.Append(p, entity);
     if (closes) {
-      chain.Closed = 1;
-      found.Found = 1;
-      Record(found, chain);
-      chain.Closed = 0;
-      DropLast(chain);
+      recordEnd(true);
       return -1;
     }
     ++count;
     if (HasPointBefore(chain, before, far)) {
-      if (SamePoint(far, chain.Points.Data[0])) {
-        chain.Closed = 1;
-        found.Found = 1;
-      }
-      Record(found, chain);
-      chain.Closed = 0;
-      DropLast(chain);
+      recordEnd(SamePoint(far, chain.Points.Data[0]));
       return -1;
     }
     const int r = Trace(found, chain, entity, far);
