@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "app/setting.h"
-#include "number_fields.h"
 #include "platform/number_text.h"
+#include "platform_ui/number_field.h"
 #include "platform_ui/status_bar.h"
 #include "platform_ui/text_convert.h"
 #include "view/draw_frame.h"

@@ -12,10 +12,10 @@
 
 #include "app/setting.h"
 #include "app/setting_registry.h"
-#include "number_fields.h"
 #include "platform/registry.h"
 #include "platform_ui/dialog_host.h"
 #include "platform_ui/float_text.h"
+#include "platform_ui/number_field.h"
 #include "platform_ui/text_convert.h"
 #include "post_registry.h"
 
@@ -168,7 +168,7 @@ void TAnaPostForm::ShowRecord(const POST& post) {
 }
 
 bool TAnaPostForm::ReadControls(POST& post) const {
-  if (!FloatOfField(Edit8->text(), post.Initz) || !IntegerOfField(Edit7->text(), post.NCount)) {
+  if (!ReadNumberFields({{Edit8->text(), post.Initz}, {Edit7->text(), post.NCount}})) {
     return false;
   }
   post.FileName = PathText(Edit5);

@@ -14,10 +14,10 @@
 
 #include "app/setting.h"
 #include "macro_description.h"
-#include "number_fields.h"
 #include "platform/paths.h"
 #include "platform_ui/check_list_box.h"
 #include "platform_ui/dialog_host.h"
+#include "platform_ui/number_field.h"
 #include "platform_ui/status_bar.h"
 #include "platform_ui/string_grid.h"
 #include "platform_ui/text_convert.h"

@@ -6,10 +6,10 @@
 #include "app/setting.h"
 #include "holes_ui/macro_call_form.h"
 #include "holes_ui/tools_frame.h"
-#include "number_fields.h"
 #include "platform/paths.h"
 #include "platform_ui/dialog_host.h"
 #include "platform_ui/float_text.h"
+#include "platform_ui/number_field.h"
 #include "platform_ui/string_grid.h"
 #include "platform_ui/text_convert.h"
 
@@ -30,7 +30,7 @@ bool IntegerCell(const QString& text, int32_t& value) {
 
 bool RealCell(const QString& text, double& value) {
   double number = 0.0;
-  if (!text.isEmpty() && !FloatOfField(text, number)) {
+  if (!text.isEmpty() && !NumberOfField(text, number)) {
     return false;
   }
   value = number;
