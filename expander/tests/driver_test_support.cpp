@@ -1,50 +1,7 @@
 #include "driver_test_support.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "test_support.h"
-
-namespace fs = std::filesystem;
-
-TempFolder::TempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "expander_tests.XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr) {
-    Folder = pattern;
-  }
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  fs::remove_all(Folder, ignored);
-}
-
-std::string TempFolder::Write(const std::string& name,
-                              const std::vector<std::string>& lines) const {
-  const std::string path = File(name);
-  WriteBytes(path, Bytes(lines));
-  return path;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string Bytes(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) {
-    bytes += line + "\r\n";
-  }
-  return bytes;
-}
+#include "test_support/file_bytes.h"
 
 DriverRun RunConversion(NC& nc, int dialect, const std::string& source, const TempFolder& folder,
                         bool allView, int maxSteps) {

@@ -1,30 +1,11 @@
-// Helpers for the driver's tests: a temporary folder of NC programs and whole runs.
+// Helpers for the driver's tests: whole runs over a temporary folder of NC programs.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "expander/nc_driver.h"
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::string& Path() const { return Folder; }
-  std::string File(const std::string& name) const { return Folder + "/" + name; }
-  // Writes the lines, each ended by CR LF; returns the file's path.
-  std::string Write(const std::string& name, const std::vector<std::string>& lines) const;
-
- private:
-  std::string Folder;
-};
-
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::string& bytes);
+#include "test_support/temp_folder.h"
 
 // Dialect indexes of NC::SelectDialect.
 inline constexpr int kMeldas = 0;
@@ -47,6 +28,3 @@ DriverRun RunConversion(NC& nc, int dialect, const std::string& source, const Te
 // Runs the lines as "main.nc" in a new folder.
 DriverRun RunLines(int dialect, const std::vector<std::string>& lines, TempFolder& folder,
                    bool allView = false);
-
-// The output lines as CR LF-ended bytes.
-std::string Bytes(const std::vector<std::string>& lines);

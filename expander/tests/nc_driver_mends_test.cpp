@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "driver_test_support.h"
+#include "test_support/file_bytes.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST(NcDriverMends, AFalseWhileOnTheFirstLineSkipsItsLoop) {
   const DriverRun run =
       RunLines(kMeldas, {"WHILE[#1GT0]DO1", "G01X1.", "END1", "G01X2.", "M30"}, folder);
   EXPECT_EQ(run.Last(), 0);
-  EXPECT_EQ(run.Output, Bytes({"G01X2.", "M30"}));
+  EXPECT_EQ(run.Output, CrlfLines({"G01X2.", "M30"}));
 }
 
 TEST(NcDriverMends, AWhileWithoutItsEndEndsTheRunAtOnce) {
@@ -43,14 +44,14 @@ TEST(NcDriverMends, LoopsLeftByAJumpAreForgotten) {
       {"out of a loop and back before it",
        {"#2=0", "N10#1=0", "WHILE[#1LT5]DO1", "#1=#1+1", "IF[#1EQ2]GOTO20", "END1", "N20#2=#2+1",
         "IF[#2LT40]GOTO10", "G01X#2", "M30"},
-       Bytes({"G01X40.000", "M30"})},
+       CrlfLines({"G01X40.000", "M30"})},
       {"out of an inner loop into the outer one",
        {"#1=0", "WHILE[#1LT40]DO1", "#2=0", "WHILE[#2LT9]DO2", "#2=#2+1", "IF[#2EQ2]GOTO5", "END2",
         "N5#1=#1+1", "END1", "G01X#1Y#2", "M30"},
-       Bytes({"G01X40.000Y2.000", "M30"})},
+       CrlfLines({"G01X40.000Y2.000", "M30"})},
       {"back to the loop's own line",
        {"#1=0", "N3WHILE[#1LT40]DO1", "#1=#1+1", "GOTO3", "END1", "G01X#1", "M30"},
-       Bytes({"G01X40.000", "M30"})},
+       CrlfLines({"G01X40.000", "M30"})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -68,8 +69,8 @@ TEST(NcDriverMends, AJumpInsideTheLoopBodyKeepsTheLoop) {
       {"#1=0", "WHILE[#1LT3]DO1", "#1=#1+1", "IF[#1EQ2]GOTO7", "G01X#1", "N7G01Y#1", "END1", "M30"},
       folder);
   EXPECT_EQ(run.Last(), 0);
-  EXPECT_EQ(run.Output,
-            Bytes({"G01X1.000", "N7G01Y1.000", "N7G01Y2.000", "G01X3.000", "N7G01Y3.000", "M30"}));
+  EXPECT_EQ(run.Output, CrlfLines({"G01X1.000", "N7G01Y1.000", "N7G01Y2.000", "G01X3.000",
+                                   "N7G01Y3.000", "M30"}));
 }
 
 TEST(NcDriverMends, LoopsLeftByAReturnAreForgotten) {
@@ -78,7 +79,7 @@ TEST(NcDriverMends, LoopsLeftByAReturnAreForgotten) {
   const DriverRun run =
       RunLines(kFanuc, {"N1M98P200", "IF[#101LT40]GOTO1", "G01X#101", "M30"}, folder);
   EXPECT_EQ(run.Last(), 0);
-  EXPECT_EQ(run.Output, Bytes({"G01X40.000", "M30"}));
+  EXPECT_EQ(run.Output, CrlfLines({"G01X40.000", "M30"}));
 }
 
 TEST(NcDriverMends, AnEndOfALoopOfTheCallerIsAnError) {
@@ -95,7 +96,8 @@ TEST(NcDriverMends, ARepeatedProgramOpensItselfAgainAfterItsOwnCalls) {
   folder.Write("O200", {"G01Y5.", "M99"});
   const DriverRun run = RunLines(kFanuc, {"M98P100L2", "M30"}, folder);
   EXPECT_EQ(run.Last(), 0);
-  EXPECT_EQ(run.Output, Bytes({"G01X1.", "G01Y5.", "G01X2.", "G01X1.", "G01Y5.", "G01X2.", "M30"}));
+  EXPECT_EQ(run.Output,
+            CrlfLines({"G01X1.", "G01Y5.", "G01X2.", "G01X1.", "G01Y5.", "G01X2.", "M30"}));
 }
 
 TEST(NcDriverMends, ReturnsGoBackToTheCallersLocals) {
@@ -108,11 +110,11 @@ TEST(NcDriverMends, ReturnsGoBackToTheCallersLocals) {
       {"a macro that ends without M99",
        {"#1=7", "G65P300A1.", "G01X#1", "M30"},
        {{"O300", {"#1=#1+1"}}},
-       Bytes({"G01X7.000", "M30"})},
+       CrlfLines({"G01X7.000", "M30"})},
       {"a repeated sub-program inside a macro",
        {"#1=7", "G65P400A1.", "G01X#1", "M30"},
        {{"O400", {"M98P500L2", "G01Y#1", "M99"}}, {"O500", {"G01Z1.", "M99"}}},
-       Bytes({"G01Z1.", "G01Z1.", "G01Y1.000", "G01X7.000", "M30"})},
+       CrlfLines({"G01Z1.", "G01Z1.", "G01Y1.000", "G01X7.000", "M30"})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -131,7 +133,7 @@ TEST(NcDriverMends, AStartSequenceOnTheFirstLineIsFound) {
   folder.Write("L300", {"N5G01X5.", "M99"});
   const DriverRun run = RunLines(kMeldas, {"M98L300H5", "M30"}, folder);
   EXPECT_EQ(run.Last(), 0);
-  EXPECT_EQ(run.Output, Bytes({"N5G01X5.", "M30"}));
+  EXPECT_EQ(run.Output, CrlfLines({"N5G01X5.", "M30"}));
 }
 
 TEST(NcDriverMends, LongLinesAreCutOrRefused) {
@@ -139,7 +141,7 @@ TEST(NcDriverMends, LongLinesAreCutOrRefused) {
   const DriverRun cut =
       RunLines(kMeldas, {"G01X1." + std::string(300, ' ') + "Y2.", "G01X3."}, folder);
   EXPECT_EQ(cut.Last(), 0);
-  EXPECT_EQ(cut.Output, Bytes({"G01X1.", "G01X3."}));
+  EXPECT_EQ(cut.Output, CrlfLines({"G01X1.", "G01X3."}));
 
   std::string words;
   for (int i = 0; i < 26; ++i) {

@@ -5,6 +5,7 @@
 
 #include "driver_test_support.h"
 #include "test_support.h"
+#include "test_support/file_bytes.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ TEST(NcDriver, RunsAProgramToItsM30) {
   TempFolder folder;
   const DriverRun run = RunLines(kMeldas, {"O1000", "#1=10", "G01X#1", "M30"}, folder);
   EXPECT_EQ(run.Results, (Results{3, 1, 1, 2, 5, 0}));
-  EXPECT_EQ(run.Output, Bytes({"G01X10.000", "M30"}));
+  EXPECT_EQ(run.Output, CrlfLines({"G01X10.000", "M30"}));
   EXPECT_EQ(run.Log, (Lines{"Open file: " + folder.File("main.nc"), "NCEND"}));
 }
 
@@ -23,14 +24,14 @@ TEST(NcDriver, AllViewAlsoWritesTheMacroLinesEachFollowedByAnEmptyLine) {
   TempFolder folder;
   const DriverRun run =
       RunLines(kMeldas, {"O1000", "#1=10", "G01X#1", "M30"}, folder, /*allView=*/true);
-  EXPECT_EQ(run.Output, Bytes({"O1000", "", "#1=10", "", "G01X10.000", "M30"}));
+  EXPECT_EQ(run.Output, CrlfLines({"O1000", "", "#1=10", "", "G01X10.000", "M30"}));
 }
 
 TEST(NcDriver, EndsAtTheEndOfAFileWithoutM30) {
   TempFolder folder;
   const DriverRun run = RunLines(kMeldas, {"G01 X1.", "", "%"}, folder);
   EXPECT_EQ(run.Results, (Results{3, 2, 5, 5, 1, 4, 0}));
-  EXPECT_EQ(run.Output, Bytes({"G01X1.", "", "%"}));
+  EXPECT_EQ(run.Output, CrlfLines({"G01X1.", "", "%"}));
   EXPECT_EQ(run.Log, (Lines{"Open file: " + folder.File("main.nc"), "Close file", "NCEND"}));
 }
 
@@ -39,7 +40,7 @@ TEST(NcDriver, RunsASubProgramTwiceAndGoesOnAfterTheCallLine) {
   folder.Write("O100", {"G01X1.", "M99"});
   const DriverRun run = RunLines(kFanuc, {"M98P100L2", "G01X3."}, folder);
   EXPECT_EQ(run.Results, (Results{3, 1, 3, 2, 1, 4, 3, 2, 1, 4, 2, 1, 4, 0}));
-  EXPECT_EQ(run.Output, Bytes({"G01X1.", "G01X1.", "G01X3."}));
+  EXPECT_EQ(run.Output, CrlfLines({"G01X1.", "G01X1.", "G01X3."}));
   const std::string called = "Open file: " + folder.File("O100");
   EXPECT_EQ(run.Log, (Lines{"Construct (FANUC)", "Open file: " + folder.File("main.nc"), called,
                             "Close file", called, "Close file", "Close file", "NCEND"}));
@@ -61,7 +62,7 @@ TEST(NcDriver, CallsByTheNameOfEachDialect) {
     folder.Write(c.File, {c.Dialect == kTosnac ? "X[V1]" : "X#1", "M99"});
     const DriverRun run = RunLines(c.Dialect, c.Source, folder);
     EXPECT_EQ(run.Last(), 0);
-    EXPECT_EQ(run.Output, Bytes({c.Dialect == kTosnac ? "X1.500000" : "X1.500", "M30"}));
+    EXPECT_EQ(run.Output, CrlfLines({c.Dialect == kTosnac ? "X1.500000" : "X1.500", "M30"}));
   }
 }
 
@@ -70,8 +71,8 @@ TEST(NcDriver, MeldasCallsTheLastNamedProgramAgainFromItsSequence) {
   folder.Write("L200", {"G01X1.", "N100G01X2.", "M99"});
   const DriverRun run = RunLines(kMeldas, {"M98L200P3", "M98H100", "M30"}, folder);
   EXPECT_EQ(run.Last(), 0);
-  EXPECT_EQ(run.Output, Bytes({"G01X1.", "N100G01X2.", "G01X1.", "N100G01X2.", "G01X1.",
-                               "N100G01X2.", "N100G01X2.", "M30"}));
+  EXPECT_EQ(run.Output, CrlfLines({"G01X1.", "N100G01X2.", "G01X1.", "N100G01X2.", "G01X1.",
+                                   "N100G01X2.", "N100G01X2.", "M30"}));
 }
 
 TEST(NcDriver, AMissingCalledFileEndsTheRun) {
@@ -97,13 +98,14 @@ TEST(NcDriver, WhileLoopsRunTheirBodyOrSkipIt) {
     std::string Output;
   } cases[] = {
       {{"#1=0", "WHILE[#1LT3]DO1", "#1=#1+1", "G01X#1", "END1", "M30"},
-       Bytes({"G01X1.000", "G01X2.000", "G01X3.000", "M30"})},
-      {{"#1=5", "WHILE[#1LT3]DO1", "G01X#1", "END1", "G01Y1.", "M30"}, Bytes({"G01Y1.", "M30"})},
+       CrlfLines({"G01X1.000", "G01X2.000", "G01X3.000", "M30"})},
+      {{"#1=5", "WHILE[#1LT3]DO1", "G01X#1", "END1", "G01Y1.", "M30"},
+       CrlfLines({"G01Y1.", "M30"})},
       // The skip goes past 'END10', which is not 'END1'.
       {{"#1=5", "WHILE[#1LT3]DO1", "G01X#1", "(END10)", "END1", "G01Y1.", "M30"},
-       Bytes({"G01Y1.", "M30"})},
+       CrlfLines({"G01Y1.", "M30"})},
       {{"#1=0", "DO1", "#1=#1+1", "IF[#1GE2]GOTO9", "END1", "N9G01X#1", "M30"},
-       Bytes({"N9G01X2.000", "M30"})},
+       CrlfLines({"N9G01X2.000", "M30"})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Source[1]);
@@ -118,7 +120,7 @@ TEST(NcDriver, ASkippedLoopWritesItsEndLineWithAllView) {
   TempFolder folder;
   const DriverRun run =
       RunLines(kMeldas, {"WHILE[#1GT0]DO1", "G01X1.", "END1", "M30"}, folder, /*allView=*/true);
-  EXPECT_EQ(run.Output, Bytes({"END1", "", "M30"}));
+  EXPECT_EQ(run.Output, CrlfLines({"END1", "", "M30"}));
 }
 
 TEST(NcDriver, GotoFindsItsSequenceAboveAfterTheWrap) {
@@ -126,7 +128,7 @@ TEST(NcDriver, GotoFindsItsSequenceAboveAfterTheWrap) {
   const DriverRun run =
       RunLines(kMeldas, {"N20G01X1.", "#1=#1+1", "IF[#1GE3]GOTO30", "GOTO20", "N30M30"}, folder);
   EXPECT_EQ(run.Last(), 0);
-  EXPECT_EQ(run.Output, Bytes({"N20G01X1.", "N20G01X1.", "N20G01X1.", "N30M30"}));
+  EXPECT_EQ(run.Output, CrlfLines({"N20G01X1.", "N20G01X1.", "N20G01X1.", "N30M30"}));
 }
 
 TEST(NcDriver, EndsWithTheResultOfEachFailure) {

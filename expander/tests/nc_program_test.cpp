@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "driver_test_support.h"
+#include "test_support/file_bytes.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform_ui/scripted_dialog_host.h"
+#include "test_support/file_bytes.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -25,7 +26,7 @@ class MacMainFormTest : public testing::Test {
   // Converts the source into "out.ncd" with called programs from the folder.
   void Convert(const std::string& source, int dialect = 0) {
     Form->Edit1->setText(QString::fromStdString(source));
-    Form->Edit2->setText(Folder.QFile("out.ncd"));
+    Form->Edit2->setText(QFilePath(Folder, "out.ncd"));
     Form->Edit3->setText(QString::fromStdString(Folder.Path()));
     Form->RadioGroup1->SetItemIndex(dialect);
     Form->Button1Click();
@@ -106,7 +107,7 @@ TEST_F(MacMainFormTest, ConvertsAProgramAndReportsTheEnd) {
   Show();
   const std::string source = Folder.Write("O1000.nc", kO1000);
   Convert(source);
-  EXPECT_EQ(Output(), Bytes({"G01X10.000", "M30"}));
+  EXPECT_EQ(Output(), CrlfLines({"G01X10.000", "M30"}));
   const QString path = QString::fromStdString(source);
   EXPECT_EQ(MemoLines(*Form), (QStringList{"Open file: " + path, "Open :" + path, "NCEND"}));
   EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("End Message|終わりだよー(Standart Fin)")});
@@ -118,7 +119,7 @@ TEST_F(MacMainFormTest, AllViewAlsoWritesTheMacroLines) {
   Show();
   Form->CheckBox1->setChecked(true);
   Convert(Folder.Write("O1000.nc", kO1000));
-  EXPECT_EQ(Output(), Bytes({"O1000", "", "#1=10", "", "G01X10.000", "M30"}));
+  EXPECT_EQ(Output(), CrlfLines({"O1000", "", "#1=10", "", "G01X10.000", "M30"}));
 }
 
 TEST_F(MacMainFormTest, ErrorsOfTheRunEndItWithTheirEndText) {
@@ -136,9 +137,9 @@ TEST_F(MacMainFormTest, ErrorsOfTheRunEndItWithTheirEndText) {
       {{"M98P1"}, 1, {"Open :O7"}, "proguram nest over!"},
       {{"G01X1.", "M98P555"},
        1,
-       {"Can't Open file" + Folder.QFile("O555")},
+       {"Can't Open file" + QFilePath(Folder, "O555")},
        "ファイルが見つかりません"},
-      {{"G66P9010"}, 1, {"Open :" + Folder.QFile("main.nc")}, "このメッセージは出るはずない"},
+      {{"G66P9010"}, 1, {"Open :" + QFilePath(Folder, "main.nc")}, "このメッセージは出るはずない"},
   };
   for (int i = 1; i <= 8; ++i) {
     Folder.Write("O" + std::to_string(i), {"M98P" + std::to_string(i + 1)});
@@ -160,11 +161,11 @@ TEST_F(MacMainFormTest, ErrorsOfTheRunEndItWithTheirEndText) {
 
 TEST_F(MacMainFormTest, RefusesToStartWithoutSourceOrOutput) {
   Show();
-  Form->Edit1->setText(Folder.QFile("missing.nc"));
+  Form->Edit1->setText(QFilePath(Folder, "missing.nc"));
   Form->Button1Click();
   const std::string source = Folder.Write("O1000.nc", kO1000);
   Form->Edit1->setText(QString::fromStdString(source));
-  Form->Edit2->setText(Folder.QFile("no/out.ncd"));
+  Form->Edit2->setText(QFilePath(Folder, "no/out.ncd"));
   Form->Button1Click();
   EXPECT_EQ(MessageTexts(),
             (QStringList{"error|Can not Fined the file!", "error|Can not Open Output file!"}));
@@ -182,7 +183,7 @@ TEST_F(MacMainFormTest, AnExistingOutputIsOverwrittenOnlyOnYes) {
 
   Host.AnswerMessage(mrYes);
   Convert(source);
-  EXPECT_EQ(Output(), Bytes({"G01X10.000", "M30"}));
+  EXPECT_EQ(Output(), CrlfLines({"G01X10.000", "M30"}));
 }
 
 // A loop of macro lines that writes nothing: the batches still yield, so Stop works.
@@ -190,7 +191,7 @@ TEST_F(MacMainFormTest, StopEndsARunThatNeverEndsAndTheNextRunStarts) {
   Show();
   const std::string endless = Folder.Write("endless.nc", {"G01X1.", "DO1", "#1=#1+1", "END1"});
   Form->Edit1->setText(QString::fromStdString(endless));
-  Form->Edit2->setText(Folder.QFile("out.ncd"));
+  Form->Edit2->setText(QFilePath(Folder, "out.ncd"));
   Form->Button1Click();
   ASSERT_TRUE(Form->Running());
   EXPECT_FALSE(Form->Button1->isEnabled());
@@ -204,25 +205,25 @@ TEST_F(MacMainFormTest, StopEndsARunThatNeverEndsAndTheNextRunStarts) {
   Form->Button3->click();
   ASSERT_TRUE(WaitForRun(*Form));
   EXPECT_EQ(MemoLines(*Form).last(), "Stop :" + QString::fromStdString(endless));
-  EXPECT_EQ(Output(), Bytes({"G01X1."}));
+  EXPECT_EQ(Output(), CrlfLines({"G01X1."}));
   EXPECT_TRUE(Host.Messages.empty());
   EXPECT_TRUE(Form->Button1->isEnabled());
   EXPECT_FALSE(Form->Button3->isEnabled());
 
   Host.AnswerMessage(mrYes);
   Convert(Folder.Write("O1000.nc", kO1000));
-  EXPECT_EQ(Output(), Bytes({"G01X10.000", "M30"}));
+  EXPECT_EQ(Output(), CrlfLines({"G01X10.000", "M30"}));
 }
 
 TEST_F(MacMainFormTest, ClosingTheWindowDuringARunKeepsTheOutput) {
   Show();
   const std::string endless = Folder.Write("endless.nc", {"G01X1.", "DO1", "#1=#1+1", "END1"});
   Form->Edit1->setText(QString::fromStdString(endless));
-  Form->Edit2->setText(Folder.QFile("out.ncd"));
+  Form->Edit2->setText(QFilePath(Folder, "out.ncd"));
   Form->Button1Click();
   SpinUntil([] { return false; }, 100);
   Form.reset();
-  EXPECT_EQ(Output(), Bytes({"G01X1."}));
+  EXPECT_EQ(Output(), CrlfLines({"G01X1."}));
 }
 
 TEST_F(MacMainFormTest, ASilentRunWritesItsNotesIntoTheMemoAndCloses) {
@@ -232,16 +233,17 @@ TEST_F(MacMainFormTest, ASilentRunWritesItsNotesIntoTheMemoAndCloses) {
     QString LastMemoLine;
     int Status;
   } cases[] = {
-      {{QString::fromStdString(source), Folder.QFile("out.ncd"), "s"},
+      {{QString::fromStdString(source), QFilePath(Folder, "out.ncd"), "s"},
        QStringLiteral("終わりだよー(Standart Fin)"),
        kExitNormal},
-      {{Folder.QFile("missing.nc"), Folder.QFile("out.ncd"), "s"},
+      {{QFilePath(Folder, "missing.nc"), QFilePath(Folder, "out.ncd"), "s"},
        "Can not Fined the file!",
        kExitRefused},
-      {{QString::fromStdString(source), Folder.QFile("no/out.ncd"), "s"},
+      {{QString::fromStdString(source), QFilePath(Folder, "no/out.ncd"), "s"},
        "Can not Open Output file!",
        kExitRefused},
-      {{QString::fromStdString(Folder.Write("bad.nc", {"#1=5/0"})), Folder.QFile("out.ncd"), "s"},
+      {{QString::fromStdString(Folder.Write("bad.nc", {"#1=5/0"})), QFilePath(Folder, "out.ncd"),
+        "s"},
        "macro error!",
        kExitRunFailed},
   };
@@ -260,11 +262,11 @@ TEST_F(MacMainFormTest, ASilentRunWritesItsNotesIntoTheMemoAndCloses) {
 TEST_F(MacMainFormTest, TheDialectOfTheCommandLineIsUsed) {
   Folder.Write("O9010", {"X[V1]", "M99"});
   const std::string source = Folder.Write("main.nc", {"G65O9010A2.", "M30"});
-  Show({QString::fromStdString(source), Folder.QFile("out.ncd"), "d",
+  Show({QString::fromStdString(source), QFilePath(Folder, "out.ncd"), "d",
         QString::fromStdString(Folder.Path()), "s", "t"});
   ASSERT_TRUE(WaitForRun(*Form));
   EXPECT_EQ(Form->RadioGroup1->ItemIndex(), 2);
-  EXPECT_EQ(Output(), Bytes({"X2.000000", "M30"}));
+  EXPECT_EQ(Output(), CrlfLines({"X2.000000", "M30"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "expander_ui/mac_main_form.h"
+#include "test_support/file_bytes.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST(RuvelantProgram, RunsTheCallOfTheWorkbenchFromTheWorkingFolder) {
   ASSERT_TRUE(run.Finished);
   EXPECT_EQ(run.ExitCode, kExitNormal) << run.Errors.toStdString();
   EXPECT_EQ(ReadBytes(folder.File("outputmac.ncd")),
-            Bytes({"G01X10.000", "G01X1.", "G01X1.", "M30"}));
+            CrlfLines({"G01X10.000", "G01X1.", "G01X1.", "M30"}));
 }
 
 TEST(RuvelantProgram, EndsWithAFailureStatusAfterEveryRefusalOrError) {
@@ -75,18 +76,22 @@ TEST(RuvelantProgram, EndsWithAFailureStatusAfterEveryRefusalOrError) {
     int Status;
     std::string Output;
   } cases[] = {
-      {"statement error", {"G01X1.", "#1=5/0", "M30"}, {"s"}, kExitRunFailed, Bytes({"G01X1."})},
+      {"statement error",
+       {"G01X1.", "#1=5/0", "M30"},
+       {"s"},
+       kExitRunFailed,
+       CrlfLines({"G01X1."})},
       {"missing called file",
        {"G01X1.", "M98P555", "M30"},
        {"s", "f"},
        kExitRunFailed,
-       Bytes({"G01X1."})},
+       CrlfLines({"G01X1."})},
       {"nesting too deep", {"M98P1", "M30"}, {"s", "f"}, kExitRunFailed, ""},
       {"missing GOTO target",
        {"G01X1.", "GOTO99", "M30"},
        {"s"},
        kExitRunFailed,
-       Bytes({"G01X1."})},
+       CrlfLines({"G01X1."})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

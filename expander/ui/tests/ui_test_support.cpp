@@ -4,55 +4,16 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRegularExpression>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "expander_ui/mac_main_form.h"
-
-namespace fs = std::filesystem;
 
 void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
 
-TempFolder::TempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "expander_ui_tests.XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr) {
-    Folder = pattern;
-  }
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  fs::remove_all(Folder, ignored);
-}
-
-std::string TempFolder::Write(const std::string& name,
-                              const std::vector<std::string>& lines) const {
-  const std::string path = File(name);
-  WriteBytes(path, Bytes(lines));
-  return path;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string Bytes(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) {
-    bytes += line + "\r\n";
-  }
-  return bytes;
+QString QFilePath(const TempFolder& folder, const std::string& name) {
+  return QString::fromStdString(folder.File(name));
 }
 
 bool SpinUntil(const std::function<bool()>& condition, int milliseconds) {

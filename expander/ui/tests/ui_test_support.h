@@ -1,5 +1,5 @@
-// Helpers for the ruvelant tests: temporary folders of NC programs, runs of the window and
-// of the program, and the memo's lines.
+// Helpers for the ruvelant tests: paths for the window's fields, runs of the window and the
+// memo's lines.
 #pragma once
 
 #include <QString>
@@ -7,35 +7,16 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <vector>
+
+#include "test_support/temp_folder.h"
 
 // Readable texts in test failures.
 void PrintTo(const QString& text, std::ostream* out);
 
 class TMacMainForm;
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::string& Path() const { return Folder; }
-  std::string File(const std::string& name) const { return Folder + "/" + name; }
-  QString QFile(const std::string& name) const { return QString::fromStdString(File(name)); }
-  // Writes the lines, each ended by CR LF; returns the file's path.
-  std::string Write(const std::string& name, const std::vector<std::string>& lines) const;
-
- private:
-  std::string Folder;
-};
-
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::string& bytes);
-// The lines as CR LF-ended bytes.
-std::string Bytes(const std::vector<std::string>& lines);
+// Path of a file name inside the folder, as the window's fields hold it.
+QString QFilePath(const TempFolder& folder, const std::string& name);
 
 // Processes events until the form's run has ended and its worker is deleted; false after
 // ten seconds.

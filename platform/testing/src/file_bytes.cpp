@@ -28,3 +28,11 @@ std::string Crlf(const std::string& text) {
   }
   return out;
 }
+
+std::string CrlfLines(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    bytes += line + "\r\n";
+  }
+  return bytes;
+}

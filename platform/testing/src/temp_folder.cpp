@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "test_support/file_bytes.h"
+
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
@@ -32,4 +34,11 @@ std::string TempFolder::Listing() const {
     listing += (listing.empty() ? "" : "|") + name;
   }
   return listing;
+}
+
+std::string TempFolder::Write(const std::string& name,
+                              const std::vector<std::string>& lines) const {
+  const std::string path = File(name);
+  WriteBytes(path, CrlfLines(lines));
+  return path;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The bytes of a file; empty when it cannot be read.
 std::string ReadBytes(const std::string& path);
@@ -11,3 +12,5 @@ bool Exists(const std::string& path);
 
 // Text with every "\n" turned into CR LF: the line ends of the files written.
 std::string Crlf(const std::string& text);
+// The lines, each ended by CR LF.
+std::string CrlfLines(const std::vector<std::string>& lines);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A fresh folder under the system's temporary folder, removed with everything in it (even
 // after a test took away its write permission).
@@ -15,6 +16,8 @@ class TempFolder {
   const std::string& Path() const { return Folder; }
   // Path of a file name inside the folder.
   std::string File(const std::string& name) const { return Folder + "/" + name; }
+  // Writes the lines into the folder, each ended by CR LF; returns the file's path.
+  std::string Write(const std::string& name, const std::vector<std::string>& lines) const;
   // Names of the entries in the folder, sorted, joined by "|".
   std::string Listing() const;
 
