@@ -5,6 +5,7 @@
 
 #include "dxf_test_util.h"
 #include "platform/fixed_field.h"
+#include "test_support/golden_files.h"
 
 namespace {
 
@@ -110,11 +111,7 @@ class DxfSampleDimensions : public testing::TestWithParam<const char*> {};
 
 TEST_P(DxfSampleDimensions, BothLinearDimensionsWithTheirTicks) {
   TCal doc;
-  TDxfFile reader;
-  reader.Target = &doc;
-  reader.Option = 0;
-  std::string path = std::string(TEST_DATA_DIR) + "/" + GetParam();
-  ASSERT_EQ(ReadDxf(&reader, path.c_str()), 1);
+  ASSERT_EQ(ReadDxfPath(doc, DataFile(GetParam())), 1);
   int found = 0;
   for (int i = 0; i < doc.Groups.Count; ++i) {
     const MGroup& group = doc.Groups.Data[i];

@@ -6,6 +6,7 @@
 #include "dxf_r2000_pieces.h"
 #include "dxf_test_util.h"
 #include "platform/fixed_field.h"
+#include "test_support/golden_files.h"
 
 namespace {
 
@@ -160,11 +161,7 @@ class DxfSampleLayouts : public testing::TestWithParam<const char*> {};
 
 TEST_P(DxfSampleLayouts, ThePaperSpaceLayoutWithItsViewportsAndText) {
   TCal doc;
-  TDxfFile reader;
-  reader.Target = &doc;
-  reader.Option = 0;
-  std::string path = std::string(TEST_DATA_DIR) + "/" + GetParam();
-  ASSERT_EQ(ReadDxf(&reader, path.c_str()), 1);
+  ASSERT_EQ(ReadDxfPath(doc, DataFile(GetParam())), 1);
   ASSERT_EQ(doc.Layouts.Count, 1);
   const TLayout& layout = doc.Layouts.Data[0];
   EXPECT_EQ(FieldText(layout.Name), "Layout1");

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "document/document.h"
+#include "dxf_test_util.h"
 #include "import/dxf_file.h"
 #include "platform/encoding.h"
 #include "platform/fixed_field.h"
+#include "test_support/golden_files.h"
 
 namespace {
 
@@ -18,13 +20,7 @@ struct Sample {
 
 class DxfSampleTest : public testing::TestWithParam<Sample> {
  protected:
-  void SetUp() override {
-    TDxfFile reader;
-    reader.Target = &doc;
-    reader.Option = 0;
-    std::string path = std::string(TEST_DATA_DIR) + "/" + GetParam().file;
-    ASSERT_EQ(ReadDxf(&reader, path.c_str()), 1);
-  }
+  void SetUp() override { ASSERT_EQ(ReadDxfPath(doc, DataFile(GetParam().file)), 1); }
 
   int LayerNo(const std::string& name) const {
     for (int i = 0; i < doc.Layers.Count; ++i) {

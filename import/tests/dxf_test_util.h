@@ -1,16 +1,14 @@
 // Helpers of the DXF reader tests: DXF text typed as pairs, written to a file and read.
 #pragma once
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "document/document.h"
 #include "import/dxf_file.h"
+#include "test_support/file_bytes.h"
+#include "test_support/temp_folder.h"
 
 // A DXF text made of pairs, the group codes right-aligned in three columns as writers do.
 inline std::string DxfPairs(std::initializer_list<std::pair<int, std::string>> pairs,
@@ -27,29 +25,31 @@ inline std::string DxfPairs(std::initializer_list<std::pair<int, std::string>> p
 // A file in a fresh temporary folder, removed with the object.
 class DxfTempFile {
  public:
-  explicit DxfTempFile(const std::string& content) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dxf_test_XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    path_ = folder_ + "/drawing.dxf";
-    std::ofstream(path_, std::ios::binary) << content;
+  explicit DxfTempFile(const std::string& content) : path_(folder_.File("drawing.dxf")) {
+    WriteBytes(path_, content);
   }
-  ~DxfTempFile() { std::filesystem::remove_all(folder_); }
   const std::string& Path() const { return path_; }
 
  private:
-  std::string folder_;
+  TempFolder folder_;
   std::string path_;
 };
+
+// Reads the DXF file into doc with the reader's options; returns ReadDxf's result.
+inline int ReadDxfPath(TCal& doc, const std::string& path, int option = 0,
+                       TDxfFile* reader = nullptr) {
+  TDxfFile own;
+  TDxfFile& used = reader != nullptr ? *reader : own;
+  used.Target = &doc;
+  used.Option = option;
+  return ReadDxf(&used, path.c_str());
+}
 
 // Reads content as a DXF file into doc with the reader's options; returns ReadDxf's result.
 inline int ReadDxfString(TCal& doc, const std::string& content, int option = 0,
                          TDxfFile* reader = nullptr) {
   DxfTempFile file(content);
-  TDxfFile own;
-  TDxfFile& used = reader != nullptr ? *reader : own;
-  used.Target = &doc;
-  used.Option = option;
-  return ReadDxf(&used, file.Path().c_str());
+  return ReadDxfPath(doc, file.Path(), option, reader);
 }
 
 // The ENTITIES section around entity pairs.

@@ -6,18 +6,16 @@
 #include <string>
 
 #include "document/document.h"
+#include "dxf_test_util.h"
 #include "import/dxf_file.h"
 #include "platform/encoding.h"
 #include "platform/fixed_field.h"
+#include "test_support/golden_files.h"
 
 namespace {
 
 void ReadDataFile(TCal& doc, const char* name, int option = 0) {
-  TDxfFile reader;
-  reader.Target = &doc;
-  reader.Option = option;
-  std::string path = std::string(TEST_DATA_DIR) + "/" + name;
-  ASSERT_EQ(ReadDxf(&reader, path.c_str()), 1);
+  ASSERT_EQ(ReadDxfPath(doc, DataFile(name), option), 1);
 }
 
 TEST(DxfTypedFiles, Release12WithCrLf) {

@@ -6,6 +6,7 @@
 #include "dxf_r2000_pieces.h"
 #include "dxf_test_util.h"
 #include "platform/fixed_field.h"
+#include "test_support/golden_files.h"
 
 namespace {
 
@@ -186,11 +187,8 @@ class DxfSampleViewports : public testing::TestWithParam<const char*> {};
 TEST_P(DxfSampleViewports, BothViewportsShowTheModelWithItsBlocks) {
   TCal doc;
   TDxfFile reader;
-  reader.Target = &doc;
-  reader.Option = 0;
   reader.PaperLoad = 1;
-  std::string path = std::string(TEST_DATA_DIR) + "/" + GetParam();
-  ASSERT_EQ(ReadDxf(&reader, path.c_str()), 1);
+  ASSERT_EQ(ReadDxfPath(doc, DataFile(GetParam()), 0, &reader), 1);
   ASSERT_EQ(doc.Layouts.Count, 1);
   const TLayout& layout = doc.Layouts.Data[0];
   ASSERT_EQ(layout.Groups.Count, 2);

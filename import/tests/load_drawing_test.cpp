@@ -1,37 +1,31 @@
 #include "import/load_drawing.h"
 
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "document/calfile.h"
 #include "import/xy_text_reader.h"
 #include "platform/fixed_field.h"
+#include "test_support/file_bytes.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
 class LoadDrawingTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/load-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void SetUp() override { ASSERT_FALSE(folder_.Path().empty()); }
 
   // Writes a file into the test's folder and returns its path.
   std::string Write(const std::string& name, const std::string& bytes) {
-    std::string path = folder_ + "/" + name;
+    std::string path = folder_.File(name);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
+    WriteBytes(path, bytes);
     return path;
   }
 
-  std::string folder_;
+  TempFolder folder_;
 };
 
 // A document holding one point, a layer, a layout, a view and a file name.
@@ -105,7 +99,7 @@ TEST_F(LoadDrawingTest, FailuresLeaveTheDocumentAsItWas) {
       "#~not an ME10 header\nX1 Y1\n",
   };
   for (const std::string& bytes : cases) {
-    std::string path = bytes.empty() ? folder_ + "/missing.cal" : Write("bad.txt", bytes);
+    std::string path = bytes.empty() ? folder_.File("missing.cal") : Write("bad.txt", bytes);
     for (bool replace : {true, false}) {
       TCal doc;
       FillDocument(doc);
@@ -115,9 +109,9 @@ TEST_F(LoadDrawingTest, FailuresLeaveTheDocumentAsItWas) {
   }
   TCal doc;
   FillDocument(doc);
-  std::filesystem::create_directories(folder_ + "/folder.dxf");
-  EXPECT_EQ(LoadDrawing(&doc, (folder_ + "/folder.dxf").c_str(), true), 0);
-  EXPECT_EQ(LoadDrawing(&doc, folder_.c_str(), true), 0);
+  std::filesystem::create_directories(folder_.File("folder.dxf"));
+  EXPECT_EQ(LoadDrawing(&doc, folder_.File("folder.dxf").c_str(), true), 0);
+  EXPECT_EQ(LoadDrawing(&doc, folder_.Path().c_str(), true), 0);
   EXPECT_EQ(LoadDrawing(&doc, nullptr, true), 0);
   ExpectUnchanged(doc);
 }

@@ -2,19 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "mi_test_files.h"
 #include "platform/fixed_field.h"
+#include "test_support/file_bytes.h"
+#include "test_support/golden_files.h"
 
 namespace {
-
-std::string Fixture(const char* name) {
-  return std::string(TEST_DATA_DIR) + "/" + name;
-}
 
 std::vector<int> Items(const MARRY<int>& list) {
   return std::vector<int>(list.Data, list.Data + list.Count);
@@ -36,7 +31,7 @@ void ExpectAttributes(const MObj& obj, int color, int lineType, int width, int v
 using MiFixtureTest = MiFileTest;
 
 TEST_F(MiFixtureTest, Version231RecordsCarryReferences) {
-  ASSERT_EQ(ReadPath(Fixture("drawing_v231.mi")), 1);
+  ASSERT_EQ(ReadPath(DataFile("drawing_v231.mi")), 1);
   EXPECT_DOUBLE_EQ(Reader.Version, 2.31);
   ASSERT_EQ(Reader.Parts.Count, 2);
   const TMIPart& plate = Reader.Parts.Data[0];
@@ -95,7 +90,7 @@ TEST_F(MiFixtureTest, Version231RecordsCarryReferences) {
 }
 
 TEST_F(MiFixtureTest, Version231BuildsLayersNestedGroupsAndEntities) {
-  ASSERT_EQ(ReadPath(Fixture("drawing_v231.mi")), 1);
+  ASSERT_EQ(ReadPath(DataFile("drawing_v231.mi")), 1);
   ASSERT_EQ(Cal.Layers.Count, 2);
   EXPECT_EQ(Cal.Layers.Data[0].Name, "5");
   EXPECT_EQ(Cal.Layers.Data[0].No, 5);
@@ -178,7 +173,7 @@ TEST_F(MiFixtureTest, Version231BuildsLayersNestedGroupsAndEntities) {
 }
 
 TEST_F(MiFixtureTest, Version20RecordsHaveNoReferenceLines) {
-  ASSERT_EQ(ReadPath(Fixture("drawing_v20.mi")), 1);
+  ASSERT_EQ(ReadPath(DataFile("drawing_v20.mi")), 1);
   EXPECT_DOUBLE_EQ(Reader.Version, 2.0);
   ASSERT_EQ(Reader.Parts.Count, 1);
   const TMIPart& frame = Reader.Parts.Data[0];
@@ -214,8 +209,7 @@ TEST_F(MiFixtureTest, Version20RecordsHaveNoReferenceLines) {
 // Every prefix of a drawing reads without fault: before the header line is complete the read
 // fails, after it the read succeeds and keeps what it could read.
 TEST_F(MiFixtureTest, EveryCutOffPrefixEndsTheReadCleanly) {
-  std::ifstream in(Fixture("drawing_v231.mi"), std::ios::binary);
-  std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string whole = ReadBytes(DataFile("drawing_v231.mi"));
   size_t headerEnd = whole.find("#~3") + 3;
   for (size_t length = 0; length <= whole.size(); ++length) {
     TCal cal;

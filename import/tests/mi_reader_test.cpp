@@ -34,7 +34,7 @@ TEST_F(MiReaderTest, FailsWithoutTargetPathOrFile) {
   EXPECT_EQ(ReadMiFile(nullptr, path.c_str()), 0);
   EXPECT_EQ(ReadMiFile(&Reader, ""), 0);
   EXPECT_EQ(ReadMiFile(&Reader, nullptr), 0);
-  EXPECT_EQ(ReadPath(Folder + "/missing.mi"), 0);
+  EXPECT_EQ(ReadPath(Folder.File("missing.mi")), 0);
 }
 
 TEST_F(MiReaderTest, EmptyPathArgumentReadsTheStoredPath) {

@@ -1,12 +1,8 @@
 #include "mi_test_files.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
-
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
+#include "test_support/file_bytes.h"
 
 namespace {
 
@@ -86,19 +82,12 @@ std::string MiAssembly(int no, std::string_view name, double scale, double offse
 }
 
 MiFileTest::MiFileTest() {
-  std::string pattern = std::filesystem::temp_directory_path().string() + "/mi-XXXXXX";
-  Folder = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
   Reader.Cal = &Cal;
 }
 
-MiFileTest::~MiFileTest() {
-  std::error_code ignored;
-  std::filesystem::remove_all(Folder, ignored);
-}
-
 std::string MiFileTest::Write(const std::string& text) {
-  std::string path = Folder + "/drawing.mi";
-  std::ofstream(path, std::ios::binary) << text;
+  std::string path = Folder.File("drawing.mi");
+  WriteBytes(path, text);
   return path;
 }
 

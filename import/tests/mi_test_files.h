@@ -8,6 +8,7 @@
 
 #include "document/document.h"
 #include "import/mi_file.h"
+#include "test_support/temp_folder.h"
 
 // The file start up to the version line: a header of twelve lines after "#~3".
 std::string MiHeader(std::string_view version);
@@ -35,7 +36,6 @@ std::string MiAssembly(int no, std::string_view name, double scale, double offse
 class MiFileTest : public ::testing::Test {
  protected:
   MiFileTest();
-  ~MiFileTest() override;
 
   // Writes the text and returns ReadMiFile's result.
   int Read(const std::string& text);
@@ -45,7 +45,7 @@ class MiFileTest : public ::testing::Test {
   // The document's top-level group named name; fails the test when there is none.
   const MGroup& Group(const char* name);
 
-  std::string Folder;
+  TempFolder Folder;
   TCal Cal;
   TMIFile Reader;
 };
