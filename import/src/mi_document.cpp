@@ -1,6 +1,7 @@
 // The records of a read ".mi" file into the target document.
 #include <string_view>
 
+#include "document/group_size.h"
 #include "import/mi_document.h"
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
@@ -52,24 +53,6 @@ int LayerPosition(const TLayerList& layers, int no) {
 // copies of copies, doubling the drawing with every level; placements stop beyond this size.
 constexpr size_t kMaxPlacedBytes = size_t{128} << 20;
 
-template <typename T>
-size_t ArrayBytes(const MARRY<T>& items) {
-  return (static_cast<size_t>(items.Count) + 1) * sizeof(T);
-}
-
-// Storage of a deep copy of the group's arrays and members (each array keeps a spare slot).
-size_t CopyBytes(const MGroup& group) {
-  size_t bytes = ArrayBytes(group.Points) + ArrayBytes(group.Circles) + ArrayBytes(group.Lines) +
-                 ArrayBytes(group.SLines) + ArrayBytes(group.Texts) + ArrayBytes(group.Groups) +
-                 ArrayBytes(group.Splines) + ArrayBytes(group.Beziers) + ArrayBytes(group.Drews) +
-                 ArrayBytes(group.Measures) + ArrayBytes(group.Angles) +
-                 ArrayBytes(group.ViewPorts);
-  for (int i = 0; i < group.Groups.Count; ++i) {
-    bytes += CopyBytes(group.Groups.Data[i]);
-  }
-  return bytes;
-}
-
 // Places a copy of the last group numbered sub.PartNo in parent, relative to the parent, and
 // marks every group so numbered as nested. Nothing happens when the copy would pass the
 // remaining budget of placed bytes.
@@ -84,7 +67,7 @@ void PlaceSubAssembly(MARRY<MGroup>& groups, MGroup& parent, const mi_sub_asse& 
   if (placed == nullptr) {
     return;
   }
-  size_t bytes = sizeof(MGroup) + CopyBytes(*placed);
+  size_t bytes = GroupCopyBytes(*placed);
   if (bytes > budget) {
     return;
   }
