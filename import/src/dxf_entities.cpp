@@ -28,33 +28,47 @@ void ArcEnd(LPoint& end, double cx, double cy, double r, double degrees) {
   end.z = 0;
 }
 
-}  // namespace
+// The values of ARC and CIRCLE: centre, radius and, for an arc, start and end angles.
+struct CirclePairs {
+  double cx = 0;
+  double cy = 0;
+  double r = 0;
+  double a1 = 0;
+  double a2 = 0;
+};
 
-int ReadDxfArc(TDxfFile* reader, MCircle& circle) {
+// Reads the pairs of an ARC or CIRCLE entity; returns the owner handle.
+int ReadCirclePairs(TDxfFile* reader, MCircle& circle, CirclePairs& c) {
   circle.Name[0] = 0;
-  double cx = 0, cy = 0, r = 0, a1 = 0, a2 = 0;
-  int owner = ReadDxfEntityPairs(reader, circle, kCurveAttributes, [&](int code) {
+  return ReadDxfEntityPairs(reader, circle, kCurveAttributes, [&](int code) {
     switch (code) {
       case 10:
-        cx = DxfDouble(reader);
+        c.cx = DxfDouble(reader);
         break;
       case 20:
-        cy = DxfDouble(reader);
+        c.cy = DxfDouble(reader);
         break;
       case 40:
-        r = DxfDouble(reader);
+        c.r = DxfDouble(reader);
         break;
       case 50:
-        a1 = DxfDouble(reader);
+        c.a1 = DxfDouble(reader);
         break;
       case 51:
-        a2 = DxfDouble(reader);
+        c.a2 = DxfDouble(reader);
         break;
     }
   });
-  ArcEnd(circle.Ps, cx, cy, r, a1);
-  ArcEnd(circle.Pe, cx, cy, r, a2);
-  SetCircleCentre(circle, cx, cy, r);
+}
+
+}  // namespace
+
+int ReadDxfArc(TDxfFile* reader, MCircle& circle) {
+  CirclePairs c;
+  int owner = ReadCirclePairs(reader, circle, c);
+  ArcEnd(circle.Ps, c.cx, c.cy, c.r, c.a1);
+  ArcEnd(circle.Pe, c.cx, c.cy, c.r, c.a2);
+  SetCircleCentre(circle, c.cx, c.cy, c.r);
   circle.Arc = 1;
   circle.EndsSet = 1;
   if (reader->Option & 1) {
@@ -66,22 +80,9 @@ int ReadDxfArc(TDxfFile* reader, MCircle& circle) {
 }
 
 int ReadDxfCircle(TDxfFile* reader, MCircle& circle) {
-  circle.Name[0] = 0;
-  double cx = 0, cy = 0, r = 0;
-  int owner = ReadDxfEntityPairs(reader, circle, kCurveAttributes, [&](int code) {
-    switch (code) {
-      case 10:
-        cx = DxfDouble(reader);
-        break;
-      case 20:
-        cy = DxfDouble(reader);
-        break;
-      case 40:
-        r = DxfDouble(reader);
-        break;
-    }
-  });
-  SetCircleCentre(circle, cx, cy, r);
+  CirclePairs c;
+  int owner = ReadCirclePairs(reader, circle, c);
+  SetCircleCentre(circle, c.cx, c.cy, c.r);
   circle.Arc = 0;
   circle.EndsSet = 0;
   if (reader->Option & 1) {
