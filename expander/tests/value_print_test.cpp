@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstring>
 #include <string>
 
 #include "platform/number_text.h"
 #include "test_support.h"
+#include "test_support/process_settings.h"
 
 namespace {
 
@@ -20,10 +20,7 @@ TEST(ValuePrint, MatchesPrintfInEveryLocale) {
       {"0.0000015", 0.0000015}, {"0-0", 0.0},         {"1000000*1000000*1000000*1000000", 1e24},
       {"2.0005", 2.0005},       {"-0.0005", -0.0005}, {"123456789.123456789", 123456789.123456789},
   };
-  const char* previous = std::setlocale(LC_ALL, nullptr);
-  const std::string restore = previous == nullptr ? "C" : previous;
-  for (const char* locale : {"C", "de_DE.UTF-8"}) {
-    std::setlocale(LC_ALL, locale);
+  const auto check = [&](const char* locale) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(locale) + " " + c.Expression);
       auto macro = MakeMacro(Dialect::Meldas);
@@ -35,8 +32,10 @@ TEST(ValuePrint, MatchesPrintfInEveryLocale) {
       SetVariable(*macro, "#1", c.Value);
       EXPECT_EQ(RunLine(*macro, "X#1").Output, "X" + FormatText("%.3lf", c.Value));
     }
-  }
-  std::setlocale(LC_ALL, restore.c_str());
+  };
+  check("C");
+  CommaLocale comma;
+  check("de_DE.UTF-8");
 }
 
 }  // namespace
