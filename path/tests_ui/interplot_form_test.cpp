@@ -53,6 +53,7 @@ class InterplotForm : public testing::Test {
       (Form.*button)->click();
       return dialog.result();
     });
+    Form.setResult(mrNone);
     return ShowModal(Form);
   }
 
@@ -128,20 +129,55 @@ TEST_F(InterplotForm, CancelLeavesTheSplineUntouched) {
   EXPECT_EQ(Form.Spline, nullptr);
 }
 
-TEST_F(InterplotForm, FieldWithoutANumberWritesNothing) {
+// OK on a field without a number shows the error and keeps the dialog open with the spline
+// bound and untouched; cancel then ends it writing nothing.
+TEST_F(InterplotForm, FieldWithoutANumberKeepsTheDialogOpen) {
   for (QLineEdit* TInterplotForm::*field : {&TInterplotForm::Edit1, &TInterplotForm::Edit2,
                                             &TInterplotForm::Edit3, &TInterplotForm::Edit4}) {
     Scripted.Messages.clear();
     Form.SetSpline(&Drawing, &Spline);
-    ShowAndPress(&TInterplotForm::BitBtn1, [&](TInterplotForm& form) {
+    const int result = ShowAndPress(&TInterplotForm::BitBtn2, [&](TInterplotForm& form) {
       ChangeEveryField(form);
       (form.*field)->setText("abc");
+      form.BitBtn1->click();
+      EXPECT_EQ(form.result(), mrNone);
+      EXPECT_EQ(form.Spline, &Spline);
+      ExpectUntouched();
     });
+    EXPECT_EQ(result, mrCancel);
     ASSERT_EQ(Scripted.Messages.size(), 1u);
     EXPECT_TRUE(Scripted.Messages[0].Text.contains("abc"));
     ExpectUntouched();
     EXPECT_EQ(Form.Spline, nullptr);
   }
+}
+
+TEST_F(InterplotForm, OkAfterCorrectingTheFieldWritesEverything) {
+  Form.SetSpline(&Drawing, &Spline);
+  const int result = ShowAndPress(&TInterplotForm::BitBtn1, [this](TInterplotForm& form) {
+    ChangeEveryField(form);
+    form.Edit3->setText("0,1");
+    form.BitBtn1->click();
+    EXPECT_EQ(form.result(), mrNone);
+    form.Edit3->setText("0.1");
+  });
+  EXPECT_EQ(result, mrOk);
+  EXPECT_EQ(Scripted.Messages.size(), 1u);
+  EXPECT_EQ(Spline.Kind, 9);
+  EXPECT_EQ(Spline.BDegree, 2.5);
+  EXPECT_EQ(Spline.Pitch, 0.5);
+  EXPECT_EQ(Spline.LineTol, 0.1);
+  EXPECT_EQ(Spline.ArcTol, 0.3);
+  EXPECT_EQ(FieldText(Spline.Name), kCurveName);
+  EXPECT_EQ(Form.Spline, nullptr);
+}
+
+// With no spline bound there is nothing to convert: OK closes.
+TEST_F(InterplotForm, OkWithoutASplineCloses) {
+  Form.SetSpline(&Drawing, nullptr);
+  Form.Edit1->setText("abc");
+  EXPECT_EQ(ShowAndPress(&TInterplotForm::BitBtn1), mrOk);
+  EXPECT_TRUE(Scripted.Messages.empty());
 }
 
 TEST_F(InterplotForm, LongNamesAreCutToTheField) {

@@ -112,18 +112,46 @@ TEST_F(FormNurbsTest, GridsGoBackIntoTheSpline) {
   EXPECT_TRUE(Scripted.Messages.empty());
 }
 
-TEST_F(FormNurbsTest, FaultyCellKeepsTheValuesBeforeIt) {
-  Form.SetSpline(&Spline);
-  SetCell(Form.StringGrid, 1, "7");
-  SetCell(Form.StringGrid, 3, "x");
-  SetCell(Form.StringGrid, 4, "9");
-  SetCell(Form.StringGrid1, 2, "5");
-  Form.StringGridExit();
-  ASSERT_EQ(Scripted.Messages.size(), 1u);
-  EXPECT_TRUE(Scripted.Messages[0].Text.contains("x"));
-  EXPECT_EQ(Values(Spline.Weights), (std::vector<double>{7, 1, 1, 1, 1, 1}));
-  EXPECT_EQ(Spline.Knots.Data[1], 0);
-  EXPECT_EQ(Spline.Points.Ready, 0);
+// A cell without a number, in either grid, shows the error and stores no cell of either grid:
+// the spline keeps its lists and its curve. Corrected, the next exit stores them all.
+TEST_F(FormNurbsTest, FaultyCellStoresNothing) {
+  struct Case {
+    QTableWidget* TFormNurbs::*grid;
+    int row;
+    QString bad;
+  };
+  const std::vector<Case> cases = {{&TFormNurbs::StringGrid, 3, "x"},
+                                   {&TFormNurbs::StringGrid, 6, ""},
+                                   {&TFormNurbs::StringGrid1, 2, "0,5"}};
+  for (const Case& c : cases) {
+    Form.SetSpline(&Spline);
+    const std::vector<double> weights = Values(Spline.Weights);
+    const std::vector<double> knots = Values(Spline.Knots);
+    Spline.Points.Ready = 1;
+    Scripted.Messages.clear();
+    Redraws = 0;
+    SetCell(Form.StringGrid, 1, "7");
+    SetCell(Form.StringGrid1, 10, "5");
+    SetCell(Form.*c.grid, c.row, c.bad);
+    Form.StringGridExit();
+    ASSERT_EQ(Scripted.Messages.size(), 1u) << c.row;
+    EXPECT_TRUE(Scripted.Messages[0].Text.contains("'" + c.bad + "'")) << c.row;
+    EXPECT_EQ(Values(Spline.Weights), weights) << c.row;
+    EXPECT_EQ(Values(Spline.Knots), knots) << c.row;
+    EXPECT_EQ(Spline.Points.Ready, 1) << c.row;
+    EXPECT_EQ(Redraws, 0) << c.row;
+
+    SetCell(Form.*c.grid, c.row, "0.5");
+    Form.StringGridExit();
+    EXPECT_EQ(Scripted.Messages.size(), 1u) << c.row;
+    EXPECT_EQ(Spline.Weights.Data[0], 7) << c.row;
+    EXPECT_EQ(Spline.Knots.Data[9], 5) << c.row;
+    EXPECT_EQ(((Form.*c.grid) == Form.StringGrid ? Spline.Weights : Spline.Knots).Data[c.row - 1],
+              0.5)
+        << c.row;
+    EXPECT_EQ(Spline.Points.Ready, 0) << c.row;
+    EXPECT_EQ(Redraws, 1) << c.row;
+  }
 }
 
 // Once the drawing changed the dialog holds no spline: nothing is written any more.

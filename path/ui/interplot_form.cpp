@@ -56,10 +56,7 @@ TInterplotForm::TInterplotForm(QWidget* owner) : QDialog(owner) {
   }
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] {
-    OkClick();
-    done(mrOk);
-  });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { OkClick(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { done(mrCancel); });
   connect(this, &QDialog::finished, this, [this] { FormClose(); });
 }
@@ -153,9 +150,13 @@ void TInterplotForm::Button1Click() {
 }
 
 void TInterplotForm::OkClick() {
-  if (Spline == nullptr) {
+  if (Spline != nullptr && !WriteSpline()) {
     return;
   }
+  done(mrOk);
+}
+
+bool TInterplotForm::WriteSpline() {
   double degree = 0;
   double pitch = 0;
   double lineTol = 0;
@@ -164,7 +165,7 @@ void TInterplotForm::OkClick() {
                          {Edit1->text(), pitch},
                          {Edit3->text(), lineTol},
                          {Edit4->text(), arcTol}})) {
-    return;
+    return false;
   }
   Spline->Kind = RadioGroup1->ItemIndex();
   Spline->BDegree = degree;
@@ -178,6 +179,7 @@ void TInterplotForm::OkClick() {
   Spline->LineTol = lineTol;
   Spline->ArcTol = arcTol;
   Spline = nullptr;
+  return true;
 }
 
 void TInterplotForm::FormClose() {

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "path/ipol.h"
 #include "platform_ui/float_text.h"
@@ -42,20 +43,29 @@ void FillGrid(QTableWidget* grid, const QString& caption, const LDatas& values) 
   }
 }
 
-// Column 1 of the value rows into values, in order; false at the first cell without a number.
-bool ReadGrid(const QTableWidget* grid, LDatas& values) {
+// Column 1 of the value rows, in order; false, with the conversion error shown, at the first
+// cell without a number.
+bool ConvertGrid(const QTableWidget* grid, std::vector<double>& values) {
+  values.clear();
   for (int row = 1; row < grid->rowCount(); ++row) {
     double value = 0;
     if (!NumberOfField(Cell(grid, 1, row), value)) {
       return false;
     }
-    if (row - 1 < values.Count) {
-      values.Data[row - 1] = value;
-    } else {
-      values.Add(value);
-    }
+    values.push_back(value);
   }
   return true;
+}
+
+// The grid's values over the front of the list, which grows to hold them all.
+void StoreValues(const std::vector<double>& values, LDatas& list) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (int(i) < list.Count) {
+      list.Data[i] = values[i];
+    } else {
+      list.Add(values[i]);
+    }
+  }
 }
 
 void Fill(LDatas& values, int count, double value) {
@@ -114,10 +124,13 @@ void TFormNurbs::StringGridExit() {
   if (Spline == nullptr) {
     return;
   }
-  if (ReadGrid(StringGrid, Spline->Weights)) {
-    ReadGrid(StringGrid1, Spline->Knots);
+  std::vector<double> weights;
+  std::vector<double> knots;
+  if (!ConvertGrid(StringGrid, weights) || !ConvertGrid(StringGrid1, knots)) {
+    return;
   }
-  // Even after a faulty cell the values before it are stored: the curve is recomputed.
+  StoreValues(weights, Spline->Weights);
+  StoreValues(knots, Spline->Knots);
   Spline->Points.Ready = 0;
   if (OnSplineChanged) {
     OnSplineChanged(this);

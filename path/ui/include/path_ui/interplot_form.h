@@ -25,8 +25,8 @@ class TInterplotForm : public QDialog {
   void RadioGroup1Click();
   // Chooses the swatch colour.
   void Button1Click();
-  // Writes the controls into the bound spline and unbinds it; a field without a number shows
-  // the conversion error and nothing is written.
+  // Writes the controls into the bound spline, unbinds it and closes with OK. A field without
+  // a number shows the conversion error: nothing is written and the dialog stays open.
   void OkClick();
   // Unbinds the spline.
   void FormClose();
@@ -52,6 +52,9 @@ class TInterplotForm : public QDialog {
 
  private:
   void BuildControls();
+  // Converts the number fields, then writes every control into the bound spline and unbinds
+  // it; false, with nothing written, when a field holds no number.
+  bool WriteSpline();
   // Shows the degree, weight and tolerance fields that the function index uses.
   void ShowFieldsFor(int index);
 };

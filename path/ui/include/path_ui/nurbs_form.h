@@ -18,8 +18,8 @@ class TFormNurbs : public QDialog {
   // flag.
   void SetSpline(MSpline* spline);
   // Click in or leaving either grid: the grids' values go back into the bound spline, which
-  // is then recomputed and redrawn. A cell without a number shows the conversion error; the
-  // cells before it are stored.
+  // is then recomputed and redrawn. A cell without a number shows the conversion error and
+  // leaves the spline as it was: no cell is stored.
   void StringGridExit();
   // Lets go of the bound spline and empties the grids; called whenever the drawing changes
   // (opened, undone, entities deleted), so that the dialog never writes into a spline that is
