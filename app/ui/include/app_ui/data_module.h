@@ -1,0 +1,104 @@
+// TDataModule1: the holder of the workbench's working data: the current drawing with its undo
+// history and crash backup, the hole job, the path output settings and the three toolpaths;
+// opens, saves and transforms the drawing.
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <string>
+
+#include "app/cal_history.h"
+#include "document/document.h"
+#include "holes/hole_records.h"
+#include "path/plot.h"
+#include "path/post_data.h"
+#include "platform_ui/file_dialog.h"
+
+class QAction;
+
+class TDataModule1 : public QObject {
+ public:
+  explicit TDataModule1(QObject* owner = nullptr);
+  // Deletes the crash backup, then frees the paths and the drawings.
+  ~TDataModule1() override;
+
+  // The actions the menus and tool bars carry.
+  QAction* OpenCal;
+  QAction* SaveCal;
+  QAction* Before;
+  QAction* After;
+  QAction* MoveOrg;
+  QAction* RoundOrg;
+  QAction* OrgMoveToPoint;
+  QAction* Mirror;
+  QAction* Setting;
+  TOpenDialog OpenDialog1;
+
+  // Created once and never replaced: opening, undo and redo change their contents in place.
+  TCal* NowCal;
+  TCalHistory History;
+  WORK Work;
+  PostData PlotPost;
+  TPlot* NowPlot;
+  TPlot* StockPlot;
+  TPlot* OffsetPlot;
+
+  // The drawing named on the command line; empty when none.
+  std::string CommandLineFile;
+
+  // Sets up the tabs, then opens the drawing named on the command line, if any.
+  void OpenCommandLineFile();
+  // Opens a drawing into NowCal (a data file, DXF, ME10 or X/Y text), asking first to save
+  // unsaved changes. A drawing that does not open shows "失敗しました" and leaves the current
+  // drawing, its name, its path and the screen as they were. True when the drawing was opened.
+  bool OpenCalFile(const std::string& path);
+  void OpenCalExecute();
+  // Empties the drawing and the current path and redraws.
+  void ClearCurrent();
+  // Undo and redo: the previous or next snapshot (or the current one at either end) replaces
+  // the drawing; the current path is emptied.
+  void BeforeExecute();
+  void AfterExecute();
+  // The drawing becomes the newest snapshot and is marked modified; the crash backup is
+  // written. The backup write's result.
+  bool PushCalHistory();
+  // Saves the drawing under its own name (asking before an existing file is replaced); a
+  // success clears the modified flag and deletes the crash backup.
+  void SaveCalExecute();
+  // Asks to save a changed drawing: true when the program may go on (saved or not wanted).
+  bool QuerySaveCal();
+  void DataModuleDestroy();
+  // The settings dialog.
+  void SettingExecute();
+
+  // Whole-drawing transforms: kind 0 moves the origin, 1 rotates about (0, 0), 2 mirrors
+  // (mirrorMode 0 in the X axis, 1 in the Y axis, 2 both); then the picked points of the path
+  // are emptied, the tabs redrawn and a snapshot pushed.
+  void TransformCal(int kind, int mirrorMode, LPoint origin, double angle);
+  // Rotation about the origin by an angle asked for in DataDlg.
+  void RoundOrgExecute();
+  // The origin moves to a point asked for in PointDlg.
+  void MoveOrgExecute();
+  // Moves the origin to the first picked point of the path; nothing without one.
+  void OrgMoveToPointExecute();
+  // Mirror in the axes checked in FormMirror; nothing when none is checked.
+  void MirrorExecute();
+  // The box of the drawing's entities; 1 with the box written, 0 for a flat box.
+  int CalExtent(double& minX, double& minY, double& maxX, double& maxY) const;
+
+ private:
+  void RefreshFrames();
+  // Writes the drawing under its own name; false (nothing written) without one.
+  bool SaveUnderOwnName();
+  // Dialogs bound to entities of the drawing let go of them.
+  void ForgetEntities();
+  void RestoreSnapshot(const TCal& snapshot);
+
+  std::unique_ptr<TCal> Cal;
+  std::unique_ptr<TPlot> Plots[3];
+};
+
+extern TDataModule1* DataModule1;
+
+// "失敗しました" captioned "error".
+void ShowFailure();

@@ -1,0 +1,78 @@
+// TMainForm: the main window with the three tabs, the main menu, dropped files, the start of
+// the macro expander and the way out.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QTabWidget;
+class TAnaFrame;
+class TPlotFrame;
+class TToolsFrame;
+
+class TMainForm : public QMainWindow {
+ public:
+  explicit TMainForm(QWidget* owner = nullptr);
+
+  // First show: the macro paths (or the first-run dialog when the settings key is missing),
+  // the tabs, accepting dropped files and the version text of the status bars.
+  void FormShow();
+  // Opens each file of a drop in turn; the last one stays open.
+  void FilesDropped(const QStringList& files);
+  void PageControl1Change(int page);
+  void FormMouseWheel(int wheelDelta);
+  // True when the program may end: a changed drawing has been saved or given up. Once true,
+  // closing asks nothing more.
+  bool FormCloseQuery();
+  void N3Click();
+  // Starts ruvelant on the default NC file; a failed start is reported.
+  void Macro1Click();
+  // "Bye": once the way out is confirmed, erases the settings key and closes.
+  void AllClearClick();
+  void InitialSettingMenuClick();
+  // Asks to save a changed drawing; when the exit goes ahead, erases the settings key
+  // "Software\Kv\Zunbel" if asked to, and closes the window. False when the user stayed.
+  bool ExitProgram(bool eraseSettings);
+
+  void InitFrames();
+  void RefreshFrames();
+
+  QTabWidget* PageControl1;
+  QWidget* TabSheet2;
+  QWidget* TabSheet3;
+  QWidget* TabSheet1;
+  TAnaFrame* FrameAna1;
+  TToolsFrame* ToolsFrame1;
+  TPlotFrame* PlotFrame1;
+  QMenu* File1;
+  QAction* Open1;
+  QAction* Macro1;
+  QAction* Setting1;
+  QMenu* N1;
+  QAction* N3;
+  QAction* AllClear;
+  QAction* InitialSettingMenu;
+  QString StatusText;
+  bool PathTabVisited = false;
+  bool HoleTabVisited = false;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void BuildMenu();
+  void BuildTabs();
+
+  bool Shown = false;
+  // The way out was confirmed; closing asks nothing more.
+  bool ExitConfirmed = false;
+};
+
+extern TMainForm* MainForm;
+
+// The running program's version, "-" when it has none.
+QString GetFileVersionText();

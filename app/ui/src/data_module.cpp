@@ -1,0 +1,211 @@
+#include "app_ui/data_module.h"
+
+#include <QAction>
+#include <QFile>
+
+#include "app/cal_file_names.h"
+#include "app_ui/form_set.h"
+#include "app_ui/main_form.h"
+#include "document/calfile.h"
+#include "import/load_drawing.h"
+#include "path_ui/nurbs_form.h"
+#include "platform/fixed_field.h"
+#include "platform/paths.h"
+#include "platform_ui/dialog_host.h"
+#include "platform_ui/text_convert.h"
+
+TDataModule1* DataModule1 = nullptr;
+
+namespace {
+
+QAction* MakeAction(QObject* owner, const QString& caption, const QString& hint,
+                    void (TDataModule1::*handler)(), TDataModule1* module) {
+  auto* action = new QAction(caption, owner);
+  action->setToolTip(hint.isEmpty() ? caption : hint);
+  action->setStatusTip(hint);
+  QObject::connect(action, &QAction::triggered, owner, [module, handler] { (module->*handler)(); });
+  return action;
+}
+
+}  // namespace
+
+void ShowFailure() {
+  MessageBox(QStringLiteral("失敗しました"), QStringLiteral("error"), MB_OK);
+}
+
+TDataModule1::TDataModule1(QObject* owner)
+    : QObject(owner),
+      OpenCal(MakeAction(this, QStringLiteral("開く"), QStringLiteral("Quorファイルを開く"),
+                         &TDataModule1::OpenCalExecute, this)),
+      SaveCal(MakeAction(this, QStringLiteral("SaveCal"), QStringLiteral("Calファイルを保存"),
+                         &TDataModule1::SaveCalExecute, this)),
+      Before(MakeAction(this, QStringLiteral("Before"), QString(), &TDataModule1::BeforeExecute,
+                        this)),
+      After(
+          MakeAction(this, QStringLiteral("After"), QString(), &TDataModule1::AfterExecute, this)),
+      MoveOrg(MakeAction(this, QStringLiteral("MoveOrg"),
+                         QStringLiteral("原点移動(ダイアログ入力)"), &TDataModule1::MoveOrgExecute,
+                         this)),
+      RoundOrg(MakeAction(this, QStringLiteral("RoundOrg"), QStringLiteral("原点で回転"),
+                          &TDataModule1::RoundOrgExecute, this)),
+      OrgMoveToPoint(MakeAction(this, QStringLiteral("OrgMoveToPoint"),
+                                QStringLiteral("選択点に原点を移動"),
+                                &TDataModule1::OrgMoveToPointExecute, this)),
+      Mirror(MakeAction(this, QStringLiteral("Mirror"), QStringLiteral("ミラー"),
+                        &TDataModule1::MirrorExecute, this)),
+      Setting(MakeAction(this, QStringLiteral("全般設定"), QStringLiteral("全般設定"),
+                         &TDataModule1::SettingExecute, this)),
+      Cal(std::make_unique<TCal>()) {
+  OpenDialog1.InitialDir = QStringLiteral(".");
+  NowCal = Cal.get();
+  for (std::unique_ptr<TPlot>& plot : Plots) {
+    plot = std::make_unique<TPlot>();
+    plot->Post = &PlotPost;
+  }
+  NowPlot = Plots[0].get();
+  StockPlot = Plots[1].get();
+  OffsetPlot = Plots[2].get();
+}
+
+TDataModule1::~TDataModule1() {
+  DataModuleDestroy();
+}
+
+void TDataModule1::RefreshFrames() {
+  if (MainForm != nullptr) {
+    MainForm->RefreshFrames();
+  }
+}
+
+void TDataModule1::ForgetEntities() {
+  if (FormNurbs != nullptr) {
+    FormNurbs->ForgetSpline();
+  }
+}
+
+void TDataModule1::OpenCommandLineFile() {
+  if (MainForm != nullptr) {
+    MainForm->InitFrames();
+  }
+  if (!CommandLineFile.empty()) {
+    OpenCalFile(CommandLineFile);
+  }
+}
+
+void TDataModule1::OpenCalExecute() {
+  OpenDialog1.Filter = QStringLiteral(
+      "座表計算ﾌｧｲﾙ(*.cal)|*.cal|DXF(*.dxf)|*.dxf|Me10 Ver7(*.mi)|*.mi|すべてのﾌｧｲﾙ(*.*)|*.*");
+  OpenDialog1.DefaultExt = QStringLiteral("cal");
+  if (OpenDialog1.Execute()) {
+    OpenCalFile(QFile::encodeName(OpenDialog1.FileName).toStdString());
+  }
+}
+
+bool TDataModule1::OpenCalFile(const std::string& path) {
+  if (!QuerySaveCal()) {
+    return false;
+  }
+  const std::string name = CalNameOf(path);
+  if (name.size() >= sizeof(NowCal->FileName)) {
+    ShowFailure();
+    return false;
+  }
+  const int openFlag = NowCal->OpenFlag;
+  NowCal->OpenFlag = 0;
+  if (!LoadDrawing(NowCal, path.c_str(), true)) {
+    NowCal->OpenFlag = openFlag;
+    ShowFailure();
+    return false;
+  }
+  NowPlot->Clear();
+  ForgetEntities();
+  const std::string ncName = NcNameOf(name);
+  Work.Post.FileName = ncName;
+  PlotPost.file = ncName;
+  CopyField(NowCal->FileName, name);
+  if (MainForm != nullptr) {
+    MainForm->setWindowTitle(QStringLiteral("Vextral3 - ") + QString::fromStdString(name));
+  }
+  Work.CalName = name;
+  NowPlot->CalName = name;
+  RefreshFrames();
+  History.HistoryNo = 0;
+  PushCalHistory();
+  NowCal->Modified = 0;
+  return true;
+}
+
+bool TDataModule1::PushCalHistory() {
+  History.Push(*NowCal);
+  NowCal->Modified = 1;
+  return WriteCrashBackup(*NowCal);
+}
+
+void TDataModule1::ClearCurrent() {
+  NowCal->Clear();
+  NowPlot->Clear();
+  ForgetEntities();
+  RefreshFrames();
+}
+
+void TDataModule1::RestoreSnapshot(const TCal& snapshot) {
+  NowCal->Assign(snapshot);
+  RefreshFrames();
+}
+
+void TDataModule1::BeforeExecute() {
+  ClearCurrent();
+  RestoreSnapshot(History.StepBack());
+}
+
+void TDataModule1::AfterExecute() {
+  ClearCurrent();
+  RestoreSnapshot(History.StepForward());
+}
+
+bool TDataModule1::SaveUnderOwnName() {
+  const std::string name(FieldText(NowCal->FileName));
+  return !name.empty() && SaveCalFile(NowCal, name.c_str());
+}
+
+void TDataModule1::SaveCalExecute() {
+  if (FileExists(std::string(FieldText(NowCal->FileName))) &&
+      MessageDlg(QStringLiteral("上書きしますよ?"), mtConfirmation, {mbYes, mbNo}) == mrNo) {
+    return;
+  }
+  if (!SaveUnderOwnName()) {
+    ShowFailure();
+    return;
+  }
+  DeleteCrashBackup();
+  NowCal->Modified = 0;
+}
+
+bool TDataModule1::QuerySaveCal() {
+  if (!NowCal->Modified) {
+    return true;
+  }
+  const int answer =
+      MessageDlg(QStringLiteral("CalFileが変更されているようです。\n上書きしますよ?"),
+                 mtConfirmation, {mbYes, mbNo, mbCancel});
+  if (answer == mrNo) {
+    return true;
+  }
+  if (answer != mrYes) {
+    return false;
+  }
+  if (!SaveUnderOwnName()) {
+    ShowFailure();
+    return false;
+  }
+  NowCal->Modified = 0;
+  return true;
+}
+
+void TDataModule1::SettingExecute() {
+  ShowModal(*FormSet);
+}
+
+void TDataModule1::DataModuleDestroy() {
+  DeleteCrashBackup();
+}

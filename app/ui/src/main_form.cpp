@@ -1,0 +1,210 @@
+#include "app_ui/main_form.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QFile>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "app/expander_start.h"
+#include "app/setting.h"
+#include "app/setting_registry.h"
+#include "app_ui/about_box.h"
+#include "app_ui/data_module.h"
+#include "app_ui/hosted_frames.h"
+#include "app_ui/initalais_from.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform_ui/device_info.h"
+#include "platform_ui/dialog_host.h"
+#include "platform_ui/file_drop.h"
+#include "platform_ui/program_start.h"
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+constexpr int kHolePage = 0;
+constexpr int kPathPage = 2;
+
+QWidget* TabSheet(QTabWidget* pages, QWidget* frame, const QString& caption) {
+  auto* sheet = new QWidget(pages);
+  auto* layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(0, 0, 0, 0);
+  frame->setParent(sheet);
+  layout->addWidget(frame);
+  pages->addTab(sheet, caption);
+  return sheet;
+}
+
+}  // namespace
+
+QString GetFileVersionText() {
+  return ProgramVersionText();
+}
+
+TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
+  setWindowTitle(QStringLiteral("Vextral3"));
+  BuildTabs();
+  BuildMenu();
+}
+
+void TMainForm::BuildTabs() {
+  PageControl1 = new QTabWidget(this);
+  setCentralWidget(PageControl1);
+  FrameAna1 = new TAnaFrame;
+  ToolsFrame1 = new TToolsFrame;
+  PlotFrame1 = new TPlotFrame;
+  TabSheet2 = TabSheet(PageControl1, FrameAna1, QStringLiteral("穴位置"));
+  TabSheet3 = TabSheet(PageControl1, ToolsFrame1, QStringLiteral("工具リスト"));
+  TabSheet1 = TabSheet(PageControl1, PlotFrame1, QStringLiteral("Vextral"));
+  PageControl1->setCurrentIndex(kPathPage);
+  connect(PageControl1, &QTabWidget::currentChanged, this,
+          [this](int page) { PageControl1Change(page); });
+  // The data module's actions on the tabs' tool bars.
+  auto* holeTools = new QToolBar(FrameAna1);
+  holeTools->addAction(DataModule1->OpenCal);
+  FrameAna1->layout()->setMenuBar(holeTools);
+  auto* pathTools = new QToolBar(PlotFrame1);
+  pathTools->addActions({DataModule1->OpenCal, DataModule1->SaveCal, DataModule1->Before,
+                         DataModule1->MoveOrg, DataModule1->RoundOrg, DataModule1->OrgMoveToPoint,
+                         DataModule1->Mirror});
+  PlotFrame1->layout()->setMenuBar(pathTools);
+}
+
+void TMainForm::BuildMenu() {
+  File1 = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+  Open1 = DataModule1->OpenCal;
+  File1->addAction(Open1);
+  Macro1 = File1->addAction(QStringLiteral("マクロ変換"));
+  Macro1->setVisible(false);
+  connect(Macro1, &QAction::triggered, this, [this] { Macro1Click(); });
+  N1 = menuBar()->addMenu(QStringLiteral("その他"));
+  Setting1 = DataModule1->Setting;
+  File1->addAction(Setting1);
+  N3 = N1->addAction(QStringLiteral("バージョン情報"));
+  connect(N3, &QAction::triggered, this, [this] { N3Click(); });
+  AllClear = N1->addAction(QStringLiteral("Bye"));
+  connect(AllClear, &QAction::triggered, this, [this] { AllClearClick(); });
+  InitialSettingMenu = N1->addAction(QStringLiteral("初期設定"));
+  connect(InitialSettingMenu, &QAction::triggered, this, [this] { InitialSettingMenuClick(); });
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!Shown) {
+    Shown = true;
+    FormShow();
+  }
+}
+
+void TMainForm::FormShow() {
+  if (TRegIniFile("Software\\Kv").KeyExists("Zunbel")) {
+    LoadMacroPaths(SysSetting);
+  } else {
+    ShowModal(*InitalaisFrom);
+  }
+  InitFrames();
+  if (PageControl1->currentIndex() == kPathPage) {
+    PathTabVisited = true;
+  } else if (PageControl1->currentIndex() == kHolePage) {
+    HoleTabVisited = true;
+  }
+  RefreshFrames();
+  DragAcceptFiles(*this, [this](const QStringList& files) { FilesDropped(files); });
+  StatusText = QStringLiteral("Vextral3 ver") + GetFileVersionText() + QStringLiteral("  1997-") +
+               QString::number(QDate::currentDate().year());
+  for (TTabFrame* frame : std::initializer_list<TTabFrame*>{FrameAna1, ToolsFrame1, PlotFrame1}) {
+    frame->SetPanelText(4, StatusText);
+  }
+}
+
+void TMainForm::InitFrames() {
+  FrameAna1->InitFromData();
+  PlotFrame1->InitFromData();
+}
+
+void TMainForm::RefreshFrames() {
+  PlotFrame1->RefreshAll();
+  FrameAna1->DrawAll();
+}
+
+void TMainForm::FilesDropped(const QStringList& files) {
+  for (const QString& file : files) {
+    DataModule1->OpenCalFile(QFile::encodeName(file).toStdString());
+  }
+}
+
+void TMainForm::PageControl1Change(int page) {
+  if (page == kHolePage && !HoleTabVisited) {
+    FrameAna1->InitFromData();
+    HoleTabVisited = true;
+  } else if (page == kPathPage && !PathTabVisited) {
+    PlotFrame1->InitFromData();
+    PathTabVisited = true;
+  }
+  FrameAna1->RefreshAll();
+  PlotFrame1->ActivatePage();
+}
+
+void TMainForm::wheelEvent(QWheelEvent* event) {
+  FormMouseWheel(event->angleDelta().y());
+}
+
+void TMainForm::FormMouseWheel(int wheelDelta) {
+  if (PageControl1->currentIndex() == kHolePage) {
+    FrameAna1->ZoomStep(wheelDelta);
+  } else if (PageControl1->currentIndex() == kPathPage) {
+    PlotFrame1->WheelZoom(wheelDelta);
+  }
+}
+
+bool TMainForm::FormCloseQuery() {
+  if (!ExitConfirmed) {
+    ExitConfirmed = DataModule1->QuerySaveCal();
+  }
+  return ExitConfirmed;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (FormCloseQuery()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TMainForm::N3Click() {
+  ShowModal(*AboutBox);
+}
+
+void TMainForm::Macro1Click() {
+  const std::string source = TRegIniFile(ZunbelKey).ReadPath("post", "DefFileName", "default.ncd");
+  const std::string program = ExpanderProgramPath(SysSetting.MacroDIR, ProgramFolder());
+  if (program.empty() || !StartProgram(program, ExpanderArguments(source, SysSetting.MacroDIR))) {
+    ShowFailure();
+  }
+}
+
+bool TMainForm::ExitProgram(bool eraseSettings) {
+  if (!FormCloseQuery()) {
+    return false;
+  }
+  if (eraseSettings) {
+    TRegIniFile("Software\\Kv").EraseSection("Zunbel");
+  }
+  close();
+  return true;
+}
+
+void TMainForm::InitialSettingMenuClick() {
+  ShowModal(*InitalaisFrom);
+}
+
+void TMainForm::AllClearClick() {
+  ExitProgram(true);
+}

@@ -1,0 +1,60 @@
+#include "app_ui/workbench.h"
+
+#include "app_ui/circle_view_dlg.h"
+#include "app_ui/data_dlg.h"
+#include "app_ui/data_module.h"
+#include "app_ui/form_mirror.h"
+#include "app_ui/form_set.h"
+#include "app_ui/initalais_from.h"
+#include "app_ui/line_view_dlg.h"
+#include "app_ui/list_form.h"
+#include "app_ui/main_form.h"
+#include "app_ui/point_dlg.h"
+#include "app_ui/point_view_dlg.h"
+#include "path_ui/interplot_form.h"
+#include "path_ui/nurbs_form.h"
+#include "path_ui/post_form.h"
+
+TPostForm* PostForm = nullptr;
+
+template <typename T, typename... Args>
+T* TWorkbench::Create(T*& global, Args&&... args) {
+  auto form = std::make_unique<T>(std::forward<Args>(args)...);
+  global = form.get();
+  Forms.push_back(std::move(form));
+  GlobalResets.push_back([&global] { global = nullptr; });
+  return global;
+}
+
+TWorkbench::TWorkbench(const std::string& commandLineFile) {
+  Create(DataModule1)->CommandLineFile = commandLineFile;
+  Create(MainForm);
+  // The path tab's joining-element and trim dialogs and the drilling output dialog come here
+  // when those tabs are built.
+  Create(PostForm, DataModule1->PlotPost);
+  Create(PointViewDlg);
+  Create(CircleViewDlg);
+  Create(LineViewDlg);
+  // The macro-call dialog comes here when the hole tabs are built.
+  Create(ListForm);
+  Create(DataDlg);
+  Create(PointDlg);
+  Create(FormMirror);
+  Create(InterplotForm);
+  Create(FormNurbs);
+  // The path tab's approach, loop choice and pocket dialogs come here.
+  Create(FormSet);
+  Create(InitalaisFrom);
+  // "設定を消して終了" leaves the way every exit does: through the save prompt.
+  InitalaisFrom->ConfirmExit = [] { return MainForm->FormCloseQuery(); };
+  InitalaisFrom->Terminate = [] { MainForm->close(); };
+  // The trochoid, stroke-text and path output dialogs come here.
+}
+
+TWorkbench::~TWorkbench() {
+  while (!Forms.empty()) {
+    Forms.pop_back();
+    GlobalResets.back()();
+    GlobalResets.pop_back();
+  }
+}

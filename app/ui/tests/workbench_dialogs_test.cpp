@@ -1,0 +1,132 @@
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "app/drawing_transform.h"
+#include "app/setting.h"
+#include "app_ui/data_dlg.h"
+#include "app_ui/data_module.h"
+#include "app_ui/form_mirror.h"
+#include "app_ui/initalais_from.h"
+#include "app_ui/main_form.h"
+#include "app_ui/point_dlg.h"
+#include "view/cal_edit.h"
+#include "workbench_fixture.h"
+
+namespace {
+
+const QString kClosePrompt = QStringLiteral("CalFileが変更されているようです。\n上書きしますよ?");
+
+class DialogTransforms : public WorkbenchTest {
+ protected:
+  void OpenSample() {
+    CreateSettingsKey();
+    Start(WriteDrawing("sample.cal", {3}));
+    SplashTimesOut();
+    DataModule1->NowCal->Points.Data[0].y = 4;
+  }
+  static std::vector<double> Point() {
+    const MPoint& p = DataModule1->NowCal->Points.Data[0];
+    return {p.x, p.y};
+  }
+};
+
+TEST_F(DialogTransforms, RotateByTheTypedAngle) {
+  OpenSample();
+  Host.AnswerModal([](QDialog& shown) {
+    EXPECT_EQ(&shown, DataDlg);
+    EXPECT_EQ(shown.windowTitle(), QStringLiteral("角度"));
+    DataDlg->Edit1->setText(QStringLiteral("90"));
+    DataDlg->ok();
+    return mrOk;
+  });
+  DataModule1->RoundOrgExecute();
+  EXPECT_NEAR(Point()[0], -4, 1e-9);
+  EXPECT_NEAR(Point()[1], 3, 1e-9);
+  EXPECT_EQ(DataModule1->History.HistoryNo, 2);
+}
+
+TEST_F(DialogTransforms, TheTypedPointBecomesTheOrigin) {
+  OpenSample();
+  Host.AnswerModal([](QDialog&) {
+    PointDlg->Edit1->setText(QStringLiteral("3"));
+    PointDlg->Edit2->setText(QStringLiteral("4"));
+    PointDlg->ok();
+    return mrOk;
+  });
+  DataModule1->MoveOrgExecute();
+  EXPECT_EQ(Point(), (std::vector<double>{0, 0}));
+}
+
+TEST_F(DialogTransforms, CancelledDialogsChangeNothing) {
+  OpenSample();
+  DataModule1->RoundOrgExecute();  // no answer queued: the dialogs are closed
+  DataModule1->MoveOrgExecute();
+  DataModule1->MirrorExecute();
+  EXPECT_EQ(Point(), (std::vector<double>{3, 4}));
+  EXPECT_EQ(DataModule1->History.HistoryNo, 1);
+}
+
+TEST_F(DialogTransforms, MirrorInTheCheckedAxes) {
+  struct Case {
+    bool X;
+    bool Y;
+    std::vector<double> Expected;
+    int HistoryNo;
+  };
+  const Case cases[] = {
+      {true, false, {3, -4}, 2},
+      {false, true, {-3, -4}, 3},
+      {true, true, {3, 4}, 4},
+      {false, false, {3, 4}, 4},  // nothing checked: no change, no snapshot
+  };
+  OpenSample();
+  for (const Case& c : cases) {
+    Host.AnswerModal([&](QDialog&) {
+      FormMirror->CheckBox1->setChecked(c.X);
+      FormMirror->CheckBox2->setChecked(c.Y);
+      FormMirror->OkClick();
+      return mrOk;
+    });
+    DataModule1->MirrorExecute();
+    EXPECT_EQ(Point(), c.Expected);
+    EXPECT_EQ(DataModule1->History.HistoryNo, c.HistoryNo);
+  }
+}
+
+using FirstRun = WorkbenchTest;
+
+TEST_F(FirstRun, AMissingSettingsKeyOpensTheInitialSettingsDialog) {
+  const Setting defaults;
+  Start();
+  ASSERT_EQ(Host.ModalForms.size(), 1u);
+  EXPECT_EQ(Host.ModalForms[0], InitalaisFrom->windowTitle());
+  EXPECT_EQ(SysSetting.MacroDIR, defaults.MacroDIR);
+}
+
+TEST_F(FirstRun, AnExistingKeyGivesTheMacroPaths) {
+  CreateSettingsKey();
+  Start();
+  EXPECT_TRUE(Host.ModalForms.empty());
+  EXPECT_EQ(SysSetting.MacroDIR, (Folder / "macro").string());
+}
+
+using SettingsExit = WorkbenchTest;
+
+TEST_F(SettingsExit, EraseAndEndAsksToSaveFirst) {
+  CreateSettingsKey();
+  Start(WriteDrawing("sample.cal", {3}));
+  SplashTimesOut();
+  DataModule1->TransformCal(kRotate, 0, LPoint(), 45);
+  Host.AnswerMessage(mrCancel);
+  InitalaisFrom->BitBtn3Click();
+  EXPECT_TRUE(SettingsKeyExists());
+  EXPECT_TRUE(MainForm->isVisible());
+
+  Host.AnswerMessage(mrNo);
+  InitalaisFrom->BitBtn3Click();
+  EXPECT_FALSE(SettingsKeyExists());
+  EXPECT_FALSE(MainForm->isVisible());
+  EXPECT_EQ(MessageTexts(), (std::vector<QString>{kClosePrompt, kClosePrompt}));
+}
+
+}  // namespace

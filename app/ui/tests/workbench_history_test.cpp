@@ -1,0 +1,164 @@
+#include <QApplication>
+
+#include "app/cal_history.h"
+#include "app/drawing_transform.h"
+#include "app_ui/data_module.h"
+#include "app_ui/main_form.h"
+#include "import/load_drawing.h"
+#include "path_ui/nurbs_form.h"
+#include "platform/paths.h"
+#include "workbench_fixture.h"
+
+namespace {
+
+const QString kClosePrompt = QStringLiteral("CalFileが変更されているようです。\n上書きしますよ?");
+const QString kOverwrite = QStringLiteral("上書きしますよ?");
+
+class History : public WorkbenchTest {
+ protected:
+  void OpenSample() {
+    CreateSettingsKey();
+    Path = WriteDrawing("sample.cal", {0});
+    Start(Path);
+    SplashTimesOut();
+  }
+  // Moves the origin to (-1, 0): the drawing's point goes one to the right.
+  static void StepRight() { DataModule1->TransformCal(kMoveOrigin, 0, LPoint(-1, 0), 0); }
+  static double X() { return DataModule1->NowCal->Points.Data[0].x; }
+
+  std::string Path;
+};
+
+TEST_F(History, UndoAndRedoOverMoreThanTenSnapshots) {
+  OpenSample();
+  for (int i = 1; i <= 12; ++i) {
+    StepRight();
+  }
+  EXPECT_EQ(X(), 12);
+  EXPECT_EQ(DataModule1->History.HistoryNo, 9);
+  // Ten snapshots are kept: the states after steps 3 to 12.
+  for (int expected = 11; expected >= 3; --expected) {
+    DataModule1->BeforeExecute();
+    EXPECT_EQ(X(), expected);
+  }
+  DataModule1->BeforeExecute();  // at the oldest: reloads it
+  EXPECT_EQ(X(), 3);
+  EXPECT_EQ(DataModule1->History.HistoryNo, 0);
+  for (int expected = 4; expected <= 12; ++expected) {
+    DataModule1->AfterExecute();
+    EXPECT_EQ(X(), expected);
+  }
+  DataModule1->AfterExecute();
+  EXPECT_EQ(X(), 12);
+  EXPECT_STREQ(DataModule1->NowCal->FileName, Path.c_str());
+}
+
+TEST_F(History, UndoEmptiesThePathAndForgetsDialogEntities) {
+  OpenSample();
+  MSpline spline;
+  spline.Spline::Points.Add(LPoint(0, 0));
+  spline.Spline::Points.Add(LPoint(5, 5));
+  DataModule1->NowCal->AddSpline(spline);
+  DataModule1->PushCalHistory();
+  FormNurbs->SetSpline(&DataModule1->NowCal->Splines.Data[0]);
+  DataModule1->NowPlot->Points.Add(LPoint(1, 1));
+  DataModule1->BeforeExecute();
+  EXPECT_EQ(FormNurbs->Spline, nullptr);
+  EXPECT_EQ(DataModule1->NowPlot->Points.Count, 0);
+  EXPECT_EQ(DataModule1->NowCal->Splines.Count, 0);
+}
+
+TEST_F(History, SavingClearsModifiedAndKeepsTheHistory) {
+  OpenSample();
+  StepRight();
+  StepRight();
+  ASSERT_TRUE(FileExists(kCrashBackupName));
+  Host.AnswerMessage(mrYes);
+  DataModule1->SaveCalExecute();
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{kOverwrite});
+  EXPECT_FALSE(DataModule1->NowCal->Modified);
+  EXPECT_EQ(DataModule1->History.HistoryNo, 3);
+  EXPECT_EQ(DataModule1->History.HistoryMax, 3);
+  EXPECT_FALSE(FileExists(kCrashBackupName));
+  TCal reread;
+  ASSERT_EQ(LoadDrawing(&reread, Path.c_str(), true), 1);
+  EXPECT_EQ(reread.Points.Data[0].x, 2);
+  DataModule1->BeforeExecute();
+  EXPECT_EQ(X(), 1);
+  // Closing right after a save asks nothing.
+  DataModule1->AfterExecute();
+  DataModule1->SaveCalExecute();
+  Host.Messages.clear();
+  EXPECT_TRUE(MainForm->close());
+  EXPECT_TRUE(Host.Messages.empty());
+}
+
+TEST_F(History, NoToTheOverwriteQuestionWritesNothing) {
+  OpenSample();
+  StepRight();
+  Host.AnswerMessage(mrNo);
+  DataModule1->SaveCalExecute();
+  EXPECT_TRUE(DataModule1->NowCal->Modified);
+  TCal reread;
+  ASSERT_EQ(LoadDrawing(&reread, Path.c_str(), true), 1);
+  EXPECT_EQ(reread.Points.Data[0].x, 0);
+}
+
+TEST_F(History, SavingWithoutANameFails) {
+  CreateSettingsKey();
+  Start();
+  SplashTimesOut();
+  DataModule1->TransformCal(kRotate, 0, LPoint(), 10);
+  DataModule1->SaveCalExecute();
+  ASSERT_EQ(Host.Messages.size(), 1u);
+  EXPECT_EQ(Host.Messages[0].Text, QStringLiteral("失敗しました"));
+  EXPECT_TRUE(DataModule1->NowCal->Modified);
+}
+
+using Closing = History;
+
+TEST_F(Closing, TheClosePromptCanSaveGiveUpOrStay) {
+  OpenSample();
+  StepRight();
+  Host.AnswerMessage(mrCancel);
+  EXPECT_FALSE(MainForm->close());
+  EXPECT_TRUE(MainForm->isVisible());
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{kClosePrompt});
+
+  Host.AnswerMessage(mrYes);
+  EXPECT_TRUE(MainForm->close());
+  TCal reread;
+  ASSERT_EQ(LoadDrawing(&reread, Path.c_str(), true), 1);
+  EXPECT_EQ(reread.Points.Data[0].x, 1);
+}
+
+TEST_F(Closing, ByeErasesTheSettingsOnlyOnceTheExitIsConfirmed) {
+  OpenSample();
+  StepRight();
+  Host.AnswerMessage(mrCancel);
+  MainForm->AllClearClick();
+  EXPECT_TRUE(MainForm->isVisible());
+  EXPECT_TRUE(SettingsKeyExists());
+
+  Host.AnswerMessage(mrNo);
+  MainForm->AllClearClick();
+  EXPECT_FALSE(MainForm->isVisible());
+  EXPECT_FALSE(SettingsKeyExists());
+  EXPECT_EQ(MessageTexts(), (std::vector<QString>{kClosePrompt, kClosePrompt}));
+  // The drawing was given up.
+  TCal reread;
+  ASSERT_EQ(LoadDrawing(&reread, Path.c_str(), true), 1);
+  EXPECT_EQ(reread.Points.Data[0].x, 0);
+}
+
+TEST_F(Closing, AFailedSaveKeepsTheProgramOpen) {
+  OpenSample();
+  StepRight();
+  std::filesystem::remove(Path);
+  std::filesystem::create_directory(Path);  // the drawing's name now is a folder
+  Host.AnswerMessage(mrYes);
+  EXPECT_FALSE(MainForm->close());
+  EXPECT_EQ(MessageTexts(), (std::vector<QString>{kClosePrompt, QStringLiteral("失敗しました")}));
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "app/cal_history.h"
+#include "app/drawing_transform.h"
+#include "app_ui/about_box.h"
+#include "app_ui/data_module.h"
+#include "app_ui/hosted_frames.h"
+#include "app_ui/main_form.h"
+#include "import/load_drawing.h"
+#include "platform/paths.h"
+#include "platform_ui/timer.h"
+#include "workbench_fixture.h"
+
+namespace {
+
+const QString kFailed = QStringLiteral("失敗しました");
+const QString kClosePrompt = QStringLiteral("CalFileが変更されているようです。\n上書きしますよ?");
+
+using StartUp = WorkbenchTest;
+
+TEST_F(StartUp, TheCommandLineDrawingOpensWhenTheSplashCloses) {
+  CreateSettingsKey();
+  const std::string path = WriteDrawing("part one.cal", {1, 2, 3});
+  Start(path);
+  EXPECT_TRUE(AboutBox->Timer1->Enabled());
+  EXPECT_TRUE(AboutBox->SplashMode);
+  EXPECT_EQ(DataModule1->NowCal->Points.Count, 0);
+  EXPECT_EQ(MainForm->PageControl1->currentIndex(), 2);
+  EXPECT_EQ(MainForm->PlotFrame1->InitCount, 1);
+  EXPECT_EQ(MainForm->StatusText, QStringLiteral("Vextral3 ver3.1.4.1  1997-") +
+                                      QString::number(QDate::currentDate().year()));
+  EXPECT_EQ(AboutBox->Version->text(), QStringLiteral("Version 3.1.4.1"));
+  EXPECT_EQ(MainForm->PlotFrame1->PanelText(4), MainForm->StatusText);
+
+  SplashTimesOut();
+
+  EXPECT_FALSE(AboutBox->SplashMode);
+  EXPECT_FALSE(AboutBox->isVisible());
+  EXPECT_FALSE(AboutBox->Timer1->Enabled());
+  EXPECT_EQ(MainForm->PlotFrame1->InitCount, 2);  // the tabs are set up once more
+  EXPECT_EQ(PointXs(*DataModule1->NowCal), (std::vector<double>{1, 2, 3}));
+  EXPECT_STREQ(DataModule1->NowCal->FileName, path.c_str());
+  EXPECT_EQ(MainForm->windowTitle(), QStringLiteral("Vextral3 - ") + QString::fromStdString(path));
+  EXPECT_EQ(DataModule1->PlotPost.file, (Folder / "part one.ncd").string());
+  EXPECT_EQ(DataModule1->Work.Post.FileName, (Folder / "part one.ncd").string());
+  EXPECT_EQ(DataModule1->History.HistoryNo, 1);
+  EXPECT_EQ(DataModule1->History.HistoryMax, 1);
+  EXPECT_FALSE(DataModule1->NowCal->Modified);
+  EXPECT_TRUE(FileExists(kCrashBackupName));
+  EXPECT_TRUE(Host.Messages.empty());
+}
+
+TEST_F(StartUp, NoCommandLineDrawingOpensNothing) {
+  CreateSettingsKey();
+  Start();
+  SplashTimesOut();
+  EXPECT_EQ(DataModule1->NowCal->Points.Count, 0);
+  EXPECT_EQ(DataModule1->History.HistoryNo, 0);
+  EXPECT_TRUE(Host.Messages.empty());
+  EXPECT_FALSE(FileExists(kCrashBackupName));
+}
+
+TEST_F(StartUp, AnyLengthOfCommandLinePathOpens) {
+  CreateSettingsKey();
+  std::filesystem::path folder = Folder;
+  for (int i = 0; i < 4; ++i) {
+    folder /= std::string(200, 'a' + i);
+  }
+  std::filesystem::create_directories(folder);
+  const std::string relative = std::filesystem::relative(folder / "drawing.cal", Folder).string();
+  WriteDrawing(relative, {7});
+  const std::string path = (Folder / relative).string();
+  ASSERT_GT(path.size(), 800u);
+  Start(path);
+  SplashTimesOut();
+  EXPECT_EQ(PointXs(*DataModule1->NowCal), std::vector<double>{7});
+  EXPECT_STREQ(DataModule1->NowCal->FileName, path.c_str());
+}
+
+using Opening = WorkbenchTest;
+
+TEST_F(Opening, AFailedOpenKeepsTheDrawingItsNameAndItsPath) {
+  CreateSettingsKey();
+  const std::string good = WriteDrawing("good.cal", {4, 5});
+  Start(good);
+  SplashTimesOut();
+  DataModule1->NowPlot->Points.Add(LPoint(1, 1));
+  const QString title = MainForm->windowTitle();
+
+  for (const std::string& bad : {(Folder / "missing.cal").string(), Folder.string()}) {
+    Host.Messages.clear();
+    EXPECT_FALSE(DataModule1->OpenCalFile(bad));
+    ASSERT_EQ(Host.Messages.size(), 1u);
+    EXPECT_EQ(Host.Messages[0].Text, kFailed);
+    EXPECT_EQ(Host.Messages[0].Caption, QStringLiteral("error"));
+    EXPECT_EQ(PointXs(*DataModule1->NowCal), (std::vector<double>{4, 5}));
+    EXPECT_STREQ(DataModule1->NowCal->FileName, good.c_str());
+    EXPECT_EQ(MainForm->windowTitle(), title);
+    EXPECT_EQ(DataModule1->NowPlot->Points.Count, 1);
+    EXPECT_EQ(DataModule1->History.HistoryNo, 1);
+    EXPECT_EQ(DataModule1->PlotPost.file, (Folder / "good.ncd").string());
+  }
+  // A save now writes the drawing under its own name; the failed name gets nothing.
+  Host.AnswerMessage(mrYes);
+  DataModule1->SaveCalExecute();
+  EXPECT_FALSE(std::filesystem::exists(Folder / "missing.cal"));
+  EXPECT_FALSE(std::filesystem::exists(Folder / "missing.cal.cal"));
+}
+
+TEST_F(Opening, UnsavedChangesAreOfferedForSavingFirst) {
+  CreateSettingsKey();
+  const std::string first = WriteDrawing("first.cal", {1});
+  const std::string second = WriteDrawing("second.cal", {2});
+  Start(first);
+  SplashTimesOut();
+  DataModule1->TransformCal(kRotate, 0, LPoint(), 90);
+  ASSERT_TRUE(DataModule1->NowCal->Modified);
+
+  Host.AnswerMessage(mrCancel);
+  EXPECT_FALSE(DataModule1->OpenCalFile(second));
+  ASSERT_EQ(Host.Messages.size(), 1u);
+  EXPECT_EQ(Host.Messages[0].Text, kClosePrompt);
+  EXPECT_STREQ(DataModule1->NowCal->FileName, first.c_str());
+  EXPECT_TRUE(DataModule1->NowCal->Modified);
+
+  Host.AnswerMessage(mrNo);
+  EXPECT_TRUE(DataModule1->OpenCalFile(second));
+  EXPECT_EQ(PointXs(*DataModule1->NowCal), std::vector<double>{2});
+  EXPECT_FALSE(DataModule1->NowCal->Modified);
+  // The first drawing was given up, not saved.
+  TCal reread;
+  ASSERT_EQ(LoadDrawing(&reread, first.c_str(), true), 1);
+  EXPECT_EQ(reread.Points.Data[0].x, 1);
+}
+
+TEST_F(Opening, DroppedFilesOpenInTurnAndTheLastStays) {
+  CreateSettingsKey();
+  Start();
+  SplashTimesOut();
+  const std::string a = WriteDrawing("a.cal", {1});
+  const std::string b = WriteDrawing("b b.cal", {2, 3});
+  MainForm->FilesDropped({QString::fromStdString(a),
+                          QString::fromStdString((Folder / "gone.cal").string()),
+                          QString::fromStdString(b)});
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{kFailed});
+  EXPECT_EQ(PointXs(*DataModule1->NowCal), (std::vector<double>{2, 3}));
+  EXPECT_STREQ(DataModule1->NowCal->FileName, b.c_str());
+}
+
+TEST_F(Opening, ADrawingOfAnotherKindIsNamedAsADataFile) {
+  CreateSettingsKey();
+  Start();
+  SplashTimesOut();
+  const std::string text = (Folder / "points.txt").string();
+  {
+    FILE* file = fopen(text.c_str(), "w");
+    fputs("X10.0Y5.0\r\nX-2.5Y1.0\r\n", file);
+    fclose(file);
+  }
+  ASSERT_TRUE(DataModule1->OpenCalFile(text));
+  EXPECT_EQ(DataModule1->NowCal->Points.Count, 2);
+  EXPECT_STREQ(DataModule1->NowCal->FileName, (text + ".cal").c_str());
+  EXPECT_EQ(DataModule1->PlotPost.file, (Folder / "points.txt.ncd").string());
+  // Saving writes the data file next to the text file without asking.
+  DataModule1->SaveCalExecute();
+  EXPECT_TRUE(Host.Messages.empty());
+  EXPECT_TRUE(std::filesystem::exists(text + ".cal"));
+}
+
+}  // namespace
