@@ -16,19 +16,9 @@ std::string Block(const std::string& name, const std::string& entities, const ch
          entities + DxfPairs({{0, "ENDBLK"}, {8, "0"}});
 }
 
-std::string Line(const char* x1, const char* y1, const char* x2, const char* y2) {
-  return DxfPairs({{0, "LINE"}, {8, "0"}, {10, x1}, {20, y1}, {11, x2}, {21, y2}});
-}
-
 std::string Insert(const std::string& name, const char* x = "0", const char* y = "0",
                    const std::string& more = "") {
   return DxfPairs({{0, "INSERT"}, {8, "0"}, {2, name}, {10, x}, {20, y}, {30, "0"}}) + more;
-}
-
-std::string Drawing(const std::string& blocks, const std::string& entities) {
-  return DxfPairs({{0, "SECTION"}, {2, "BLOCKS"}}) + blocks +
-         DxfPairs({{0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}}) + entities +
-         DxfPairs({{0, "ENDSEC"}, {0, "EOF"}});
 }
 
 // Where a point of a member group is drawn.
@@ -69,8 +59,9 @@ TEST(DxfInserts, PlaceTheBlockScaledFirstAndThenRotated) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TCal doc;
-    ASSERT_EQ(ReadDxfString(doc, Drawing(Block("B", Line("1", "0", "2", "0"), "1", "0"), c.insert)),
-              1);
+    ASSERT_EQ(
+        ReadDxfString(doc, DxfDrawing(Block("B", DxfLine("1", "0", "2", "0"), "1", "0"), c.insert)),
+        1);
     ASSERT_EQ(doc.Groups.Count, 1);
     const MGroup& group = doc.Groups.Data[0];
     EXPECT_EQ(FieldText(group.Name), "B");
@@ -90,8 +81,8 @@ TEST(DxfInserts, TheInsertsLayerAndNamesThatFindNoBlock) {
       DxfPairs({{0, "INSERT"}, {8, "PARTS"}, {2, "Bolt"}, {10, "0"}, {20, "0"}}) + Insert("BOLT") +
       Insert("Missing") + Insert("Bolt");
   std::string blocks =
-      Block("Bolt", Line("0", "0", "1", "0")) + Block("Bolt", Line("0", "0", "5", "5"));
-  ASSERT_EQ(ReadDxfString(doc, Drawing(blocks, entities)), 1);
+      Block("Bolt", DxfLine("0", "0", "1", "0")) + Block("Bolt", DxfLine("0", "0", "5", "5"));
+  ASSERT_EQ(ReadDxfString(doc, DxfDrawing(blocks, entities)), 1);
   // Names are compared exactly; the first of two equal definitions is used.
   ASSERT_EQ(doc.Groups.Count, 2);
   EXPECT_EQ(doc.Layers.Data[doc.Groups.Data[0].Layer].Name, "PARTS");
@@ -103,10 +94,10 @@ TEST(DxfInserts, TheInsertsLayerAndNamesThatFindNoBlock) {
 TEST(DxfInserts, NestedBlocksKeepTheirContentWhateverTheOrder) {
   // A places C, which is defined after it and places D; the model places A.
   std::string blocks = Block("A", Insert("C", "100", "0")) +
-                       Block("C", Line("0", "0", "1", "0") + Insert("D", "0", "50")) +
-                       Block("D", Line("0", "0", "0", "1"));
+                       Block("C", DxfLine("0", "0", "1", "0") + Insert("D", "0", "50")) +
+                       Block("D", DxfLine("0", "0", "0", "1"));
   TCal doc;
-  ASSERT_EQ(ReadDxfString(doc, Drawing(blocks, Insert("A", "1000", "0"))), 1);
+  ASSERT_EQ(ReadDxfString(doc, DxfDrawing(blocks, Insert("A", "1000", "0"))), 1);
   ASSERT_EQ(doc.Groups.Count, 1);
   const MGroup& a = doc.Groups.Data[0];
   ASSERT_EQ(a.Groups.Count, 1);
@@ -123,10 +114,10 @@ TEST(DxfInserts, NestedBlocksKeepTheirContentWhateverTheOrder) {
 
 TEST(DxfInserts, BlocksThatPlaceThemselvesEndTheExpansion) {
   // A places itself and B; B places A back.
-  std::string blocks = Block("A", Line("0", "0", "1", "0") + Insert("A") + Insert("B")) +
-                       Block("B", Line("0", "0", "2", "0") + Insert("A"));
+  std::string blocks = Block("A", DxfLine("0", "0", "1", "0") + Insert("A") + Insert("B")) +
+                       Block("B", DxfLine("0", "0", "2", "0") + Insert("A"));
   TCal doc;
-  ASSERT_EQ(ReadDxfString(doc, Drawing(blocks, Insert("A"))), 1);
+  ASSERT_EQ(ReadDxfString(doc, DxfDrawing(blocks, Insert("A"))), 1);
   ASSERT_EQ(doc.Groups.Count, 1);
   const MGroup& a = doc.Groups.Data[0];
   ASSERT_EQ(a.Groups.Count, 1);
@@ -139,7 +130,7 @@ TEST(DxfInserts, DeepNestingIsCut) {
   // B0 places B1, which places B2, ... down to B199, listed from the top or from the bottom.
   auto chainBlock = [](int i) {
     std::string inner =
-        i + 1 < 200 ? Insert("B" + std::to_string(i + 1)) : Line("0", "0", "1", "1");
+        i + 1 < 200 ? Insert("B" + std::to_string(i + 1)) : DxfLine("0", "0", "1", "1");
     return Block("B" + std::to_string(i), inner);
   };
   std::string topFirst;
@@ -156,7 +147,7 @@ TEST(DxfInserts, DeepNestingIsCut) {
   } cases[] = {{topFirst, 16}, {bottomFirst, 1}};
   for (const auto& c : cases) {
     TCal doc;
-    ASSERT_EQ(ReadDxfString(doc, Drawing(c.blocks, Insert("B0"))), 1);
+    ASSERT_EQ(ReadDxfString(doc, DxfDrawing(c.blocks, Insert("B0"))), 1);
     ASSERT_EQ(doc.Groups.Count, 1);
     int depth = NestingDepth(doc.Groups.Data[0]);
     EXPECT_GE(depth, c.minDepth);
@@ -166,7 +157,7 @@ TEST(DxfInserts, DeepNestingIsCut) {
 
 TEST(DxfInserts, CopiesStopAtTheBudget) {
   // Each level places the one below it ten times: 10^8 lines if nothing stopped it.
-  std::string blocks = Block("L0", Line("0", "0", "1", "0"));
+  std::string blocks = Block("L0", DxfLine("0", "0", "1", "0"));
   for (int level = 1; level <= 8; ++level) {
     std::string inserts;
     for (int i = 0; i < 10; ++i) {
@@ -177,7 +168,7 @@ TEST(DxfInserts, CopiesStopAtTheBudget) {
   TCal doc;
   TDxfFile reader;
   reader.CopyBudget = size_t{4} << 20;
-  ASSERT_EQ(ReadDxfString(doc, Drawing(blocks, Insert("L8")), 0, &reader), 1);
+  ASSERT_EQ(ReadDxfString(doc, DxfDrawing(blocks, Insert("L8")), 0, &reader), 1);
   // The inner levels spent the budget; the copy of the whole that no longer fits is left out.
   EXPECT_LT(reader.CopyBudget, size_t{1} << 20);
   EXPECT_LT(CountLines(doc), 100000u);
@@ -198,10 +189,10 @@ TEST(DxfBlocks, EachBlockStartsFromTheDefaults) {
                                 {6, "CONTINUOUS"},
                                 {0, "ENDTAB"},
                                 {0, "ENDSEC"}});
-  std::string blocks =
-      Block("First", Line("0", "0", "1", "0"), "0", "0", DxfPairs({{8, "RED"}, {62, "BYLAYER"}})) +
-      Block("Second", Line("0", "0", "1", "0"));
-  ASSERT_EQ(ReadDxfString(doc, layer + Drawing(blocks, ""), 0, &reader), 1);
+  std::string blocks = Block("First", DxfLine("0", "0", "1", "0"), "0", "0",
+                             DxfPairs({{8, "RED"}, {62, "BYLAYER"}})) +
+                       Block("Second", DxfLine("0", "0", "1", "0"));
+  ASSERT_EQ(ReadDxfString(doc, layer + DxfDrawing(blocks, ""), 0, &reader), 1);
   ASSERT_EQ(doc.Groups.Count, 2);  // added by the all-blocks option, hidden
   const MGroup& first = doc.Groups.Data[0];
   EXPECT_EQ(first.Visible, 0);
@@ -214,11 +205,11 @@ TEST(DxfBlocks, EachBlockStartsFromTheDefaults) {
 
 TEST(DxfBlocks, PointsInBlocksOnlyWithTheirOption) {
   std::string blocks = Block(
-      "P", DxfPairs({{0, "POINT"}, {8, "0"}, {10, "3"}, {20, "4"}}) + Line("0", "0", "1", "0"));
+      "P", DxfPairs({{0, "POINT"}, {8, "0"}, {10, "3"}, {20, "4"}}) + DxfLine("0", "0", "1", "0"));
   for (int option : {0, 4}) {
     SCOPED_TRACE(option);
     TCal doc;
-    ASSERT_EQ(ReadDxfString(doc, Drawing(blocks, Insert("P")), option), 1);
+    ASSERT_EQ(ReadDxfString(doc, DxfDrawing(blocks, Insert("P")), option), 1);
     ASSERT_EQ(doc.Groups.Count, 1);
     EXPECT_EQ(doc.Groups.Data[0].Points.Count, option == 4 ? 1 : 0);
     EXPECT_EQ(doc.Groups.Data[0].Lines.Count, 1);
@@ -228,7 +219,8 @@ TEST(DxfBlocks, PointsInBlocksOnlyWithTheirOption) {
 TEST(DxfBlocks, LongNamesAreFoundAsTheyAreStored) {
   std::string name(150, 'N');
   TCal doc;
-  ASSERT_EQ(ReadDxfString(doc, Drawing(Block(name, Line("0", "0", "1", "0")), Insert(name))), 1);
+  ASSERT_EQ(ReadDxfString(doc, DxfDrawing(Block(name, DxfLine("0", "0", "1", "0")), Insert(name))),
+            1);
   ASSERT_EQ(doc.Groups.Count, 1);
   EXPECT_EQ(FieldText(doc.Groups.Data[0].Name), std::string(99, 'N'));
 }
@@ -236,7 +228,7 @@ TEST(DxfBlocks, LongNamesAreFoundAsTheyAreStored) {
 TEST(DxfBlocks, ADefinitionCutOffByTheEndOfTheFile) {
   TCal doc;
   std::string text =
-      DxfPairs({{0, "SECTION"}, {2, "BLOCKS"}}) + Block("X", Line("0", "0", "1", "0"));
+      DxfPairs({{0, "SECTION"}, {2, "BLOCKS"}}) + Block("X", DxfLine("0", "0", "1", "0"));
   text.resize(text.find("ENDBLK") - 4);
   EXPECT_EQ(ReadDxfString(doc, text), 1);
   EXPECT_EQ(doc.Groups.Count, 0);

@@ -14,10 +14,6 @@ std::string Block(const std::string& name, const std::string& entities) {
          entities + DxfPairs({{0, "ENDBLK"}, {8, "0"}});
 }
 
-std::string Line(const char* x1, const char* y1, const char* x2, const char* y2) {
-  return DxfPairs({{0, "LINE"}, {8, "0"}, {10, x1}, {20, y1}, {11, x2}, {21, y2}});
-}
-
 // A linear dimension of 120 whose measurement and points say something else than its block.
 std::string Dimension(const std::string& block, const std::string& layer = "") {
   std::string pairs = DxfPairs({{0, "DIMENSION"}});
@@ -34,21 +30,16 @@ std::string Dimension(const std::string& block, const std::string& layer = "") {
                            {3, "STANDARD"}});
 }
 
-std::string Drawing(const std::string& blocks, const std::string& entities) {
-  return DxfPairs({{0, "SECTION"}, {2, "BLOCKS"}}) + blocks +
-         DxfPairs({{0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}}) + entities +
-         DxfPairs({{0, "ENDSEC"}, {0, "EOF"}});
-}
-
 const std::string kDimensionBlock = Block(
-    "*D0", Line("0", "0", "0", "-10") + Line("120", "0", "120", "-10") +
+    "*D0", DxfLine("0", "0", "0", "-10") + DxfLine("120", "0", "120", "-10") +
                DxfPairs({{0, "TEXT"}, {8, "0"}, {10, "55"}, {20, "-9"}, {40, "2.5"}, {1, "120"}}));
 
 TEST(DxfDimensions, EachDimensionIsACopyOfItsBlockOnItsLayer) {
   TCal doc;
-  ASSERT_EQ(ReadDxfString(doc, Drawing(kDimensionBlock, Dimension("*D0", "DIM") + Dimension("*D0") +
-                                                            Dimension("*NONE", "DIM"))),
-            1);
+  ASSERT_EQ(
+      ReadDxfString(doc, DxfDrawing(kDimensionBlock, Dimension("*D0", "DIM") + Dimension("*D0") +
+                                                         Dimension("*NONE", "DIM"))),
+      1);
   ASSERT_EQ(doc.Groups.Count, 2);
   const MGroup& first = doc.Groups.Data[0];
   EXPECT_EQ(FieldText(first.Name), "*D0");
@@ -71,9 +62,9 @@ TEST(DxfDimensions, BlocksUsedByDimensionsAreNotAddedAgain) {
   TCal doc;
   TDxfFile reader;
   reader.AllBlocks = 1;
-  std::string blocks = kDimensionBlock + Block("Part", Line("0", "0", "1", "1"));
+  std::string blocks = kDimensionBlock + Block("Part", DxfLine("0", "0", "1", "1"));
   std::string insert = DxfPairs({{0, "INSERT"}, {8, "0"}, {2, "Part"}, {10, "5"}, {20, "5"}});
-  ASSERT_EQ(ReadDxfString(doc, Drawing(blocks, Dimension("*D0") + insert), 0, &reader), 1);
+  ASSERT_EQ(ReadDxfString(doc, DxfDrawing(blocks, Dimension("*D0") + insert), 0, &reader), 1);
   // The block placed only by the insert, hidden, then the drawing: the insert, the dimension.
   ASSERT_EQ(doc.Groups.Count, 3);
   EXPECT_EQ(FieldText(doc.Groups.Data[0].Name), "Part");
@@ -89,14 +80,14 @@ TEST(DxfDimensions, DimensionsCarryTheirArrowsAndBlocksCarryTheirDimensions) {
   // A detail block, listed before the blocks it uses, holds a dimension whose block places an
   // arrow block.
   std::string blocks =
-      Block("Detail", Line("0", "0", "120", "0") + Dimension("*D1")) +
+      Block("Detail", DxfLine("0", "0", "120", "0") + Dimension("*D1")) +
       Block("*D1",
-            Line("0", "-10", "120", "-10") +
+            DxfLine("0", "-10", "120", "-10") +
                 DxfPairs({{0, "INSERT"}, {8, "0"}, {2, "_ARROW"}, {10, "120"}, {20, "-10"}})) +
-      Block("_ARROW", Line("0", "0", "-3", "1") + Line("0", "0", "-3", "-1"));
+      Block("_ARROW", DxfLine("0", "0", "-3", "1") + DxfLine("0", "0", "-3", "-1"));
   TCal doc;
   std::string insert = DxfPairs({{0, "INSERT"}, {8, "0"}, {2, "Detail"}, {10, "0"}, {20, "50"}});
-  ASSERT_EQ(ReadDxfString(doc, Drawing(blocks, insert)), 1);
+  ASSERT_EQ(ReadDxfString(doc, DxfDrawing(blocks, insert)), 1);
   ASSERT_EQ(doc.Groups.Count, 1);
   const MGroup& detail = doc.Groups.Data[0];
   ASSERT_EQ(detail.Groups.Count, 1);

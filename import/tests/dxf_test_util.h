@@ -57,3 +57,14 @@ inline std::string DxfEntities(const std::string& entities) {
   return DxfPairs({{0, "SECTION"}, {2, "ENTITIES"}}) + entities +
          DxfPairs({{0, "ENDSEC"}, {0, "EOF"}});
 }
+
+// A LINE on layer "0".
+inline std::string DxfLine(const char* x1, const char* y1, const char* x2, const char* y2) {
+  return DxfPairs({{0, "LINE"}, {8, "0"}, {10, x1}, {20, y1}, {11, x2}, {21, y2}});
+}
+
+// A BLOCKS section around block definitions, then the ENTITIES section around entity pairs.
+inline std::string DxfDrawing(const std::string& blocks, const std::string& entities) {
+  return DxfPairs({{0, "SECTION"}, {2, "BLOCKS"}}) + blocks + DxfPairs({{0, "ENDSEC"}}) +
+         DxfEntities(entities);
+}

@@ -13,10 +13,6 @@ namespace {
 const std::string kHeader = MiHeader("2.0");
 const std::string kHeader231 = MiHeader("2.31");
 
-std::string Part(const std::string& name, const std::string& body) {
-  return "#~6\n" + name + "\n" + body;
-}
-
 // An assembly of a file newer than 2.2: its part-state reference and sub-assemblies given as
 // (PartNo, No) pairs.
 std::string Assembly231(int no, int stateRef, const std::string& name, double scale, double offsetX,
@@ -154,7 +150,7 @@ TEST_F(MiDocumentTest, ElementsAreOrderedByKind) {
                      MiTwoPoints("CHA", 1, 3) + MiClin(1, 0, 2) + MiTwoPoints("LIN", 1, 2) +
                      MiArc("FIL", 1, 2, 3, 0) + MiArc("ARC", 1, 3, 2, 0) + MiCcir(1, 7) +
                      MiTwoPoints("CIR", 1, 2);
-  ASSERT_EQ(Read(kHeader + Part("A", body)), 1);
+  ASSERT_EQ(Read(kHeader + MiPart("A", body)), 1);
   const MGroup& group = Group("A");
   ASSERT_EQ(group.Lines.Count, 3);
   EXPECT_EQ(group.Lines.Data[0].Pe.x, 1);  // LIN
@@ -173,7 +169,7 @@ TEST_F(MiDocumentTest, ArcDirectionChoosesItsStart) {
   for (const char* keyword : {"ARC", "FIL"}) {
     body += MiArc(keyword, 1, 2, 3, 0) + MiArc(keyword, 1, 2, 3, 1) + MiArc(keyword, 1, 2, 3, -4);
   }
-  ASSERT_EQ(Read(kHeader + Part("A", body)), 1);
+  ASSERT_EQ(Read(kHeader + MiPart("A", body)), 1);
   const MGroup& group = Group("A");
   ASSERT_EQ(group.Circles.Count, 6);
   for (int i = 0; i < 6; ++i) {
@@ -190,7 +186,7 @@ TEST_F(MiDocumentTest, ArcDirectionChoosesItsStart) {
 }
 
 TEST_F(MiDocumentTest, ZeroLengthConstructionLineIsStoredVertical) {
-  ASSERT_EQ(Read(kHeader + Part("A", MiPoint(1, 3, 4) + MiClin(1, 0, 0))), 1);
+  ASSERT_EQ(Read(kHeader + MiPart("A", MiPoint(1, 3, 4) + MiClin(1, 0, 0))), 1);
   const MLine& line = Group("A").Lines.Data[0];
   EXPECT_EQ(line.Vertical, 1);
   EXPECT_EQ(line.A, 1);
@@ -205,7 +201,7 @@ TEST_F(MiDocumentTest, ElementsWithUnknownPointsAreLeftOut) {
                      MiTwoPoints("LIN", 1, 9) + MiTwoPoints("LIN", 9, 2) + MiClin(9, 1, 1) +
                      MiTwoPoints("CHA", 8, 2) + MiTwoPoints("CIR", 1, 9) + MiCcir(9, 2) +
                      MiArc("ARC", 1, 2, 9, 0) + MiArc("FIL", 9, 2, 1, 0) + MiTwoPoints("CIR", 2, 1);
-  ASSERT_EQ(Read(kHeader + Part("A", body)), 1);
+  ASSERT_EQ(Read(kHeader + MiPart("A", body)), 1);
   const MGroup& group = Group("A");
   ASSERT_EQ(group.Lines.Count, 1);
   EXPECT_EQ(group.Lines.Data[0].Pe.x, 5);
@@ -214,7 +210,7 @@ TEST_F(MiDocumentTest, ElementsWithUnknownPointsAreLeftOut) {
 }
 
 TEST_F(MiDocumentTest, PointsOnlyWithTheOption) {
-  std::string text = kHeader + Part("A", MiPoint(1, 1e-9, 2) + MiPoint(2, 3, 4));
+  std::string text = kHeader + MiPart("A", MiPoint(1, 1e-9, 2) + MiPoint(2, 3, 4));
   Reader.Option = 0;
   ASSERT_EQ(Read(text), 1);
   EXPECT_EQ(Group("A").Points.Count, 0);
@@ -265,7 +261,7 @@ TEST(MiConvertTest, LargePartsAllocateTheirArraysAtOnce) {
 }
 
 TEST_F(MiDocumentTest, EmptyPartIsAnEmptyNamedGroupAtTheTop) {
-  ASSERT_EQ(Read(kHeader + Part("EMPTY", "")), 1);
+  ASSERT_EQ(Read(kHeader + MiPart("EMPTY", "")), 1);
   ASSERT_EQ(Cal.Groups.Count, 1);
   const MGroup& group = Cal.Groups.Data[0];
   EXPECT_EQ(FieldText(group.Name), "EMPTY");
@@ -275,7 +271,7 @@ TEST_F(MiDocumentTest, EmptyPartIsAnEmptyNamedGroupAtTheTop) {
 
 TEST_F(MiDocumentTest, PartStatesBecomeLayers) {
   ASSERT_EQ(Read(kHeader231 + MiPartState(12, 2) + MiPartState(-3, 0) + MiPartState(-1, 1) +
-                 MiPartState(12, 0) + Assembly231(50, 12, "A", 4, 0, 0) + Part("A", "")),
+                 MiPartState(12, 0) + Assembly231(50, 12, "A", 4, 0, 0) + MiPart("A", "")),
             1);
   ASSERT_EQ(Cal.Layers.Count, 4);
   EXPECT_EQ(Cal.Layers.Data[0].Name, "12");
@@ -305,7 +301,7 @@ TEST_F(MiDocumentTest, AssemblyWithoutMatchingLayer) {
     TMIFile reader;
     reader.Cal = &cal;
     std::string path =
-        Write(kHeader231 + c.states + Assembly231(50, 99, "A", 3, 0, 0) + Part("A", ""));
+        Write(kHeader231 + c.states + Assembly231(50, 99, "A", 3, 0, 0) + MiPart("A", ""));
     ASSERT_EQ(ReadMiFile(&reader, path.c_str()), 1) << c.what;
     ASSERT_EQ(cal.Groups.Count, 1) << c.what;
     EXPECT_EQ(cal.Groups.Data[0].No, 50) << c.what;
@@ -315,7 +311,7 @@ TEST_F(MiDocumentTest, AssemblyWithoutMatchingLayer) {
 }
 
 TEST_F(MiDocumentTest, AssemblyWithoutMatchingPartChangesNothing) {
-  ASSERT_EQ(Read(kHeader + MiAssembly(7, "B", 2, 5, 5) + Part("A", "")), 1);
+  ASSERT_EQ(Read(kHeader + MiAssembly(7, "B", 2, 5, 5) + MiPart("A", "")), 1);
   const MGroup& group = Group("A");
   EXPECT_EQ(group.No, -1);
   EXPECT_EQ(group.Offset.x, 0);
@@ -323,7 +319,8 @@ TEST_F(MiDocumentTest, AssemblyWithoutMatchingPartChangesNothing) {
 
 TEST_F(MiDocumentTest, OnlyTheFirstOfTwoSameNamedPartsIsPlaced) {
   ASSERT_EQ(
-      Read(kHeader + MiAssembly(7, "A", 2, 5, 6) + Part("A", MiPoint(1, 0, 0)) + Part("A", "")), 1);
+      Read(kHeader + MiAssembly(7, "A", 2, 5, 6) + MiPart("A", MiPoint(1, 0, 0)) + MiPart("A", "")),
+      1);
   ASSERT_EQ(Cal.Groups.Count, 2);
   EXPECT_EQ(Cal.Groups.Data[0].No, 7);
   EXPECT_EQ(Cal.Groups.Data[0].Offset.x, 5);
@@ -333,7 +330,7 @@ TEST_F(MiDocumentTest, OnlyTheFirstOfTwoSameNamedPartsIsPlaced) {
 
 TEST_F(MiDocumentTest, LongAssemblyNameFindsItsPart) {
   std::string name(130, 'L');
-  ASSERT_EQ(Read(kHeader + MiAssembly(7, name, 1, 5, 6) + Part(name, "")), 1);
+  ASSERT_EQ(Read(kHeader + MiAssembly(7, name, 1, 5, 6) + MiPart(name, "")), 1);
   EXPECT_EQ(Cal.Groups.Data[0].No, 7);
 }
 
@@ -344,7 +341,7 @@ TEST_F(MiDocumentTest, AssembliesListedFromTheLeavesNest) {
   std::string assemblies = Assembly231(3, 1, "LEAF", 2, 30, 30) +
                            Assembly231(2, 1, "MID", 4, 20, 10, {{3, 31}}) +
                            Assembly231(1, 1, "TOP", 8, 5, 5, {{2, 21}});
-  std::string parts = Part("TOP", "") + Part("MID", "") + Part("LEAF", MiPoint(1, 0, 0));
+  std::string parts = MiPart("TOP", "") + MiPart("MID", "") + MiPart("LEAF", MiPoint(1, 0, 0));
   ASSERT_EQ(Read(kHeader231 + states + assemblies + parts), 1);
   ASSERT_EQ(Cal.Groups.Count, 1);
   const MGroup& top = Group("TOP");
@@ -370,7 +367,7 @@ TEST_F(MiDocumentTest, AssembliesListedFromTheLeavesNest) {
 TEST_F(MiDocumentTest, ChildListedAfterItsParentStaysAtTheTop) {
   std::string assemblies =
       Assembly231(1, 0, "TOP", 1, 5, 5, {{2, 21}}) + Assembly231(2, 0, "CHILD", 1, 7, 8);
-  ASSERT_EQ(Read(kHeader231 + assemblies + Part("TOP", "") + Part("CHILD", "")), 1);
+  ASSERT_EQ(Read(kHeader231 + assemblies + MiPart("TOP", "") + MiPart("CHILD", "")), 1);
   ASSERT_EQ(Cal.Groups.Count, 2);
   EXPECT_EQ(Group("TOP").Groups.Count, 0);
   EXPECT_EQ(Group("CHILD").Offset.x, 7);
@@ -380,8 +377,9 @@ TEST_F(MiDocumentTest, ChildListedAfterItsParentStaysAtTheTop) {
 TEST_F(MiDocumentTest, ParentWithoutScaleLeavesTheMemberItsOwn) {
   std::string assemblies =
       Assembly231(2, 1, "CHILD", 3, 0, 0) + Assembly231(1, 1, "TOP", 0, 0, 0, {{2, 21}});
-  ASSERT_EQ(Read(kHeader231 + MiPartState(1, 0) + assemblies + Part("TOP", "") + Part("CHILD", "")),
-            1);
+  ASSERT_EQ(
+      Read(kHeader231 + MiPartState(1, 0) + assemblies + MiPart("TOP", "") + MiPart("CHILD", "")),
+      1);
   const MGroup& top = Group("TOP");
   EXPECT_EQ(top.Scale, 0);
   ASSERT_EQ(top.Groups.Count, 1);
@@ -413,11 +411,11 @@ TEST_F(MiDocumentTest, PlacementsThatWouldDoubleWithoutEndStop) {
       subs = {{level, 1000 + level}, {level, 2000 + level}};
     }
     assemblies += Assembly231(level + 1, 0, name, 1, level, 0, subs);
-    parts += Part(name, MiPoint(1, 0, 0));
+    parts += MiPart(name, MiPoint(1, 0, 0));
   }
   std::vector<std::pair<int, int>> self(40, {100, 3000});
   assemblies += Assembly231(100, 0, "SELF", 1, 0, 0, self);
-  parts += Part("SELF", "");
+  parts += MiPart("SELF", "");
   ASSERT_EQ(Read(kHeader231 + assemblies + parts), 1);
 
   const MGroup* l1 = nullptr;

@@ -8,13 +8,9 @@ namespace {
 
 const std::string kHeader = MiHeader("2.0");
 
-std::string Part(const std::string& name, const std::string& body) {
-  return "#~6\n" + name + "\n" + body;
-}
-
 // A part whose two points make one line.
 std::string LinePart(const std::string& name) {
-  return Part(name, MiPoint(1, 0, 0) + MiPoint(2, 1, 0) + MiTwoPoints("LIN", 1, 2));
+  return MiPart(name, MiPoint(1, 0, 0) + MiPoint(2, 1, 0) + MiTwoPoints("LIN", 1, 2));
 }
 
 std::vector<std::string> PartNames(const TMIFile& reader) {
@@ -82,7 +78,7 @@ TEST_F(MiReaderTest, ReferenceLinesOnlyAboveVersion22) {
     TCal cal;
     TMIFile reader;
     reader.Cal = &cal;
-    std::string path = Write(MiHeader(version) + Part("A", lin));
+    std::string path = Write(MiHeader(version) + MiPart("A", lin));
     ASSERT_EQ(ReadMiFile(&reader, path.c_str()), 1);
     ASSERT_EQ(reader.Parts.Count, 1);
     ASSERT_EQ(reader.Parts.Data[0].Lines.Count, 1);
@@ -95,7 +91,7 @@ TEST_F(MiReaderTest, ReferenceLinesOnlyAboveVersion22) {
 
 TEST_F(MiReaderTest, NegativeCountsReadNoItems) {
   std::string lin = "LIN\n1\n0\n0\n1\n0\n-3\n1\n2\n|~\n";
-  ASSERT_EQ(Read(MiHeader("2.31") + Part("A", MiPoint(1, 0, 0) + MiPoint(2, 3, 0) + lin)), 1);
+  ASSERT_EQ(Read(MiHeader("2.31") + MiPart("A", MiPoint(1, 0, 0) + MiPoint(2, 3, 0) + lin)), 1);
   const mi_lin& line = Reader.Parts.Data[0].Lines.Data[0];
   EXPECT_EQ(line.Refs.Count, 0);
   EXPECT_EQ(line.P2, 2);
@@ -127,7 +123,7 @@ TEST_F(MiReaderTest, KeywordsMatchByTheirFirstCharacters) {
                      MiTwoPoints("CIRCLE", 1, 2) + MiCcir(1, 2) + "CCIRX\n" + MiHead(1) +
                      "1\n3\n|~\n" + MiArc("FILLET", 1, 2, 2, 0) + MiArc("ARCS", 1, 2, 2, 0) +
                      MiTwoPoints("CHAMFER", 1, 2);
-  ASSERT_EQ(Read(kHeader + Part("A", body)), 1);
+  ASSERT_EQ(Read(kHeader + MiPart("A", body)), 1);
   const TMIPart& part = Reader.Parts.Data[0];
   EXPECT_EQ(part.Lines.Count, 1);
   EXPECT_EQ(part.Circles.Count, 1);
@@ -140,7 +136,7 @@ TEST_F(MiReaderTest, KeywordsMatchByTheirFirstCharacters) {
 // "P " is no point keyword: it skips to the next "|~" line, taking the point's lines with it.
 TEST_F(MiReaderTest, PointNeedsALineThatIsExactlyP) {
   std::string body = "P \n1\n0\n0\n|~\n" + MiPoint(2, 5, 5);
-  ASSERT_EQ(Read(kHeader + Part("A", body)), 1);
+  ASSERT_EQ(Read(kHeader + MiPart("A", body)), 1);
   const TMIPart& part = Reader.Parts.Data[0];
   ASSERT_EQ(part.Points.Count, 1);
   EXPECT_EQ(part.Points.Data[0].No, 2);
@@ -149,7 +145,7 @@ TEST_F(MiReaderTest, PointNeedsALineThatIsExactlyP) {
 
 TEST_F(MiReaderTest, ConstructionLineWithoutExtraEndsAtItsClosingLine) {
   std::string body = MiPoint(1, 0, 0) + MiClin(1, 2, 3) + MiPoint(2, 4, 4);
-  ASSERT_EQ(Read(kHeader + Part("A", body)), 1);
+  ASSERT_EQ(Read(kHeader + MiPart("A", body)), 1);
   const TMIPart& part = Reader.Parts.Data[0];
   ASSERT_EQ(part.CLines.Count, 1);
   EXPECT_DOUBLE_EQ(part.CLines.Data[0].Dy, 3);
@@ -159,7 +155,7 @@ TEST_F(MiReaderTest, ConstructionLineWithoutExtraEndsAtItsClosingLine) {
 // A record field that the record does not supply keeps the value of the kind's previous record.
 TEST_F(MiReaderTest, ConstructionLineWithoutExtraKeepsThePreviousExtra) {
   std::string withExtra = "CLIN\n" + MiHead(1) + "1\n2\n3\n9.5\n|~\n";
-  ASSERT_EQ(Read(kHeader + Part("A", withExtra + MiClin(1, 4, 5))), 1);
+  ASSERT_EQ(Read(kHeader + MiPart("A", withExtra + MiClin(1, 4, 5))), 1);
   const TMIPart& part = Reader.Parts.Data[0];
   ASSERT_EQ(part.CLines.Count, 2);
   EXPECT_DOUBLE_EQ(part.CLines.Data[1].Dx, 4);
@@ -168,7 +164,7 @@ TEST_F(MiReaderTest, ConstructionLineWithoutExtraKeepsThePreviousExtra) {
 
 TEST_F(MiReaderTest, TextSizesKeepTheirDecimals) {
   std::string body = MiText(1, 0, 0, 2.5, 3.5, {"AB"});
-  ASSERT_EQ(Read(kHeader + Part("A", body)), 1);
+  ASSERT_EQ(Read(kHeader + MiPart("A", body)), 1);
   const mi_text& text = Reader.Parts.Data[0].Texts.Data[0];
   EXPECT_DOUBLE_EQ(text.CharWidth, 2.5);
   EXPECT_DOUBLE_EQ(text.Height, 3.5);
@@ -178,7 +174,7 @@ TEST_F(MiReaderTest, TextSizesKeepTheirDecimals) {
 TEST_F(MiReaderTest, LongLinesAreReadWhole) {
   std::string longLine(300, 'W');
   std::string body = MiText(1, 7, 8, 1, 2, {longLine, "second"});
-  ASSERT_EQ(Read(kHeader + Part(std::string(150, 'N'), body)), 1);
+  ASSERT_EQ(Read(kHeader + MiPart(std::string(150, 'N'), body)), 1);
   const TMIPart& part = Reader.Parts.Data[0];
   EXPECT_EQ(part.Name.size(), 150u);
   ASSERT_EQ(part.Texts.Count, 1);
@@ -236,7 +232,7 @@ TEST_F(MiReaderTest, RecordsCutOffByTheEndOfTheFile) {
 
 // An element record cut off by the end of the file is kept with what was read.
 TEST_F(MiReaderTest, ElementCutOffByTheEndOfTheFileIsKept) {
-  ASSERT_EQ(Read(kHeader + Part("A", MiPoint(1, 0, 0) + "LIN\n5\n3\n")), 1);
+  ASSERT_EQ(Read(kHeader + MiPart("A", MiPoint(1, 0, 0) + "LIN\n5\n3\n")), 1);
   const TMIPart& part = Reader.Parts.Data[0];
   ASSERT_EQ(part.Lines.Count, 1);
   EXPECT_EQ(part.Lines.Data[0].No, 5);
@@ -251,7 +247,7 @@ TEST_F(MiReaderTest, UnknownTopLevelRecordIsSkippedWithItsClosingLine) {
 
 TEST_F(MiReaderTest, TopLevelRecordInsideAPartBlockIsSkipped) {
   std::string body = MiPoint(1, 0, 0) + MiPartState(9, 1) + MiPoint(2, 1, 1);
-  ASSERT_EQ(Read(kHeader + Part("A", body)), 1);
+  ASSERT_EQ(Read(kHeader + MiPart("A", body)), 1);
   EXPECT_EQ(Reader.PartStates.Count, 0);
   EXPECT_EQ(Reader.Parts.Data[0].Points.Count, 2);
 }
@@ -265,9 +261,9 @@ TEST_F(MiReaderTest, SectionLineEndsWhatIsReadWithoutBeingConsumed) {
   };
   const Case cases[] = {
       {"unknown top-level line", kHeader + "JUNK\n" + LinePart("B")},
-      {"unknown line in a part", kHeader + Part("A", "JUNK\n") + LinePart("B")},
-      {"element cut short", kHeader + Part("A", "LIN\n1\n0\n") + LinePart("B")},
-      {"text cut short", kHeader + Part("A", "TEX\n1\n0\n0\n1\n0\n0\n1\n") + LinePart("B")},
+      {"unknown line in a part", kHeader + MiPart("A", "JUNK\n") + LinePart("B")},
+      {"element cut short", kHeader + MiPart("A", "LIN\n1\n0\n") + LinePart("B")},
+      {"text cut short", kHeader + MiPart("A", "TEX\n1\n0\n0\n1\n0\n0\n1\n") + LinePart("B")},
       {"part state cut short", kHeader + "PSTAT\n1\n" + LinePart("B")},
       {"assembly cut short", kHeader + "ASSE\n1\n0\nX\n1\n" + LinePart("B")},
       {"property cut short", kHeader + "ASSP\n1\n2\nname\n" + LinePart("B")},
@@ -291,7 +287,7 @@ TEST_F(MiReaderTest, SectionLineEndsWhatIsReadWithoutBeingConsumed) {
 
 TEST_F(MiReaderTest, OtherSectionLinesInsideAPartAreIgnored) {
   std::string body = MiPoint(1, 0, 0) + "#~72\n#~9\n" + MiPoint(2, 1, 0) + MiTwoPoints("LIN", 1, 2);
-  ASSERT_EQ(Read(kHeader + Part("A", body)), 1);
+  ASSERT_EQ(Read(kHeader + MiPart("A", body)), 1);
   ASSERT_EQ(Reader.Parts.Count, 1);
   EXPECT_EQ(Reader.Parts.Data[0].Points.Count, 2);
   EXPECT_EQ(Reader.Parts.Data[0].Lines.Count, 1);

@@ -29,6 +29,10 @@ std::string MiHeader(std::string_view version) {
   return text + std::string(version) + "\n";
 }
 
+std::string MiPart(const std::string& name, const std::string& body) {
+  return "#~6\n" + name + "\n" + body;
+}
+
 std::string MiHead(int no, int color, int lineType, int width, int hidden) {
   return Lines({std::to_string(no), std::to_string(color), std::to_string(lineType),
                 std::to_string(width), std::to_string(hidden), "0"});

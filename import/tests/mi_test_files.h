@@ -12,6 +12,8 @@
 
 // The file start up to the version line: a header of twelve lines after "#~3".
 std::string MiHeader(std::string_view version);
+// A part block: its section line, its name and the element records.
+std::string MiPart(const std::string& name, const std::string& body);
 
 // Element head with colour, line type, width and hidden flag and no references.
 std::string MiHead(int no, int color = 0, int lineType = 0, int width = 1, int hidden = 0);
