@@ -10,13 +10,6 @@
 
 namespace {
 
-MCircle MakeArc(double cx, double cy, double r, LPoint ps, LPoint pe) {
-  MCircle arc = MakeCircle("arc", cx, cy, r);
-  SetCircleEnds(&arc, ps, pe);
-  SetCircleArc(&arc, 1);
-  return arc;
-}
-
 TEST(LineThroughPointsTest, VerticalLineFollowsItsDirection) {
   LINE up;
   LineThroughPoints(up, LPoint(2, 0), LPoint(2, 5));

@@ -11,13 +11,6 @@
 
 namespace {
 
-MCircle MakeArc(double cx, double cy, double r, LPoint ps, LPoint pe) {
-  MCircle arc = MakeCircle("arc", cx, cy, r);
-  SetCircleEnds(&arc, ps, pe);
-  SetCircleArc(&arc, 1);
-  return arc;
-}
-
 MSpline SplineWithGeneratedPoints() {
   MSpline spline;
   spline.Spline::Points.Add(LPoint(1, 2));

@@ -20,6 +20,14 @@ inline MCircle MakeCircle(const char* name, double cx, double cy, double r) {
   return circle;
 }
 
+// An arc named "arc" from ps to pe.
+inline MCircle MakeArc(double cx, double cy, double r, LPoint ps, LPoint pe) {
+  MCircle arc = MakeCircle("arc", cx, cy, r);
+  SetCircleEnds(&arc, ps, pe);
+  SetCircleArc(&arc, 1);
+  return arc;
+}
+
 // A bounded segment from (x1, y1) to (x2, y2).
 inline MLine MakeLine(const char* name, double x1, double y1, double x2, double y2) {
   MLine line;
