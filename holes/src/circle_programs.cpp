@@ -28,15 +28,6 @@ bool ReadCircle(std::string_view line, MilledCircle& circle, std::string& error)
   return PassDepths(v['R'], v['Q'], v['Z'], circle.Depths, error);
 }
 
-std::string XY(const GeneratedLines& lines, double x, double y) {
-  return Join("X", lines.N(x), "Y", lines.N(y));
-}
-
-void WriteApproach(GeneratedLines& lines, const MilledCircle& circle) {
-  lines.Line("G90G0", XY(lines, circle.X, circle.Y));
-  lines.Line("Z", lines.N(circle.R));
-}
-
 // Lead-in arc, one full turn, lead-out arc and back to the centre.
 void WriteFullCircle(GeneratedLines& lines, const MilledCircle& c, bool ccw) {
   double side = ccw ? 1 : -1;
@@ -58,11 +49,6 @@ void WriteHelix(GeneratedLines& lines, const MilledCircle& c, bool ccw) {
   lines.Line("I-", lines.N(c.r));
 }
 
-void WriteRetract(GeneratedLines& lines, const MilledCircle& c, double initz) {
-  lines.Line((lines.ThreeDecimals() ? "G90G0Z" : "G0Z"), lines.N(c.R));
-  lines.Line("Z", lines.N(initz));
-}
-
 }  // namespace
 
 bool WriteCircle(std::string& out, std::string_view line, double initz, bool dec3, bool ccw,
@@ -73,7 +59,7 @@ bool WriteCircle(std::string& out, std::string_view line, double initz, bool dec
   }
   GeneratedLines lines(out, dec3);
   lines.Line("(CIRCLE)");
-  WriteApproach(lines, circle);
+  WriteApproach(lines, circle.X, circle.Y, circle.R);
   for (double d : circle.Depths) {
     lines.Line("G1Z", lines.N(d));
     WriteFullCircle(lines, circle, ccw);
@@ -91,13 +77,13 @@ bool WriteCircleRamping(std::string& out, std::string_view line, double initz, b
   }
   GeneratedLines lines(out, dec3);
   lines.Line("(CIRCLERAMPING)");
-  WriteApproach(lines, circle);
+  WriteApproach(lines, circle.X, circle.Y, circle.R);
   WriteHelix(lines, circle, ccw);
   double side = ccw ? 1 : -1;
   lines.Line((ccw ? "G3" : "G2"), XY(lines, circle.X + circle.b, circle.Y + side * circle.a), "R",
              lines.N(circle.a));
   lines.Line("G1", XY(lines, circle.X, circle.Y));
-  WriteRetract(lines, circle, initz);
+  WriteRetract(lines, circle.R, initz);
   return true;
 }
 
@@ -109,8 +95,8 @@ bool WriteCircleNuki(std::string& out, std::string_view line, double initz, bool
   }
   GeneratedLines lines(out, dec3);
   lines.Line("(CIRCLENUKI)");
-  WriteApproach(lines, circle);
+  WriteApproach(lines, circle.X, circle.Y, circle.R);
   WriteHelix(lines, circle, ccw);
-  WriteRetract(lines, circle, initz);
+  WriteRetract(lines, circle.R, initz);
   return true;
 }

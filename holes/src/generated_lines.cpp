@@ -11,6 +11,20 @@ std::string GeneratedLines::N6(double value) {
   return FormatText("%f", value);
 }
 
+std::string XY(const GeneratedLines& lines, double x, double y) {
+  return Join("X", lines.N(x), "Y", lines.N(y));
+}
+
+void WriteApproach(GeneratedLines& lines, double x, double y, double r) {
+  lines.Line("G90G0", XY(lines, x, y));
+  lines.Line("Z", lines.N(r));
+}
+
+void WriteRetract(GeneratedLines& lines, double r, double initz) {
+  lines.Line((lines.ThreeDecimals() ? "G90G0Z" : "G0Z"), lines.N(r));
+  lines.Line("Z", lines.N(initz));
+}
+
 bool LetterValues::Read(std::string_view line, std::string_view letters, std::string& error) {
   for (char letter : letters) {
     if (!ParseLetterValue(line, letter, Values[letter - 'A'], error)) {

@@ -38,6 +38,13 @@ std::string Join(const Parts&... parts) {
   return text;
 }
 
+// "X<x>Y<y>" with the numbers in the block's form.
+std::string XY(const GeneratedLines& lines, double x, double y);
+// Rapid move over (x, y) and down to the R level.
+void WriteApproach(GeneratedLines& lines, double x, double y, double r);
+// Rapid back up to the R level, then to the initial height.
+void WriteRetract(GeneratedLines& lines, double r, double initz);
+
 // Values of the capital address letters of a line (absent letters read 0).
 class LetterValues {
  public:

@@ -32,16 +32,6 @@ bool ReadSteppedKeyWay(std::string_view line, std::string_view letters, KeyWay& 
          PassDepths(key.R, key.Q, key.Z, key.Depths, error);
 }
 
-std::string XY(const GeneratedLines& lines, double x, double y) {
-  return Join("X", lines.N(x), "Y", lines.N(y));
-}
-
-// Rapid move over the start point and down to the R level.
-void WriteApproach(GeneratedLines& lines, const KeyWay& key) {
-  lines.Line("G90G0", XY(lines, key.X, key.Y));
-  lines.Line("Z", lines.N(key.R));
-}
-
 // Sizes of the finishing outline around a key-way of width J cut by a tool of radius D.
 struct FinishOutline {
   double h, e, g, c, s;
@@ -81,11 +71,6 @@ void WriteOutline(GeneratedLines& lines, const KeyWay& key, const FinishOutline&
   lines.Line("G1", XY(lines, key.X, key.Y));
 }
 
-void WriteFinishRetract(GeneratedLines& lines, const KeyWay& key, double initz) {
-  lines.Line((lines.ThreeDecimals() ? "G90G0Z" : "G0Z"), lines.N(key.R));
-  lines.Line("Z", lines.N(initz));
-}
-
 bool IsFinal(const KeyWay& key, size_t pass) {
   return pass + 1 == key.Depths.size();
 }
@@ -100,7 +85,7 @@ bool WriteKeyStep(std::string& out, std::string_view line, double initz, bool de
   }
   GeneratedLines lines(out, dec3);
   lines.Line("(KEYSTEP)");
-  WriteApproach(lines, key);
+  WriteApproach(lines, key.X, key.Y, key.R);
   for (size_t pass = 0; pass < key.Depths.size(); ++pass) {
     lines.Line((IsFinal(key, pass) ? "G0" : "G90G0"), XY(lines, key.X, key.Y));
     lines.Line("G1Z", lines.N(key.Depths[pass]));
@@ -120,7 +105,7 @@ bool WriteKeyRamping(std::string& out, std::string_view line, double initz, bool
   }
   GeneratedLines lines(out, dec3);
   lines.Line("(KEYRAMPING)");
-  WriteApproach(lines, key);
+  WriteApproach(lines, key.X, key.Y, key.R);
   for (double d : key.Depths) {
     lines.Line("G1", XY(lines, key.Ex, key.Ey), "Z", lines.N(d));
     lines.Line("G4P", DwellText(key.P));
@@ -148,7 +133,7 @@ bool WriteKeyPlunge(std::string& out, std::string_view line, double initz, bool 
   }
   GeneratedLines lines(out, dec3);
   lines.Line("(KEYPULANGE)");
-  WriteApproach(lines, key);
+  WriteApproach(lines, key.X, key.Y, key.R);
   auto plunge = [&](double x, double y) {
     lines.Line(XY(lines, x, y));
     lines.Line("G1Z", lines.N(key.Z));
@@ -175,12 +160,12 @@ bool WriteKeyFine(std::string& out, std::string_view line, double initz, bool de
   FinishOutline outline = OutlineOf(key);
   GeneratedLines lines(out, dec3);
   lines.Line("(KEYFINE)");
-  WriteApproach(lines, key);
+  WriteApproach(lines, key.X, key.Y, key.R);
   for (size_t pass = 0; pass < key.Depths.size(); ++pass) {
     lines.Line("G1Z", lines.N(key.Depths[pass]));
     WriteOutline(lines, key, outline, IsFinal(key, pass));
   }
-  WriteFinishRetract(lines, key, initz);
+  WriteRetract(lines, key.R, initz);
   return true;
 }
 
@@ -193,13 +178,13 @@ bool WriteKeyFineRamp(std::string& out, std::string_view line, double initz, boo
   FinishOutline outline = OutlineOf(key);
   GeneratedLines lines(out, dec3);
   lines.Line("(KEYFINERAMP)");
-  WriteApproach(lines, key);
+  WriteApproach(lines, key.X, key.Y, key.R);
   for (double d : key.Depths) {
     lines.Line("G1Z", lines.N(d + key.Q));
     lines.Line("G1", XY(lines, key.Ex, key.Ey), "Z", GeneratedLines::N6(d));
     lines.Line("G1", XY(lines, key.X, key.Y));
     WriteOutline(lines, key, outline, true);
   }
-  WriteFinishRetract(lines, key, initz);
+  WriteRetract(lines, key.R, initz);
   return true;
 }
