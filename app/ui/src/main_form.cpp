@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -17,18 +18,23 @@
 #include "app_ui/data_module.h"
 #include "app_ui/hosted_frames.h"
 #include "app_ui/initalais_from.h"
+#include "hole_tabs.h"
+#include "holes_ui/ana_frame.h"
+#include "holes_ui/tools_frame.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform_ui/device_info.h"
 #include "platform_ui/dialog_host.h"
 #include "platform_ui/file_drop.h"
 #include "platform_ui/program_start.h"
+#include "platform_ui/status_bar.h"
 
 TMainForm* MainForm = nullptr;
 
 namespace {
 
 constexpr int kHolePage = 0;
+constexpr int kToolPage = 1;
 constexpr int kPathPage = 2;
 
 QWidget* TabSheet(QTabWidget* pages, QWidget* frame, const QString& caption) {
@@ -66,9 +72,7 @@ void TMainForm::BuildTabs() {
   connect(PageControl1, &QTabWidget::currentChanged, this,
           [this](int page) { PageControl1Change(page); });
   // The data module's actions on the tabs' tool bars.
-  auto* holeTools = new QToolBar(FrameAna1);
-  holeTools->addAction(DataModule1->OpenCal);
-  FrameAna1->layout()->setMenuBar(holeTools);
+  FrameAna1->ToolButton1->setDefaultAction(DataModule1->OpenCal);
   auto* pathTools = new QToolBar(PlotFrame1);
   pathTools->addActions({DataModule1->OpenCal, DataModule1->SaveCal, DataModule1->Before,
                          DataModule1->MoveOrg, DataModule1->RoundOrg, DataModule1->OrgMoveToPoint,
@@ -108,6 +112,8 @@ void TMainForm::FormShow() {
   } else {
     ShowModal(*InitalaisFrom);
   }
+  BindHoleTabs(*FrameAna1, *ToolsFrame1);
+  ToolsFrame1->InitFromData(&DataModule1->Work);
   InitFrames();
   if (PageControl1->currentIndex() == kPathPage) {
     PathTabVisited = true;
@@ -118,13 +124,13 @@ void TMainForm::FormShow() {
   DragAcceptFiles(*this, [this](const QStringList& files) { FilesDropped(files); });
   StatusText = QStringLiteral("Vextral3 ver") + GetFileVersionText() + QStringLiteral("  1997-") +
                QString::number(QDate::currentDate().year());
-  for (TTabFrame* frame : std::initializer_list<TTabFrame*>{FrameAna1, ToolsFrame1, PlotFrame1}) {
-    frame->SetPanelText(4, StatusText);
-  }
+  FrameAna1->StatusBar1->SetPanelText(4, StatusText);
+  ToolsFrame1->StatusBar1->SetPanelText(4, StatusText);
+  PlotFrame1->SetPanelText(4, StatusText);
 }
 
 void TMainForm::InitFrames() {
-  FrameAna1->InitFromData();
+  FrameAna1->InitFromData(DataModule1->NowCal, &DataModule1->Work);
   PlotFrame1->InitFromData();
 }
 
@@ -140,14 +146,20 @@ void TMainForm::FilesDropped(const QStringList& files) {
 }
 
 void TMainForm::PageControl1Change(int page) {
+  // Leaving the tool list takes its check marks over and reports contradictions.
+  if (ShownPage == kToolPage) {
+    ToolsFrame1->CheckToolList();
+  }
+  ShownPage = page;
   if (page == kHolePage && !HoleTabVisited) {
-    FrameAna1->InitFromData();
+    FrameAna1->InitFromData(DataModule1->NowCal, &DataModule1->Work);
     HoleTabVisited = true;
   } else if (page == kPathPage && !PathTabVisited) {
     PlotFrame1->InitFromData();
     PathTabVisited = true;
   }
   FrameAna1->RefreshAll();
+  ToolsFrame1->EnterPage();
   PlotFrame1->ActivatePage();
 }
 

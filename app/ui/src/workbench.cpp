@@ -11,11 +11,15 @@
 #include "app_ui/main_form.h"
 #include "app_ui/point_dlg.h"
 #include "app_ui/point_view_dlg.h"
+#include "holes_ui/ana_post_form.h"
+#include "holes_ui/macro_call_form.h"
 #include "path_ui/interplot_form.h"
 #include "path_ui/nurbs_form.h"
 #include "path_ui/post_form.h"
 
 TPostForm* PostForm = nullptr;
+TAnaPostForm* AnaPostForm = nullptr;
+TMacroCallForm* MacroCallForm = nullptr;
 
 template <typename T, typename... Args>
 T* TWorkbench::Create(T*& global, Args&&... args) {
@@ -29,13 +33,15 @@ T* TWorkbench::Create(T*& global, Args&&... args) {
 TWorkbench::TWorkbench(const std::string& commandLineFile) {
   Create(DataModule1)->CommandLineFile = commandLineFile;
   Create(MainForm);
-  // The path tab's joining-element and trim dialogs and the drilling output dialog come here
-  // when those tabs are built.
+  // The path tab's joining-element and trim dialogs come here when that tab is built.
+  Create(AnaPostForm);
+  // "regclear" leaves the way every exit does: through the save prompt.
+  AnaPostForm->OnTerminate = [](QObject*) { MainForm->close(); };
   Create(PostForm, DataModule1->PlotPost);
   Create(PointViewDlg);
   Create(CircleViewDlg);
   Create(LineViewDlg);
-  // The macro-call dialog comes here when the hole tabs are built.
+  Create(MacroCallForm);
   Create(ListForm);
   Create(DataDlg);
   Create(PointDlg);

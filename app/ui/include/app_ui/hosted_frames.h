@@ -1,6 +1,5 @@
-// The three tabs of the main window. Until the hole and path tabs are built, each is a frame
-// that shows the current drawing (the tool list is empty) and carries the tab's status bar,
-// with the calls the main window makes on it.
+// The path tab of the main window. Until it is built, it is a frame that shows the current
+// drawing and carries the tab's status bar, with the calls the main window makes on it.
 #pragma once
 
 #include <QWidget>
@@ -49,20 +48,6 @@ class TDrawingTabFrame : public TTabFrame {
 
  private:
   void Paint();
-};
-
-// Hole positions.
-class TAnaFrame : public TDrawingTabFrame {
- public:
-  using TDrawingTabFrame::TDrawingTabFrame;
-  void RefreshAll() { DrawAll(); }
-  void ZoomStep(int delta) { WheelZoom(delta); }
-};
-
-// Tool list.
-class TToolsFrame : public TTabFrame {
- public:
-  using TTabFrame::TTabFrame;
 };
 
 // Path editing.

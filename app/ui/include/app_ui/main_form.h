@@ -68,6 +68,8 @@ class TMainForm : public QMainWindow {
   void BuildTabs();
 
   bool Shown = false;
+  // The page shown before the current change, so that leaving the tool list can be seen.
+  int ShownPage = 2;
   // The way out was confirmed; closing asks nothing more.
   bool ExitConfirmed = false;
 };

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class TAnaPostForm;
+class TMacroCallForm;
 class TPostForm;
 
 class TWorkbench {
@@ -29,3 +31,5 @@ class TWorkbench {
 };
 
 extern TPostForm* PostForm;
+extern TAnaPostForm* AnaPostForm;
+extern TMacroCallForm* MacroCallForm;

@@ -1,0 +1,43 @@
+#include "hole_tabs.h"
+
+#include "app_ui/circle_view_dlg.h"
+#include "app_ui/data_module.h"
+#include "app_ui/line_view_dlg.h"
+#include "app_ui/list_form.h"
+#include "app_ui/point_view_dlg.h"
+#include "app_ui/workbench.h"
+#include "holes_ui/ana_frame.h"
+#include "holes_ui/tools_frame.h"
+#include "platform_ui/dialog_host.h"
+
+void BindHoleTabs(TAnaFrame& ana, TToolsFrame& tools) {
+  ana.AnaPostForm = AnaPostForm;
+  ana.OpenCalFile = [](const std::string& path) { return DataModule1->OpenCalFile(path); };
+  ana.CalExtent = [](double& minX, double& minY, double& maxX, double& maxY) {
+    return DataModule1->CalExtent(minX, minY, maxX, maxY);
+  };
+  ana.ShowPointInfo = [](const MPoint& point) {
+    PointViewDlg->SetPoint(&point);
+    ShowModal(*PointViewDlg);
+  };
+  ana.ShowCircleInfo = [](const MCircle& circle) {
+    CircleViewDlg->SetCircle(&circle);
+    ShowModal(*CircleViewDlg);
+  };
+  ana.ShowLineInfo = [](const MLine& line) {
+    LineViewDlg->SetLine(&line);
+    ShowModal(*LineViewDlg);
+  };
+  tools.MacroCallForm = MacroCallForm;
+  tools.PickFixedCycle = [](const QPoint& at, const std::string& listPath, std::string& line) {
+    ListForm->move(at);
+    ListForm->Mode = 1;
+    ListForm->FileName = listPath;
+    ListForm->Line = line;
+    if (ShowModal(*ListForm) != mrOk) {
+      return false;
+    }
+    line = ListForm->Line;
+    return true;
+  };
+}
