@@ -48,7 +48,3 @@ TPocketPass::~TPocketPass() {
   Loops.Loops.Clear();
   Crossings.Records.Clear();
 }
-
-bool SamePoint(const LPoint& a, const LPoint& b) {
-  return ZeroSnap(a.x - b.x) == 0 && ZeroSnap(a.y - b.y) == 0 && ZeroSnap(a.z - b.z) == 0;
-}

@@ -5,10 +5,6 @@
 
 namespace {
 
-bool SamePoint(const LPoint& a, const LPoint& b) {
-  return ZeroSnap(a.x - b.x) == 0 && ZeroSnap(a.y - b.y) == 0 && ZeroSnap(a.z - b.z) == 0;
-}
-
 // Writes the crossings q1 and q2 found by the library; onBoth(q) says whether q counts when only
 // crossings on the drawn parts are wanted.
 template <typename OnBoth>

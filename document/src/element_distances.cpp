@@ -98,8 +98,7 @@ double PointLineDistance(const LPoint& p, const LINE& line) {
 }
 
 double PointCircleDistance(const LPoint& p, const CIRCLE& circle) {
-  if (ZeroSnap(circle.Org.x - p.x) == 0 && ZeroSnap(circle.Org.y - p.y) == 0 &&
-      ZeroSnap(circle.Org.z - p.z) == 0) {
+  if (SamePoint(circle.Org, p)) {
     return circle.R;
   }
   LINE radial;

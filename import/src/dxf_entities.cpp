@@ -181,7 +181,7 @@ void AddDxfPointOnce(TDxfFile* reader, const LPoint& p) {
   TCal& doc = *reader->Target;
   for (int i = 0; i < doc.Points.Count; ++i) {
     const MPoint& q = doc.Points.Data[i];
-    if (ZeroSnap(q.x - p.x) == 0 && ZeroSnap(q.y - p.y) == 0 && ZeroSnap(q.z - p.z) == 0) {
+    if (SamePoint(q, p)) {
       return;
     }
   }

@@ -12,7 +12,7 @@ void ArcOrChord(CIRCLE& piece, const LPoint& P1, const LPoint& P2, const LPoint&
                 double tolerance) {
   CIRCLE circle;
   bool arc = false;
-  if (!SamePoint(P1, P3)) {
+  if (!SamePointXY(P1, P3)) {
     LINE chord;
     LineFromPoints(&chord, P1, P3, 1);
     arc = !(_pllength(&P2, &chord) < tolerance) && _ppp(&circle, &P1, &P2, &P3);
@@ -66,7 +66,7 @@ void CirLine::Prepare() {
   Arcs.Clear();
   std::vector<const LPoint*> points;
   for (int i = 0; i < Input.Count; ++i) {
-    if (points.empty() || !SamePoint(*points.back(), Input.Data[i])) {
+    if (points.empty() || !SamePointXY(*points.back(), Input.Data[i])) {
       points.push_back(&Input.Data[i]);
     }
   }

@@ -195,7 +195,7 @@ void SplCirLine::FitDivided(const MARRY<LPoint>& spline, const Span& span, const
 }
 
 void SplCirLine::AppendDistinct(const LPoint& p) {
-  if (Output.Count > 0 && SamePoint(Output.Data[Output.Count - 1], p)) {
+  if (Output.Count > 0 && SamePointXY(Output.Data[Output.Count - 1], p)) {
     return;
   }
   Output.Add(p);

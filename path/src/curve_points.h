@@ -9,7 +9,7 @@ inline bool IsFinitePoint(const LPoint& p) {
   return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-// Two points are the same when their zero-snapped differences are 0.
-inline bool SamePoint(const LPoint& a, const LPoint& b) {
+// Two points are the same in the plane when their zero-snapped x and y differences are 0.
+inline bool SamePointXY(const LPoint& a, const LPoint& b) {
   return ZeroSnap(a.x - b.x) == 0 && ZeroSnap(a.y - b.y) == 0;
 }

@@ -5,14 +5,6 @@
 #include "document/record_copy.h"
 #include "platform/fixed_field.h"
 
-namespace {
-
-bool SamePoint(const LPoint& a, const LPoint& b) {
-  return ZeroSnap(a.x - b.x) == 0 && ZeroSnap(a.y - b.y) == 0 && ZeroSnap(a.z - b.z) == 0;
-}
-
-}  // namespace
-
 TPlot::TPlot() {
   Drilling.Steps.Add(TTOOLAT());
 }

@@ -73,6 +73,3 @@ struct TPocketPass {
 
   ~TPocketPass();
 };
-
-// Whether two points coincide: every coordinate differs by less than 1e-8.
-bool SamePoint(const LPoint& a, const LPoint& b);

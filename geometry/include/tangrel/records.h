@@ -62,10 +62,19 @@ inline constexpr double NoDistance = 1.7976931348623157e308;
 inline constexpr double DEG = 0.017453292519943295;
 
 // |v| < 1e-8 becomes exactly 0.
-inline double ZeroSnap(double v) { return (v > -1e-8 && v < 1e-8) ? 0.0 : v; }
+inline double ZeroSnap(double v) {
+  return (v > -1e-8 && v < 1e-8) ? 0.0 : v;
+}
+
+// Whether two points coincide: every coordinate differs by less than 1e-8.
+inline bool SamePoint(const LPoint& a, const LPoint& b) {
+  return ZeroSnap(a.x - b.x) == 0 && ZeroSnap(a.y - b.y) == 0 && ZeroSnap(a.z - b.z) == 0;
+}
 
 // Square in extended precision.
-inline long double Square(double v) { return static_cast<long double>(v) * v; }
+inline long double Square(double v) {
+  return static_cast<long double>(v) * v;
+}
 
 // Builders: write the geometry of an existing record.
 void ClearLine(LINE* l);
