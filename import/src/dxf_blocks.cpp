@@ -4,10 +4,6 @@
 
 namespace {
 
-bool IsItem(const TDxfFile* reader, const char* name) {
-  return reader->Code == 0 && reader->Line == name;
-}
-
 // Every block starts from the defaults of a fresh block, whatever the one before carried.
 void StartBlock(DXFBlock& block) {
   block = DXFBlock();
@@ -48,11 +44,11 @@ void ReadBlockEntity(TDxfFile* reader, DXFBlock& block, DxfWorkingRecords& work)
   if (ReadDxfPlainEntity(reader, work, intoBlock)) {
     return;
   }
-  if (IsItem(reader, "INSERT")) {
+  if (IsDxfItem(reader, "INSERT")) {
     TInsert insert;
     ReadDxfInsert(reader, insert);
     block.Inserts.Add(insert);
-  } else if (IsItem(reader, "DIMENSION")) {
+  } else if (IsDxfItem(reader, "DIMENSION")) {
     TDimension dimension;
     ReadDxfDimension(reader, dimension);
     block.Dimensions.Add(dimension);
@@ -67,12 +63,12 @@ void ReadDxfBlock(TDxfFile* reader, DXFBlock& block, DxfWorkingRecords& work) {
   StartBlock(block);
   ReadBlockHead(reader, block);
   while (!reader->Ended) {
-    if (IsItem(reader, "ENDBLK")) {
+    if (IsDxfItem(reader, "ENDBLK")) {
       SkipDxfEntity(reader);
       return;
     }
     // A definition cut off by the end of its section ends there.
-    if (IsItem(reader, "ENDSEC") || IsItem(reader, "SECTION") || IsItem(reader, "EOF")) {
+    if (IsDxfItem(reader, "ENDSEC") || IsDxfItem(reader, "SECTION") || IsDxfItem(reader, "EOF")) {
       return;
     }
     ReadBlockEntity(reader, block, work);

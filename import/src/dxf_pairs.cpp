@@ -89,6 +89,10 @@ void SkipDxfEntity(TDxfFile* reader) {
   }
 }
 
+bool IsDxfItem(const TDxfFile* reader, const char* name) {
+  return reader->Code == 0 && reader->Line == name;
+}
+
 int DxfInt(const TDxfFile* reader) {
   std::string_view text = NumberText(reader->Line);
   long long value = 0;

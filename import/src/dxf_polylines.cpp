@@ -101,10 +101,6 @@ Vertex ReadDxfVertex(TDxfFile* reader) {
   return vertex;
 }
 
-bool IsItem(const TDxfFile* reader, const char* name) {
-  return !reader->Ended && reader->Code == 0 && reader->Line == name;
-}
-
 }  // namespace
 
 int ReadDxfPolyline(TDxfFile* reader, MSpline& spline) {
@@ -116,10 +112,10 @@ int ReadDxfPolyline(TDxfFile* reader, MSpline& spline) {
     }
   });
   std::vector<Vertex> vertices;
-  while (IsItem(reader, "VERTEX")) {
+  while (IsDxfItem(reader, "VERTEX")) {
     vertices.push_back(ReadDxfVertex(reader));
   }
-  if (IsItem(reader, "SEQEND")) {
+  if (IsDxfItem(reader, "SEQEND")) {
     SkipDxfEntity(reader);
   }
   SetPolylinePoints(spline, vertices, flags & 1);

@@ -37,20 +37,16 @@ bool ReadFirstPair(TDxfFile* reader, bool& binary) {
   return ReadDxfPairAfter(reader, first);
 }
 
-bool IsItem(const TDxfFile* reader, const char* name) {
-  return reader->Code == 0 && reader->Line == name;
-}
-
 // Reads a section that the reader passes over up to its ENDSEC; the HEADER tells the release.
 void SkipDxfSection(TDxfFile* reader) {
   bool release = false;
   while (ReadDxfPair(reader)) {
-    if (IsItem(reader, "ENDSEC")) {
+    if (IsDxfItem(reader, "ENDSEC")) {
       reader->Section = kNoSection;
       ReadDxfPair(reader);
       return;
     }
-    if (IsItem(reader, "SECTION") || IsItem(reader, "EOF")) {
+    if (IsDxfItem(reader, "SECTION") || IsDxfItem(reader, "EOF")) {
       return;
     }
     if (release && reader->Code == 1) {
@@ -191,7 +187,7 @@ int ReadDxf(TDxfFile* reader, const char* path) {
     return 0;
   }
   WorkingRecords work;
-  while (!reader->Ended && !IsItem(reader, "EOF")) {
+  while (!reader->Ended && !IsDxfItem(reader, "EOF")) {
     if (reader->Code != 0 || !ReadDxfItem(reader, work)) {
       ReadDxfPair(reader);
     }

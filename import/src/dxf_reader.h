@@ -18,6 +18,8 @@ bool ReadDxfPair(TDxfFile* reader);
 bool ReadDxfPairAfter(TDxfFile* reader, std::string_view codeLine);
 // Reads pairs until a pair with group code 0 (or the end) is current.
 void SkipDxfEntity(TDxfFile* reader);
+// Whether the current pair is (0, name); never at the end, which leaves no pair current.
+bool IsDxfItem(const TDxfFile* reader, const char* name);
 // Values of the current pair: the leading integer or number (0 when there is none or it is out
 // of range), and the text as it is stored in records (UTF-8 of newer files becomes Shift_JIS).
 int DxfInt(const TDxfFile* reader);
