@@ -7,17 +7,7 @@
 
 namespace {
 
-// One line run after "#1=0 #2=2 #5=12" (or the case's own #1) are set.
-struct LineCase {
-  const char* Line;
-  double Variable1;
-  int Result;
-  const char* Output;  // joined tokens after the line ran
-  int Action;
-  int Target;
-  std::vector<std::string> Messages;
-};
-
+// Each line runs after #1 (the case's value), #2=2 and #5=12 are set.
 void ExpectLines(Dialect dialect, const std::vector<LineCase>& cases) {
   for (const LineCase& c : cases) {
     SCOPED_TRACE(std::string(DialectName(dialect)) + ": " + c.Line);
@@ -25,13 +15,7 @@ void ExpectLines(Dialect dialect, const std::vector<LineCase>& cases) {
     SetVariable(*macro, "#1", c.Variable1);
     SetVariable(*macro, "#2", 2);
     SetVariable(*macro, "#5", 12);
-    LogCapture log;
-    const LineRun run = RunLine(*macro, c.Line);
-    EXPECT_EQ(run.Result, c.Result);
-    EXPECT_EQ(run.Output, c.Output);
-    EXPECT_EQ(macro->Action, c.Action);
-    EXPECT_EQ(macro->Target, c.Target);
-    EXPECT_EQ(log.Lines, c.Messages);
+    ExpectLineRun(*macro, c);
   }
 }
 

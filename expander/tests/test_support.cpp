@@ -50,6 +50,16 @@ LineRun RunLine(MACRO& macro, std::string_view line) {
   return {result, JoinedTokens(slots)};
 }
 
+void ExpectLineRun(MACRO& macro, const LineCase& c) {
+  LogCapture log;
+  const LineRun run = RunLine(macro, c.Line);
+  EXPECT_EQ(run.Result, c.Result);
+  EXPECT_EQ(run.Output, c.Output);
+  EXPECT_EQ(macro.Action, c.Action);
+  EXPECT_EQ(macro.Target, c.Target);
+  EXPECT_EQ(log.Lines, c.Messages);
+}
+
 double Variable(MACRO& macro, std::string_view reference) {
   char text[kTokenSize];
   CopyField(text, reference);

@@ -32,6 +32,19 @@ struct LineRun {
 // Splits and executes one source line; the output is the joined tokens afterwards.
 LineRun RunLine(MACRO& macro, std::string_view line);
 
+// A line, the value of its first variable before it runs, and what running it gives.
+struct LineCase {
+  const char* Line;
+  double Variable1;
+  int Result;
+  const char* Output;  // joined tokens after the line ran
+  int Action;
+  int Target;
+  std::vector<std::string> Messages;  // log lines
+};
+// Runs the case's line and checks its result, output, action, target and log lines.
+void ExpectLineRun(MACRO& macro, const LineCase& c);
+
 // Value of a variable named like "#12" or "V12".
 double Variable(MACRO& macro, std::string_view reference);
 void SetVariable(MACRO& macro, std::string_view reference, double value);

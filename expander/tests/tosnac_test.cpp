@@ -7,19 +7,9 @@
 
 namespace {
 
-// One TOSNAC line run after "V1" and "V2=7" are set.
-struct TosnacCase {
-  const char* Line;
-  double V1;
-  int Result;
-  const char* Output;
-  int Action;
-  int Target;
-  std::vector<std::string> Messages;
-};
-
 TEST(Tosnac, Lines) {
-  const std::vector<TosnacCase> cases = {
+  // Each line runs after V1 (the case's value) and V2=7 are set.
+  const std::vector<LineCase> cases = {
       {"[IF,V1.GT.10,GO 100]", 11, 1, "[IF,V1.GT.10,GO 100]", 11, 100, {}},
       {"[IF,V1.GT.10,GO 100]", 10, 1, "[IF,V1.GT.10,GO 100]", 0, 0, {}},
       {"[IF,V1.GT.1.5,GO 100]", 2, 1, "[IF,V1.GT.1.5,GO 100]", 11, 100, {}},
@@ -84,18 +74,12 @@ TEST(Tosnac, Lines) {
        {"notfind , WHILE,V1.LT.3]", "while in format error [WHILE,V1.LT.3]"}},
       {"[END1]", 0, -1, "[END1]", 0, 0, {"da not same whilecount 1!=0:0", "end error [END1]"}},
   };
-  for (const TosnacCase& c : cases) {
+  for (const LineCase& c : cases) {
     SCOPED_TRACE(c.Line);
     auto macro = MakeMacro(Dialect::Tosnac);
-    SetVariable(*macro, "V1", c.V1);
+    SetVariable(*macro, "V1", c.Variable1);
     SetVariable(*macro, "V2", 7);
-    LogCapture log;
-    const LineRun run = RunLine(*macro, c.Line);
-    EXPECT_EQ(run.Result, c.Result);
-    EXPECT_EQ(run.Output, c.Output);
-    EXPECT_EQ(macro->Action, c.Action);
-    EXPECT_EQ(macro->Target, c.Target);
-    EXPECT_EQ(log.Lines, c.Messages);
+    ExpectLineRun(*macro, c);
   }
 }
 
