@@ -171,3 +171,25 @@ TEST_F(Opening, ADrawingOfAnotherKindIsNamedAsADataFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Opening, TheExampleDrawingOpens) {
+  CreateSettingsKey();
+  const std::filesystem::path sample =
+      std::filesystem::path(TEST_DATA_DIR "/../../../../examples/sample.cal").lexically_normal();
+  Start(sample.string());
+  SplashTimesOut();
+  EXPECT_TRUE(Host.Messages.empty());
+  EXPECT_EQ(DataModule1->NowCal->Lines.Count, 4);
+  EXPECT_EQ(DataModule1->NowCal->Circles.Count, 6);
+  EXPECT_EQ(DataModule1->NowCal->Texts.Count, 1);
+  double box[4];
+  ASSERT_EQ(DataModule1->CalExtent(box[0], box[1], box[2], box[3]), 1);
+  EXPECT_EQ(box[0], -50);
+  EXPECT_EQ(box[1], -30);
+  EXPECT_EQ(box[2], 50);
+  EXPECT_EQ(box[3], 30);
+}
+
+}  // namespace
