@@ -49,6 +49,10 @@ void WorkbenchTest::Start(const std::string& commandLineFile) {
   Splash->FormDeactivate();
 }
 
+void WorkbenchTest::Stop() {
+  Workbench.reset();
+}
+
 void WorkbenchTest::SplashTimesOut() {
   Splash->Timer1Timer();
   QApplication::processEvents();

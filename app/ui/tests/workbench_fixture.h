@@ -22,6 +22,8 @@ class WorkbenchTest : public testing::Test {
   // Creates the forms with the drawing named on the command line, shows the main window and
   // lets the splash lose the activation.
   void Start(const std::string& commandLineFile = "");
+  // Destroys the forms, the data module last.
+  void Stop();
   // The splash timer's expiry.
   void SplashTimesOut();
   // Writes a drawing of points at the given x (y 0) to name in the temporary folder; its path.

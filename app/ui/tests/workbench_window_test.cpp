@@ -1,0 +1,70 @@
+#include <QTabWidget>
+
+#include "app/cal_history.h"
+#include "app_ui/data_module.h"
+#include "app_ui/hosted_frames.h"
+#include "app_ui/main_form.h"
+#include "platform/paths.h"
+#include "view/draw_frame.h"
+#include "workbench_fixture.h"
+
+namespace {
+
+class MainWindow : public WorkbenchTest {
+ protected:
+  void SetUp() override {
+    CreateSettingsKey();
+    Start();
+    SplashTimesOut();
+  }
+};
+
+TEST_F(MainWindow, TheOpenActionAsksForADrawing) {
+  const std::string path = WriteDrawing("chosen one.cal", {8});
+  Host.AnswerFile(QString::fromStdString(path));
+  DataModule1->OpenCal->trigger();
+  ASSERT_EQ(Host.FileDialogs.size(), 1u);
+  EXPECT_FALSE(Host.FileDialogs[0].Save);
+  EXPECT_EQ(Host.FileDialogs[0].DefaultExt, QStringLiteral("cal"));
+  EXPECT_EQ(Host.FileDialogs[0].Filter,
+            QStringLiteral("座表計算ﾌｧｲﾙ(*.cal)|*.cal|DXF(*.dxf)|*.dxf|Me10 "
+                           "Ver7(*.mi)|*.mi|すべてのﾌｧｲﾙ(*.*)|*.*"));
+  EXPECT_EQ(PointXs(*DataModule1->NowCal), std::vector<double>{8});
+
+  DataModule1->OpenCal->trigger();  // cancelled: nothing changes
+  EXPECT_EQ(PointXs(*DataModule1->NowCal), std::vector<double>{8});
+}
+
+TEST_F(MainWindow, ThePathTabIsSetUpAgainOnlyWhenFirstVisited) {
+  const int pathInits = MainForm->PlotFrame1->InitCount;
+  EXPECT_TRUE(MainForm->PathTabVisited);
+  EXPECT_FALSE(MainForm->HoleTabVisited);
+  MainForm->PageControl1->setCurrentIndex(0);
+  EXPECT_TRUE(MainForm->HoleTabVisited);
+  MainForm->PageControl1->setCurrentIndex(2);
+  EXPECT_EQ(MainForm->PlotFrame1->InitCount, pathInits);
+}
+
+TEST_F(MainWindow, TheWheelZoomsTheDrawingTabsOnly) {
+  TDrowPanel* path = MainForm->PlotFrame1->DrawFrame->DrawBox1;
+  const double before = path->GetScall();
+  MainForm->FormMouseWheel(120);
+  EXPECT_GT(path->GetScall(), before);
+  EXPECT_TRUE(MainForm->PlotFrame1->PanelText(2).startsWith(QStringLiteral("scall ")));
+  MainForm->FormMouseWheel(-120);
+  EXPECT_DOUBLE_EQ(path->GetScall(), before);
+
+  MainForm->PageControl1->setCurrentIndex(1);
+  const double zoom = path->GetScall();
+  MainForm->FormMouseWheel(120);
+  EXPECT_EQ(path->GetScall(), zoom);
+}
+
+TEST_F(MainWindow, TheCrashBackupGoesWithTheDataModule) {
+  DataModule1->PushCalHistory();
+  ASSERT_TRUE(FileExists(kCrashBackupName));
+  Stop();
+  EXPECT_FALSE(FileExists(kCrashBackupName));
+}
+
+}  // namespace
