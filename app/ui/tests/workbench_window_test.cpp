@@ -1,10 +1,15 @@
+#include <QAction>
+#include <QDate>
+#include <QLabel>
 #include <QTabWidget>
 
 #include "app/cal_history.h"
+#include "app_ui/about_box.h"
 #include "app_ui/data_module.h"
 #include "app_ui/hosted_frames.h"
 #include "app_ui/main_form.h"
 #include "platform/paths.h"
+#include "platform_ui/timer.h"
 #include "view/draw_frame.h"
 #include "workbench_fixture.h"
 
@@ -65,6 +70,22 @@ TEST_F(MainWindow, TheCrashBackupGoesWithTheDataModule) {
   ASSERT_TRUE(FileExists(kCrashBackupName));
   Stop();
   EXPECT_FALSE(FileExists(kCrashBackupName));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindow, AfterTheSplashTheAboutBoxIsAPlainDialog) {
+  EXPECT_FALSE(AboutBox->SplashMode);
+  AboutBox->show();
+  AboutBox->FormDeactivate();
+  EXPECT_FALSE(AboutBox->Timer1->Enabled());
+  AboutBox->hide();
+  MainForm->N3->trigger();
+  ASSERT_EQ(Host.ModalForms.size(), 1u);
+  EXPECT_EQ(Host.ModalForms[0], QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+  EXPECT_EQ(AboutBox->Label3->text(), QString::number(QDate::currentDate().year()));
 }
 
 }  // namespace
