@@ -53,7 +53,7 @@ QString GetFileVersionText() {
   return ProgramVersionText();
 }
 
-TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
+TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner), ProgramDir(ProgramFolder()) {
   setWindowTitle(QStringLiteral("Vextral3"));
   BuildTabs();
   BuildMenu();
@@ -196,7 +196,7 @@ void TMainForm::N3Click() {
 
 void TMainForm::Macro1Click() {
   const std::string source = TRegIniFile(ZunbelKey).ReadPath("post", "DefFileName", "default.ncd");
-  const std::string program = ExpanderProgramPath(SysSetting.MacroDIR, ProgramFolder());
+  const std::string program = ExpanderProgramPath(SysSetting.MacroDIR, ProgramDir);
   if (program.empty() || !StartProgram(program, ExpanderArguments(source, SysSetting.MacroDIR))) {
     ShowFailure();
   }

@@ -102,6 +102,7 @@ TEST_F(Expander, AMissingRuvelantIsReported) {
   Start();
   SplashTimesOut();
   SysSetting.MacroDIR = (Folder / "nowhere").string();
+  MainForm->ProgramDir = (Folder / "nowhere either").string();
   MainForm->Macro1Click();
   ASSERT_EQ(Host.Messages.size(), 1u);
   EXPECT_EQ(Host.Messages[0].Text, QStringLiteral("失敗しました"));

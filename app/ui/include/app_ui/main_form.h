@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <string>
+
 class QAction;
 class QMenu;
 class QTabWidget;
@@ -57,6 +59,8 @@ class TMainForm : public QMainWindow {
   QString StatusText;
   bool PathTabVisited = false;
   bool HoleTabVisited = false;
+  // Folder beside which ruvelant is looked for when the macro folder has none.
+  std::string ProgramDir;
 
  protected:
   void showEvent(QShowEvent* event) override;
