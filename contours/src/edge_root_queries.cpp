@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "contours/edge_root_ops.h"
-#include "curve_pieces.h"
+#include "curve_segments.h"
 #include "document/record_copy.h"
 #include "root_entities.h"
 #include "tangrel/tangrel.h"

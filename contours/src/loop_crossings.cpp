@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "curve_pieces.h"
+#include "curve_segments.h"
 #include "tangrel/tangrel.h"
 
 namespace {

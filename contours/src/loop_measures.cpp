@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "contours/edge_records.h"
-#include "curve_pieces.h"
-#include "loop_pieces.h"
+#include "curve_segments.h"
+#include "loop_segments.h"
 #include "tangrel/tangrel.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "contours/edge_records.h"
-#include "curve_pieces.h"
+#include "curve_segments.h"
 #include "document/document.h"
 
 // The line of kind 1 or the circle of any other kind, or null when the index lies outside its

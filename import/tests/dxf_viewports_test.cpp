@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "dxf_r2000_pieces.h"
+#include "dxf_r2000_fragments.h"
 #include "dxf_test_util.h"
 #include "platform/fixed_field.h"
 #include "test_support/golden_files.h"

@@ -1,5 +1,5 @@
 // Path loops as curve pieces.
-#include "loop_pieces.h"
+#include "loop_segments.h"
 
 std::vector<CurvePiece> LoopPieces(const TrimLines& loop) {
   std::vector<CurvePiece> pieces;

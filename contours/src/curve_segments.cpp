@@ -1,5 +1,5 @@
 // Area, winding and on-tests of loops made of straight and circular pieces.
-#include "curve_pieces.h"
+#include "curve_segments.h"
 
 #include <cmath>
 #include <numbers>

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "curve_pieces.h"
+#include "curve_segments.h"
 #include "path/trimline.h"
 
 // G code 3 elements as counter-clockwise arcs, 2 as clockwise arcs, the rest straight.
