@@ -12,15 +12,10 @@
 
 #include "app/setting.h"
 #include "platform_ui/canvas.h"
+#include "test_support_ui/pixel_counts.h"
 #include "view/draw_box.h"
 #include "view/draw_frame.h"
 
-// Number of pixels of the colour inside the rectangle (clipped to the image).
-int CountPixels(const QImage& image, const QRect& area, TColor color);
-// Number of pixels inside the rectangle that differ from the colour.
-int CountOtherPixels(const QImage& image, const QRect& area, TColor color);
-// Rows of '#' (pixels other than the background) and '.', for failure messages.
-std::string Picture(const QImage& image, const QRect& area, TColor background);
 // The smallest rectangle holding every pixel other than the background (empty when none).
 QRect InkBounds(const QImage& image, TColor background);
 TColor PixelAt(const QImage& image, int x, int y);
