@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "pixel_clip.h"
 #include "tangrel/records.h"
 
 namespace {
@@ -73,81 +74,18 @@ TPoint TDrawBox3D::Gposi(const AXIS& p) const {
 }
 
 bool TDrawBox3D::IsClip(int v, int axis) const {
-  return v >= 0 && v <= (axis != 0 ? width() : height()) - 2;
-}
-
-bool TDrawBox3D::Inside(TPoint p) const {
-  return IsClip(p.x, 1) && IsClip(p.y, 0);
+  return InsideClipRange(v, axis, width(), height());
 }
 
 bool TDrawBox3D::ss(TPoint* out, TPoint p1, TPoint p2, TPoint p3, TPoint p4) const {
-  // Products of pixel differences, kept exact.
-  using Wide = __int128;
-  const int64_t rx = int64_t(p2.x) - p1.x;
-  const int64_t ry = int64_t(p2.y) - p1.y;
-  const int64_t sx = int64_t(p4.x) - p3.x;
-  const int64_t sy = int64_t(p4.y) - p3.y;
-  const int64_t qx = int64_t(p1.x) - p3.x;
-  const int64_t qy = int64_t(p1.y) - p3.y;
-  const Wide m = Wide(rx) * sy - Wide(ry) * sx;
-  if (m == 0) {
-    return false;
-  }
-  const Wide c = Wide(qy) * sx - Wide(qx) * sy;
-  const Wide d = Wide(qy) * rx - Wide(qx) * ry;
-  const auto between = [m](Wide v) { return m > 0 ? (v >= 0 && v <= m) : (v <= 0 && v >= m); };
-  if (!between(c) || !between(d)) {
-    return false;
-  }
-  const double t = double(c) / double(m);
-  *out = TPoint(ClampToPixel(std::trunc(double(rx) * t + p1.x)),
-                ClampToPixel(std::trunc(double(ry) * t + p1.y)));
-  return true;
+  return SegmentCrossing(out, p1, p2, p3, p4);
 }
 
 void TDrawBox3D::Line(const AXIS& a, const AXIS& b) {
   TPoint p1 = Gposi(a);
   TPoint p2 = Gposi(b);
-  const int w = width();
-  const int h = height();
-  // Left, top, bottom, right.
-  const TPoint edges[4][2] = {{{0, h - 2}, {0, 0}},
-                              {{w - 2, 0}, {0, 0}},
-                              {{w - 2, h - 2}, {0, h - 2}},
-                              {{w - 2, h - 2}, {w - 2, 0}}};
-  // The first edge from `from` on that the line crosses at a pixel other than `avoid`; -1
-  // when none.
-  const auto firstCrossing = [&](int from, const TPoint* avoid, TPoint& crossing) {
-    for (int i = from; i < 4; ++i) {
-      if (ss(&crossing, p1, p2, edges[i][0], edges[i][1]) &&
-          (avoid == nullptr || !(crossing == *avoid))) {
-        return i;
-      }
-    }
-    return -1;
-  };
-  const bool inside1 = Inside(p1);
-  const bool inside2 = Inside(p2);
-  if (inside1 != inside2) {
-    // A crossing at the inside end itself (an end on the clip edge) is passed over, so that a
-    // line from the edge across the box is not lost.
-    TPoint crossing;
-    if (firstCrossing(0, inside1 ? &p1 : &p2, crossing) < 0) {
-      return;
-    }
-    (inside1 ? p2 : p1) = crossing;
-  } else if (!inside1) {
-    TPoint start;
-    const int edge = firstCrossing(0, nullptr, start);
-    if (edge < 0 || edge == 3) {
-      return;
-    }
-    TPoint end;
-    if (firstCrossing(edge + 1, nullptr, end) < 0) {
-      return;
-    }
-    p1 = start;
-    p2 = end;
+  if (!ClipSegment(p1, p2, width(), height())) {
+    return;
   }
   DrawCanvas->MoveTo(p1.x, p1.y);
   DrawCanvas->LineTo(p2.x, p2.y);

@@ -1,11 +1,20 @@
 #include "pixel_clip.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
 namespace {
 
-bool Between(int64_t v, int64_t m) {
+int ClampToInt(double v) {
+  if (std::isnan(v)) {
+    return 0;
+  }
+  return int(std::clamp(v, double(INT_MIN), double(INT_MAX)));
+}
+
+bool Between(__int128 v, __int128 m) {
   return m > 0 ? v >= 0 && v <= m : v <= 0 && v >= m;
 }
 
@@ -52,21 +61,26 @@ bool InsideClip(const TPoint& p, int width, int height) {
 }
 
 bool SegmentCrossing(TPoint* out, TPoint p1, TPoint p2, TPoint p3, TPoint p4) {
-  const int64_t m = (int64_t(p2.x) - p1.x) * (int64_t(p4.y) - p3.y) -
-                    (int64_t(p2.y) - p1.y) * (int64_t(p4.x) - p3.x);
+  // Products of pixel differences, kept exact.
+  using Wide = __int128;
+  const int64_t rx = int64_t(p2.x) - p1.x;
+  const int64_t ry = int64_t(p2.y) - p1.y;
+  const int64_t sx = int64_t(p4.x) - p3.x;
+  const int64_t sy = int64_t(p4.y) - p3.y;
+  const int64_t qx = int64_t(p1.x) - p3.x;
+  const int64_t qy = int64_t(p1.y) - p3.y;
+  const Wide m = Wide(rx) * sy - Wide(ry) * sx;
   if (m == 0) {
     return false;
   }
-  const int64_t c = (int64_t(p1.y) - p3.y) * (int64_t(p4.x) - p3.x) -
-                    (int64_t(p1.x) - p3.x) * (int64_t(p4.y) - p3.y);
-  const int64_t d = (int64_t(p1.y) - p3.y) * (int64_t(p2.x) - p1.x) -
-                    (int64_t(p1.x) - p3.x) * (int64_t(p2.y) - p1.y);
+  const Wide c = Wide(qy) * sx - Wide(qx) * sy;
+  const Wide d = Wide(qy) * rx - Wide(qx) * ry;
   if (!Between(c, m) || !Between(d, m)) {
     return false;
   }
   const double t = double(c) / double(m);
-  out->x = int((double(p2.x) - p1.x) * t + p1.x);
-  out->y = int((double(p2.y) - p1.y) * t + p1.y);
+  *out = TPoint(ClampToInt(std::trunc(double(rx) * t + p1.x)),
+                ClampToInt(std::trunc(double(ry) * t + p1.y)));
   return true;
 }
 
@@ -78,6 +92,8 @@ bool ClipSegment(TPoint& p0, TPoint& p1, int width, int height) {
   }
   Edge edges[4];
   ClipEdges(width, height, edges);
+  // A crossing at the inside end itself (an end on the clip edge) is passed over, so that a
+  // segment from the edge across the surface is not lost.
   TPoint crossing;
   if (in0) {
     if (FirstCrossing(p0, p1, edges, 0, &p0, crossing) < 0) {

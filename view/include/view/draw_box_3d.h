@@ -87,7 +87,6 @@ class TDrawBox3D : public TPaintBox {
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
  private:
-  bool Inside(TPoint p) const;
   void StepZoom(bool in);
   void DrawBandOutline();
   bool HoldsTrackingButton(TShiftState shift) const;
