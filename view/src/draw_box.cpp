@@ -2,6 +2,7 @@
 #include "view/draw_box.h"
 
 #include "axis_mode.h"
+#include "cash_bitmap.h"
 #include "pixel_clip.h"
 #include "world_mapping.h"
 #include "zoom_limits.h"
@@ -49,21 +50,13 @@ void TDrawBox::SetCanvas(int kind) {
 
 void TDrawBox::SetCashDraw(bool on) {
   CashDraw = on;
-  CashBitmap.reset();
-  if (on) {
-    CashBitmap = std::make_unique<TBitmap>(width(), height());
-    DrawCanvas = CashBitmap->Canvas();
-  } else {
-    DrawCanvas = Canvas();
-  }
+  DrawCanvas = SwitchCashBitmap(*this, on, CashBitmap);
 }
 
 void TDrawBox::Bilt() {
-  if (!CashDraw) {
-    return;
+  if (CashDraw) {
+    CopyCashBitmap(*this, *CashBitmap);
   }
-  Canvas()->CopyRect(TRect(0, 0, width(), height()), *CashBitmap->Canvas(),
-                     TRect(0, 0, CashBitmap->Width(), CashBitmap->Height()));
 }
 
 void TDrawBox::Init() {
@@ -97,9 +90,7 @@ void TDrawBox::Zoomdown() {
 
 void TDrawBox::Resize() {
   TPaintBox::Resize();
-  if (CashBitmap) {
-    CashBitmap->SetSize(width(), height());
-  }
+  FitCashBitmap(*this, CashBitmap.get());
   SurfaceWidth = width();
   SurfaceHeight = height();
 }

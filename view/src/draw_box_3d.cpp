@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "cash_bitmap.h"
 #include "pixel_clip.h"
 #include "tangrel/records.h"
 
@@ -172,28 +173,18 @@ void TDrawBox3D::StepZoom(bool in) {
 
 void TDrawBox3D::SetCashDraw(bool on) {
   CashDraw = on;
-  CashBitmap.reset();
-  if (on) {
-    CashBitmap = std::make_unique<TBitmap>(width(), height());
-    DrawCanvas = CashBitmap->Canvas();
-  } else {
-    DrawCanvas = Canvas();
-  }
+  DrawCanvas = SwitchCashBitmap(*this, on, CashBitmap);
 }
 
 void TDrawBox3D::Bilt() {
-  if (!CashDraw) {
-    return;
+  if (CashDraw) {
+    CopyCashBitmap(*this, *CashBitmap);
   }
-  Canvas()->CopyRect(TRect(0, 0, width(), height()), *CashBitmap->Canvas(),
-                     TRect(0, 0, CashBitmap->Width(), CashBitmap->Height()));
 }
 
 void TDrawBox3D::Resize() {
   TPaintBox::Resize();
-  if (CashBitmap) {
-    CashBitmap->SetSize(width(), height());
-  }
+  FitCashBitmap(*this, CashBitmap.get());
 }
 
 void TDrawBox3D::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
