@@ -7,8 +7,7 @@
 #include "world_mapping.h"
 #include "zoom_limits.h"
 
-TDrawBox::TDrawBox(QWidget* owner)
-    : TPaintBox(owner), DrawCanvas(Canvas()), SurfaceHeight(height()), SurfaceWidth(width()) {}
+TDrawBox::TDrawBox(QWidget* owner) : TPaintBox(owner), TWorldSurface(Canvas(), width(), height()) {}
 
 TDrawBox::~TDrawBox() = default;
 
@@ -22,6 +21,10 @@ WorldMapping TDrawBox::Mapping() const {
   m.SurfaceWidth = SurfaceWidth;
   m.SurfaceHeight = SurfaceHeight;
   return m;
+}
+
+WorldMapping TDrawBox::DrawingMapping() {
+  return Mapping();
 }
 
 void TDrawBox::AxisChange(LPoint* p) const {

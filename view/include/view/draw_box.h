@@ -9,10 +9,12 @@
 #include "platform_ui/bitmap.h"
 #include "platform_ui/paint_box.h"
 #include "tangrel/records.h"
+#include "view/world_surface.h"
 
 struct WorldMapping;
 
-class TDrawBox : public TPaintBox {
+// DrawCanvas is the box's own canvas or the cache bitmap's, never null.
+class TDrawBox : public TPaintBox, public TWorldSurface {
  public:
   explicit TDrawBox(QWidget* owner = nullptr);
   ~TDrawBox() override;
@@ -38,11 +40,7 @@ class TDrawBox : public TPaintBox {
   TMouseButton UseButton = mbLeft;
   bool MouseUse = false;
   bool CashDraw = false;
-  // The canvas every drawing operation paints on: the box's own or the cache bitmap's.
-  TCanvas* DrawCanvas;
   std::unique_ptr<TBitmap> CashBitmap;
-  int SurfaceHeight = 0;
-  int SurfaceWidth = 0;
   // 0 none; 1 the right button went down without the left; 2 with the left.
   int ClickPan = 0;
 
@@ -84,40 +82,18 @@ class TDrawBox : public TPaintBox {
   void MUp(TMouseButton button, TShiftState shift, int x, int y);
 
   // Drawing operations in world coordinates.
-  void SetColor(const TColor& color);
-  void InitColor();
   void Cls(TColor color);
   void DrawOrgLine(TColor color);
-  bool IsClip(int v, int axis) const;
-  bool ss(TPoint* out, TPoint p1, TPoint p2, TPoint p3, TPoint p4) const;
-  void Line(const LPoint& a, const LPoint& b);
-  void MoveTo(const LPoint& p);
-  void LineTo(const LPoint& p);
-  void Pixel(const LPoint& p, const TColor& color);
-  TColor GetPixel(const LPoint& p);
-  void PSet(const LPoint& p, double r, bool fill);
-  void Circle(const LPoint& c, double r);
-  void Arc(const LPoint& c, double r, const LPoint& ps, const LPoint& pe);
-  void Chord(const LPoint& c, double r, const LPoint& ps, const LPoint& pe);
-  void Rectangle(const LPoint& a, const LPoint& b);
-  void FloodFill(const LPoint& p, TColor color, TFillStyle style);
-  void PolyLine(const LPoint* pts, int n, TPoint* buf = nullptr);
-  void PolyLine2(const TPoint* pts, int last);
-  void Polygon(const LPoint* pts, int n, TPoint* buf = nullptr);
-  void Bezier(const LPoint* pts, int n, TPoint* buf = nullptr);
-  void Bezier(const LPoint& p1, const LPoint& p2, const LPoint& p3, const LPoint& p4);
   // Texts and faces are CP932.
-  void TextOutA(const LPoint& p, const char* text, const char* face);
   double TextWidth(const std::string& text, const char* face);
   double AngleTextWidth(double angle, const std::string& text, double height, const char* face);
-  void AngleTextOut(const LPoint& p, double angle, const char* text, double height,
-                    const char* face);
 
  protected:
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void Resize() override;
+  WorldMapping DrawingMapping() override;
 
  private:
   WorldMapping Mapping() const;
