@@ -36,7 +36,7 @@ TWorkbench::TWorkbench(const std::string& commandLineFile) {
   // The path tab's joining-element and trim dialogs come here when that tab is built.
   Create(AnaPostForm);
   // "regclear" leaves the way every exit does: through the save prompt.
-  AnaPostForm->OnTerminate = [](QObject*) { MainForm->close(); };
+  AnaPostForm->OnRegClear = [](QObject*) { MainForm->ExitProgram(true); };
   Create(PostForm, DataModule1->PlotPost);
   Create(PointViewDlg);
   Create(CircleViewDlg);

@@ -207,13 +207,13 @@ void TAnaPostForm::Ok() {
 }
 
 void TAnaPostForm::Button1Click() {
-  TRegIniFile("Software\\Kv").EraseSection("Zunbel");
   done(mrCancel);
-  // Queued, so that the modal run has returned before the windows are asked to close.
-  QTimer::singleShot(0, qApp, [terminate = OnTerminate] {
-    if (terminate) {
-      terminate(nullptr);
+  // Queued, so that the modal run has returned before the program is asked to end.
+  QTimer::singleShot(0, qApp, [regClear = OnRegClear] {
+    if (regClear) {
+      regClear(nullptr);
     } else {
+      TRegIniFile("Software\\Kv").EraseSection("Zunbel");
       QApplication::closeAllWindows();
     }
   });

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QWidget>
 #include <functional>
 
 #include "app/setting.h"
@@ -143,16 +144,29 @@ TEST_F(AnaPostForm, NumberThatDoesNotConvertKeepsTheDialogOpen) {
   }
 }
 
-TEST_F(AnaPostForm, RegclearErasesTheKeyAndClosesTheProgramNormally) {
+// The program's own way out decides when the key goes, after its save question.
+TEST_F(AnaPostForm, RegclearEndsTheProgramThroughItsWayOut) {
   TRegIniFile(ZunbelKey).WriteString("post", "ProgNO", "O1");
-  int terminations = 0;
-  Form.OnTerminate = [&](QObject*) { ++terminations; };
+  int exits = 0;
+  Form.OnRegClear = [&](QObject*) { ++exits; };
 
   EXPECT_EQ(Run([&] { Form.Button1->click(); }), mrCancel);
-  EXPECT_FALSE(TRegIniFile("Software\\Kv").KeyExists("Zunbel"));
-  EXPECT_EQ(terminations, 0);
+  EXPECT_EQ(exits, 0);
   QApplication::processEvents();
-  EXPECT_EQ(terminations, 1);
+  EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(TRegIniFile("Software\\Kv").KeyExists("Zunbel"));
+  EXPECT_EQ(Work.Post.ProgNO, "O1");
+}
+
+TEST_F(AnaPostForm, RegclearWithoutAWayOutErasesTheKeyAndClosesTheWindows) {
+  TRegIniFile(ZunbelKey).WriteString("post", "ProgNO", "O1");
+  QWidget window;
+  window.show();
+  EXPECT_EQ(Run([&] { Form.Button1->click(); }), mrCancel);
+  EXPECT_TRUE(window.isVisible());
+  QApplication::processEvents();
+  EXPECT_FALSE(TRegIniFile("Software\\Kv").KeyExists("Zunbel"));
+  EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(AnaPostForm, BrowsingFillsTheEdits) {

@@ -26,16 +26,18 @@ class TAnaPostForm : public QDialog {
   // with OK. A number field that does not convert shows the conversion error; the dialog then
   // stays open and nothing is stored.
   void Ok();
-  // "regclear": erases the settings key, closes the dialog with Cancel and asks the program to
-  // close through its normal close (OnTerminate, else every top-level window is closed).
+  // "regclear": closes the dialog with Cancel; once the modal run has returned, the program ends
+  // erasing the settings key: through OnRegClear when set, else the key is erased and every
+  // top-level window closed.
   void Button1Click();
   // Browsing for the program file, the fixed-cycle list and the macro list.
   void BitBtn3Click();
   void Edit9DblClick();
   void Edit16DblClick();
 
-  // Runs instead of closing every window when "regclear" ends the program.
-  TNotifyEvent OnTerminate;
+  // Ends the program through its normal close (the save question first) and erases the
+  // settings key when the program does end.
+  TNotifyEvent OnRegClear;
 
   WORK* Work = nullptr;
 
