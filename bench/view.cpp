@@ -5,9 +5,9 @@
 #include <cmath>
 #include <memory>
 
-#include "app/setting.h"
 #include "document/document.h"
 #include "platform/fixed_field.h"
+#include "settings/setting.h"
 #include "view/draw_frame.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "path/plot_program.h"
 
-#include "app/setting.h"
 #include "holes/nc_template.h"
 #include "platform/number_text.h"
 #include "plot_writer.h"
@@ -109,7 +108,7 @@ void WriteCycleAndProgramEnd(PlotWriter& w) {
   }
 }
 
-int WritePlotProgram(TPlot& path, std::string* error) {
+int WritePlotProgram(TPlot& path, bool xyMode, std::string* error) {
   if (path.Post == nullptr) {
     return Fail(error, "the path has no output settings");
   }
@@ -125,7 +124,7 @@ int WritePlotProgram(TPlot& path, std::string* error) {
   if (post.file.empty() || !file.Open(post.file)) {
     return Fail(error, FormatText("cannot create %s", post.file.c_str()));
   }
-  SetAxes(path, SysSetting.XYMode);
+  SetAxes(path, xyMode);
   NcText out(file);
   PlotWriter writer{path, post, tool, out};
   WriteProgram(writer);

@@ -100,7 +100,6 @@ class GoldenProgram : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenProgram, MatchesTheFileWrittenByHand) {
   const GoldenCase& c = GetParam();
-  AxisMode axes(c.xyMode);
   TempFolder folder;
   TPlot plot;
   UseTool(plot);
@@ -110,7 +109,7 @@ TEST_P(GoldenProgram, MatchesTheFileWrittenByHand) {
   c.configure(post, plot);
   post.file = folder.File("out.nc");
   plot.Post = &post;
-  ASSERT_EQ(WritePlotProgram(plot), 1);
+  ASSERT_EQ(WritePlotProgram(plot, c.xyMode), 1);
   EXPECT_TRUE(MatchesGolden(post.file, c.golden));
 }
 

@@ -22,7 +22,7 @@ class PlotProgram : public testing::Test {
 
   // The program's text with LF line ends; every line must have ended in CR LF.
   std::string Program() {
-    std::string bytes = WriteProgram(Plot, Post, Folder, &Error);
+    std::string bytes = WriteProgram(Plot, Post, Folder, XYMode, &Error);
     std::string text;
     for (size_t i = 0; i < bytes.size(); ++i) {
       if (bytes[i] == '\r') {
@@ -41,10 +41,10 @@ class PlotProgram : public testing::Test {
   TPlot Plot;
   PostData Post = BodyOnly();
   std::string Error;
+  bool XYMode = true;
 };
 
 TEST_F(PlotProgram, PointsInTheXYMode) {
-  AxisMode axes(true);
   AddPoint(10, 5);
   AddPoint(0, 0);
   EXPECT_EQ(Program(), "X10.0Y5.0\nX0Y0\n");
@@ -55,7 +55,7 @@ TEST_F(PlotProgram, PointsInTheXYMode) {
 }
 
 TEST_F(PlotProgram, PointsInTheZXModeHalveTheSecondCoordinate) {
-  AxisMode axes(false);
+  XYMode = false;
   AddPoint(10, 5);
   AddPoint(0, 0);
   EXPECT_EQ(Program(), "Z10.0X2.5\nZ0X0\n");
@@ -164,7 +164,7 @@ TEST_F(PlotProgram, ArcsByRadius) {
 }
 
 TEST_F(PlotProgram, ArcCentresAreNotScaledInTheZXMode) {
-  AxisMode axes(false);
+  XYMode = false;
   Plot.Mode = PlotModeTrim;
   Plot.AddTrimLine(Arc(2, 0, 0, 4, 4, 0, 4, 4));
   EXPECT_EQ(Program(), "G2Z4.0X2.0I0J4.0\n");
@@ -328,7 +328,7 @@ TEST_F(PlotProgram, EmptyTextsLeaveEmptyLinesOrTheNumberAlone) {
 }
 
 TEST_F(PlotProgram, TemplateSlotsAreFilledAndUnusedOnesRemoved) {
-  AxisMode axes(false);
+  XYMode = false;
   Post.FEnable = true;
   Post.Par = false;
   Post.FStart = "(F?START)";
@@ -381,12 +381,12 @@ TEST_F(PlotProgram, RefusesAPathWithoutToolOrSettings) {
   AddPoint(1, 1);
   Post.file = Folder.File("out.nc");
   Plot.Post = nullptr;
-  EXPECT_EQ(WritePlotProgram(Plot, &Error), 0);
+  EXPECT_EQ(WritePlotProgram(Plot, true, &Error), 0);
   EXPECT_FALSE(Error.empty());
   Plot.Post = &Post;
   Plot.Drilling.Steps.Clear();
   Error.clear();
-  EXPECT_EQ(WritePlotProgram(Plot, &Error), 0);
+  EXPECT_EQ(WritePlotProgram(Plot, true, &Error), 0);
   EXPECT_FALSE(Error.empty());
   EXPECT_FALSE(Exists(Post.file));
 }
@@ -395,14 +395,14 @@ TEST_F(PlotProgram, FileThatCannotBeCreatedOrReplacedIsAFailure) {
   AddPoint(1, 1);
   Plot.Post = &Post;
   Post.file = "";
-  EXPECT_EQ(WritePlotProgram(Plot, &Error), 0);
+  EXPECT_EQ(WritePlotProgram(Plot, true, &Error), 0);
   Post.file = Folder.File("missing/out.nc");
-  EXPECT_EQ(WritePlotProgram(Plot, &Error), 0);
+  EXPECT_EQ(WritePlotProgram(Plot, true, &Error), 0);
   EXPECT_NE(Error.find("missing/out.nc"), std::string::npos);
   Post.file = Folder.File("taken");
   std::filesystem::create_directory(Post.file);
   Error.clear();
-  EXPECT_EQ(WritePlotProgram(Plot, &Error), 0);
+  EXPECT_EQ(WritePlotProgram(Plot, true, &Error), 0);
   EXPECT_NE(Error.find("taken"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_directory(Post.file));
 }

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "app/setting_registry.h"
 #include "path/post_data.h"
 #include "platform/registry.h"
+#include "settings/setting_registry.h"
 #include "test_support/file_bytes.h"
 #include "test_support/process_settings.h"
 #include "test_support/temp_folder.h"

@@ -2,7 +2,6 @@
 #include "test_support/file_bytes.h"
 #include "test_support/temp_folder.h"
 
-#include "app/setting.h"
 #include "path/plot_program.h"
 
 PostData BodyOnly() {
@@ -50,19 +49,11 @@ void MakeContour(TPlot& plot) {
   plot.AddTrimLine(back);
 }
 
-AxisMode::AxisMode(bool xyMode) : Previous(SysSetting.XYMode) {
-  SysSetting.XYMode = xyMode;
-}
-
-AxisMode::~AxisMode() {
-  SysSetting.XYMode = Previous;
-}
-
-std::string WriteProgram(TPlot& plot, PostData& post, const TempFolder& folder,
+std::string WriteProgram(TPlot& plot, PostData& post, const TempFolder& folder, bool xyMode,
                          std::string* error) {
   post.file = folder.File("out.nc");
   plot.Post = &post;
-  if (WritePlotProgram(plot, error) != 1) {
+  if (WritePlotProgram(plot, xyMode, error) != 1) {
     return "";
   }
   return ReadBytes(post.file);

@@ -19,19 +19,7 @@ void MakeContour(TPlot& plot);
 TRIMLINE Straight(double sx, double sy, double ex, double ey, int g = 1);
 TRIMLINE Arc(int g, double sx, double sy, double ex, double ey, double cx, double cy, double r);
 
-// Sets SysSetting.XYMode for the life of the object.
-class AxisMode {
- public:
-  explicit AxisMode(bool xyMode);
-  ~AxisMode();
-  AxisMode(const AxisMode&) = delete;
-  AxisMode& operator=(const AxisMode&) = delete;
-
- private:
-  bool Previous;
-};
-
-// Writes the path's program with the settings into the folder; the file's bytes, or "" when
-// the writer failed (its error then in error when given).
-std::string WriteProgram(TPlot& plot, PostData& post, const TempFolder& folder,
+// Writes the path's program with the settings into the folder, axes X and Y when xyMode; the
+// file's bytes, or "" when the writer failed (its error then in error when given).
+std::string WriteProgram(TPlot& plot, PostData& post, const TempFolder& folder, bool xyMode,
                          std::string* error = nullptr);

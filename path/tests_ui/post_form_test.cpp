@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/setting_registry.h"
 #include "platform/registry.h"
 #include "platform_ui/radio_group.h"
 #include "platform_ui/scripted_dialog_host.h"
+#include "settings/setting_registry.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/setting_registry.h"
 #include "platform/registry.h"
 #include "platform_ui/float_text.h"
 #include "platform_ui/number_field.h"
 #include "platform_ui/radio_group.h"
 #include "platform_ui/text_convert.h"
+#include "settings/setting_registry.h"
 
 namespace {
 

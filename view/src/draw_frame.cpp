@@ -3,7 +3,7 @@
 
 #include <QVBoxLayout>
 
-#include "app/setting.h"
+#include "settings/setting.h"
 #include "world_mapping.h"
 
 namespace {

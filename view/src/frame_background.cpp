@@ -1,8 +1,8 @@
 // The drawing frame's background: grid, origin lines and the axis sign.
 #include <cmath>
 
-#include "app/setting.h"
 #include "platform_ui/text_convert.h"
+#include "settings/setting.h"
 #include "view/draw_frame.h"
 
 namespace {

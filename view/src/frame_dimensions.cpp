@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/setting.h"
 #include "document/dimension_refs.h"
 #include "document/record_copy.h"
 #include "platform/fixed_field.h"
+#include "settings/setting.h"
 #include "tangrel/tangrel.h"
 #include "view/draw_frame.h"
 

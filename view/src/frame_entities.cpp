@@ -2,9 +2,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/setting.h"
 #include "percent_text.h"
 #include "platform/fixed_field.h"
+#include "settings/setting.h"
 #include "tangrel/tangrel.h"
 #include "view/draw_frame.h"
 

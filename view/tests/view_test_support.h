@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "app/setting.h"
 #include "platform_ui/canvas.h"
+#include "settings/setting.h"
 #include "test_support_ui/pixel_counts.h"
 #include "view/draw_box.h"
 #include "view/draw_frame.h"

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <iterator>
 
-#include "app/setting_registry.h"
 #include "dialog_buttons.h"
 #include "platform_ui/device_info.h"
 #include "platform_ui/dialog_host.h"
@@ -22,6 +21,7 @@
 #include "platform_ui/panel.h"
 #include "platform_ui/radio_group.h"
 #include "platform_ui/text_convert.h"
+#include "settings/setting_registry.h"
 #include "view/cal_edit.h"
 
 TFormSet* FormSet = nullptr;

@@ -4,9 +4,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "app/setting.h"
 #include "app_ui/data_module.h"
 #include "platform/number_text.h"
+#include "settings/setting.h"
 #include "view/draw_frame.h"
 
 TTabFrame::TTabFrame(QWidget* owner)

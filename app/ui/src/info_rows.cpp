@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "app/info_value_text.h"
-#include "app/setting.h"
 #include "platform_ui/modal_result.h"
+#include "settings/setting.h"
 
 void AddInfoRow(QGridLayout* grid, const QString& name, QLabel*& nameLabel, QLabel*& valueLabel) {
   const int row = grid->rowCount();

@@ -14,12 +14,12 @@
 #include <string>
 #include <system_error>
 
-#include "app/setting.h"
-#include "app/setting_registry.h"
 #include "dialog_buttons.h"
 #include "platform/registry.h"
 #include "platform_ui/modal_result.h"
 #include "platform_ui/text_convert.h"
+#include "settings/setting.h"
+#include "settings/setting_registry.h"
 
 TInitalaisFrom* InitalaisFrom = nullptr;
 

@@ -12,8 +12,6 @@
 #include <QWheelEvent>
 
 #include "app/expander_start.h"
-#include "app/setting.h"
-#include "app/setting_registry.h"
 #include "app_ui/about_box.h"
 #include "app_ui/data_module.h"
 #include "app_ui/hosted_frames.h"
@@ -28,6 +26,8 @@
 #include "platform_ui/file_drop.h"
 #include "platform_ui/program_start.h"
 #include "platform_ui/status_bar.h"
+#include "settings/setting.h"
+#include "settings/setting_registry.h"
 
 TMainForm* MainForm = nullptr;
 

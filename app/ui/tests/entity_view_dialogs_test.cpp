@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QString>
 
-#include "app/setting.h"
 #include "app_ui/circle_view_dlg.h"
 #include "app_ui/line_view_dlg.h"
 #include "app_ui/point_view_dlg.h"
+#include "settings/setting.h"
 #include "tangrel/records.h"
 
 namespace {

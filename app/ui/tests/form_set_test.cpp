@@ -13,13 +13,13 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/setting_registry.h"
 #include "platform/registry.h"
 #include "platform_ui/device_info.h"
 #include "platform_ui/panel.h"
 #include "platform_ui/radio_group.h"
 #include "platform_ui/scripted_dialog_host.h"
 #include "platform_ui/text_convert.h"
+#include "settings/setting_registry.h"
 #include "settings_sandbox.h"
 #include "view/cal_edit.h"
 

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/setting.h"
-#include "app/setting_registry.h"
 #include "platform/registry.h"
 #include "platform_ui/modal_result.h"
+#include "settings/setting.h"
+#include "settings/setting_registry.h"
 #include "settings_sandbox.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/setting.h"
+#include "settings/setting.h"
 
 class SettingsSandbox {
  public:

@@ -2,13 +2,13 @@
 #include <QLineEdit>
 
 #include "app/drawing_transform.h"
-#include "app/setting.h"
 #include "app_ui/data_dlg.h"
 #include "app_ui/data_module.h"
 #include "app_ui/form_mirror.h"
 #include "app_ui/initalais_from.h"
 #include "app_ui/main_form.h"
 #include "app_ui/point_dlg.h"
+#include "settings/setting.h"
 #include "view/cal_edit.h"
 #include "workbench_fixture.h"
 

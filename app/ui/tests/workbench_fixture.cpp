@@ -4,11 +4,11 @@
 
 #include <QApplication>
 
-#include "app/setting.h"
-#include "app/setting_registry.h"
 #include "app_ui/main_form.h"
 #include "document/calfile.h"
 #include "platform/registry.h"
+#include "settings/setting.h"
+#include "settings/setting_registry.h"
 
 WorkbenchTest::WorkbenchTest() {
   char pattern[] = "/tmp/app ui workbench XXXXXX";

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "app/drawing_transform.h"
-#include "app/setting.h"
 #include "app_ui/data_module.h"
 #include "app_ui/main_form.h"
+#include "settings/setting.h"
 #include "workbench_fixture.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/setting.h"
 #include "platform/number_text.h"
 #include "platform_ui/number_field.h"
 #include "platform_ui/status_bar.h"
 #include "platform_ui/text_convert.h"
+#include "settings/setting.h"
 #include "view/draw_frame.h"
 
 namespace {

@@ -2,12 +2,12 @@
 #include <QListWidget>
 #include <QToolButton>
 
-#include "app/setting.h"
 #include "hole_picking.h"
 #include "holes_ui/ana_frame.h"
 #include "platform/number_text.h"
 #include "platform_ui/status_bar.h"
 #include "platform_ui/text_convert.h"
+#include "settings/setting.h"
 #include "tangrel/tangrel.h"
 #include "view/draw_frame.h"
 

@@ -10,14 +10,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/setting.h"
-#include "app/setting_registry.h"
 #include "platform/registry.h"
 #include "platform_ui/dialog_host.h"
 #include "platform_ui/float_text.h"
 #include "platform_ui/number_field.h"
 #include "platform_ui/text_convert.h"
 #include "post_registry.h"
+#include "settings/setting.h"
+#include "settings/setting_registry.h"
 
 namespace {
 

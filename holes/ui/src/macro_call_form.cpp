@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/setting.h"
 #include "macro_description.h"
 #include "platform/paths.h"
 #include "platform_ui/dialog_host.h"
 #include "platform_ui/text_convert.h"
+#include "settings/setting.h"
 
 namespace {
 

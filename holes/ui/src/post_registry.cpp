@@ -1,7 +1,7 @@
 #include "post_registry.h"
 
-#include "app/setting_registry.h"
 #include "platform/registry.h"
+#include "settings/setting_registry.h"
 
 void LoadPost(POST& post) {
   const TRegIniFile key(ZunbelKey);

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/setting.h"
 #include "macro_description.h"
 #include "platform/paths.h"
 #include "platform_ui/check_list_box.h"
@@ -21,6 +20,7 @@
 #include "platform_ui/status_bar.h"
 #include "platform_ui/string_grid.h"
 #include "platform_ui/text_convert.h"
+#include "settings/setting.h"
 #include "tool_list_check.h"
 
 namespace {

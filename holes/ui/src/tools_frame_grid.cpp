@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <utility>
 
-#include "app/setting.h"
 #include "holes_ui/macro_call_form.h"
 #include "holes_ui/tools_frame.h"
 #include "platform/paths.h"
@@ -12,6 +11,7 @@
 #include "platform_ui/number_field.h"
 #include "platform_ui/string_grid.h"
 #include "platform_ui/text_convert.h"
+#include "settings/setting.h"
 
 namespace {
 

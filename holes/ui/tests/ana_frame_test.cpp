@@ -8,12 +8,12 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "app/setting.h"
 #include "holes/list_files.h"
 #include "holes_ui/ana_post_form.h"
 #include "platform_ui/scripted_dialog_host.h"
 #include "platform_ui/status_bar.h"
 #include "sample_drawing.h"
+#include "settings/setting.h"
 #include "settings_env.h"
 #include "view/draw_frame.h"
 

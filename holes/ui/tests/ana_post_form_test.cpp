@@ -9,10 +9,10 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/setting.h"
-#include "app/setting_registry.h"
 #include "platform/registry.h"
 #include "platform_ui/scripted_dialog_host.h"
+#include "settings/setting.h"
+#include "settings/setting_registry.h"
 #include "settings_env.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/setting.h"
 #include "document/calfile.h"
 #include "holes_ui/ana_frame.h"
 #include "holes_ui/ana_post_form.h"
@@ -18,6 +17,7 @@
 #include "platform_ui/scripted_dialog_host.h"
 #include "platform_ui/string_grid.h"
 #include "sample_drawing.h"
+#include "settings/setting.h"
 #include "settings_env.h"
 #include "view/draw_frame.h"
 

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/setting.h"
 #include "platform_ui/scripted_dialog_host.h"
+#include "settings/setting.h"
 #include "settings_env.h"
 
 namespace {

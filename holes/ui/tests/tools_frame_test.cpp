@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <fstream>
 
-#include "app/setting.h"
 #include "holes/list_files.h"
 #include "holes_ui/macro_call_form.h"
 #include "platform_ui/check_list_box.h"
 #include "platform_ui/scripted_dialog_host.h"
 #include "platform_ui/status_bar.h"
 #include "platform_ui/string_grid.h"
+#include "settings/setting.h"
 #include "settings_env.h"
 
 namespace {

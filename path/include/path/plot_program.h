@@ -6,8 +6,9 @@
 
 #include "path/plot.h"
 
-// Writes the program to path.Post->file with the axis naming of SysSetting.XYMode. 1 when
+// Writes the program to path.Post->file, axes named X and Y when xyMode, else Z and X with the
+// second coordinate halved. 1 when
 // written; 0, with the reason in error when given, when the path has no output settings or no
 // tool, when its depth values would make no finite program, or when the file could not be
 // created or written (a previous file then stays as it was).
-int WritePlotProgram(TPlot& path, std::string* error = nullptr);
+int WritePlotProgram(TPlot& path, bool xyMode, std::string* error = nullptr);

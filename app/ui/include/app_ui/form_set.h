@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "app/setting.h"
 #include "platform_ui/bitmap.h"
+#include "settings/setting.h"
 
 class QCheckBox;
 class QColorDialog;

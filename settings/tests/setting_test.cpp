@@ -1,4 +1,4 @@
-#include "app/setting.h"
+#include "settings/setting.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/setting_registry.h"
 #include "platform/encoding.h"
 #include "platform/registry.h"
+#include "settings/setting_registry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/setting_registry.h"
+#include "settings/setting_registry.h"
 
 #include "platform/registry.h"
 

@@ -1,7 +1,7 @@
 // Loading and saving Setting in the settings store.
 #pragma once
 
-#include "app/setting.h"
+#include "settings/setting.h"
 
 inline constexpr char InitKey[] = "Software\\Kv\\Init";
 inline constexpr char CalKey[] = "Software\\Kv\\cal";

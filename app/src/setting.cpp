@@ -1,3 +1,0 @@
-#include "app/setting.h"
-
-Setting SysSetting;

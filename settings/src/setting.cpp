@@ -1,0 +1,3 @@
+#include "settings/setting.h"
+
+Setting SysSetting;
