@@ -7,30 +7,35 @@
 #include "platform/fixed_field.h"
 #include "platform/paths.h"
 
-void TCalHistory::Push(const TCal& cal) {
+void TCalHistory::Push(const TCal& cal, const std::optional<DrawingTransform>& transform) {
   if (HistoryNo < kUsedSlots - 1) {
     ++HistoryNo;
   } else {
     for (int i = 0; i < kUsedSlots - 1; ++i) {
       CalHistory[i].Assign(CalHistory[i + 1]);
+      Transforms[i] = Transforms[i + 1];
     }
   }
   CalHistory[HistoryNo].Assign(cal);
+  Transforms[HistoryNo] = transform;
   HistoryMax = HistoryNo;
 }
 
-const TCal& TCalHistory::StepBack() {
-  if (HistoryNo > 0) {
-    --HistoryNo;
+THistoryStep TCalHistory::StepBack() {
+  if (HistoryNo == 0) {
+    return {CalHistory[0], std::nullopt};
   }
-  return CalHistory[HistoryNo];
+  const std::optional<DrawingTransform>& undone = Transforms[HistoryNo];
+  --HistoryNo;
+  return {CalHistory[HistoryNo], undone ? std::optional(InverseOf(*undone)) : std::nullopt};
 }
 
-const TCal& TCalHistory::StepForward() {
-  if (HistoryNo < HistoryMax) {
-    ++HistoryNo;
+THistoryStep TCalHistory::StepForward() {
+  if (HistoryNo == HistoryMax) {
+    return {CalHistory[HistoryNo], std::nullopt};
   }
-  return CalHistory[HistoryNo];
+  ++HistoryNo;
+  return {CalHistory[HistoryNo], Transforms[HistoryNo]};
 }
 
 bool WriteCrashBackup(TCal& cal) {

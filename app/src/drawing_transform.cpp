@@ -8,13 +8,6 @@
 
 namespace {
 
-struct Transform {
-  int Kind;
-  int MirrorMode;
-  LPoint Origin;
-  double Angle;
-};
-
 template <typename T, typename F>
 void ForEach(MARRY<T>& array, F f) {
   for (int i = 0; i < array.Count; ++i) {
@@ -23,7 +16,7 @@ void ForEach(MARRY<T>& array, F f) {
   }
 }
 
-void MovePoint(const Transform& t, LPoint& p) {
+void MovePoint(const DrawingTransform& t, LPoint& p) {
   const LPoint centre;
   switch (t.Kind) {
     case kMoveOrigin:
@@ -39,7 +32,7 @@ void MovePoint(const Transform& t, LPoint& p) {
 }
 
 // A point read and stored back through the zero snap.
-void MoveSnapped(const Transform& t, LPoint& p) {
+void MoveSnapped(const DrawingTransform& t, LPoint& p) {
   LPoint work;
   AssignPoint(work, p);
   MovePoint(t, work);
@@ -47,7 +40,7 @@ void MoveSnapped(const Transform& t, LPoint& p) {
 }
 
 // An offset relative to another position: turned or mirrored with the drawing, never moved.
-void MoveVector(const Transform& t, LPoint& v) {
+void MoveVector(const DrawingTransform& t, LPoint& v) {
   if (t.Kind == kMoveOrigin) {
     return;
   }
@@ -56,7 +49,7 @@ void MoveVector(const Transform& t, LPoint& v) {
   v.z = z;
 }
 
-double MovedTextAngle(const Transform& t, double angle) {
+double MovedTextAngle(const DrawingTransform& t, double angle) {
   switch (t.Kind) {
     case kMoveOrigin:
       return angle;
@@ -75,7 +68,7 @@ double MovedTextAngle(const Transform& t, double angle) {
   }
 }
 
-void MoveCircle(const Transform& t, MCircle& circle) {
+void MoveCircle(const DrawingTransform& t, MCircle& circle) {
   const LPoint centre;
   switch (t.Kind) {
     case kMoveOrigin:
@@ -90,7 +83,7 @@ void MoveCircle(const Transform& t, MCircle& circle) {
   }
 }
 
-void MoveLine(const Transform& t, MLine& line) {
+void MoveLine(const DrawingTransform& t, MLine& line) {
   const LPoint centre;
   switch (t.Kind) {
     case kMoveOrigin:
@@ -106,7 +99,7 @@ void MoveLine(const Transform& t, MLine& line) {
 }
 
 // The anchor moves (its z stays), the baseline turns with the drawing.
-void MoveText(const Transform& t, MText& text) {
+void MoveText(const DrawingTransform& t, MText& text) {
   LPoint anchor(text.x, text.y, 0);
   MovePoint(t, anchor);
   text.x = anchor.x;
@@ -115,13 +108,13 @@ void MoveText(const Transform& t, MText& text) {
 }
 
 // Control points move; the curve is built again from them at the next redraw.
-void MoveSpline(const Transform& t, MSpline& spline) {
+void MoveSpline(const DrawingTransform& t, MSpline& spline) {
   ForEach(spline.Spline::Points, [&](LPoint& point) { MoveSnapped(t, point); });
   spline.Points.Clear();
   spline.Points.Ready = 0;
 }
 
-void MoveMeasure(const Transform& t, MMeasure& measure) {
+void MoveMeasure(const DrawingTransform& t, MMeasure& measure) {
   MoveVector(t, measure.TextOffset);
   MoveVector(t, measure.DimOffset1);
   MoveVector(t, measure.DimOffset2);
@@ -129,12 +122,12 @@ void MoveMeasure(const Transform& t, MMeasure& measure) {
   MovePoint(t, measure.AuxPoint);
 }
 
-void MoveContents(const Transform& t, MGroup& group);
+void MoveContents(const DrawingTransform& t, MGroup& group);
 
 // A member group is drawn at its offset after its scale and rotation: an origin move shifts
 // the offset; a rotation or mirror applies to the offset and the contents, and a mirror
 // reverses the group's own rotation.
-void MoveMemberGroup(const Transform& t, MGroup& group) {
+void MoveMemberGroup(const DrawingTransform& t, MGroup& group) {
   LPoint offset(group.Offset.x, group.Offset.y, group.Offset.z);
   if (t.Kind == kMoveOrigin) {
     const double turn = -group.Rotation * PI / 180.0;
@@ -150,7 +143,7 @@ void MoveMemberGroup(const Transform& t, MGroup& group) {
   group.Offset = XYZ{offset.x, offset.y, offset.z};
 }
 
-void MoveContents(const Transform& t, MGroup& group) {
+void MoveContents(const DrawingTransform& t, MGroup& group) {
   ForEach(group.Points, [&](MPoint& point) { MovePoint(t, point); });
   ForEach(group.Circles, [&](MCircle& circle) { MoveCircle(t, circle); });
   ForEach(group.Lines, [&](MLine& line) { MoveLine(t, line); });
@@ -241,12 +234,31 @@ void AddMemberGroups(const MGroup& group, ExtentBox& box) {
   }
 }
 
+DrawingTransform WithSnappedOrigin(const DrawingTransform& t) {
+  DrawingTransform snapped = t;
+  AssignPoint(snapped.Origin, t.Origin);
+  return snapped;
+}
+
 }  // namespace
 
-void TransformDrawing(TCal& cal, int kind, int mirrorMode, const LPoint& origin, double angle) {
-  Transform t{kind, mirrorMode, LPoint(), angle};
-  AssignPoint(t.Origin, origin);
-  MoveContents(t, cal);
+DrawingTransform InverseOf(const DrawingTransform& t) {
+  DrawingTransform inverse = t;
+  if (t.Kind == kMoveOrigin) {
+    inverse.Origin = LPoint(-t.Origin.x, -t.Origin.y, -t.Origin.z);
+  } else if (t.Kind == kRotate) {
+    inverse.Angle = -t.Angle;
+  }
+  return inverse;
+}
+
+void TransformDrawing(TCal& cal, const DrawingTransform& t) {
+  MoveContents(WithSnappedOrigin(t), cal);
+}
+
+void TransformPoints(MARRY<LPoint>& points, const DrawingTransform& t) {
+  const DrawingTransform snapped = WithSnappedOrigin(t);
+  ForEach(points, [&](LPoint& point) { MoveSnapped(snapped, point); });
 }
 
 int CalExtent(const TCal& cal, double& minX, double& minY, double& maxX, double& maxY) {

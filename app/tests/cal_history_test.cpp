@@ -30,15 +30,15 @@ TEST(CalHistory, PushesStepBackAndForward) {
   }
   EXPECT_EQ(history.HistoryNo, 3);
   EXPECT_EQ(history.HistoryMax, 3);
-  EXPECT_EQ(history.StepBack().Points.Count, 2);
-  EXPECT_EQ(history.StepBack().Points.Count, 1);
-  EXPECT_EQ(history.StepBack().Points.Count, 0);  // slot 0: the empty drawing of the start
-  EXPECT_EQ(history.StepBack().Points.Count, 0);  // not below slot 0
+  EXPECT_EQ(history.StepBack().Snapshot.Points.Count, 2);
+  EXPECT_EQ(history.StepBack().Snapshot.Points.Count, 1);
+  EXPECT_EQ(history.StepBack().Snapshot.Points.Count, 0);  // slot 0: the empty drawing of the start
+  EXPECT_EQ(history.StepBack().Snapshot.Points.Count, 0);  // not below slot 0
   EXPECT_EQ(history.HistoryNo, 0);
-  EXPECT_EQ(history.StepForward().Points.Count, 1);
-  EXPECT_EQ(history.StepForward().Points.Count, 2);
-  EXPECT_EQ(history.StepForward().Points.Count, 3);
-  EXPECT_EQ(history.StepForward().Points.Count, 3);  // not beyond HistoryMax
+  EXPECT_EQ(history.StepForward().Snapshot.Points.Count, 1);
+  EXPECT_EQ(history.StepForward().Snapshot.Points.Count, 2);
+  EXPECT_EQ(history.StepForward().Snapshot.Points.Count, 3);
+  EXPECT_EQ(history.StepForward().Snapshot.Points.Count, 3);  // not beyond HistoryMax
 }
 
 TEST(CalHistory, PushAfterUndoDiscardsTheRedoSteps) {
@@ -51,7 +51,7 @@ TEST(CalHistory, PushAfterUndoDiscardsTheRedoSteps) {
   history.Push(DrawingWithPoints(7));
   EXPECT_EQ(history.HistoryNo, 3);
   EXPECT_EQ(history.HistoryMax, 3);
-  EXPECT_EQ(history.StepForward().Points.Count, 7);
+  EXPECT_EQ(history.StepForward().Snapshot.Points.Count, 7);
 }
 
 TEST(CalHistory, TheOldestSnapshotGoesOnceTenSlotsAreFull) {
@@ -74,7 +74,42 @@ TEST(CalHistory, TheOldestSnapshotGoesOnceTenSlotsAreFull) {
     ++steps;
   }
   EXPECT_EQ(steps, 9);
-  EXPECT_EQ(history.StepBack().Points.Count, 5);
+  EXPECT_EQ(history.StepBack().Snapshot.Points.Count, 5);
+}
+
+TEST(CalHistory, StepsOverATransformTellHowPositionsMove) {
+  TCalHistory history;
+  history.Push(DrawingWithPoints(1));
+  const DrawingTransform rotation{kRotate, 0, LPoint(), 30};
+  history.Push(DrawingWithPoints(2), rotation);
+  history.Push(DrawingWithPoints(3));
+
+  EXPECT_FALSE(history.StepBack().Moved);  // a snapshot of another kind
+  const THistoryStep undone = history.StepBack();
+  ASSERT_TRUE(undone.Moved);
+  EXPECT_EQ(undone.Moved->Kind, kRotate);
+  EXPECT_EQ(undone.Moved->Angle, -30);
+  EXPECT_FALSE(history.StepBack().Moved);  // not below slot 0
+  EXPECT_FALSE(history.StepBack().Moved);
+
+  EXPECT_FALSE(history.StepForward().Moved);
+  const THistoryStep redone = history.StepForward();
+  ASSERT_TRUE(redone.Moved);
+  EXPECT_EQ(redone.Moved->Angle, 30);
+  EXPECT_FALSE(history.StepForward().Moved);
+  EXPECT_FALSE(history.StepForward().Moved);  // not beyond HistoryMax
+}
+
+TEST(CalHistory, TransformsShiftWithTheirSnapshots) {
+  TCalHistory history;
+  for (int i = 1; i <= 12; ++i) {
+    history.Push(DrawingWithPoints(i), DrawingTransform{kRotate, 0, LPoint(), double(i)});
+  }
+  for (int slot = 9; slot >= 1; --slot) {
+    const THistoryStep step = history.StepBack();
+    ASSERT_TRUE(step.Moved);
+    EXPECT_EQ(step.Moved->Angle, -(slot + 3)) << slot;  // slot 9 holds push 12
+  }
 }
 
 TEST(CalHistory, SnapshotsShareNothingWithTheDrawing) {

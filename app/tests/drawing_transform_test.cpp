@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "document/element_tests.h"
+#include "platform/fixed_field.h"
 
 namespace {
 
@@ -34,8 +35,12 @@ void ExpectAt(const LPoint& p, XY expected, const char* what) {
   EXPECT_NEAR(p.y, expected.y, 1e-9) << what;
 }
 
+DrawingTransform TransformOf(const KindCase& c) {
+  return {c.Kind, c.MirrorMode, c.Origin, c.Angle};
+}
+
 void Apply(TCal& cal, const KindCase& c) {
-  TransformDrawing(cal, c.Kind, c.MirrorMode, c.Origin, c.Angle);
+  TransformDrawing(cal, TransformOf(c));
 }
 
 TEST(TransformDrawing, EveryEntityKindMoves) {
@@ -153,6 +158,31 @@ TEST(TransformDrawing, MemberGroupsMoveAsTheyAreDrawn) {
       EXPECT_NEAR(after.y, single.Points.Data[0].y, 1e-9);
     }
   }
+}
+
+TEST(TransformPoints, PositionsMoveLikeDrawingPointsAndBackByTheInverse) {
+  for (const KindCase& c : kKinds) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.Kind << " mode " << c.MirrorMode);
+    MARRY<LPoint> positions;
+    LPoint picked(3, 4, 2);
+    CopyField(picked.Name, "hole1");
+    positions.Add(picked);
+
+    TransformPoints(positions, TransformOf(c));
+    ExpectAt(positions.Data[0], c.Expected, "moved");
+    EXPECT_EQ(FieldText(positions.Data[0].Name), "hole1");
+
+    TransformPoints(positions, InverseOf(TransformOf(c)));
+    ExpectAt(positions.Data[0], {3, 4}, "moved back");
+  }
+}
+
+TEST(TransformPoints, CoordinatesNearZeroBecomeZero) {
+  MARRY<LPoint> positions;
+  positions.Add(LPoint(1, 0));
+  TransformPoints(positions, {kRotate, 0, LPoint(), 90});
+  EXPECT_EQ(positions.Data[0].x, 0);
+  EXPECT_EQ(positions.Data[0].y, 1);
 }
 
 TEST(CalExtent, BoxOfTheContributingCoordinates) {

@@ -135,8 +135,8 @@ bool TDataModule1::OpenCalFile(const std::string& path) {
   return true;
 }
 
-bool TDataModule1::PushCalHistory() {
-  History.Push(*NowCal);
+bool TDataModule1::PushCalHistory(const std::optional<DrawingTransform>& transform) {
+  History.Push(*NowCal, transform);
   NowCal->Modified = 1;
   return WriteCrashBackup(*NowCal);
 }
@@ -148,8 +148,11 @@ void TDataModule1::ClearCurrent() {
   RefreshFrames();
 }
 
-void TDataModule1::RestoreSnapshot(const TCal& snapshot) {
-  NowCal->Assign(snapshot);
+void TDataModule1::RestoreSnapshot(const THistoryStep& step) {
+  NowCal->Assign(step.Snapshot);
+  if (step.Moved) {
+    MoveHolePositions(*step.Moved);
+  }
   RefreshFrames();
 }
 

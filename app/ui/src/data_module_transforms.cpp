@@ -8,10 +8,18 @@
 #include "platform_ui/dialog_host.h"
 
 void TDataModule1::TransformCal(int kind, int mirrorMode, LPoint origin, double angle) {
-  TransformDrawing(*NowCal, kind, mirrorMode, origin, angle);
+  const DrawingTransform transform{kind, mirrorMode, origin, angle};
+  TransformDrawing(*NowCal, transform);
+  MoveHolePositions(transform);
   NowPlot->Points.Clear();
   RefreshFrames();
-  PushCalHistory();
+  PushCalHistory(transform);
+}
+
+void TDataModule1::MoveHolePositions(const DrawingTransform& transform) {
+  for (int i = 0; i < Work.Holes.Items.Count; ++i) {
+    TransformPoints(Work.Holes.Items.Data[i].Points, transform);
+  }
 }
 
 void TDataModule1::RoundOrgExecute() {

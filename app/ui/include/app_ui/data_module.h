@@ -5,9 +5,11 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/cal_history.h"
+#include "app/drawing_transform.h"
 #include "document/document.h"
 #include "holes/hole_records.h"
 #include "path/plot.h"
@@ -56,12 +58,13 @@ class TDataModule1 : public QObject {
   // Empties the drawing and the current path and redraws.
   void ClearCurrent();
   // Undo and redo: the previous or next snapshot (or the current one at either end) replaces
-  // the drawing; the current path is emptied.
+  // the drawing; the current path is emptied. Undoing or redoing a whole-drawing transform
+  // moves the hole positions back or again with the drawing.
   void BeforeExecute();
   void AfterExecute();
-  // The drawing becomes the newest snapshot and is marked modified; the crash backup is
-  // written. The backup write's result.
-  bool PushCalHistory();
+  // The drawing, made by transform when given, becomes the newest snapshot and is marked
+  // modified; the crash backup is written. The backup write's result.
+  bool PushCalHistory(const std::optional<DrawingTransform>& transform = std::nullopt);
   // Saves the drawing under its own name (asking before an existing file is replaced); a
   // success clears the modified flag and deletes the crash backup.
   void SaveCalExecute();
@@ -72,8 +75,9 @@ class TDataModule1 : public QObject {
   void SettingExecute();
 
   // Whole-drawing transforms: kind 0 moves the origin, 1 rotates about (0, 0), 2 mirrors
-  // (mirrorMode 0 in the X axis, 1 in the Y axis, 2 both); then the picked points of the path
-  // are emptied, the tabs redrawn and a snapshot pushed.
+  // (mirrorMode 0 in the X axis, 1 in the Y axis, 2 both). The hole positions of the job move
+  // with the drawing; then the picked points of the path are emptied, the tabs redrawn and a
+  // snapshot pushed.
   void TransformCal(int kind, int mirrorMode, LPoint origin, double angle);
   // Rotation about the origin by an angle asked for in DataDlg.
   void RoundOrgExecute();
@@ -92,7 +96,9 @@ class TDataModule1 : public QObject {
   bool SaveUnderOwnName();
   // Dialogs bound to entities of the drawing let go of them.
   void ForgetEntities();
-  void RestoreSnapshot(const TCal& snapshot);
+  // The snapshot replaces the drawing; the hole positions move as the step says.
+  void RestoreSnapshot(const THistoryStep& step);
+  void MoveHolePositions(const DrawingTransform& transform);
 
   std::unique_ptr<TCal> Cal;
   std::unique_ptr<TPlot> Plots[3];
