@@ -1,5 +1,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <map>
 
 #include "app/drawing_transform.h"
 #include "app_ui/data_dlg.h"
@@ -8,7 +12,12 @@
 #include "app_ui/initalais_from.h"
 #include "app_ui/main_form.h"
 #include "app_ui/point_dlg.h"
+#include "app_ui/workbench.h"
+#include "holes_ui/ana_frame.h"
+#include "holes_ui/ana_post_form.h"
+#include "platform/registry.h"
 #include "settings/setting.h"
+#include "settings/setting_registry.h"
 #include "view/cal_edit.h"
 #include "workbench_fixture.h"
 
@@ -108,6 +117,72 @@ TEST_F(FirstRun, AnExistingKeyGivesTheMacroPaths) {
   Start();
   EXPECT_TRUE(Host.ModalForms.empty());
   EXPECT_EQ(SysSetting.MacroDIR, (Folder / "macro").string());
+}
+
+// Every value of the settings key "Software\Kv\Zunbel" the initial-settings dialog stores.
+std::map<std::string, std::string> InitialSettings() {
+  const char* const names[][2] = {{"post", "DefFileName"},
+                                  {"post", "FStart"},
+                                  {"post", "FEnd"},
+                                  {"post", "PStart"},
+                                  {"post", "PEnd"},
+                                  {"post", "CStart"},
+                                  {"post", "CEnd"},
+                                  {"post", "ProgNO"},
+                                  {"post", "SubCall"},
+                                  {"post", "SubRet"},
+                                  {"post", "SubNomCode"},
+                                  {"post2", "MacCall"},
+                                  {"post2", "MacReturn"},
+                                  {"post2", "NonCall"},
+                                  {"setting", "FixedCycleListFilePath"},
+                                  {"setting", "MacroListFilePath"},
+                                  {"setting", "MacroDIR"}};
+  const TRegIniFile zunbel(ZunbelKey);
+  std::map<std::string, std::string> values;
+  for (const auto& [section, name] : names) {
+    values[std::string(section) + "/" + name] = zunbel.ReadString(section, name, "(missing)");
+  }
+  return values;
+}
+
+TEST_F(FirstRun, TheDrillingDialogShowsTheStoredPresetAndKeepsWhatItDoesNotShow) {
+  Host.AnswerModal([](QDialog&) {
+    InitalaisFrom->FormShow();
+    InitalaisFrom->RadioButton1->click();  // "Fanucほいかんじ"
+    InitalaisFrom->BitBtn1->click();
+    return InitalaisFrom->result();
+  });
+  Start();
+  SplashTimesOut();
+  const std::map<std::string, std::string> stored = InitialSettings();
+  EXPECT_EQ(stored.at("post/ProgNO"), "O0001(PLOGRAM-BY-QUIBO)");
+  EXPECT_EQ(stored.at("post/SubCall"), "M98P");
+
+  Host.AnswerModal([&stored](QDialog&) {
+    const std::pair<TEdit*, const char*> shown[] = {
+        {AnaPostForm->Edit6, "post/ProgNO"},
+        {AnaPostForm->Edit1, "post/PStart"},
+        {AnaPostForm->Edit3, "post/CStart"},
+        {AnaPostForm->Edit4, "post/CEnd"},
+        {AnaPostForm->Edit12, "post/SubCall"},
+        {AnaPostForm->Edit13, "post/SubRet"},
+        {AnaPostForm->Edit17, "post/SubNomCode"},
+        {AnaPostForm->Edit14, "post2/MacCall"},
+        {AnaPostForm->Edit15, "post2/MacReturn"},
+        {AnaPostForm->Edit11, "post2/NonCall"},
+        {AnaPostForm->Edit16, "setting/MacroListFilePath"},
+        {AnaPostForm->Edit9, "setting/FixedCycleListFilePath"},
+        {AnaPostForm->Edit10, "setting/MacroDIR"}};
+    for (const auto& [edit, value] : shown) {
+      EXPECT_EQ(edit->text().toStdString(), stored.at(value)) << value;
+    }
+    AnaPostForm->BitBtn1->click();
+    return AnaPostForm->result();
+  });
+  MainForm->FrameAna1->ToolButton15->click();
+  ASSERT_EQ(Host.ModalForms.size(), 2u);
+  EXPECT_EQ(InitialSettings(), stored);
 }
 
 using SettingsExit = WorkbenchTest;
