@@ -6,11 +6,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "holes/hole_program.h"
 #include "platform/registry.h"
 #include "platform_ui/modal_result.h"
+#include "platform_ui/text_convert.h"
 #include "settings/setting.h"
 #include "settings/setting_registry.h"
 #include "settings_sandbox.h"
@@ -43,7 +47,7 @@ TEST_F(InitalaisTest, FirstStartPutsThePathsUnderTheCurrentFolderAndStoresNothin
   EXPECT_EQ(SysSetting.MacroListFilePath, Folder() + "/info/macrolist.txt");
   EXPECT_EQ(SysSetting.MacroDIR, Folder() + "/macro");
   EXPECT_EQ(Form.LabeledEdit17->text().toStdString(), Folder() + "/macro");
-  EXPECT_EQ(Form.LabeledEdit6->text(), "N?G90G54X0Y0T?;G43Z1ZINIH?M1(TOOL);");
+  EXPECT_EQ(Form.LabeledEdit6->text(), "N?G90G54X0Y0T?;G43ZINIH?M1(TOOL);");
   Form.BitBtn2->click();
   EXPECT_EQ(Form.result(), mrCancel);
   EXPECT_FALSE(KeyExists());
@@ -66,8 +70,8 @@ TEST_F(InitalaisTest, OkStoresEveryEditAndThePaths) {
       {"post", "FEnd", "(THANKS-ZEMO)"},
       {"post", "PStart", "G90G80G40G00;"},
       {"post", "PEnd", "G91G28Y0Z0M5;M30;"},
-      {"post", "CStart", "N?G90G54X0Y0T?;G43Z1ZINIH?M1(TOOL);"},
-      {"post", "CEnd", "G0ZZINIM9;"},
+      {"post", "CStart", "N?G90G54X0Y0T?;G43ZINIH?M1(TOOL);"},
+      {"post", "CEnd", "G0ZINIM9;"},
       {"post", "ProgNO", "L1(PLOTOUT-BY-VEXTRAL)"},
       {"post", "SubCall", "G22H"},
       {"post", "SubRet", "G23"},
@@ -147,6 +151,32 @@ TEST_F(InitalaisTest, PresetsFillTheEditsOfTheCheckedButton) {
   }
   // A preset is not stored.
   EXPECT_FALSE(KeyExists());
+}
+
+// The drilling program of one hole, written with the cycle texts of the form, of the MELDAS preset
+// and of the FANUC preset: once ZINI is filled, no block holds two Z words.
+TEST_F(InitalaisTest, CycleTextsOfEveryColumnGiveBlocksWithOneZWord) {
+  for (QRadioButton* preset :
+       {static_cast<QRadioButton*>(nullptr), Form.RadioButton2, Form.RadioButton1}) {
+    if (preset != nullptr) {
+      preset->click();
+    }
+    WORK work;
+    THOLE hole;
+    hole.Drilling.Steps.Add(TTOOLAT());
+    hole.Points.Add(LPoint(1, 2));
+    work.Holes.Items.Add(hole);
+    work.Post.CStart = FromUnicode(Form.LabeledEdit6->text());
+    work.Post.CEnd = FromUnicode(Form.LabeledEdit7->text());
+    work.Post.FileName = Sandbox.Folder + "/one.ncd";
+    ASSERT_TRUE(WriteHoleProgram(work));
+    std::ifstream program(work.Post.FileName);
+    int lines = 0;
+    for (std::string line; std::getline(program, line); ++lines) {
+      EXPECT_LE(std::count(line.begin(), line.end(), 'Z'), 1) << line;
+    }
+    EXPECT_GT(lines, 10);
+  }
 }
 
 TEST_F(InitalaisTest, EraseAndExitWaitsForTheExitToBeConfirmed) {
