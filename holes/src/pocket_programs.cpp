@@ -149,10 +149,11 @@ bool WritePoket(std::string& out, std::string_view line, double initz, bool, std
   GeneratedLines lines(out, true);
   lines.Line("(POKET)");
   WriteApproach(lines, pocket, initz, 0.0 - pocket.w * 0.5, 0.0 - pocket.h * 0.5);
+  // Every lap, the final one too, keeps the tool centre one tool radius inside the corners.
   for (int lap = 0; lap < pocket.SteppedLaps; ++lap) {
     WritePocketLap(lines, pocket, zigzag, pocket.Q, pocket.S - pocket.D);
   }
-  WritePocketLap(lines, pocket, zigzag, pocket.FinalStep(), pocket.S);
+  WritePocketLap(lines, pocket, zigzag, pocket.FinalStep(), pocket.S - pocket.D);
   lines.Line("G90G0Z", lines.N(initz));
   return true;
 }

@@ -273,18 +273,20 @@ struct Motion {
 TEST(KeywordPrograms, PocketsAreCutAroundTheHoleDownToZ) {
   struct PocketCase {
     const char* Line;
-    double Width, Height;  // outer extent of the tool centre
-    int LapEndFromLast;    // the line after which the last lap is back at its start
+    // Outer extent of the tool centre: the pocket I by J less the tool radius D on every side,
+    // on every lap.
+    double Width, Height;
+    int LapEndFromLast;  // the line after which the last lap is back at its start
   };
   const PocketCase cases[] = {
       // Laps at -1 and -3, final lap from -3 to -5 (R - Z a multiple of Q).
-      {"poket1X30.0Y-20.0Z-5.0R1.0Q2.0I40.0J30.0K4.0D3.0S5.0", 40, 30, 1},
-      {"poket1X30.0Y-20.0Z-4.0R1.0Q2.0I40.0J30.0K0D3.0S5.0", 40, 30, 1},
-      {"poket1X30.0Y-20.0Z-4.0R1.0Q0I40.0J30.0D3.0S5.0", 40, 30, 1},
+      {"poket1X30.0Y-20.0Z-5.0R1.0Q2.0I40.0J30.0K4.0D3.0S5.0", 34, 24, 1},
+      {"poket1X30.0Y-20.0Z-4.0R1.0Q2.0I40.0J30.0K0D3.0S5.0", 34, 24, 1},
+      {"poket1X30.0Y-20.0Z-4.0R1.0Q0I40.0J30.0D3.0S5.0", 34, 24, 1},
       {"poket2X30.0Y-20.0Z-5.0R1.0Q2.0I40.0J30.0D3.0S5.0", 34, 24, 2},
       {"poket2X30.0Y-20.0Z-4.5R1.0Q2.0I40.0J30.0D3.0S5.0", 34, 24, 2},
       // Values whose thousandths do not divide evenly.
-      {"poket1X1.2345Y-2.0Z-5.0R1.0Q0.3333I20.0005J17.7777K1.3D1.0S2.0", 20.0005, 17.7777, 1},
+      {"poket1X1.2345Y-2.0Z-5.0R1.0Q0.3333I20.0005J17.7777K1.3D1.0S2.0", 18.0005, 15.7777, 1},
       {"poket2X1.2345Y-2.0Z-5.0R1.0Q0.3333I20.0005J17.7777D1.0S2.0", 18.0005, 15.7777, 2},
   };
   for (const PocketCase& c : cases) {
