@@ -97,12 +97,18 @@ void TCalEdit::RunOperator(char op, double number) {
     return;
   }
   if (IsEqualsKey(op)) {
-    setText(FloatToStr(Values[0]));
+    ShowResult(Values[0]);
     init();
   } else if (result == FoldResult::Folded) {
-    setText(FloatToStr(Values[Count - 1]));
+    ShowResult(Values[Count - 1]);
   }
   ReplaceText = true;
+}
+
+void TCalEdit::ShowResult(double value) {
+  // The whole result is shown: only typed characters replace the text.
+  ReplaceText = false;
+  setText(FloatToStr(value));
 }
 
 void TCalEdit::Change() {

@@ -39,4 +39,5 @@ class TCalEdit : public QLineEdit {
 
  private:
   void RunOperator(char op, double number);
+  void ShowResult(double value);
 };
