@@ -6,11 +6,22 @@
 #include "expander/macro_log.h"
 #include "macro_text.h"
 #include "platform/fixed_field.h"
+#include "platform/number_text.h"
 
 namespace {
 
 bool EndsLine(char c) {
-  return c == '\0' || c == '\n' || !IsPrintable(c);
+  return c == '\0' || c == '\n';
+}
+
+// A tab reads as a blank.
+char SourceChar(char c) {
+  return c == '\t' ? ' ' : c;
+}
+
+// Outside comments a line holds printable characters and tabs only.
+bool IsAccepted(char c) {
+  return IsPrintable(SourceChar(c));
 }
 
 bool IsPieceNumberChar(char c) {
@@ -62,8 +73,8 @@ bool IsWordPiece(std::string_view piece, bool startsToken) {
 int MACRO::ScanBracket(std::string_view line, size_t& position, std::span<char> destination) {
   PieceWriter piece(destination);
   int depth = 0;
-  while (position < line.size() && !EndsLine(line[position])) {
-    const char c = line[position++];
+  while (position < line.size() && IsAccepted(line[position])) {
+    const char c = SourceChar(line[position++]);
     piece.Put(c);
     if (c == '[') {
       ++depth;
@@ -91,8 +102,8 @@ int MACRO::ScanPiece(std::string_view line, size_t& position, std::span<char> de
   PieceWriter piece(destination);
   const size_t start = position;
   bool afterNumber = false;
-  while (position < line.size() && !EndsLine(line[position])) {
-    const char c = line[position];
+  while (position < line.size() && IsAccepted(line[position])) {
+    const char c = SourceChar(line[position]);
     if (IsPieceNumberChar(c)) {
       afterNumber = true;
     } else if (afterNumber) {
@@ -165,13 +176,18 @@ int MACRO::SplitTokens(std::string_view line, TokenSlots& slots) {
   bool startsToken = true;
   size_t position = 0;
   while (position < line.size()) {
-    const char c = line[position];
+    const char c = SourceChar(line[position]);
     if (c == ' ') {
       ++position;
       continue;
     }
     if (EndsLine(c)) {
       break;
+    }
+    if (!IsPrintable(c)) {
+      LogWithText(FormatText("character 0x%02X not accepted in line ", c & 0xff),
+                  line.substr(0, line.find('\n')));
+      return kSplitFailed;
     }
     char buffer[kTextBufferSize];
     const bool comment = c == '(';

@@ -18,6 +18,21 @@ TEST(NcDriverMends, AGotoToAMissingSequenceEndsTheRun) {
   EXPECT_EQ(run.Log.back(), "goto error not find N99");
 }
 
+TEST(NcDriverMends, ATabReadsAsABlank) {
+  TempFolder folder;
+  const DriverRun run = RunLines(kMeldas, {"G01\tX10.", "#1=2\t", "G01\tY#1\tF100", "M30"}, folder);
+  EXPECT_EQ(run.Last(), 0);
+  EXPECT_EQ(run.Output, CrlfLines({"G01X10.", "G01Y2.000F100", "M30"}));
+}
+
+TEST(NcDriverMends, AByteOutsideACommentThatIsNotAcceptedEndsTheRun) {
+  TempFolder folder;
+  const DriverRun run = RunLines(kMeldas, {"G01X1.", "G01\x01X2.", "M30"}, folder);
+  EXPECT_EQ(run.Last(), -5);
+  EXPECT_EQ(run.Log.back(), "character 0x01 not accepted in line G01\x01X2.");
+  EXPECT_EQ(run.Output, CrlfLines({"G01X1."}));
+}
+
 TEST(NcDriverMends, AFalseWhileOnTheFirstLineSkipsItsLoop) {
   TempFolder folder;
   const DriverRun run =

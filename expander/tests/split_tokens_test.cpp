@@ -46,11 +46,31 @@ TEST(SplitTokens, WordsStatementsAndCommentsOfFanucAndMeldas) {
       {"", {}},
       {"   ", {}},
       {"G01X5\nY7", {"G01", "X5"}},
-      {"G01\x01X5", {"G01"}},
+      {"G01\tX10.", {"G01", "X10."}},
+      {"\tG01X[#1\t+1]", {"G01", "X[#1 +1]"}},
+      {"G01(\x01\tOK)X5", {"G01", "(\x01\tOK)", "X5"}},
       {"G01(\x83\x65\x83\x58\x83\x67)X5", {"G01", "(\x83\x65\x83\x58\x83\x67)", "X5"}},
   };
   ExpectSplits(Dialect::Fanac, cases);
   ExpectSplits(Dialect::Meldas, cases);
+}
+
+// A byte outside a comment that is neither printable nor a tab stops the run with a message
+// naming the line; nothing of the line is taken.
+TEST(SplitTokens, RefusesAByteItDoesNotAccept) {
+  for (Dialect dialect : {Dialect::Meldas, Dialect::Tosnac}) {
+    for (const char* line : {"G01\x01X5", "G01X[#1\x7f]", "G01X5\x82\xa0"}) {
+      SCOPED_TRACE(line);
+      auto macro = MakeMacro(dialect);
+      LogCapture log;
+      int result = 0;
+      SplitLine(*macro, std::string(line) + "\n", &result);
+      EXPECT_EQ(result, kSplitFailed);
+      ASSERT_EQ(log.Lines.size(), 1u);
+      EXPECT_EQ(log.Lines[0].rfind("character 0x", 0), 0u) << log.Lines[0];
+      EXPECT_EQ(log.Lines[0].substr(log.Lines[0].size() - std::string(line).size()), line);
+    }
+  }
 }
 
 TEST(SplitTokens, BracketGroupsEndPiecesInTosnac) {
