@@ -178,7 +178,7 @@ namespace {
 enum class StoreMode { AsRead, Add, Register };
 
 template <typename T>
-void Store(TCal& doc, StoreMode mode, MARRY<T>& array, T& record, void (MGroup::*add)(T&),
+void Store(TCal& doc, StoreMode mode, MARRY<T>& array, T& record, bool (MGroup::*add)(T&),
            bool (TCal::*reg)(T&)) {
   switch (mode) {
     case StoreMode::AsRead:

@@ -6,6 +6,7 @@
 
 #include "document/dimension_refs.h"
 #include "platform/fixed_field.h"
+#include "platform/number_text.h"
 #include "test_records.h"
 
 namespace {
@@ -108,18 +109,31 @@ TEST(GroupTest, DrewIsRenamedAsACopy) {
   EXPECT_EQ(group.NameCounter, 3);
 }
 
-TEST(GroupTest, AfterTwentyThousandTakenNamesTheElementIsStoredAnyway) {
+TEST(GroupTest, WhenNoneOfTwentyThousandNamesIsFreeNothingIsStored) {
   MGroup group;
-  for (int i = 0; i < 20000; ++i) {
-    MPoint point = MakePoint(("Point" + std::to_string(i)).c_str(), i, 0);
-    group.AddPoint(point);
+  for (const char* pattern : {"Point%d", "Text%d", "Drew%d"}) {
+    for (int i = 0; i < 20000; ++i) {
+      MPoint point = MakePoint(FormatText(pattern, i).c_str(), i, 0);
+      ASSERT_TRUE(group.AddPoint(point));
+    }
   }
   ASSERT_EQ(group.NameCounter, 0);
   MPoint unnamed = MakePoint("", -1, -1);
-  group.AddPoint(unnamed);
-  EXPECT_STREQ(unnamed.Name, "Point19999");
+  EXPECT_FALSE(group.AddPoint(unnamed));
+  EXPECT_EQ(group.Points.Count, 60000);
   EXPECT_EQ(group.NameCounter, 20000);
-  EXPECT_EQ(group.Points.Count, 20001);
+  group.NameCounter = 0;
+  MText text;
+  EXPECT_FALSE(group.AddText(text));
+  EXPECT_EQ(group.Texts.Count, 0);
+  group.NameCounter = 0;
+  MDrew drew;
+  EXPECT_FALSE(group.AddDrew(drew));
+  EXPECT_EQ(group.Drews.Count, 0);
+  // The next free name is taken as usual.
+  MText next;
+  EXPECT_TRUE(group.AddText(next));
+  EXPECT_STREQ(next.Name, "Text20000");
 }
 
 TEST(GroupTest, FindEntityByNameSearchesInOrderAndMovesCursors) {

@@ -51,18 +51,19 @@ struct MGroup : ObjList, MObj {
   // Add family: stores a copy under a name unique in the group ("Point%d", ... when the
   // element's name is empty or taken). Points, circles, lines, SLines, texts, splines, Béziers
   // and groups rename the argument; drews, measures, angles and viewports rename the copy only.
-  void AddPoint(MPoint& point);
-  void AddCircle(MCircle& circle);
-  void AddLine(MLine& line);
-  void AddSLine(MSLine& line);
-  void AddText(MText& text);
-  void AddSpline(MSpline& spline);
-  void AddBezier(MBezier& curve);
-  void AddGroup(MGroup& group);
-  void AddDrew(MDrew& drew);
-  void AddMeasure(MMeasure& measure);
-  void AddAngle(MAngle& angle);
-  void AddViewPort(MViewPort& viewport);
+  // False, storing nothing, when none of the 20000 names tried was free.
+  bool AddPoint(MPoint& point);
+  bool AddCircle(MCircle& circle);
+  bool AddLine(MLine& line);
+  bool AddSLine(MSLine& line);
+  bool AddText(MText& text);
+  bool AddSpline(MSpline& spline);
+  bool AddBezier(MBezier& curve);
+  bool AddGroup(MGroup& group);
+  bool AddDrew(MDrew& drew);
+  bool AddMeasure(MMeasure& measure);
+  bool AddAngle(MAngle& angle);
+  bool AddViewPort(MViewPort& viewport);
 
   // Re-link every angle, measure or drew record to the entities its names designate.
   void RefreshAngles();
