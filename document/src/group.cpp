@@ -1,6 +1,7 @@
 #include "document/group.h"
 
 #include "group_index.h"
+#include "platform/fixed_field.h"
 #include "reference_refresh.h"
 
 MGroup::MGroup() {
@@ -70,7 +71,8 @@ void MGroup::Assign(const MGroup& source) {
   AssignPoint(BasePoint, source.BasePoint);
 }
 
-void MGroup::NamesChanged() {
+void MGroup::RenameEntity(ObjList& entity, std::string_view name) {
+  CopyField(entity.Name, name);
   index_.reset();
 }
 

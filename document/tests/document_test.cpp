@@ -175,11 +175,29 @@ TEST(DocumentTest, FreedAutomaticNamesAreTakenAgain) {
   doc.RegisterText(after);
   EXPECT_STREQ(after.Name, "text3");
 
-  CopyField(doc.Texts.Data[0].Name, "renamed");  // was text1
-  doc.NamesChanged();
+  doc.RenameEntity(doc.Texts.Data[0], "renamed");  // was text1
   MText reused;
   doc.RegisterText(reused);
   EXPECT_STREQ(reused.Name, "text1");
+}
+
+// A name given to a stored entity is taken at once: no lookup misses it and no registration
+// hands it out again.
+TEST(DocumentTest, ARenamedEntityIsFoundUnderItsNewName) {
+  TCal doc;
+  MSpline spline;
+  ASSERT_TRUE(doc.RegisterSpline(spline));
+  MText first;
+  ASSERT_TRUE(doc.RegisterText(first));
+  ASSERT_EQ(doc.IsNameFree("text1"), 1);
+  doc.RenameEntity(doc.Splines.Data[0], "text1");
+  EXPECT_EQ(doc.GetNameKind("text1"), 1009);
+  EXPECT_EQ(doc.Splines.Now, 0);
+  EXPECT_EQ(doc.IsNameFree("text1"), 0);
+  EXPECT_EQ(doc.IsNameFree("spline0"), 1);
+  MText second;
+  ASSERT_TRUE(doc.RegisterText(second));
+  EXPECT_STREQ(second.Name, "text2");
 }
 
 TEST(DocumentTest, NoFreeNameAddsNothingAndReportsIt) {

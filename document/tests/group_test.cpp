@@ -185,9 +185,8 @@ TEST(GroupTest, LookupsFollowItemsRemovedAndRenamed) {
   // Items appended without the add family are found too.
   group.Points.Add(MakePoint("d", 0, 0));
   EXPECT_EQ(FindEntityByName(group, "d"), 2);
-  // An item renamed in place, announced with NamesChanged.
-  CopyField(group.Points.Data[0].Name, "renamed");
-  group.NamesChanged();
+  // A stored item renamed: its new name is found, its old one no more.
+  group.RenameEntity(group.Points.Data[0], "renamed");
   EXPECT_EQ(FindEntityByName(group, "b"), -1);
   EXPECT_EQ(FindEntityByName(group, "renamed"), 0);
 }

@@ -180,6 +180,22 @@ TEST_F(InterplotForm, OkWithoutASplineCloses) {
   EXPECT_TRUE(Scripted.Messages.empty());
 }
 
+// A stored spline renamed through the dialog is found under its new name at once, so no
+// registration hands that name out again.
+TEST_F(InterplotForm, ARenamedStoredSplineIsFoundUnderItsNewName) {
+  ASSERT_TRUE(Drawing.RegisterSpline(Spline));
+  ASSERT_EQ(Drawing.GetNameKind("text0"), 0);
+  Form.SetSpline(&Drawing, &Drawing.Splines.Data[0]);
+  ShowAndPress(&TInterplotForm::BitBtn1,
+               [](TInterplotForm& form) { form.Edit5->setText(QStringLiteral("text0")); });
+  EXPECT_EQ(Drawing.GetNameKind("text0"), 1009);
+  EXPECT_EQ(Drawing.IsNameFree("text0"), 0);
+  EXPECT_EQ(Drawing.IsNameFree("spline4"), 1);
+  MText text;
+  ASSERT_TRUE(Drawing.RegisterText(text));
+  EXPECT_STREQ(text.Name, "text1");
+}
+
 TEST_F(InterplotForm, LongNamesAreCutToTheField) {
   Form.SetSpline(&Drawing, &Spline);
   ShowAndPress(&TInterplotForm::BitBtn1,

@@ -113,8 +113,8 @@ void TInterplotForm::ShowFieldsFor(int index) {
 
 void TInterplotForm::SetSpline(TCal* drawing, MSpline* spline) {
   Drawing = drawing;
-  Spline = spline;
-  if (spline == nullptr) {
+  Spline = drawing != nullptr ? spline : nullptr;
+  if (Spline == nullptr) {
     return;
   }
   RadioGroup1->SetItemIndex(spline->Kind);
@@ -174,7 +174,7 @@ bool TInterplotForm::WriteSpline() {
   if (ComboBox1->currentIndex() >= 0) {
     Spline->Layer = ComboBox1->currentIndex();
   }
-  CopyField(Spline->Name, FromUnicode(Edit5->text()));
+  Drawing->RenameEntity(*Spline, FromUnicode(Edit5->text()));
   Spline->Pitch = pitch;
   Spline->LineTol = lineTol;
   Spline->ArcTol = arcTol;

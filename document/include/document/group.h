@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "document/dimensions.h"
 #include "document/entities.h"
@@ -70,9 +71,10 @@ struct MGroup : ObjList, MObj {
   void RefreshMeasures();
   void RefreshDrews();
 
-  // Stored names are indexed for the lookups; call this after renaming a stored entity or
-  // changing a stored dimension record's RefName1/RefName2 in place.
-  void NamesChanged();
+  // Gives an entity of this group's arrays a new name (cut to the field). Stored names change
+  // only here: the name lookups and the dimension refresh index the names they have seen, and
+  // this is where they learn of the change.
+  void RenameEntity(ObjList& entity, std::string_view name);
 
   // Lookup caches of this group (created on first use).
   GroupIndex& Index();

@@ -18,7 +18,8 @@ class TInterplotForm : public QDialog {
  public:
   explicit TInterplotForm(QWidget* owner = nullptr);
 
-  // Binds the spline and fills the controls from it; the drawing gives the layer names.
+  // Binds a spline of the drawing and fills the controls from it; the drawing gives the layer
+  // names and renames the spline on OK. Without a drawing no spline is bound.
   void SetSpline(TCal* drawing, MSpline* spline);
   // The function choice: shows the fields the chosen kind uses; "spl円弧light" sets the degree
   // field to 1.
