@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -23,12 +24,33 @@ int CreateTempBeside(const std::string& target, std::string& tempPath) {
   return -1;
 }
 
-// The replacement keeps the permissions of the file it replaces.
-void KeepModeOf(const std::string& target, int fd) {
-  struct stat st;
-  if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    fchmod(fd, st.st_mode & 07777);
+constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+
+// The file a save replaces: the target itself, or the file its symbolic links lead to, so that
+// the links stay. False when that is no regular file (a device, a folder, a link leading
+// nowhere) or a file the user may not write. Root passes every permission check, so a file
+// without any write bit counts as protected whoever runs the program.
+bool FileToReplace(const std::string& target, std::string& file, struct stat& existing,
+                   bool& exists) {
+  file = target;
+  exists = false;
+  if (lstat(target.c_str(), &existing) != 0) {
+    return errno == ENOENT;
   }
+  if (S_ISLNK(existing.st_mode)) {
+    char* resolved = realpath(target.c_str(), nullptr);
+    if (resolved == nullptr) {
+      return false;
+    }
+    file = resolved;
+    free(resolved);
+    if (stat(file.c_str(), &existing) != 0) {
+      return false;
+    }
+  }
+  exists = true;
+  return S_ISREG(existing.st_mode) && (existing.st_mode & kAnyWriteBit) != 0 &&
+         faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 }  // namespace
@@ -39,18 +61,27 @@ AtomicFile::~AtomicFile() {
 
 bool AtomicFile::Open(const std::string& target) {
   Abandon();
-  int fd = CreateTempBeside(target, TempPath);
+  std::string file;
+  struct stat existing;
+  bool exists = false;
+  if (!FileToReplace(target, file, existing, exists)) {
+    return false;
+  }
+  int fd = CreateTempBeside(file, TempPath);
   if (fd < 0) {
     return false;
   }
-  KeepModeOf(target, fd);
+  if (exists) {
+    // The replacement keeps the permissions of the file it replaces.
+    fchmod(fd, existing.st_mode & 07777);
+  }
   File = fdopen(fd, "wb");
   if (File == nullptr) {
     close(fd);
     unlink(TempPath.c_str());
     return false;
   }
-  Target = target;
+  Target = file;
   Failed = false;
   return true;
 }

@@ -1,4 +1,5 @@
-// A file written beside its target and renamed over it only when every write succeeded.
+// A file written beside its target and renamed over it only when every write succeeded. A
+// target that is a symbolic link is written where the link leads, and the link stays.
 #pragma once
 
 #include <cstdio>
@@ -12,6 +13,9 @@ class AtomicFile {
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
+  // False, touching nothing, when the target is no regular file, a link leads nowhere, the
+  // target may not be written or has no write permission bit, or no file can be created
+  // beside it.
   bool Open(const std::string& target);
   bool IsOpen() const { return File != nullptr; }
   void Write(std::string_view bytes);
