@@ -2,6 +2,7 @@
 
 #include "hole_output.h"
 #include "holes/nc_template.h"
+#include "platform/encoding.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
 #include "tool_blocks.h"
@@ -93,13 +94,15 @@ bool WriteHoleProgram(WORK& work, std::string* error) {
     return Fail(error, out.Error);
   }
   const std::string& path = work.Post.FileName;
+  // The reason is CP932 text like the names in it; the path is file-system (UTF-8) bytes.
+  const std::string shownPath = Utf8ToCp932(path);
   TextFileWriter file;
   if (!file.Open(path)) {
-    return Fail(error, FormatText("cannot create %s", path.c_str()));
+    return Fail(error, FormatText("cannot create %s", shownPath.c_str()));
   }
   file.Write(out.Text);
   if (!file.Commit()) {
-    return Fail(error, FormatText("cannot write %s", path.c_str()));
+    return Fail(error, FormatText("cannot write %s", shownPath.c_str()));
   }
   return true;
 }

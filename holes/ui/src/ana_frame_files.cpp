@@ -62,6 +62,6 @@ void TAnaFrame::PlotOutButtonClick() {
   }
   std::string error;
   if (!WriteHoleProgram(*Work, &error)) {
-    ShowFailureMessage();
+    ShowFailureMessage(error);
   }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -326,19 +327,49 @@ TEST_F(AnaFrame, LoadingAFileThatIsNotAWorkListChangesNothing) {
   EXPECT_TRUE(Frame.StatusBar1->PanelText(4).isEmpty());
 }
 
-TEST_F(AnaFrame, ProgramThatCannotBeWrittenIsReported) {
-  Start({Checked("A")});
+// The failure box names the reason: the file that cannot be written, a word of a keyword
+// template that does not convert, too many depth passes.
+TEST_F(AnaFrame, ProgramThatCannotBeWrittenIsReportedWithTheReason) {
+  const std::string missing = Path("ない/出力.ncd");
+  const struct {
+    const char* Code;
+    bool Keywords;
+    std::string File;
+    QString Reason;
+  } cases[] = {
+      {"G81Z?R?F?", false, missing,
+       QStringLiteral("cannot create ") + QString::fromStdString(missing)},
+      {"ccw1X?Y?I+4.0", true, Path("a.ncd"),
+       QStringLiteral(
+           "穴, Tool, hole point1: ccw1: '' is not a valid floating point value (letter I)")},
+      {"key1X?Y?Z?R?Q?I10.0", true, Path("b.ncd"),
+       QStringLiteral("穴, Tool, hole point1: key1: more than 10000 passes")},
+  };
+  THOLE hole = Checked("\x8c\x8a");  // "穴" in CP932
+  Start({hole});
   ClickAt(10, 20);
-  Work.Holes.Items.Data[0].Drilling.Steps.Add(TTOOLAT());
-  Scripted.AnswerModal([this](QDialog&) {
-    PostForm.Edit5->setText(QString::fromStdString(Path("missing/out.ncd")));
-    PostForm.Ok();
-    return PostForm.result();
-  });
-  Frame.PlotOutButtonClick();
-  ASSERT_EQ(Scripted.Messages.size(), 1u);
-  EXPECT_EQ(Scripted.Messages[0].Text, QStringLiteral("失敗しました"));
-  EXPECT_FALSE(std::filesystem::exists(Path("missing/out.ncd")));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Code);
+    TTOOLAT step;
+    step.Code = c.Code;
+    step.Z = -2000;
+    step.R = 0;
+    step.Q = 0.0001;
+    Work.Holes.Items.Data[0].Drilling.Steps.Clear();
+    Work.Holes.Items.Data[0].Drilling.Steps.Add(step);
+    Scripted.Messages.clear();
+    Scripted.AnswerModal([&](QDialog&) {
+      PostForm.Edit5->setText(QString::fromStdString(c.File));
+      PostForm.CheckBox2->setChecked(c.Keywords);
+      PostForm.Ok();
+      return PostForm.result();
+    });
+    Frame.PlotOutButtonClick();
+    ASSERT_EQ(Scripted.Messages.size(), 1u);
+    EXPECT_EQ(Scripted.Messages[0].Text, QStringLiteral("失敗しました\n") + c.Reason);
+    EXPECT_EQ(Scripted.Messages[0].Caption, QStringLiteral("error"));
+    EXPECT_FALSE(std::filesystem::exists(c.File));
+  }
 }
 
 TEST_F(AnaFrame, CancelledSettingsWriteNoProgram) {

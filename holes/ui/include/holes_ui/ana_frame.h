@@ -66,7 +66,7 @@ class TAnaFrame : public QWidget {
   void ToolButton8Click();
   void ToolButton11Click();
   // Settings dialog, "Update File?" for an existing file, then the program; a program that
-  // cannot be written is reported.
+  // cannot be written is reported with the reason.
   void PlotOutButtonClick();
 
   // Services of the main window and the data module.
