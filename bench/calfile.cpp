@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -90,7 +92,11 @@ class SavedDrawing {
  public:
   SavedDrawing() {
     std::string pattern = std::filesystem::temp_directory_path().string() + "/bench-cal-XXXXXX";
-    folder_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      std::perror("bench-cal: no temporary folder");
+      std::exit(1);
+    }
+    folder_ = pattern;
     path_ = folder_ + "/drawing.cal";
     BuildDrawing(doc_, kEntities);
     SaveCalFile(&doc_, path_.c_str());

@@ -1,5 +1,6 @@
 # vextral_add_tests(<name> SOURCES ... LIBS ... [QT])
 # One GoogleTest executable per folder, discovered by CTest under the prefix "<name>.".
+# QT: the executable gets the shared Qt test main (qt_test_main) and has no main() of its own.
 function(vextral_add_tests name)
   if(NOT VEXTRAL_TESTS)
     return()
@@ -7,7 +8,9 @@ function(vextral_add_tests name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name}_tests ${ARG_SOURCES})
   target_link_libraries(${name}_tests PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
-  if(NOT ARG_QT)
+  if(ARG_QT)
+    target_link_libraries(${name}_tests PRIVATE qt_test_main)
+  else()
     target_link_libraries(${name}_tests PRIVATE GTest::gtest_main)
   endif()
   target_compile_definitions(${name}_tests PRIVATE

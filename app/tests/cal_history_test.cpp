@@ -9,6 +9,7 @@
 
 #include "platform/fixed_field.h"
 #include "platform/paths.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
@@ -122,18 +123,11 @@ TEST(CalHistory, SnapshotsShareNothingWithTheDrawing) {
 
 class InTempFolder : public testing::Test {
  protected:
-  InTempFolder() {
-    char pattern[] = "/tmp/app_history_XXXXXX";
-    Folder = mkdtemp(pattern);
-    Previous = std::filesystem::current_path();
-    std::filesystem::current_path(Folder);
-  }
-  ~InTempFolder() override {
-    std::filesystem::current_path(Previous);
-    std::filesystem::remove_all(Folder);
-  }
-  std::string Folder;
-  std::filesystem::path Previous;
+  InTempFolder() { std::filesystem::current_path(Temp.Path()); }
+  ~InTempFolder() override { std::filesystem::current_path(Previous); }
+
+  TempFolder Temp;
+  const std::filesystem::path Previous = std::filesystem::current_path();
 };
 
 TEST_F(InTempFolder, CrashBackupKeepsTheDrawingsNameAndIsDeleted) {

@@ -8,28 +8,25 @@
 #include <fstream>
 #include <string>
 
+#include "test_support/temp_folder.h"
+
 namespace {
 
 class ExpanderFolders : public testing::Test {
  protected:
   ExpanderFolders() {
-    char pattern[] = "/tmp/app expander XXXXXX";
-    Root = mkdtemp(pattern);
-    MacroDir = Root + "/macro dir";
-    ProgramDir = Root + "/bin";
     std::filesystem::create_directories(MacroDir);
     std::filesystem::create_directories(ProgramDir);
   }
-  ~ExpanderFolders() override { std::filesystem::remove_all(Root); }
 
   static void MakeProgram(const std::string& path, bool executable) {
     std::ofstream(path) << "#!/bin/sh\n";
     chmod(path.c_str(), executable ? 0755 : 0644);
   }
 
-  std::string Root;
-  std::string MacroDir;
-  std::string ProgramDir;
+  TempFolder Root{"app expander "};
+  const std::string MacroDir = Root.File("macro dir");
+  const std::string ProgramDir = Root.File("bin");
 };
 
 TEST_F(ExpanderFolders, TheMacroFolderComesFirstThenTheProgramsFolder) {

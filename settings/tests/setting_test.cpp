@@ -1,51 +1,25 @@
 #include "settings/setting.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/encoding.h"
 #include "platform/registry.h"
 #include "settings/setting_registry.h"
+#include "test_support/file_bytes.h"
+#include "test_support/settings_sandbox.h"
 
 namespace {
 
 // Every test keeps its settings store in a fresh folder named by XDG_CONFIG_HOME.
 class SettingStore : public testing::Test {
  protected:
-  SettingStore() {
-    char pattern[] = "/tmp/app_setting_XXXXXX";
-    Folder = mkdtemp(pattern);
-    const char* previous = getenv("XDG_CONFIG_HOME");
-    HadPrevious = previous != nullptr;
-    Previous = HadPrevious ? previous : "";
-    setenv("XDG_CONFIG_HOME", Folder.c_str(), 1);
-  }
-  ~SettingStore() override {
-    if (HadPrevious) {
-      setenv("XDG_CONFIG_HOME", Previous.c_str(), 1);
-    } else {
-      unsetenv("XDG_CONFIG_HOME");
-    }
-    std::filesystem::remove_all(Folder);
-  }
+  std::string FileText(const std::string& name) const { return ReadBytes(Sandbox.KeyFile(name)); }
+  std::string ConfigPath(const std::string& name) const { return Sandbox.Folder().File(name); }
 
-  std::string FileText(const std::string& name) const {
-    std::ifstream in(Folder + "/Kv/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  std::string Folder;
-
- private:
-  std::string Previous;
-  bool HadPrevious = false;
+  SettingsSandbox Sandbox;
 };
 
 // A setting whose every member differs from its default.
@@ -118,7 +92,7 @@ TEST_F(SettingStore, FirstStartGivesTheDefaultsWithTheScreenScale) {
   Setting expected;
   expected.DisplayScall = 3.779527559055118;
   EXPECT_EQ(s, expected);
-  EXPECT_FALSE(std::filesystem::exists(Folder + "/Kv"));
+  EXPECT_FALSE(std::filesystem::exists(ConfigPath("Kv")));
 }
 
 TEST_F(SettingStore, SavedSettingLoadsBackWithTheMacroPathsLeftAlone) {
@@ -131,7 +105,7 @@ TEST_F(SettingStore, SavedSettingLoadsBackWithTheMacroPathsLeftAlone) {
   expected.FixedCycleListFilePath = Setting().FixedCycleListFilePath;
   expected.MacroDIR = Setting().MacroDIR;
   EXPECT_EQ(loaded, expected);
-  EXPECT_FALSE(std::filesystem::exists(Folder + "/Kv/Zunbel.ini"));
+  EXPECT_FALSE(std::filesystem::exists(Sandbox.KeyFile("Zunbel")));
 }
 
 // Each member is found under its own key, section and value name.
@@ -215,13 +189,13 @@ TEST_F(SettingStore, BoolsAndTheAxisNamingAreStoredAsIntegers) {
   EXPECT_EQ(TRegIniFile(CalKey).ReadString("point", "pointfill", "?"), "1");
   EXPECT_EQ(TRegIniFile(CalKey).ReadString("else", "font", ""), kDefaultDrawingFont);
   // The store keeps text as UTF-8.
-  EXPECT_NE(FileText("cal.ini").find("font=ＭＳゴジック"), std::string::npos);
+  EXPECT_NE(FileText("cal").find("font=ＭＳゴジック"), std::string::npos);
 }
 
 TEST_F(SettingStore, MacroPathsAreFileSystemBytes) {
   const Setting changed = ChangedSetting();
   ASSERT_TRUE(SaveMacroPaths(changed));
-  EXPECT_NE(FileText("Zunbel.ini").find("MacroListFilePath=/home/user/マクロ/list.txt"),
+  EXPECT_NE(FileText("Zunbel").find("MacroListFilePath=/home/user/マクロ/list.txt"),
             std::string::npos);
   Setting s;
   LoadMacroPaths(s);
@@ -241,7 +215,7 @@ TEST_F(SettingStore, MissingMacroPathsKeepTheCurrentPaths) {
 
 TEST_F(SettingStore, SaveReportsAStoreThatCannotBeWritten) {
   // A file where the store's folder should be.
-  std::ofstream(Folder + "/Kv") << "x";
+  WriteBytes(ConfigPath("Kv"), "x");
   EXPECT_FALSE(SaveSetting(Setting()));
   EXPECT_FALSE(SaveMacroPaths(Setting()));
 }

@@ -9,16 +9,16 @@
 #include "app_ui/point_view_dlg.h"
 #include "settings/setting.h"
 #include "tangrel/records.h"
+#include "test_support/settings_sandbox.h"
 
 namespace {
 
 // Runs with SysSetting's axis naming set, and restores it afterwards.
 class EntityView : public testing::Test {
  protected:
-  ~EntityView() override { SysSetting.XYMode = Saved; }
   void UseXY(bool xy) { SysSetting.XYMode = xy; }
 
-  bool Saved = SysSetting.XYMode;
+  ScopedSetting Saved;
 };
 
 QString Text(const QLabel* label) {

@@ -20,7 +20,7 @@
 #include "platform_ui/scripted_dialog_host.h"
 #include "platform_ui/text_convert.h"
 #include "settings/setting_registry.h"
-#include "settings_sandbox.h"
+#include "test_support/settings_sandbox.h"
 #include "view/cal_edit.h"
 
 namespace {
@@ -55,7 +55,7 @@ TEST_F(FormSetTest, FirstStartHoldsTheDefaultsWithTheScreenScale) {
   EXPECT_EQ(form.PageControl1->tabText(form.PageControl1->currentIndex()), "Scall");
   EXPECT_EQ(form.ComboBox1->currentText(), "BackGraund");
   EXPECT_GT(form.ComboBox2->count(), 0);
-  EXPECT_FALSE(std::filesystem::exists(Sandbox.Folder + "/Kv"));
+  EXPECT_FALSE(std::filesystem::exists(Sandbox.Folder().File("Kv")));
 }
 
 TEST_F(FormSetTest, CreationLoadsTheStoredValuesButNotTheMacroPaths) {
@@ -152,7 +152,7 @@ TEST_F(FormSetTest, AFieldWithoutANumberKeepsTheDialogOpenAndStoresNothing) {
     ASSERT_EQ(Host.Messages.size(), 1u);
     EXPECT_TRUE(Host.Messages[0].Text.startsWith("'1.5.2' is not a valid"));
     EXPECT_EQ(SysSetting, before);
-    EXPECT_FALSE(std::filesystem::exists(Sandbox.Folder + "/Kv"));
+    EXPECT_FALSE(std::filesystem::exists(Sandbox.Folder().File("Kv")));
   }
   // Clip width takes whole numbers only.
   Host.Messages.clear();

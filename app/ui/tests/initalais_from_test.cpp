@@ -17,7 +17,7 @@
 #include "platform_ui/text_convert.h"
 #include "settings/setting.h"
 #include "settings/setting_registry.h"
-#include "settings_sandbox.h"
+#include "test_support/settings_sandbox.h"
 
 namespace {
 

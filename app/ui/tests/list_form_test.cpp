@@ -2,7 +2,6 @@
 #include "app_ui/list_form.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QComboBox>
 #include <QListWidget>
@@ -12,6 +11,7 @@
 
 #include "platform_ui/key_codes.h"
 #include "platform_ui/modal_result.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
@@ -21,15 +21,11 @@ const char kDrilling[] = "\x8c\x8a\x82\xa0\x82\xaf";
 class ListFormTest : public testing::Test {
  protected:
   ListFormTest() {
-    char pattern[] = "/tmp/app_list_form_XXXXXX";
-    Folder = mkdtemp(pattern);
-    Path = Folder + "/cycles list.txt";
     std::ofstream(Path, std::ios::binary) << "G81 drill\r\n"
                                           << kDrilling << "\r\nG84 tap\n\x1a"
                                           << "after the end\r\n";
     Form.FileName = Path;
   }
-  ~ListFormTest() override { std::filesystem::remove_all(Folder); }
 
   // Fills the form as its show does; the result stays unset while the form is open.
   bool Open(int mode) {
@@ -38,8 +34,9 @@ class ListFormTest : public testing::Test {
     return Form.FormShow();
   }
 
-  std::string Folder;
-  std::string Path;
+  TempFolder Temp;
+  const std::string Folder = Temp.Path();
+  const std::string Path = Temp.File("cycles list.txt");
   TListForm Form;
 };
 

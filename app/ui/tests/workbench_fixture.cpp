@@ -1,7 +1,5 @@
 #include "workbench_fixture.h"
 
-#include <stdlib.h>
-
 #include <QApplication>
 
 #include "app_ui/main_form.h"
@@ -10,15 +8,9 @@
 #include "settings/setting.h"
 #include "settings/setting_registry.h"
 
-WorkbenchTest::WorkbenchTest() {
-  char pattern[] = "/tmp/app ui workbench XXXXXX";
-  Folder = mkdtemp(pattern);
-  PreviousFolder = std::filesystem::current_path();
+WorkbenchTest::WorkbenchTest()
+    : Folder(Work.Path()), PreviousFolder(std::filesystem::current_path()) {
   std::filesystem::current_path(Folder);
-  const char* config = getenv("XDG_CONFIG_HOME");
-  HadConfig = config != nullptr;
-  PreviousConfig = HadConfig ? config : "";
-  setenv("XDG_CONFIG_HOME", (Folder / "config").c_str(), 1);
   Installed = std::make_unique<ScopedDialogHost>(Host);
   QApplication::setApplicationVersion(QStringLiteral("3.1.4.1"));
 }
@@ -29,14 +21,7 @@ WorkbenchTest::~WorkbenchTest() {
   AboutBox = nullptr;
   Installed.reset();
   QApplication::setApplicationVersion(QString());
-  SysSetting = Setting();
-  if (HadConfig) {
-    setenv("XDG_CONFIG_HOME", PreviousConfig.c_str(), 1);
-  } else {
-    unsetenv("XDG_CONFIG_HOME");
-  }
   std::filesystem::current_path(PreviousFolder);
-  std::filesystem::remove_all(Folder);
 }
 
 void WorkbenchTest::Start(const std::string& commandLineFile) {

@@ -13,6 +13,8 @@
 #include "app_ui/workbench.h"
 #include "document/document.h"
 #include "platform_ui/scripted_dialog_host.h"
+#include "test_support/settings_sandbox.h"
+#include "test_support/temp_folder.h"
 
 class WorkbenchTest : public testing::Test {
  protected:
@@ -33,13 +35,14 @@ class WorkbenchTest : public testing::Test {
   bool SettingsKeyExists() const;
   std::vector<QString> MessageTexts() const;
 
+  // The current folder during the test; the settings store is kept elsewhere.
+  TempFolder Work{"app ui workbench "};
+  SettingsSandbox Settings;
   std::filesystem::path Folder;
   TScriptedDialogHost Host;
 
  private:
   std::filesystem::path PreviousFolder;
-  std::string PreviousConfig;
-  bool HadConfig = false;
   std::unique_ptr<ScopedDialogHost> Installed;
   std::unique_ptr<TAboutBox> Splash;
   std::unique_ptr<TWorkbench> Workbench;

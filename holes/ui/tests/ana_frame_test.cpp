@@ -15,7 +15,7 @@
 #include "platform_ui/status_bar.h"
 #include "sample_drawing.h"
 #include "settings/setting.h"
-#include "settings_env.h"
+#include "test_support/settings_sandbox.h"
 #include "view/draw_frame.h"
 
 namespace {
@@ -29,14 +29,13 @@ THOLE Checked(const char* name) {
 
 class AnaFrame : public testing::Test {
  protected:
-  AnaFrame() : Host(Scripted), SavedSetting(SysSetting) {
+  AnaFrame() : Host(Scripted) {
     BuildSampleDrawing(Cal);
     Frame.resize(800, 500);
     Frame.AnaPostForm = &PostForm;
   }
-  ~AnaFrame() override { SysSetting = SavedSetting; }
 
-  std::string Path(const std::string& name) const { return Settings.Folder() + "/" + name; }
+  std::string Path(const std::string& name) const { return Settings.Folder().File(name); }
   // Binds the tab with the machinings and selects the first listed one.
   void Start(std::initializer_list<THOLE> holes) {
     for (const THOLE& hole : holes) {
@@ -77,10 +76,9 @@ class AnaFrame : public testing::Test {
     return names;
   }
 
-  TempSettings Settings;
+  SettingsSandbox Settings;
   TScriptedDialogHost Scripted;
   ScopedDialogHost Host;
-  Setting SavedSetting;
   TCal Cal;
   WORK Work;
   TAnaPostForm PostForm;

@@ -13,14 +13,13 @@
 #include "platform_ui/scripted_dialog_host.h"
 #include "settings/setting.h"
 #include "settings/setting_registry.h"
-#include "settings_env.h"
+#include "test_support/settings_sandbox.h"
 
 namespace {
 
 class AnaPostForm : public testing::Test {
  protected:
-  AnaPostForm() : Host(Scripted), SavedSetting(SysSetting) {}
-  ~AnaPostForm() override { SysSetting = SavedSetting; }
+  AnaPostForm() : Host(Scripted) {}
 
   // Shows the dialog; the action runs while it is shown and ends it (or leaves it open).
   int Run(const std::function<void()>& action) {
@@ -31,10 +30,9 @@ class AnaPostForm : public testing::Test {
     return Form.Execute(&Work);
   }
 
-  TempSettings Settings;
+  SettingsSandbox Settings;
   TScriptedDialogHost Scripted;
   ScopedDialogHost Host;
-  Setting SavedSetting;
   WORK Work;
   TAnaPostForm Form;
 };

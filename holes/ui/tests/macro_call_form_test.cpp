@@ -14,7 +14,7 @@
 
 #include "platform_ui/scripted_dialog_host.h"
 #include "settings/setting.h"
-#include "settings_env.h"
+#include "test_support/settings_sandbox.h"
 
 namespace {
 
@@ -22,12 +22,9 @@ const char kTemplate[] = "G65L9100X?Y?Z?I?J?K?R?D?Q?S?F?M?A?B?C?";
 
 class MacroCallForm : public testing::Test {
  protected:
-  MacroCallForm() : Host(Scripted), SavedSetting(SysSetting) {
-    SysSetting.MacroListFilePath = Path("macrolist.txt");
-  }
-  ~MacroCallForm() override { SysSetting = SavedSetting; }
+  MacroCallForm() : Host(Scripted) { SysSetting.MacroListFilePath = Path("macrolist.txt"); }
 
-  std::string Path(const std::string& name) const { return Settings.Folder() + "/" + name; }
+  std::string Path(const std::string& name) const { return Settings.Folder().File(name); }
   void Write(const std::string& name, const std::string& text) const {
     std::ofstream(Path(name), std::ios::binary) << text;
   }
@@ -50,10 +47,9 @@ class MacroCallForm : public testing::Test {
     return count;
   }
 
-  TempSettings Settings;
+  SettingsSandbox Settings;
   TScriptedDialogHost Scripted;
   ScopedDialogHost Host;
-  Setting SavedSetting;
   TMacroCallForm Form;
 };
 

@@ -16,7 +16,7 @@
 #include "platform_ui/status_bar.h"
 #include "platform_ui/string_grid.h"
 #include "settings/setting.h"
-#include "settings_env.h"
+#include "test_support/settings_sandbox.h"
 
 namespace {
 
@@ -34,14 +34,13 @@ THOLE Machining(const std::string& name, std::initializer_list<std::pair<int, co
 
 class ToolsFrame : public testing::Test {
  protected:
-  ToolsFrame() : Host(Scripted), SavedSetting(SysSetting) {
+  ToolsFrame() : Host(Scripted) {
     SysSetting.MacroListFilePath = Path("macrolist.txt");
     SysSetting.FixedCycleListFilePath = Path("cycles.txt");
     Frame.MacroCallForm = &MacroCall;
   }
-  ~ToolsFrame() override { SysSetting = SavedSetting; }
 
-  std::string Path(const std::string& name) const { return Settings.Folder() + "/" + name; }
+  std::string Path(const std::string& name) const { return Settings.Folder().File(name); }
   void Write(const std::string& name, const std::string& text) const {
     std::ofstream(Path(name), std::ios::binary) << text;
   }
@@ -66,10 +65,9 @@ class ToolsFrame : public testing::Test {
   }
   QString Cell(int col, int row) const { return Frame.StringGrid1->Cells(col, row); }
 
-  TempSettings Settings;
+  SettingsSandbox Settings;
   TScriptedDialogHost Scripted;
   ScopedDialogHost Host;
-  Setting SavedSetting;
   WORK Work;
   TMacroCallForm MacroCall;
   TToolsFrame Frame;

@@ -2,7 +2,6 @@
 #include "path_ui/post_form.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,13 +9,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <filesystem>
 #include <string>
 
 #include "platform/registry.h"
 #include "platform_ui/radio_group.h"
 #include "platform_ui/scripted_dialog_host.h"
 #include "settings/setting_registry.h"
+#include "test_support/settings_sandbox.h"
 
 namespace {
 
@@ -25,23 +24,7 @@ const char kKatakanaProgram[] = "O1(\x83\x65\x83\x58\x83\x67)";
 
 class PostForm : public testing::Test {
  protected:
-  PostForm() : Host(Scripted), Form(PlotPost) {
-    char pattern[] = "/tmp/path_ui_XXXXXX";
-    Folder = mkdtemp(pattern);
-    const char* previous = getenv("XDG_CONFIG_HOME");
-    HadPrevious = previous != nullptr;
-    Previous = HadPrevious ? previous : "";
-    setenv("XDG_CONFIG_HOME", Folder.c_str(), 1);
-    PlotPost.file = "/work/drawing.ncd";
-  }
-  ~PostForm() override {
-    if (HadPrevious) {
-      setenv("XDG_CONFIG_HOME", Previous.c_str(), 1);
-    } else {
-      unsetenv("XDG_CONFIG_HOME");
-    }
-    std::filesystem::remove_all(Folder);
-  }
+  PostForm() : Host(Scripted), Form(PlotPost) { PlotPost.file = "/work/drawing.ncd"; }
 
   static TRegIniFile Key() { return TRegIniFile(ZunbelKey); }
 
@@ -61,13 +44,11 @@ class PostForm : public testing::Test {
     return ShowModal(Form);
   }
 
+  SettingsSandbox Sandbox;
   TScriptedDialogHost Scripted;
   ScopedDialogHost Host;
   PostData PlotPost;
   TPostForm Form;
-  std::string Folder;
-  std::string Previous;
-  bool HadPrevious = false;
 };
 
 TEST_F(PostForm, FirstRunTakesTheControlTexts) {

@@ -3,18 +3,21 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "test_support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "vextral-tests-XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr) {
-    Folder = pattern;
+TempFolder::TempFolder(const std::string& prefix) {
+  std::string pattern = (fs::temp_directory_path() / (prefix + "XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
   }
+  Folder = pattern;
 }
 
 TempFolder::~TempFolder() {

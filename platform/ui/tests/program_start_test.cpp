@@ -1,18 +1,19 @@
 #include "platform_ui/program_start.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QThread>
 #include <filesystem>
 #include <string>
 
+#include "test_support/temp_folder.h"
+
 namespace {
 
 TEST(StartProgram, ArgumentsWithBlanksArriveWhole) {
-  char pattern[] = "/tmp/program start XXXXXX";
-  const std::string folder = mkdtemp(pattern);
+  const TempFolder temp("program start ");
+  const std::string& folder = temp.Path();
   const std::string target = folder + "/a file; $(name).txt";
   ASSERT_TRUE(StartProgram("/usr/bin/touch", {target}));
   QElapsedTimer clock;
@@ -24,7 +25,6 @@ TEST(StartProgram, ArgumentsWithBlanksArriveWhole) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                           std::filesystem::directory_iterator()),
             1);
-  std::filesystem::remove_all(folder);
 }
 
 TEST(StartProgram, AMissingProgramIsReported) {

@@ -1,5 +1,4 @@
-// Helpers of the drawing view tests: shown boxes and frames, pixel counts, mouse events and
-// a scoped change of the global settings.
+// Helpers of the drawing view tests: shown boxes and frames, pixel counts and mouse events.
 #pragma once
 
 #include <QApplication>
@@ -12,6 +11,7 @@
 
 #include "platform_ui/canvas.h"
 #include "settings/setting.h"
+#include "test_support/settings_sandbox.h"
 #include "test_support_ui/pixel_counts.h"
 #include "view/draw_box.h"
 #include "view/draw_frame.h"
@@ -43,15 +43,3 @@ class FrameFixture {
 
 // The picture the drawing makes on a cleared fixture.
 QImage Rendered(FrameFixture& f, const std::function<void()>& draw);
-
-// Restores SysSetting when it goes out of scope.
-class ScopedSetting {
- public:
-  ScopedSetting() : Saved(SysSetting) {}
-  ~ScopedSetting() { SysSetting = Saved; }
-  ScopedSetting(const ScopedSetting&) = delete;
-  ScopedSetting& operator=(const ScopedSetting&) = delete;
-
- private:
-  Setting Saved;
-};

@@ -5,10 +5,12 @@
 #include <vector>
 
 // A fresh folder under the system's temporary folder, removed with everything in it (even
-// after a test took away its write permission).
+// after a test took away its write permission). Throws when no folder can be made, which fails
+// the test that wanted it.
 class TempFolder {
  public:
-  TempFolder();
+  // The folder's name is the prefix and six random characters.
+  explicit TempFolder(const std::string& prefix = "vextral-tests-");
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

@@ -1,3 +1,5 @@
+// The main of every Qt test executable: one QApplication, on the offscreen platform unless
+// QT_QPA_PLATFORM names another.
 #include <gtest/gtest.h>
 
 #include <QApplication>
