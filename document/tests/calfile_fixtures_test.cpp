@@ -5,7 +5,6 @@
 #include "document/calfile.h"
 #include "document/dimension_refs.h"
 #include "platform/fixed_field.h"
-#include "test_support/file_bytes.h"
 #include "test_support/golden_files.h"
 #include "test_support/temp_folder.h"
 
@@ -283,26 +282,31 @@ TEST(CalFixtureTest, Version9AsStored) {
   EXPECT_EQ(doc.ViewScale, 2);
 }
 
-TEST(CalFixtureTest, Version9SavesBackByteForByte) {
+// Each version's fixture loaded and saved: the golden file holds the bytes the writer gives it
+// in the current version (the current version's fixture is its own golden file), and the golden
+// file loads and saves again unchanged.
+class CalFixtureSaved : public testing::TestWithParam<int> {};
+
+TEST_P(CalFixtureSaved, SavesAsItsGoldenFileWhichSavesBackUnchanged) {
+  const int version = GetParam();
+  const std::string fixture = "cal_v" + std::to_string(version) + ".cal";
+  const std::string golden =
+      version == 9 ? fixture : "cal_v" + std::to_string(version) + ".saved.cal";
+  TempFolder folder;
   TCal doc;
-  LoadFixture(doc, "cal_v9.cal");
-  std::string fixture = ReadBytes(DataFile("cal_v9.cal"));
-  std::string saved = SavedBytes(doc);
-  EXPECT_EQ(saved, fixture);
+  LoadFixture(doc, fixture.c_str());
+  ASSERT_TRUE(SaveCalFile(&doc, folder.File("saved.cal").c_str()));
+  EXPECT_TRUE(MatchesGolden(folder.File("saved.cal"), golden));
+
+  TCal again;
+  LoadFixture(again, golden.c_str());
+  ASSERT_TRUE(SaveCalFile(&again, folder.File("again.cal").c_str()));
+  EXPECT_TRUE(MatchesGolden(folder.File("again.cal"), golden));
 }
 
-TEST(CalFixtureTest, EveryVersionSavesLoadsAndSavesAgainUnchanged) {
-  for (int version = 0; version <= 9; ++version) {
-    std::string name = "cal_v" + std::to_string(version) + ".cal";
-    TCal doc;
-    LoadFixture(doc, name.c_str());
-    std::string first = SavedBytes(doc);
-    TCal again;
-    TempFolder folder;
-    WriteBytes(folder.File("first.cal"), first);
-    ASSERT_EQ(LoadCal(again, folder.File("first.cal"), true), 1) << name;
-    EXPECT_EQ(SavedBytes(again), first) << name;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Versions, CalFixtureSaved, testing::Range(0, 10),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "v" + std::to_string(info.param);
+                         });
 
 }  // namespace

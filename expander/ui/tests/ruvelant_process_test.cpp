@@ -8,6 +8,7 @@
 
 #include "expander_ui/mac_main_form.h"
 #include "test_support/file_bytes.h"
+#include "test_support/golden_files.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST(RuvelantProgram, ExpandsTheSampleOfEachDialect) {
         folder.Path());
     ASSERT_TRUE(run.Finished);
     EXPECT_EQ(run.ExitCode, kExitNormal) << run.Errors.toStdString();
-    EXPECT_EQ(ReadBytes(folder.File("out.ncd")), ReadBytes(folder.File("expected.ncd")));
+    EXPECT_TRUE(MatchesGolden(folder.File("out.ncd"), std::string(c.Dialect) + "/expected.ncd"));
   }
 }
 

@@ -5,8 +5,6 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <fstream>
-#include <sstream>
 
 #include "document/calfile.h"
 #include "holes_ui/ana_frame.h"
@@ -18,27 +16,21 @@
 #include "platform_ui/string_grid.h"
 #include "sample_drawing.h"
 #include "settings/setting.h"
-#include "settings_env.h"
+#include "test_support/file_bytes.h"
+#include "test_support/golden_files.h"
+#include "test_support/settings_sandbox.h"
 #include "view/draw_frame.h"
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class DrillingRoad : public testing::Test {
  protected:
-  DrillingRoad() : Host(Scripted), SavedSetting(SysSetting) {
+  DrillingRoad() : Host(Scripted) {
     Ana.resize(800, 500);
     Ana.AnaPostForm = &PostForm;
   }
-  ~DrillingRoad() override { SysSetting = SavedSetting; }
 
-  std::string Path(const std::string& name) const { return Settings.Folder() + "/" + name; }
+  std::string Path(const std::string& name) const { return Settings.Folder().File(name); }
 
   // A new machining with its name, call number and steps given as grid rows (columns 1 to 11).
   void AddMachining(const char* name, const char* callNo,
@@ -83,10 +75,9 @@ class DrillingRoad : public testing::Test {
     Ana.PlotOutButtonClick();
   }
 
-  TempSettings Settings;
+  SettingsSandbox Settings;
   TScriptedDialogHost Scripted;
   ScopedDialogHost Host;
-  Setting SavedSetting;
   TCal NowCal;
   WORK Work;
   TAnaPostForm PostForm;
@@ -124,23 +115,18 @@ TEST_F(DrillingRoad, TwoMachiningsPickedByClicksGiveTheReferenceProgram) {
 
   WriteProgram();
   ASSERT_TRUE(Scripted.Messages.empty());
-  const std::string actual = ReadFile(Path("part.ncd"));
-  const std::string expected = ReadFile(TEST_DATA_DIR "/two_machinings.ncd");
-  if (actual != expected) {
-    std::ofstream(Path("two_machinings.actual.ncd"), std::ios::binary) << actual;
-  }
-  EXPECT_EQ(actual, expected);
+  EXPECT_TRUE(MatchesGolden(Path("part.ncd"), "two_machinings.ncd"));
 
   // An existing program is replaced only after "Update File?" is answered Yes.
-  std::ofstream(Path("part.ncd"), std::ios::binary) << "old";
+  WriteBytes(Path("part.ncd"), "old");
   Scripted.AnswerMessage(mrNo);
   WriteProgram();
   ASSERT_EQ(Scripted.Messages.size(), 1u);
   EXPECT_EQ(Scripted.Messages[0].Text, QStringLiteral("Update File?"));
-  EXPECT_EQ(ReadFile(Path("part.ncd")), "old");
+  EXPECT_EQ(ReadBytes(Path("part.ncd")), "old");
   Scripted.AnswerMessage(mrYes);
   WriteProgram();
-  EXPECT_EQ(ReadFile(Path("part.ncd")), expected);
+  EXPECT_TRUE(MatchesGolden(Path("part.ncd"), "two_machinings.ncd"));
 }
 
 }  // namespace
