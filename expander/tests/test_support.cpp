@@ -54,7 +54,7 @@ void ExpectLineRun(MACRO& macro, const LineCase& c) {
   LogCapture log;
   const LineRun run = RunLine(macro, c.Line);
   EXPECT_EQ(run.Result, c.Result);
-  EXPECT_EQ(run.Output, c.Output);
+  EXPECT_EQ(run.Output, c.Output != nullptr ? c.Output : c.Line);
   EXPECT_EQ(macro.Action, c.Action);
   EXPECT_EQ(macro.Target, c.Target);
   EXPECT_EQ(log.Lines, c.Messages);

@@ -35,12 +35,12 @@ LineRun RunLine(MACRO& macro, std::string_view line);
 // A line, the value of its first variable before it runs, and what running it gives.
 struct LineCase {
   const char* Line;
-  double Variable1;
-  int Result;
-  const char* Output;  // joined tokens after the line ran
-  int Action;
-  int Target;
-  std::vector<std::string> Messages;  // log lines
+  double Variable1 = 0;
+  int Result = kLinePlain;
+  const char* Output = nullptr;  // joined tokens after the line ran; nullptr: the line itself
+  int Action = kActionNone;
+  int Target = 0;
+  std::vector<std::string> Messages = {};  // log lines
 };
 // Runs the case's line and checks its result, output, action, target and log lines.
 void ExpectLineRun(MACRO& macro, const LineCase& c);
