@@ -34,10 +34,14 @@ TEST(MeasureGeometryTest, PointToPointByTextDirection) {
     double d1x, d1y, d2x, d2y, tx, ty;
   };
   Case cases[] = {
-      {0, 0, 8, 0, 8, 5, 0},    // aligned with AB, through the text point
-      {1, 0, 8, 0, 8, 5, 0},    // horizontal dimension line
-      {2, 5, 0, -5, 0, 0, 8},   // vertical dimension line
-      {7, 0, 0, -10, 0, 5, 8},  // other directions only make the offsets relative
+      // aligned with AB, through the text point
+      {.textDir = 0, .d1x = 0, .d1y = 8, .d2x = 0, .d2y = 8, .tx = 5, .ty = 0},
+      // horizontal dimension line
+      {.textDir = 1, .d1x = 0, .d1y = 8, .d2x = 0, .d2y = 8, .tx = 5, .ty = 0},
+      // vertical dimension line
+      {.textDir = 2, .d1x = 5, .d1y = 0, .d2x = -5, .d2y = 0, .tx = 0, .ty = 8},
+      // other directions only make the offsets relative
+      {.textDir = 7, .d1x = 0, .d1y = 0, .d2x = -10, .d2y = 0, .tx = 5, .ty = 8},
   };
   for (const Case& c : cases) {
     MGroup group;

@@ -137,15 +137,17 @@ TEST(NcDriver, EndsWithTheResultOfEachFailure) {
     int Result;
     std::string LastLog;
   } cases[] = {
-      {{"G01X1.", "#1=5/0", "M30"}, -5, "let error #1=5/0"},
-      {{"G66P9010", "M30"}, -1, ""},
-      {{"G02X10.Y0.R4.9", "M30"}, -3, "arc check error G02X10.Y0.R4.9"},
-      {{"G81X0.Y0.Z-5.R2.", "G02X10.Y0.R5.", "M30"}, -3, "arc check error G02X10.Y0.R5."},
-      {{"G02X10.Y0.R5.", "G80", "M30"}, 0, "NCEND"},
+      {{"G01X1.", "#1=5/0", "M30"}, kStepMacroError, "let error #1=5/0"},
+      {{"G66P9010", "M30"}, kStepRefused, ""},
+      {{"G02X10.Y0.R4.9", "M30"}, kStepCheckFailed, "arc check error G02X10.Y0.R4.9"},
+      {{"G81X0.Y0.Z-5.R2.", "G02X10.Y0.R5.", "M30"},
+       kStepCheckFailed,
+       "arc check error G02X10.Y0.R5."},
+      {{"G02X10.Y0.R5.", "G80", "M30"}, kStepEnd, "NCEND"},
       {{"G01X1.",
         "O1G01X1.X2.X3.X4.X5.X6.X7.X8.X9.X10.X11.X12.X13.X14.X15.X16.X17.X18.X19.X20."
         "X21.X22.X23.X24.X25.X26.X27.X28.X29.X30.X31.X32.X33.X34.X35."},
-       -5,
+       kStepMacroError,
        "too many tokens "},
   };
   for (const auto& c : cases) {

@@ -12,9 +12,18 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// Every member of a built line; the ones left out of a case are 0.
 struct LineExpectation {
-  double A, B, C, Slope, Intercept, DeltaX, DeltaY, RefA, RefB;
-  int Vertical;
+  double A = 0;
+  double B = 0;
+  double C = 0;
+  double Slope = 0;
+  double Intercept = 0;
+  double DeltaX = 0;
+  double DeltaY = 0;
+  double RefA = 0;
+  double RefB = 0;
+  int Vertical = 0;
 };
 
 void ExpectLine(const LINE& l, const LineExpectation& e) {
@@ -65,7 +74,7 @@ TEST(Records, DefaultsOfTheConstructors) {
   EXPECT_EQ(l.Dir, 1);
   EXPECT_EQ(l.EndsSet, 0);
   EXPECT_EQ(l.Segment, 0);
-  const LineExpectation x_axis = {0, 1, 0, 0, 0, 1, 0, 0, 0, 0};
+  const LineExpectation x_axis = {.B = 1, .DeltaX = 1};
   ExpectLine(l, x_axis);
   // The default line is what the coefficient builder makes of the x axis.
   LINE built = Through(1, 2, 3, 4);
@@ -114,21 +123,30 @@ TEST(LineBuilders, ClearLineKeepsHeadsAndDir) {
 TEST(LineBuilders, FromCoefficients) {
   LINE l;
   LineFromCoefficients(&l, 2, 4, -8, 0);
-  ExpectLine(l, {2, 4, -8, -0.5, 2, 4, 2, 0, 2, 0});
+  ExpectLine(l, {.A = 2,
+                 .B = 4,
+                 .C = -8,
+                 .Slope = -0.5,
+                 .Intercept = 2,
+                 .DeltaX = 4,
+                 .DeltaY = 2,
+                 .RefB = 2});
   EXPECT_EQ(l.Dir, 0);
 
   LineFromCoefficients(&l, 3, 0, 6, 1);
-  ExpectLine(l, {3, 0, 6, NoDistance, 0, 0, 3, 0, 0, 1});
+  ExpectLine(l, {.A = 3, .C = 6, .Slope = NoDistance, .DeltaY = 3, .Vertical = 1});
 
   // Slope and intercept are snapped; a, b, c are kept as given.
   LineFromCoefficients(&l, 1e-9, 1, 5e-9, 1);
-  ExpectLine(l, {1e-9, 1, 5e-9, 0, 0, 1, 1e-9, 0, 0, 0});
+  ExpectLine(l, {.A = 1e-9, .B = 1, .C = 5e-9, .DeltaX = 1, .DeltaY = 1e-9});
 }
 
 TEST(LineBuilders, FromSlope) {
   LINE l;
   LineFromSlope(&l, 2, 3, 0);
-  ExpectLine(l, {2, -1, 3, 2, 3, -1, 2, 0, 3, 0});
+  ExpectLine(
+      l,
+      {.A = 2, .B = -1, .C = 3, .Slope = 2, .Intercept = 3, .DeltaX = -1, .DeltaY = 2, .RefB = 3});
   EXPECT_EQ(l.Dir, 0);
   // Not snapped.
   LineFromSlope(&l, 5e-9, 5e-9, 1);
@@ -138,25 +156,43 @@ TEST(LineBuilders, FromSlope) {
 
 TEST(LineBuilders, FromPoints) {
   struct Case {
-    double px, py, qx, qy;
-    LineExpectation e;
+    LPoint P, Q;
+    LineExpectation Line;
   };
   const Case cases[] = {
-      {1, 2, 3, 6, {4, -2, 0, 2, 0, 2, 4, 1, 3, 0}},
-      {0, 1, 2, 1, {0, -2, 2, 0, 1, 2, 0, 0, 2, 0}},
-      {2, 1, 2, 5, {1, 0, -2, NoDistance, 0, 0, 4, 2, 2, 1}},
+      {.P = {1, 2},
+       .Q = {3, 6},
+       .Line = {.A = 4, .B = -2, .Slope = 2, .DeltaX = 2, .DeltaY = 4, .RefA = 1, .RefB = 3}},
+      {.P = {0, 1}, .Q = {2, 1}, .Line = {.B = -2, .C = 2, .Intercept = 1, .DeltaX = 2, .RefB = 2}},
+      {.P = {2, 1},
+       .Q = {2, 5},
+       .Line = {.A = 1,
+                .C = -2,
+                .Slope = NoDistance,
+                .DeltaY = 4,
+                .RefA = 2,
+                .RefB = 2,
+                .Vertical = 1}},
       // Q.x - P.x snaps to 0: vertical too.
-      {2, 1, 2 + 5e-9, 5, {1, 0, -2, NoDistance, 0, 0, 4, 2, 2 + 5e-9, 1}},
+      {.P = {2, 1},
+       .Q = {2 + 5e-9, 5},
+       .Line = {.A = 1,
+                .C = -2,
+                .Slope = NoDistance,
+                .DeltaY = 4,
+                .RefA = 2,
+                .RefB = 2 + 5e-9,
+                .Vertical = 1}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.px << "," << c.py << " -> " << c.qx << "," << c.qy);
+    SCOPED_TRACE(testing::Message() << c.P.x << "," << c.P.y << " -> " << c.Q.x << "," << c.Q.y);
     LINE l;
-    LineFromPoints(&l, LPoint(c.px, c.py), LPoint(c.qx, c.qy), 1);
-    ExpectLine(l, c.e);
+    LineFromPoints(&l, c.P, c.Q, 1);
+    ExpectLine(l, c.Line);
     EXPECT_EQ(l.EndsSet, 1);
     EXPECT_EQ(l.Segment, 0);
-    EXPECT_EQ(l.Ps.x, c.px);
-    EXPECT_EQ(l.Pe.y, c.qy);
+    EXPECT_EQ(l.Ps.x, c.P.x);
+    EXPECT_EQ(l.Pe.y, c.Q.y);
   }
 }
 
@@ -175,7 +211,9 @@ TEST(LineBuilders, FromAngle) {
   LINE l;
   for (double deg : {90.0, -90.0}) {
     LineFromAngle(&l, LPoint(3, 4), deg, 0);
-    ExpectLine(l, {1, 0, -3, NoDistance, 0, 0, -3, 3, 4, 1});
+    ExpectLine(
+        l,
+        {.A = 1, .C = -3, .Slope = NoDistance, .DeltaY = -3, .RefA = 3, .RefB = 4, .Vertical = 1});
     EXPECT_EQ(l.Dir, 0);
     EXPECT_EQ(l.Ps.x, 3);
     EXPECT_EQ(l.EndsSet, 0);
