@@ -51,7 +51,7 @@ void WriteProgram(benchmark::State& state, bool passes) {
   post.UseMacro = true;
   plot.Post = &post;
   for (auto _ : state) {
-    if (WritePlotProgram(plot, true) != 1) {
+    if (!WritePlotProgram(plot, true)) {
       state.SkipWithError("program not written");
       break;
     }

@@ -13,7 +13,7 @@ struct MilledCircle {
   std::vector<double> Depths;
 };
 
-bool ReadCircle(std::string_view line, MilledCircle& circle, std::string& error) {
+bool ReadCircle(std::string_view line, MilledCircle& circle, std::string* error) {
   LetterValues v;
   if (!v.Read(line, "RZQXYID", error)) {
     return false;
@@ -52,7 +52,7 @@ void WriteHelix(GeneratedLines& lines, const MilledCircle& c, bool ccw) {
 }  // namespace
 
 bool WriteCircle(std::string& out, std::string_view line, double initz, bool dec3, bool ccw,
-                 std::string& error) {
+                 std::string* error) {
   MilledCircle circle;
   if (!ReadCircle(line, circle, error)) {
     return false;
@@ -70,7 +70,7 @@ bool WriteCircle(std::string& out, std::string_view line, double initz, bool dec
 }
 
 bool WriteCircleRamping(std::string& out, std::string_view line, double initz, bool dec3, bool ccw,
-                        std::string& error) {
+                        std::string* error) {
   MilledCircle circle;
   if (!ReadCircle(line, circle, error)) {
     return false;
@@ -88,7 +88,7 @@ bool WriteCircleRamping(std::string& out, std::string_view line, double initz, b
 }
 
 bool WriteCircleNuki(std::string& out, std::string_view line, double initz, bool dec3, bool ccw,
-                     std::string& error) {
+                     std::string* error) {
   MilledCircle circle;
   if (!ReadCircle(line, circle, error)) {
     return false;

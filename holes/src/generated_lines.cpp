@@ -2,6 +2,7 @@
 
 #include "holes/keyword_programs.h"
 #include "platform/number_text.h"
+#include "platform/write_failure.h"
 
 std::string GeneratedLines::N(double value) const {
   return FormatText(Dec3 ? "%.3f" : "%f", value);
@@ -25,7 +26,7 @@ void WriteRetract(GeneratedLines& lines, double r, double initz) {
   lines.Line("Z", lines.N(initz));
 }
 
-bool LetterValues::Read(std::string_view line, std::string_view letters, std::string& error) {
+bool LetterValues::Read(std::string_view line, std::string_view letters, std::string* error) {
   for (char letter : letters) {
     if (!ParseLetterValue(line, letter, Values[letter - 'A'], error)) {
       return false;
@@ -34,12 +35,11 @@ bool LetterValues::Read(std::string_view line, std::string_view letters, std::st
   return true;
 }
 
-bool PassDepths(double r, double q, double z, std::vector<double>& depths, std::string& error) {
+bool PassDepths(double r, double q, double z, std::vector<double>& depths, std::string* error) {
   depths.clear();
   for (int k = 1; q > 0 && r - k * q > z; ++k) {
     if (k > kMaxGeneratedPasses) {
-      error = TooManyError("passes");
-      return false;
+      return Fail(error, TooManyError("passes"));
     }
     depths.push_back(r - k * q);
   }

@@ -50,7 +50,7 @@ class LetterValues {
  public:
   double operator[](char letter) const { return Values[letter - 'A']; }
   // Reads the letters in the given order; false with the error of the first that fails.
-  bool Read(std::string_view line, std::string_view letters, std::string& error);
+  bool Read(std::string_view line, std::string_view letters, std::string* error);
 
  private:
   std::array<double, 26> Values{};
@@ -58,7 +58,7 @@ class LetterValues {
 
 // Depths of the passes: R - Q, R - 2Q, ... while above Z (none when Q is not above 0), then Z
 // itself. False when there would be more than kMaxGeneratedPasses stepped passes.
-bool PassDepths(double r, double q, double z, std::vector<double>& depths, std::string& error);
+bool PassDepths(double r, double q, double z, std::vector<double>& depths, std::string* error);
 
 // Error text for a block that would need more than kMaxGeneratedPasses of something.
 std::string TooManyError(const char* what);

@@ -110,7 +110,7 @@ bool WriteExplicitHoles(HoleOutput& out, StepIndex at, const TTOOLAT* previous) 
     std::string line = FilledExplicitLine(prepared, hole.Points.Data[i], texts[i]);
     if (post.macrodecode) {
       std::string error;
-      KeywordResult result = WriteKeywordProgram(out.Text, line, post.Initz, post.dec3, error);
+      KeywordResult result = WriteKeywordProgram(out.Text, line, post.Initz, post.dec3, &error);
       if (result == KeywordResult::Failed) {
         std::string name(FieldText(hole.Points.Data[i].Name));
         out.Error = FormatText("%s, %s, hole %s: %s", hole.Drilling.Name.c_str(), step.Name.c_str(),

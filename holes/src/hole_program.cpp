@@ -5,6 +5,7 @@
 #include "platform/encoding.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
+#include "platform/write_failure.h"
 #include "tool_blocks.h"
 
 namespace {
@@ -74,13 +75,6 @@ bool BuildProgram(HoleOutput& out) {
     out.Line("%");
   }
   return true;
-}
-
-bool Fail(std::string* error, std::string message) {
-  if (error != nullptr) {
-    *error = std::move(message);
-  }
-  return false;
 }
 
 }  // namespace

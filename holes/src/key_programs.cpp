@@ -3,6 +3,7 @@
 
 #include "generated_lines.h"
 #include "holes/keyword_programs.h"
+#include "platform/write_failure.h"
 #include "tangrel/records.h"
 
 namespace {
@@ -14,7 +15,7 @@ struct KeyWay {
   std::vector<double> Depths;
 };
 
-bool ReadKeyWay(std::string_view line, std::string_view letters, KeyWay& key, std::string& error) {
+bool ReadKeyWay(std::string_view line, std::string_view letters, KeyWay& key, std::string* error) {
   LetterValues v;
   if (!v.Read(line, letters, error)) {
     return false;
@@ -27,7 +28,7 @@ bool ReadKeyWay(std::string_view line, std::string_view letters, KeyWay& key, st
 
 // A key-way cut in depth steps of Q.
 bool ReadSteppedKeyWay(std::string_view line, std::string_view letters, KeyWay& key,
-                       std::string& error) {
+                       std::string* error) {
   return ReadKeyWay(line, letters, key, error) &&
          PassDepths(key.R, key.Q, key.Z, key.Depths, error);
 }
@@ -78,7 +79,7 @@ bool IsFinal(const KeyWay& key, size_t pass) {
 }  // namespace
 
 bool WriteKeyStep(std::string& out, std::string_view line, double initz, bool dec3,
-                  std::string& error) {
+                  std::string* error) {
   KeyWay key;
   if (!ReadSteppedKeyWay(line, "RZQXYIPA", key, error)) {
     return false;
@@ -98,7 +99,7 @@ bool WriteKeyStep(std::string& out, std::string_view line, double initz, bool de
 }
 
 bool WriteKeyRamping(std::string& out, std::string_view line, double initz, bool dec3,
-                     std::string& error) {
+                     std::string* error) {
   KeyWay key;
   if (!ReadSteppedKeyWay(line, "RZQXYIPA", key, error)) {
     return false;
@@ -118,7 +119,7 @@ bool WriteKeyRamping(std::string& out, std::string_view line, double initz, bool
 }
 
 bool WriteKeyPlunge(std::string& out, std::string_view line, double initz, bool dec3,
-                    std::string& error) {
+                    std::string* error) {
   KeyWay key;
   if (!ReadKeyWay(line, "RZQXYIA", key, error)) {
     return false;
@@ -127,8 +128,7 @@ bool WriteKeyPlunge(std::string& out, std::string_view line, double initz, bool 
   int plunges = 0;
   while (key.Q > 0 && (plunges + 1) * key.Q < key.I) {
     if (++plunges > kMaxGeneratedPasses) {
-      error = TooManyError("plunges");
-      return false;
+      return Fail(error, TooManyError("plunges"));
     }
   }
   GeneratedLines lines(out, dec3);
@@ -152,7 +152,7 @@ bool WriteKeyPlunge(std::string& out, std::string_view line, double initz, bool 
 }
 
 bool WriteKeyFine(std::string& out, std::string_view line, double initz, bool dec3,
-                  std::string& error) {
+                  std::string* error) {
   KeyWay key;
   if (!ReadSteppedKeyWay(line, "RZQXYIJDA", key, error)) {
     return false;
@@ -170,7 +170,7 @@ bool WriteKeyFine(std::string& out, std::string_view line, double initz, bool de
 }
 
 bool WriteKeyFineRamp(std::string& out, std::string_view line, double initz, bool dec3,
-                      std::string& error) {
+                      std::string* error) {
   KeyWay key;
   if (!ReadSteppedKeyWay(line, "RZQXYIJDA", key, error)) {
     return false;

@@ -1,6 +1,7 @@
 #include "character_scan.h"
 #include "holes/keyword_programs.h"
 #include "platform/number_text.h"
+#include "platform/write_failure.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ bool IsNumberCharacter(char c) {
 
 }  // namespace
 
-bool ParseLetterValue(std::string_view line, char letter, double& value, std::string& error) {
+bool ParseLetterValue(std::string_view line, char letter, double& value, std::string* error) {
   size_t at = FindWholeCharacters(line, std::string_view(&letter, 1));
   if (at == std::string_view::npos) {
     value = 0;
@@ -22,9 +23,8 @@ bool ParseLetterValue(std::string_view line, char letter, double& value, std::st
   }
   std::string number(line.substr(at + 1, end - at - 1));
   if (!ParseDouble(number, value)) {
-    error =
-        FormatText("'%s' is not a valid floating point value (letter %c)", number.c_str(), letter);
-    return false;
+    return Fail(error, FormatText("'%s' is not a valid floating point value (letter %c)",
+                                  number.c_str(), letter));
   }
   return true;
 }

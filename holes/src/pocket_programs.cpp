@@ -4,6 +4,7 @@
 #include "generated_lines.h"
 #include "holes/keyword_programs.h"
 #include "platform/number_text.h"
+#include "platform/write_failure.h"
 
 // The laps of both pockets are incremental. Every move is computed from the values as printed
 // (three decimals), so that the moves of a lap add up exactly and no lap drifts off the hole.
@@ -28,7 +29,7 @@ struct Pocket {
 };
 
 bool ReadPocket(std::string_view line, std::string_view letters, Pocket& pocket, LetterValues& v,
-                std::string& error) {
+                std::string* error) {
   if (!v.Read(line, letters, error)) {
     return false;
   }
@@ -68,18 +69,16 @@ struct Zigzag {
   double Row(int index) const { return (RowThousandths + (index < Longer ? 1 : 0)) / 1000.0; }
 };
 
-bool ZigzagOf(const Pocket& pocket, double stepOver, Zigzag& zigzag, std::string& error) {
+bool ZigzagOf(const Pocket& pocket, double stepOver, Zigzag& zigzag, std::string* error) {
   if (!(pocket.h > 0)) {
     return true;
   }
   if (!(stepOver > 0)) {
-    error = "the step-over (K, or D when K is 0) must be greater than 0";
-    return false;
+    return Fail(error, "the step-over (K, or D when K is 0) must be greater than 0");
   }
   double repetitions = std::ceil(pocket.h / (2 * stepOver));
   if (repetitions > kMaxGeneratedPasses) {
-    error = TooManyError("zigzag rows");
-    return false;
+    return Fail(error, TooManyError("zigzag rows"));
   }
   zigzag.Repetitions = static_cast<int>(repetitions);
   long long height = std::llround(pocket.h * 1000);
@@ -138,7 +137,7 @@ void WriteNukiOutline(GeneratedLines& lines, const Pocket& pocket, double r) {
 
 }  // namespace
 
-bool WritePoket(std::string& out, std::string_view line, double initz, bool, std::string& error) {
+bool WritePoket(std::string& out, std::string_view line, double initz, bool, std::string* error) {
   Pocket pocket;
   LetterValues v;
   Zigzag zigzag;
@@ -159,7 +158,7 @@ bool WritePoket(std::string& out, std::string_view line, double initz, bool, std
 }
 
 bool WritePoketNuki(std::string& out, std::string_view line, double initz, bool,
-                    std::string& error) {
+                    std::string* error) {
   Pocket pocket;
   LetterValues v;
   if (!ReadPocket(line, "RZQXYIJDS", pocket, v, error)) {

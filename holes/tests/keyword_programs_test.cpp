@@ -31,7 +31,7 @@ Lines SplitLines(const std::string& text) {
 Lines Generate(const std::string& line, bool dec3 = true, double initz = 100) {
   std::string out;
   std::string error;
-  EXPECT_EQ(WriteKeywordProgram(out, line, initz, dec3, error), KeywordResult::Written) << error;
+  EXPECT_EQ(WriteKeywordProgram(out, line, initz, dec3, &error), KeywordResult::Written) << error;
   return SplitLines(out);
 }
 
@@ -68,7 +68,7 @@ TEST(KeywordPrograms, EachGeneratorMatchesItsGoldenInBothNumberForms) {
     for (bool dec3 : {true, false}) {
       std::string out;
       std::string error;
-      ASSERT_EQ(WriteKeywordProgram(out, c.Line, 100, dec3, error), KeywordResult::Written)
+      ASSERT_EQ(WriteKeywordProgram(out, c.Line, 100, dec3, &error), KeywordResult::Written)
           << c.Keyword << ": " << error;
       std::string name = std::string("kw_") + c.Keyword + (dec3 ? "_dec3.nc" : "_dec6.nc");
       TextFileWriter file;
@@ -117,7 +117,7 @@ TEST(KeywordPrograms, FirstKeywordInTestOrderWins) {
 
   std::string out;
   std::string error;
-  EXPECT_EQ(WriteKeywordProgram(out, "G1X1.0Y2.0", 100, true, error), KeywordResult::None);
+  EXPECT_EQ(WriteKeywordProgram(out, "G1X1.0Y2.0", 100, true, &error), KeywordResult::None);
   EXPECT_EQ(out, "");
 }
 
@@ -149,7 +149,7 @@ TEST(KeywordPrograms, TooManyPassesAreRefused) {
   for (const char* line : lines) {
     std::string out;
     std::string error;
-    EXPECT_EQ(WriteKeywordProgram(out, line, 100, true, error), KeywordResult::Failed) << line;
+    EXPECT_EQ(WriteKeywordProgram(out, line, 100, true, &error), KeywordResult::Failed) << line;
     EXPECT_NE(error.find("more than 10000"), std::string::npos) << error;
   }
 }
@@ -157,7 +157,7 @@ TEST(KeywordPrograms, TooManyPassesAreRefused) {
 TEST(KeywordPrograms, PocketWithoutStepOverIsRefused) {
   std::string out;
   std::string error;
-  EXPECT_EQ(WriteKeywordProgram(out, "poket1X0Y0Z-5.0R0Q1.0I10.0J10.0S1.0", 100, true, error),
+  EXPECT_EQ(WriteKeywordProgram(out, "poket1X0Y0Z-5.0R0Q1.0I10.0J10.0S1.0", 100, true, &error),
             KeywordResult::Failed);
   EXPECT_NE(error.find("step-over"), std::string::npos) << error;
 }
@@ -166,7 +166,7 @@ TEST(KeywordPrograms, LetterWithoutNumberStopsTheGenerator) {
   for (const char* line : {"ccw1X0Y0I+4.0", "key1X0Y0Z1.2.3", "poket1X0Y0S?", "keyfinA"}) {
     std::string out;
     std::string error;
-    EXPECT_EQ(WriteKeywordProgram(out, line, 100, true, error), KeywordResult::Failed) << line;
+    EXPECT_EQ(WriteKeywordProgram(out, line, 100, true, &error), KeywordResult::Failed) << line;
     EXPECT_NE(error.find("is not a valid floating point value"), std::string::npos) << error;
   }
 }
@@ -178,14 +178,14 @@ TEST(ParseLetterValue, ReadsTheNumberAfterTheFirstOccurrence) {
   for (const auto& [letter, value] : cases) {
     double read = -99;
     std::string error;
-    EXPECT_TRUE(ParseLetterValue("X10.5Y-2Z0I.25X7", letter, read, error)) << letter;
+    EXPECT_TRUE(ParseLetterValue("X10.5Y-2Z0I.25X7", letter, read, &error)) << letter;
     EXPECT_EQ(read, value) << letter;
   }
   double read;
   std::string error;
-  EXPECT_FALSE(ParseLetterValue("G1X", 'X', read, error));
+  EXPECT_FALSE(ParseLetterValue("G1X", 'X', read, &error));
   // The second byte of a double-byte character is not a letter.
-  EXPECT_TRUE(ParseLetterValue("(\x83X)X3.0", 'X', read, error));
+  EXPECT_TRUE(ParseLetterValue("(\x83X)X3.0", 'X', read, &error));
   EXPECT_EQ(read, 3.0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "holes/nc_template.h"
 #include "platform/number_text.h"
+#include "platform/write_failure.h"
 #include "plot_writer.h"
 
 namespace {
@@ -88,13 +89,6 @@ void WriteProgram(PlotWriter& w) {
   w.Out.EndLine();
 }
 
-int Fail(std::string* error, std::string message) {
-  if (error != nullptr) {
-    *error = std::move(message);
-  }
-  return 0;
-}
-
 }  // namespace
 
 void WriteCycleAndProgramEnd(PlotWriter& w) {
@@ -108,7 +102,7 @@ void WriteCycleAndProgramEnd(PlotWriter& w) {
   }
 }
 
-int WritePlotProgram(TPlot& path, bool xyMode, std::string* error) {
+bool WritePlotProgram(TPlot& path, bool xyMode, std::string* error) {
   if (path.Post == nullptr) {
     return Fail(error, "the path has no output settings");
   }
@@ -132,5 +126,5 @@ int WritePlotProgram(TPlot& path, bool xyMode, std::string* error) {
   if (!file.Commit()) {
     return Fail(error, FormatText("cannot write %s", post.file.c_str()));
   }
-  return 1;
+  return true;
 }

@@ -109,7 +109,7 @@ TEST_P(GoldenProgram, MatchesTheFileWrittenByHand) {
   c.configure(post, plot);
   post.file = folder.File("out.nc");
   plot.Post = &post;
-  ASSERT_EQ(WritePlotProgram(plot, c.xyMode), 1);
+  ASSERT_TRUE(WritePlotProgram(plot, c.xyMode));
   EXPECT_TRUE(MatchesGolden(post.file, c.golden));
 }
 

@@ -381,12 +381,12 @@ TEST_F(PlotProgram, RefusesAPathWithoutToolOrSettings) {
   AddPoint(1, 1);
   Post.file = Folder.File("out.nc");
   Plot.Post = nullptr;
-  EXPECT_EQ(WritePlotProgram(Plot, true, &Error), 0);
+  EXPECT_FALSE(WritePlotProgram(Plot, true, &Error));
   EXPECT_FALSE(Error.empty());
   Plot.Post = &Post;
   Plot.Drilling.Steps.Clear();
   Error.clear();
-  EXPECT_EQ(WritePlotProgram(Plot, true, &Error), 0);
+  EXPECT_FALSE(WritePlotProgram(Plot, true, &Error));
   EXPECT_FALSE(Error.empty());
   EXPECT_FALSE(Exists(Post.file));
 }
@@ -395,14 +395,14 @@ TEST_F(PlotProgram, FileThatCannotBeCreatedOrReplacedIsAFailure) {
   AddPoint(1, 1);
   Plot.Post = &Post;
   Post.file = "";
-  EXPECT_EQ(WritePlotProgram(Plot, true, &Error), 0);
+  EXPECT_FALSE(WritePlotProgram(Plot, true, &Error));
   Post.file = Folder.File("missing/out.nc");
-  EXPECT_EQ(WritePlotProgram(Plot, true, &Error), 0);
+  EXPECT_FALSE(WritePlotProgram(Plot, true, &Error));
   EXPECT_NE(Error.find("missing/out.nc"), std::string::npos);
   Post.file = Folder.File("taken");
   std::filesystem::create_directory(Post.file);
   Error.clear();
-  EXPECT_EQ(WritePlotProgram(Plot, true, &Error), 0);
+  EXPECT_FALSE(WritePlotProgram(Plot, true, &Error));
   EXPECT_NE(Error.find("taken"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_directory(Post.file));
 }

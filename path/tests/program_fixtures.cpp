@@ -53,7 +53,7 @@ std::string WriteProgram(TPlot& plot, PostData& post, const TempFolder& folder, 
                          std::string* error) {
   post.file = folder.File("out.nc");
   plot.Post = &post;
-  if (WritePlotProgram(plot, xyMode, error) != 1) {
+  if (!WritePlotProgram(plot, xyMode, error)) {
     return "";
   }
   return ReadBytes(post.file);

@@ -7,8 +7,8 @@
 #include "path/plot.h"
 
 // Writes the program to path.Post->file, axes named X and Y when xyMode, else Z and X with the
-// second coordinate halved. 1 when
-// written; 0, with the reason in error when given, when the path has no output settings or no
-// tool, when its depth values would make no finite program, or when the file could not be
-// created or written (a previous file then stays as it was).
-int WritePlotProgram(TPlot& path, bool xyMode, std::string* error = nullptr);
+// second coordinate halved. True when written; false, with the reason in error when given, when
+// the path has no output settings or no tool, when its depth values would make no finite
+// program, or when the file could not be created or written (a previous file then stays as it
+// was).
+bool WritePlotProgram(TPlot& path, bool xyMode, std::string* error = nullptr);
