@@ -16,19 +16,11 @@
 #include "platform_ui/number_field.h"
 #include "platform_ui/status_bar.h"
 #include "platform_ui/text_convert.h"
+#include "platform_ui/tool_button.h"
 #include "settings/setting.h"
 #include "view/draw_frame.h"
 
 namespace {
-
-QToolButton* AddButton(QToolBar* bar, const QString& hint, bool checkable = false) {
-  auto* button = new QToolButton(bar);
-  button->setText(hint);
-  button->setToolTip(hint);
-  button->setCheckable(checkable);
-  bar->addWidget(button);
-  return button;
-}
 
 constexpr TColor kSilver = 0xC0C0C0;
 
@@ -48,22 +40,22 @@ TAnaFrame::TAnaFrame(QWidget* owner) : QWidget(owner) {
 
 void TAnaFrame::BuildControls() {
   auto* toolBar1 = new QToolBar(this);
-  ToolButton1 = AddButton(toolBar1, QStringLiteral("開く"));
-  ToolButton8 = AddButton(toolBar1, QStringLiteral("ワークリストの読込み"));
-  ToolButton12 = AddButton(toolBar1, QStringLiteral("ワークリストの保存"));
-  ToolButton2 = AddButton(toolBar1, QStringLiteral("プログラムの出力"));
+  ToolButton1 = AddToolButton(toolBar1, QStringLiteral("開く"));
+  ToolButton8 = AddToolButton(toolBar1, QStringLiteral("ワークリストの読込み"));
+  ToolButton12 = AddToolButton(toolBar1, QStringLiteral("ワークリストの保存"));
+  ToolButton2 = AddToolButton(toolBar1, QStringLiteral("プログラムの出力"));
   toolBar1->addSeparator();
-  ToolButton4 = AddButton(toolBar1, QStringLiteral("初期状態"));
-  ToolButton5 = AddButton(toolBar1, QStringLiteral("拡大"));
-  ToolButton6 = AddButton(toolBar1, QStringLiteral("縮小"));
-  ToolButton10 = AddButton(toolBar1, QStringLiteral("Fit"));
+  ToolButton4 = AddToolButton(toolBar1, QStringLiteral("初期状態"));
+  ToolButton5 = AddToolButton(toolBar1, QStringLiteral("拡大"));
+  ToolButton6 = AddToolButton(toolBar1, QStringLiteral("縮小"));
+  ToolButton10 = AddToolButton(toolBar1, QStringLiteral("Fit"));
   toolBar1->addSeparator();
-  CircleClip = AddButton(toolBar1, QStringLiteral("円も選択"), true);
+  CircleClip = AddToolButton(toolBar1, QStringLiteral("円も選択"), true);
   CircleClip->setChecked(true);
-  GroupObjSelect = AddButton(toolBar1, QStringLiteral("グループの円,点も選択"), true);
+  GroupObjSelect = AddToolButton(toolBar1, QStringLiteral("グループの円,点も選択"), true);
   toolBar1->addSeparator();
-  ToolButton15 = AddButton(toolBar1, QStringLiteral("出力パラメータ"));
-  ToolButton16 = AddButton(toolBar1, QStringLiteral("選択解除"));
+  ToolButton15 = AddToolButton(toolBar1, QStringLiteral("出力パラメータ"));
+  ToolButton16 = AddToolButton(toolBar1, QStringLiteral("選択解除"));
 
   auto* panel2 = new QSplitter(Qt::Vertical);
   panel2->setMinimumWidth(137);

@@ -2,10 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -13,6 +10,7 @@
 #include "platform/registry.h"
 #include "platform_ui/dialog_host.h"
 #include "platform_ui/float_text.h"
+#include "platform_ui/form_group.h"
 #include "platform_ui/number_field.h"
 #include "platform_ui/text_convert.h"
 #include "post_registry.h"
@@ -20,32 +18,6 @@
 #include "settings/setting_registry.h"
 
 namespace {
-
-// A box of labelled rows.
-class FieldGroup {
- public:
-  FieldGroup(const QString& caption, QWidget* parent)
-      : Box(new QGroupBox(caption, parent)), Grid(new QGridLayout(Box)) {}
-
-  TEdit* Edit(const QString& label) {
-    auto* edit = new TEdit(Box);
-    Grid->addWidget(new QLabel(label, Box), Row, 0);
-    Grid->addWidget(edit, Row++, 1);
-    return edit;
-  }
-  QCheckBox* Check(const QString& caption) {
-    auto* box = new QCheckBox(caption, Box);
-    Grid->addWidget(box, Row++, 0, 1, 2);
-    return box;
-  }
-  void Note(const QString& text) { Grid->addWidget(new QLabel(text, Box), Row++, 0, 1, 2); }
-
-  QGroupBox* Box;
-
- private:
-  QGridLayout* Grid;
-  int Row = 0;
-};
 
 std::string Text(const TEdit* edit) {
   return FromUnicode(edit->text());
@@ -74,35 +46,35 @@ TAnaPostForm::TAnaPostForm(QWidget* owner) : QDialog(owner) {
 }
 
 void TAnaPostForm::BuildControls() {
-  FieldGroup program(QStringLiteral("プログラム"), this);
-  Edit5 = program.Edit(QStringLiteral("プログラム名"));
-  Edit6 = program.Edit(QStringLiteral("プログラムナンバー(コメント)"));
-  Edit7 = program.Edit(QStringLiteral("ｼｰｹﾝｽｶｳﾝﾄ"));
+  FormGroup program(QStringLiteral("プログラム"), this);
+  Edit5 = program.Edit<TEdit>(QStringLiteral("プログラム名"));
+  Edit6 = program.Edit<TEdit>(QStringLiteral("プログラムナンバー(コメント)"));
+  Edit7 = program.Edit<TEdit>(QStringLiteral("ｼｰｹﾝｽｶｳﾝﾄ"));
   CheckBox1 = program.Check(QStringLiteral("先頭と最後に％を入れる"));
   CheckBox3 = program.Check(QStringLiteral("小数点以下３桁"));
   CheckBox4 = program.Check(QStringLiteral("同じ工具での加工をまとめる"));
 
-  FieldGroup templates(QStringLiteral("テンプレート"), this);
+  FormGroup templates(QStringLiteral("テンプレート"), this);
   templates.Note(QStringLiteral(";(セミコロン)を改行に変換"));
-  Edit1 = templates.Edit(QStringLiteral("プログラム開始部分"));
-  Edit2 = templates.Edit(QStringLiteral("プログラム終了部分"));
-  Edit8 = templates.Edit(QStringLiteral("ｲﾆｼｬﾙＺ"));
-  Edit12 = templates.Edit(QStringLiteral("Sub呼び出しｺｰﾄﾞ"));
-  Edit17 = templates.Edit(QStringLiteral("Sub"));
-  Edit13 = templates.Edit(QStringLiteral("Subﾘﾀｰﾝｺｰﾄﾞ"));
-  Edit3 = templates.Edit(QStringLiteral("サイクル開始部分"));
-  Edit4 = templates.Edit(QStringLiteral("サイクル終了部分"));
+  Edit1 = templates.Edit<TEdit>(QStringLiteral("プログラム開始部分"));
+  Edit2 = templates.Edit<TEdit>(QStringLiteral("プログラム終了部分"));
+  Edit8 = templates.Edit<TEdit>(QStringLiteral("ｲﾆｼｬﾙＺ"));
+  Edit12 = templates.Edit<TEdit>(QStringLiteral("Sub呼び出しｺｰﾄﾞ"));
+  Edit17 = templates.Edit<TEdit>(QStringLiteral("Sub"));
+  Edit13 = templates.Edit<TEdit>(QStringLiteral("Subﾘﾀｰﾝｺｰﾄﾞ"));
+  Edit3 = templates.Edit<TEdit>(QStringLiteral("サイクル開始部分"));
+  Edit4 = templates.Edit<TEdit>(QStringLiteral("サイクル終了部分"));
 
-  FieldGroup macro(QStringLiteral("マクロ呼出コード"), this);
+  FormGroup macro(QStringLiteral("マクロ呼出コード"), this);
   CheckBox2 = macro.Check(QStringLiteral("特殊なサイクルを展開する"));
-  Edit14 = macro.Edit(QStringLiteral("マクロ呼出"));
-  Edit15 = macro.Edit(QStringLiteral("マクロ戻"));
-  Edit16 = macro.Edit(QStringLiteral("マクロList"));
-  Edit10 = macro.Edit(QStringLiteral("マクロフォルダー"));
+  Edit14 = macro.Edit<TEdit>(QStringLiteral("マクロ呼出"));
+  Edit15 = macro.Edit<TEdit>(QStringLiteral("マクロ戻"));
+  Edit16 = macro.Edit<TEdit>(QStringLiteral("マクロList"));
+  Edit10 = macro.Edit<TEdit>(QStringLiteral("マクロフォルダー"));
 
-  FieldGroup cycles(QStringLiteral("固定サイクル"), this);
-  Edit9 = cycles.Edit(QStringLiteral("固定サイクルList"));
-  Edit11 = cycles.Edit(QStringLiteral("固定サイクルスルー"));
+  FormGroup cycles(QStringLiteral("固定サイクル"), this);
+  Edit9 = cycles.Edit<TEdit>(QStringLiteral("固定サイクルList"));
+  Edit11 = cycles.Edit<TEdit>(QStringLiteral("固定サイクルスルー"));
 
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setDefault(true);

@@ -20,20 +20,9 @@
 #include "platform_ui/status_bar.h"
 #include "platform_ui/string_grid.h"
 #include "platform_ui/text_convert.h"
+#include "platform_ui/tool_button.h"
 #include "settings/setting.h"
 #include "tool_list_check.h"
-
-namespace {
-
-QToolButton* AddButton(QToolBar* bar, const QString& hint) {
-  auto* button = new QToolButton(bar);
-  button->setText(hint);
-  button->setToolTip(hint);
-  bar->addWidget(button);
-  return button;
-}
-
-}  // namespace
 
 TToolsFrame::TToolsFrame(QWidget* owner) : QWidget(owner) {
   BuildControls();
@@ -44,8 +33,8 @@ TToolsFrame::TToolsFrame(QWidget* owner) : QWidget(owner) {
 void TToolsFrame::BuildControls() {
   resize(993, 485);
   auto* toolBar1 = new QToolBar(this);
-  ToolListLoadButton = AddButton(toolBar1, QStringLiteral("穴のリストを読込み"));
-  ToolListSaveButton = AddButton(toolBar1, QStringLiteral("穴のリストを保存"));
+  ToolListLoadButton = AddToolButton(toolBar1, QStringLiteral("穴のリストを読込み"));
+  ToolListSaveButton = AddToolButton(toolBar1, QStringLiteral("穴のリストを保存"));
   toolBar1->addSeparator();
   Label3 = new QLabel(toolBar1);
   toolBar1->addWidget(Label3);
@@ -53,11 +42,11 @@ void TToolsFrame::BuildControls() {
   auto* groupBox1 = new QGroupBox(QStringLiteral("加工の名称"));
   groupBox1->setMinimumWidth(145);
   auto* toolBar2 = new QToolBar(groupBox1);
-  ToolButton4 = AddButton(toolBar2, QStringLiteral("穴を新規作成"));
-  ToolButton5 = AddButton(toolBar2, QStringLiteral("穴を削除"));
+  ToolButton4 = AddToolButton(toolBar2, QStringLiteral("穴を新規作成"));
+  ToolButton5 = AddToolButton(toolBar2, QStringLiteral("穴を削除"));
   toolBar2->addSeparator();
-  AnaListUpButton = AddButton(toolBar2, QStringLiteral("順番を上へ"));
-  AnaListDown = AddButton(toolBar2, QStringLiteral("順番を下へ"));
+  AnaListUpButton = AddToolButton(toolBar2, QStringLiteral("順番を上へ"));
+  AnaListDown = AddToolButton(toolBar2, QStringLiteral("順番を下へ"));
   ListBox1 = new TCheckListBox(groupBox1);
   auto* left = new QVBoxLayout(groupBox1);
   left->addWidget(toolBar2);
@@ -65,14 +54,14 @@ void TToolsFrame::BuildControls() {
 
   auto* groupBox2 = new QGroupBox(QStringLiteral("加工時使用工具"));
   auto* toolBar3 = new QToolBar(groupBox2);
-  AnaListLoadButton = AddButton(toolBar3, QStringLiteral("工具の読込み"));
-  AnaListSaveButton = AddButton(toolBar3, QStringLiteral("工具の保存"));
+  AnaListLoadButton = AddToolButton(toolBar3, QStringLiteral("工具の読込み"));
+  AnaListSaveButton = AddToolButton(toolBar3, QStringLiteral("工具の保存"));
   toolBar3->addSeparator();
-  ToolButton14 = AddButton(toolBar3, QStringLiteral("工具の作成"));
-  ToolButton15 = AddButton(toolBar3, QStringLiteral("工具の消去"));
+  ToolButton14 = AddToolButton(toolBar3, QStringLiteral("工具の作成"));
+  ToolButton15 = AddToolButton(toolBar3, QStringLiteral("工具の消去"));
   toolBar3->addSeparator();
-  ToolListUpButton = AddButton(toolBar3, QStringLiteral("上へ"));
-  ToolListDownButton = AddButton(toolBar3, QStringLiteral("下へ"));
+  ToolListUpButton = AddToolButton(toolBar3, QStringLiteral("上へ"));
+  ToolListDownButton = AddToolButton(toolBar3, QStringLiteral("下へ"));
   toolBar3->addSeparator();
   toolBar3->addWidget(new QLabel(QStringLiteral("Name"), toolBar3));
   Edit2 = new QLineEdit(toolBar3);

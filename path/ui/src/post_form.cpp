@@ -2,8 +2,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,40 +10,13 @@
 
 #include "platform/registry.h"
 #include "platform_ui/float_text.h"
+#include "platform_ui/form_group.h"
 #include "platform_ui/number_field.h"
 #include "platform_ui/radio_group.h"
 #include "platform_ui/text_convert.h"
 #include "settings/setting_registry.h"
 
 namespace {
-
-// A group of labelled rows.
-class FormGroup {
- public:
-  FormGroup(const QString& caption, QWidget* parent)
-      : Box(new QGroupBox(caption, parent)), Grid(new QGridLayout(Box)) {}
-
-  QCheckBox* Check(const QString& caption, bool checked) {
-    auto* box = new QCheckBox(caption, Box);
-    box->setChecked(checked);
-    Grid->addWidget(box, Row++, 0, 1, 2);
-    return box;
-  }
-  QLineEdit* Edit(const QString& label, const QString& text) {
-    auto* edit = new QLineEdit(text, Box);
-    Grid->addWidget(new QLabel(label, Box), Row, 0);
-    Grid->addWidget(edit, Row++, 1);
-    return edit;
-  }
-  void Note(const QString& text) { Grid->addWidget(new QLabel(text, Box), Row++, 0, 1, 2); }
-  void Add(QWidget* widget) { Grid->addWidget(widget, Row++, 0, 1, 2); }
-
-  QGroupBox* Box;
-
- private:
-  QGridLayout* Grid;
-  int Row = 0;
-};
 
 std::string Text(const QLineEdit* edit) {
   return FromUnicode(edit->text());
