@@ -1,15 +1,12 @@
 #include "document/cal_tokens.h"
 
+#include "platform/blank_characters.h"
 #include "platform/number_text.h"
 
 namespace {
 
 // Longest line held: far beyond any line the writer makes (a spline's knot list is the longest).
 constexpr size_t kMaxHeldLine = size_t{1} << 24;
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
 
 }  // namespace
 
@@ -32,7 +29,7 @@ ReadStatus CalTokens::NextLine() {
 
 ReadStatus CalTokens::Word(std::string_view& word) {
   for (;;) {
-    while (pos_ < line_.size() && IsBlank(line_[pos_])) {
+    while (pos_ < line_.size() && IsSpaceOrTab(line_[pos_])) {
       ++pos_;
     }
     if (pos_ < line_.size()) {
@@ -43,7 +40,7 @@ ReadStatus CalTokens::Word(std::string_view& word) {
     }
   }
   size_t start = pos_;
-  while (pos_ < line_.size() && !IsBlank(line_[pos_])) {
+  while (pos_ < line_.size() && !IsSpaceOrTab(line_[pos_])) {
     ++pos_;
   }
   word = std::string_view(line_).substr(start, pos_ - start);
@@ -63,7 +60,7 @@ ReadStatus CalTokens::Line(std::string_view& line, size_t maxLength) {
 }
 
 std::string_view CalTokens::RestOfLine() {
-  while (pos_ < line_.size() && IsBlank(line_[pos_])) {
+  while (pos_ < line_.size() && IsSpaceOrTab(line_[pos_])) {
     ++pos_;
   }
   std::string_view rest = std::string_view(line_).substr(pos_);

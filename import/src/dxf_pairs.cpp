@@ -9,15 +9,15 @@ namespace {
 
 constexpr int kMaxCodeDigits = 9;
 
-bool IsBlank(char c) {
+bool IsSpaceTabOrCr(char c) {
   return c == ' ' || c == '\t' || c == '\r';
 }
 
 std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) {
+  while (!text.empty() && IsSpaceTabOrCr(text.front())) {
     text.remove_prefix(1);
   }
-  while (!text.empty() && IsBlank(text.back())) {
+  while (!text.empty() && IsSpaceTabOrCr(text.back())) {
     text.remove_suffix(1);
   }
   return text;
@@ -37,7 +37,7 @@ bool ParseCode(std::string_view line, int& code) {
 // The leading part of a value after blanks and an optional plus sign, as atol and strtod read it.
 std::string_view NumberText(const std::string& line) {
   std::string_view text = line;
-  while (!text.empty() && IsBlank(text.front())) {
+  while (!text.empty() && IsSpaceTabOrCr(text.front())) {
     text.remove_prefix(1);
   }
   if (!text.empty() && text.front() == '+') {

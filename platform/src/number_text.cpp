@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/blank_characters.h"
+
 namespace {
 
 locale_t CLocale() {
@@ -30,9 +32,6 @@ class CLocaleScope {
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
 }
 
 size_t SkipDigits(std::string_view text, size_t i) {
@@ -71,10 +70,10 @@ size_t DecimalNumberLength(std::string_view text, bool integerOnly) {
 }
 
 std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) {
+  while (!text.empty() && IsSpaceOrTab(text.front())) {
     text.remove_prefix(1);
   }
-  while (!text.empty() && IsBlank(text.back())) {
+  while (!text.empty() && IsSpaceOrTab(text.back())) {
     text.remove_suffix(1);
   }
   return text;

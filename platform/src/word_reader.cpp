@@ -1,14 +1,7 @@
 #include "platform/word_reader.h"
 
+#include "platform/blank_characters.h"
 #include "platform/number_text.h"
-
-namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-}  // namespace
 
 bool WordReader::NextLine() {
   Position = 0;
@@ -21,7 +14,7 @@ bool WordReader::NextLine() {
 
 bool WordReader::Word(std::string_view& word) {
   for (;;) {
-    while (Position < Line.size() && IsBlank(Line[Position])) {
+    while (Position < Line.size() && IsWhiteSpace(Line[Position])) {
       ++Position;
     }
     if (Position < Line.size()) {
@@ -32,7 +25,7 @@ bool WordReader::Word(std::string_view& word) {
     }
   }
   size_t start = Position;
-  while (Position < Line.size() && !IsBlank(Line[Position])) {
+  while (Position < Line.size() && !IsWhiteSpace(Line[Position])) {
     ++Position;
   }
   word = std::string_view(Line).substr(start, Position - start);
@@ -51,7 +44,7 @@ bool WordReader::Double(double& value) {
 
 bool WordReader::RestOfLine(std::string_view& rest) {
   size_t start = Position;
-  while (start < Line.size() && IsBlank(Line[start])) {
+  while (start < Line.size() && IsWhiteSpace(Line[start])) {
     ++start;
   }
   if (start >= Line.size()) {

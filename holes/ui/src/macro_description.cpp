@@ -1,8 +1,8 @@
 #include "macro_description.h"
 
-#include <cctype>
 #include <string_view>
 
+#include "platform/blank_characters.h"
 #include "platform/number_text.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -19,7 +19,7 @@ class TokenCursor {
   std::optional<std::string> Word() {
     SkipBlanks();
     const size_t start = Pos;
-    while (Pos < Text.size() && !IsBlank(Text[Pos])) {
+    while (Pos < Text.size() && !IsWhiteSpace(Text[Pos])) {
       ++Pos;
     }
     if (Pos == start) {
@@ -36,9 +36,8 @@ class TokenCursor {
   }
 
  private:
-  static bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
   void SkipBlanks() {
-    while (Pos < Text.size() && IsBlank(Text[Pos])) {
+    while (Pos < Text.size() && IsWhiteSpace(Text[Pos])) {
       ++Pos;
     }
   }
