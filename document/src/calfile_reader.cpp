@@ -1,9 +1,11 @@
 // The drawing data file reader: the record loop, member groups and where each record is stored.
 #include <algorithm>
 #include <string_view>
+#include <type_traits>
 
 #include "calfile_records.h"
 #include "document/calfile.h"
+#include "record_kinds.h"
 
 namespace {
 
@@ -49,79 +51,38 @@ void ReserveFromCounts(ReadContext& context, MGroup& group) {
 
 bool ReadGroup(ReadContext& context, MGroup& group);
 
+// Reads one element record: a dimension resolves its references in holder, the group it
+// belongs to; a group reads its members.
+template <typename T>
+void ReadElement(ReadContext& context, T& record, MGroup& holder) {
+  if constexpr (std::is_same_v<T, MGroup>) {
+    ReadGroup(context, record);
+  } else if constexpr (std::is_base_of_v<MDimension, T>) {
+    ReadRecord(context.in, record, holder);
+  } else {
+    ReadRecord(context.in, record);
+  }
+}
+
+// The record of a kind's code, read into a new element; false for a code of no kind.
+template <typename F>
+bool ReadElementOfCode(ReadContext& context, int code, MGroup& holder, F&& store) {
+  return ForEachRecordKind([&](const auto& kind) {
+    if (kind.Code != code) {
+      return false;
+    }
+    typename std::decay_t<decltype(kind)>::Record record;
+    ReadElement(context, record, holder);
+    store(kind, record);
+    return true;
+  });
+}
+
 // Reads a member of the given kind into the group as read; false for a code that is no member.
 bool ReadMember(ReadContext& context, int code, MGroup& group) {
-  RecordInput& in = context.in;
-  switch (code) {
-    case 1000: {
-      MPoint record;
-      ReadRecord(in, record);
-      group.Points.Add(record);
-      return true;
-    }
-    case 1001: {
-      MCircle record;
-      ReadRecord(in, record);
-      group.Circles.Add(record);
-      return true;
-    }
-    case 1002: {
-      MLine record;
-      ReadRecord(in, record);
-      group.Lines.Add(record);
-      return true;
-    }
-    case 1003: {
-      MText record;
-      ReadRecord(in, record);
-      group.Texts.Add(record);
-      return true;
-    }
-    case 1004: {
-      MGroup record;
-      ReadGroup(context, record);
-      group.Groups.Add(record);
-      return true;
-    }
-    case 1005: {
-      MDrew record;
-      ReadRecord(in, record, group);
-      group.Drews.Add(record);
-      return true;
-    }
-    case 1006: {
-      MMeasure record;
-      ReadRecord(in, record, group);
-      group.Measures.Add(record);
-      return true;
-    }
-    case 1007: {
-      MAngle record;
-      ReadRecord(in, record, group);
-      group.Angles.Add(record);
-      return true;
-    }
-    case 1009: {
-      MSpline record;
-      ReadRecord(in, record);
-      group.Splines.Add(record);
-      return true;
-    }
-    case 1014: {
-      MSLine record;
-      ReadRecord(in, record);
-      group.SLines.Add(record);
-      return true;
-    }
-    case 1024: {
-      MBezier record;
-      ReadRecord(in, record);
-      group.Beziers.Add(record);
-      return true;
-    }
-    default:
-      return false;
-  }
+  return ReadElementOfCode(context, code, group, [&](const auto& kind, auto& record) {
+    (group.*kind.Array).Add(record);
+  });
 }
 
 // One group record after its type code; true when its end line was read.
@@ -150,7 +111,7 @@ bool ReadGroup(ReadContext& context, MGroup& group) {
   while (in.Ok() && !ended) {
     int code = 0;
     in.Int(code);
-    if (in.Ok() && code == 1008) {
+    if (in.Ok() && code == kGroupEndCode) {
       ended = true;
     } else if (in.Ok()) {
       ReadMember(context, code, group);
@@ -177,18 +138,17 @@ namespace {
 // (older versions, replace) or through the document's registration (merge).
 enum class StoreMode { AsRead, Add, Register };
 
-template <typename T>
-void Store(TCal& doc, StoreMode mode, MARRY<T>& array, T& record, bool (MGroup::*add)(T&),
-           bool (TCal::*reg)(T&)) {
+template <typename Kind>
+void Store(TCal& doc, StoreMode mode, const Kind& kind, typename Kind::Record& record) {
   switch (mode) {
     case StoreMode::AsRead:
-      array.Add(record);
+      (doc.*kind.Array).Add(record);
       break;
     case StoreMode::Add:
-      (doc.*add)(record);
+      (doc.*kind.Add)(record);
       break;
     case StoreMode::Register:
-      (doc.*reg)(record);
+      (doc.*kind.Register)(record);
       break;
   }
 }
@@ -205,85 +165,18 @@ void AddLayerOnce(TCal& doc, const TLayer& layer) {
 
 // Reads and stores one top-level record; unknown codes are skipped.
 void ReadTopLevel(ReadContext& context, TCal& doc, int code, StoreMode mode) {
+  const bool element = ReadElementOfCode(
+      context, code, doc, [&](const auto& kind, auto& record) { Store(doc, mode, kind, record); });
+  if (element) {
+    return;
+  }
   RecordInput& in = context.in;
-  switch (code) {
-    case 1000: {
-      MPoint record;
-      ReadRecord(in, record);
-      Store(doc, mode, doc.Points, record, &MGroup::AddPoint, &TCal::RegisterPoint);
-      break;
-    }
-    case 1001: {
-      MCircle record;
-      ReadRecord(in, record);
-      Store(doc, mode, doc.Circles, record, &MGroup::AddCircle, &TCal::RegisterCircle);
-      break;
-    }
-    case 1002: {
-      MLine record;
-      ReadRecord(in, record);
-      Store(doc, mode, doc.Lines, record, &MGroup::AddLine, &TCal::RegisterLine);
-      break;
-    }
-    case 1003: {
-      MText record;
-      ReadRecord(in, record);
-      Store(doc, mode, doc.Texts, record, &MGroup::AddText, &TCal::RegisterText);
-      break;
-    }
-    case 1004: {
-      MGroup record;
-      ReadGroup(context, record);
-      Store(doc, mode, doc.Groups, record, &MGroup::AddGroup, &TCal::RegisterGroup);
-      break;
-    }
-    case 1005: {
-      MDrew record;
-      ReadRecord(in, record, doc);
-      Store(doc, mode, doc.Drews, record, &MGroup::AddDrew, &TCal::RegisterDrew);
-      break;
-    }
-    case 1006: {
-      MMeasure record;
-      ReadRecord(in, record, doc);
-      Store(doc, mode, doc.Measures, record, &MGroup::AddMeasure, &TCal::RegisterMeasure);
-      break;
-    }
-    case 1007: {
-      MAngle record;
-      ReadRecord(in, record, doc);
-      Store(doc, mode, doc.Angles, record, &MGroup::AddAngle, &TCal::RegisterAngle);
-      break;
-    }
-    case 1009: {
-      MSpline record;
-      ReadRecord(in, record);
-      Store(doc, mode, doc.Splines, record, &MGroup::AddSpline, &TCal::RegisterSpline);
-      break;
-    }
-    case 1014: {
-      MSLine record;
-      ReadRecord(in, record);
-      Store(doc, mode, doc.SLines, record, &MGroup::AddSLine, &TCal::RegisterSLine);
-      break;
-    }
-    case 1024: {
-      MBezier record;
-      ReadRecord(in, record);
-      Store(doc, mode, doc.Beziers, record, &MGroup::AddBezier, &TCal::RegisterBezier);
-      break;
-    }
-    case 1017: {
-      TLayer layer;
-      ReadRecord(in, layer);
-      AddLayerOnce(doc, layer);
-      break;
-    }
-    case 1022:
-      ReadView(in, doc.ViewPoint, doc.ViewScale);
-      break;
-    default:
-      break;
+  if (code == kLayerCode) {
+    TLayer layer;
+    ReadRecord(in, layer);
+    AddLayerOnce(doc, layer);
+  } else if (code == kViewPortCode) {
+    ReadView(in, doc.ViewPoint, doc.ViewScale);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "document/dimension_refs.h"
 #include "document/measure_geometry.h"
 #include "document/record_copy.h"
+#include "tangrel/record_codes.h"
 
 namespace {
 
@@ -267,24 +268,24 @@ void ReadValueList(RecordInput& in, MARRY<double>& values) {
   }
 }
 
-// Control points, weights and knots up to the end code 1010; other codes are skipped.
+// Control points, weights and knots up to the spline's end code; other codes are skipped.
 void ReadSplineParts(RecordInput& in, MSpline& spline) {
   for (;;) {
     int code = 0;
     in.Int(code);
-    if (!in.Ok() || code == 1010) {
+    if (!in.Ok() || code == kSplineEndCode) {
       return;
     }
-    if (code == 1000) {
+    if (code == kPointCode) {
       LPoint point;
       in.Coordinate(point.x);
       in.Coordinate(point.y);
       if (in.Ok()) {
         spline.Spline::Points.Add(point);
       }
-    } else if (code == 1011) {
+    } else if (code == kWeightsCode) {
       ReadValueList(in, spline.Weights);
-    } else if (code == 1012) {
+    } else if (code == kKnotsCode) {
       ReadValueList(in, spline.Knots);
     }
   }

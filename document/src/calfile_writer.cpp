@@ -7,6 +7,8 @@
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
+#include "record_kinds.h"
+#include "tangrel/record_codes.h"
 
 namespace {
 
@@ -65,8 +67,7 @@ void WriteHead(CalWriter& out, int type, const ObjList& head) {
   out.Line(FieldText(head.Name));
 }
 
-void WriteRecord(CalWriter& out, const MPoint& point) {
-  WriteHead(out, 1000, point);
+void WriteBody(CalWriter& out, const MPoint& point) {
   out.Print("%.14lf %.14lf %d %d %d\n", point.x, point.y, point.No, point.Color, point.Layer);
 }
 
@@ -79,29 +80,25 @@ void WriteEnds(CalWriter& out, bool set, const LPoint& ps, const LPoint& pe) {
   }
 }
 
-void WriteRecord(CalWriter& out, const MCircle& circle) {
-  WriteHead(out, 1001, circle);
+void WriteBody(CalWriter& out, const MCircle& circle) {
   out.Print("%.14lf %.14lf %.14lf %d \n", circle.cx, circle.cy, circle.R, circle.Dir);
   WriteEnds(out, circle.Arc, circle.Ps, circle.Pe);
   WriteAttributes(out, circle, circle);
 }
 
-void WriteRecord(CalWriter& out, const MLine& line) {
-  WriteHead(out, 1002, line);
+void WriteBody(CalWriter& out, const MLine& line) {
   out.Print("%.14lf %.14lf %.14lf %d \n", line.A, line.B, line.C, line.Dir);
   WriteEnds(out, line.Segment, line.Ps, line.Pe);
   WriteAttributes(out, line, line);
 }
 
-void WriteRecord(CalWriter& out, const MSLine& line) {
-  WriteHead(out, 1014, line);
+void WriteBody(CalWriter& out, const MSLine& line) {
   out.Line("");
   out.Print("%.14lf %.14lf %.14lf %.14lf \n", line.Ps.x, line.Ps.y, line.Pe.x, line.Pe.y);
   WriteAttributes(out, line, line);
 }
 
-void WriteRecord(CalWriter& out, const MText& text) {
-  WriteHead(out, 1003, text);
+void WriteBody(CalWriter& out, const MText& text) {
   out.Line(FieldText(text.Text));
   out.Line(FieldText(text.Font));
   out.Print("%.14lf %.14lf %.14lf %.14lf %d %d %d\n", text.x, text.y, text.Angle, text.Height,
@@ -116,27 +113,25 @@ void WriteValues(CalWriter& out, int code, MARRY<double>& values) {
   }
 }
 
-void WriteRecord(CalWriter& out, MSpline& spline) {
-  WriteHead(out, 1009, spline);
+void WriteBody(CalWriter& out, MSpline& spline) {
   out.Print("%d %.14lf ", spline.Kind, spline.Pitch);
   MARRY<LPoint>& points = spline.Spline::Points;
   for (int i = 0; i < points.Count; ++i) {
     points.Now = i;
-    out.Print("%d\n%.14lf %.14lf\n", 1000, points.Data[i].x, points.Data[i].y);
+    out.Print("%d\n%.14lf %.14lf\n", kPointCode, points.Data[i].x, points.Data[i].y);
   }
   if (spline.Kind == 5) {
-    WriteValues(out, 1011, spline.Weights);
+    WriteValues(out, kWeightsCode, spline.Weights);
     out.Print("\n");
-    WriteValues(out, 1012, spline.Knots);
+    WriteValues(out, kKnotsCode, spline.Knots);
     out.Print("\n");
   }
-  out.Print("%d\n", 1010);
+  out.Print("%d\n", kSplineEndCode);
   out.Print("%d %d %d\n", spline.Visible, spline.Width, spline.LineType);
   out.Print("%d %d %d\n", spline.No, spline.Color, spline.Layer);
 }
 
-void WriteRecord(CalWriter& out, const MBezier& curve) {
-  WriteHead(out, 1024, curve);
+void WriteBody(CalWriter& out, const MBezier& curve) {
   out.Line("");
   out.Print("%.14lf %.14lf %.14lf %.14lf \n", curve.P1.x, curve.P1.y, curve.P2.x, curve.P2.y);
   out.Print("%.14lf %.14lf %.14lf %.14lf \n", curve.P3.x, curve.P3.y, curve.P4.x, curve.P4.y);
@@ -157,15 +152,13 @@ void WriteDimensionTail(CalWriter& out, const MDimension& record) {
   }
 }
 
-void WriteRecord(CalWriter& out, const MDrew& drew) {
-  WriteHead(out, 1005, drew);
+void WriteBody(CalWriter& out, const MDrew& drew) {
   out.Line(FieldText(drew.RefName1));
   out.Print("%lf %lf\n", drew.LabelOffset.x, drew.LabelOffset.y);
   WriteDimensionTail(out, drew);
 }
 
-void WriteRecord(CalWriter& out, const MMeasure& measure) {
-  WriteHead(out, 1006, measure);
+void WriteBody(CalWriter& out, const MMeasure& measure) {
   out.Print("%d %d %d\n", measure.Kind, measure.TextDir, measure.EndMark);
   out.Line(FieldText(measure.RefName1));
   out.Line(FieldText(measure.RefName2));
@@ -175,8 +168,7 @@ void WriteRecord(CalWriter& out, const MMeasure& measure) {
   WriteDimensionTail(out, measure);
 }
 
-void WriteRecord(CalWriter& out, const MAngle& angle) {
-  WriteHead(out, 1007, angle);
+void WriteBody(CalWriter& out, const MAngle& angle) {
   out.Line(FieldText(angle.RefName1));
   out.Line(FieldText(angle.RefName2));
   out.Print("%lf\n", angle.Radius);
@@ -184,11 +176,13 @@ void WriteRecord(CalWriter& out, const MAngle& angle) {
   WriteDimensionTail(out, angle);
 }
 
+// Every record of the array, each opened by the kind's code and the element's name.
 template <typename T>
-void WriteAll(CalWriter& out, MARRY<T>& array) {
+void WriteAll(CalWriter& out, int code, MARRY<T>& array) {
   for (int i = 0; i < array.Count; ++i) {
     array.Now = i;
-    WriteRecord(out, array.Data[i]);
+    WriteHead(out, code, array.Data[i]);
+    WriteBody(out, array.Data[i]);
   }
 }
 
@@ -199,45 +193,33 @@ void WriteCounts(CalWriter& out, const MGroup& group) {
   }
 }
 
-void WriteRecord(CalWriter& out, MGroup& group);
+void WriteBody(CalWriter& out, MGroup& group);
 
-// A group's members; its SLines follow its lines.
+// A group's members: every kind in the order of the kinds, its member groups last.
 void WriteMembers(CalWriter& out, MGroup& group) {
-  WriteAll(out, group.Points);
-  WriteAll(out, group.Circles);
-  WriteAll(out, group.Lines);
-  WriteAll(out, group.SLines);
-  WriteAll(out, group.Texts);
-  WriteAll(out, group.Splines);
-  WriteAll(out, group.Beziers);
-  WriteAll(out, group.Drews);
-  WriteAll(out, group.Measures);
-  WriteAll(out, group.Angles);
-  WriteAll(out, group.Groups);
+  ForEachRecordKind([&](const auto& kind) {
+    if (kind.Code != kGroupCode) {
+      WriteAll(out, kind.Code, group.*kind.Array);
+    }
+    return false;
+  });
+  WriteAll(out, kGroupCode, group.Groups);
 }
 
-void WriteRecord(CalWriter& out, MGroup& group) {
-  WriteHead(out, 1004, group);
+void WriteBody(CalWriter& out, MGroup& group) {
   out.Print("%.14lf %.14lf %.14lf %.14lf\n", group.Offset.x, group.Offset.y, group.Offset.z,
             group.Scale);
   out.Print("%d %d %d\n", group.No, group.Color, group.Layer);
   WriteCounts(out, group);
   WriteMembers(out, group);
-  out.Print("%d %d %d %d\n", 1008, group.No, group.Color, group.Layer);
+  out.Print("%d %d %d %d\n", kGroupEndCode, group.No, group.Color, group.Layer);
 }
 
 void WriteDocumentEntities(CalWriter& out, TCal& doc) {
-  WriteAll(out, doc.Points);
-  WriteAll(out, doc.Circles);
-  WriteAll(out, doc.Lines);
-  WriteAll(out, doc.SLines);
-  WriteAll(out, doc.Texts);
-  WriteAll(out, doc.Groups);
-  WriteAll(out, doc.Splines);
-  WriteAll(out, doc.Beziers);
-  WriteAll(out, doc.Drews);
-  WriteAll(out, doc.Measures);
-  WriteAll(out, doc.Angles);
+  ForEachRecordKind([&](const auto& kind) {
+    WriteAll(out, kind.Code, doc.*kind.Array);
+    return false;
+  });
 }
 
 void WriteLayers(CalWriter& out, TLayerList& layers) {
@@ -246,7 +228,7 @@ void WriteLayers(CalWriter& out, TLayerList& layers) {
     const TLayer& layer = layers.Data[i];
     char name[kLayerNameBytes];
     CopyField(name, layer.Name);
-    out.Print("%d\n", 1017);
+    out.Print("%d\n", kLayerCode);
     out.Line(FieldText(name));
     out.Print("%lf %lf %lf\n", layer.Base.x, layer.Base.y, layer.Scale);
     out.Print("%d %d %d %d\n", layer.Flags, layer.LineType, layer.No, layer.Color);
@@ -268,7 +250,7 @@ bool SaveCalFile(TCal* doc, const char* path) {
     out.Print("QUORDATAFILE_V%d\n", kCalFileVersion);
     WriteCounts(out, *doc);
     WriteDocumentEntities(out, *doc);
-    out.Print("%d\n", 1022);
+    out.Print("%d\n", kViewPortCode);
     out.Print("%lf %lf %lf\n", doc->ViewPoint.x, doc->ViewPoint.y, doc->ViewScale);
     WriteLayers(out, doc->Layers);
   }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "document/record_copy.h"
+#include "tangrel/record_codes.h"
 #include "tangrel/tangrel.h"
 
 namespace {
@@ -127,7 +128,7 @@ double PointCircleDistance(const LPoint& p, const CIRCLE& circle) {
 }
 
 double ElementDistance(const LPoint& p, const ObjList* element) {
-  if (element->ObjType == 1002) {
+  if (element->ObjType == kLineCode) {
     return PointLineDistance(p, *static_cast<const LINE*>(element));
   }
   return PointCircleDistance(p, *static_cast<const CIRCLE*>(element));

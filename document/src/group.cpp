@@ -3,9 +3,10 @@
 #include "group_index.h"
 #include "platform/fixed_field.h"
 #include "reference_refresh.h"
+#include "tangrel/record_codes.h"
 
 MGroup::MGroup() {
-  ObjType = 1004;
+  ObjType = kGroupCode;
 }
 
 MGroup::MGroup(const MGroup& other) : MGroup() {

@@ -10,6 +10,7 @@
 
 #include "document/group.h"
 #include "platform/fixed_field.h"
+#include "tangrel/record_codes.h"
 
 // The searched arrays, in lookup order.
 enum NamedArray {
@@ -31,12 +32,12 @@ enum NamedArray {
 // returns whether one did.
 template <typename Group, typename F>
 bool VisitNamedArrays(Group& g, F&& f) {
-  return f(g.Points, kPointArray, 1000) || f(g.Circles, kCircleArray, 1001) ||
-         f(g.Lines, kLineArray, 1002) || f(g.Texts, kTextArray, 1003) ||
-         f(g.Groups, kGroupArray, 1004) || f(g.Splines, kSplineArray, 1009) ||
-         f(g.Beziers, kBezierArray, 1024) || f(g.Drews, kDrewArray, 1005) ||
-         f(g.Measures, kMeasureArray, 1006) || f(g.Angles, kAngleArray, 1007) ||
-         f(g.ViewPorts, kViewPortArray, 1022);
+  return f(g.Points, kPointArray, kPointCode) || f(g.Circles, kCircleArray, kCircleCode) ||
+         f(g.Lines, kLineArray, kLineCode) || f(g.Texts, kTextArray, kTextCode) ||
+         f(g.Groups, kGroupArray, kGroupCode) || f(g.Splines, kSplineArray, kSplineCode) ||
+         f(g.Beziers, kBezierArray, kBezierCode) || f(g.Drews, kDrewArray, kDrewCode) ||
+         f(g.Measures, kMeasureArray, kMeasureCode) || f(g.Angles, kAngleArray, kAngleCode) ||
+         f(g.ViewPorts, kViewPortArray, kViewPortCode);
 }
 
 struct NameHash {

@@ -36,7 +36,7 @@ void CopyHead(ObjList* dst, const ObjList* src) {
 }  // namespace
 
 CIRCLE::CIRCLE(double x, double y, double r, int32_t dir) {
-  ObjType = 1001;
+  ObjType = kCircleCode;
   CircleFromXY(this, x, y, r, dir);
 }
 

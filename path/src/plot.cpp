@@ -4,6 +4,7 @@
 
 #include "document/record_copy.h"
 #include "platform/fixed_field.h"
+#include "tangrel/record_codes.h"
 
 TPlot::TPlot() {
   Drilling.Steps.Add(TTOOLAT());
@@ -57,12 +58,12 @@ int TPlot::GetNameKind(const char* name) const {
   std::string_view wanted(name);
   for (int i = 0; i < Points.Count; ++i) {
     if (FieldText(Points.Data[i].Name) == wanted) {
-      return 1000;
+      return kPointCode;
     }
   }
   for (int i = 0; i < Path.Lines.Count; ++i) {
     if (FieldText(Path.Lines.Data[i].Label) == wanted) {
-      return 1002;
+      return kLineCode;
     }
   }
   return 0;

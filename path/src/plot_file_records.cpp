@@ -6,10 +6,9 @@
 #include "platform/number_text.h"
 #include "platform/text_file.h"
 #include "platform/word_reader.h"
+#include "tangrel/record_codes.h"
 
 namespace {
-
-constexpr int kElementCode = 1002;
 
 void WritePoints(TPlot& path, TextFileWriter& out) {
   MARRY<LPoint>& points = path.Points;
@@ -28,7 +27,7 @@ void WriteElements(TPlot& path, TextFileWriter& out) {
   for (int i = 0; i < lines.Count; ++i) {
     lines.Now = i;
     const TRIMLINE& e = lines.Data[i];
-    out.Print("%d %s\n", kElementCode, std::string(FieldText(e.Label)).c_str());
+    out.Print("%d %s\n", kLineCode, std::string(FieldText(e.Label)).c_str());
     out.Print("%d %d %.14f %.14f %.14f  ", e.G, e.D, ZeroSnap(e.Center.x), ZeroSnap(e.Center.y),
               ZeroSnap(e.R));
     out.Print(" %.14f %.14f %.14f %.14f \n", ZeroSnap(e.Start.x), ZeroSnap(e.Start.y),

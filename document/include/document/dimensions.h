@@ -3,6 +3,7 @@
 
 #include "document/entities.h"
 #include "document/entity_ref.h"
+#include "tangrel/record_codes.h"
 #include "tangrel/records.h"
 
 // "ＭＳ ゴジック" in CP932.
@@ -29,7 +30,7 @@ struct MDimension : ObjList, MObj {
 struct MDrew : MDimension {
   LPoint LabelOffset;  // label point relative to the referenced point or centre
   LPoint WorkPoint;    // not copied
-  MDrew() { ObjType = 1005; }
+  MDrew() { ObjType = kDrewCode; }
   MDrew(const MDrew& other) : MDrew() { *this = other; }
   MDrew& operator=(const MDrew& other);
 };
@@ -49,7 +50,7 @@ struct MMeasure : MDimension {
   LINE WorkLine2;     // not copied
   LPoint DimOffset1;  // first end of the dimension line relative to the first measured point
   LPoint DimOffset2;  // second end relative to the second measured point
-  MMeasure() { ObjType = 1006; }
+  MMeasure() { ObjType = kMeasureCode; }
   MMeasure(const MMeasure& other) : MMeasure() { *this = other; }
   MMeasure& operator=(const MMeasure& other);
 };
@@ -61,7 +62,7 @@ struct MAngle : MDimension {
   double Radius = 0;
   int Side1 = 0;
   int Side2 = 1;
-  MAngle() { ObjType = 1007; }
+  MAngle() { ObjType = kAngleCode; }
   MAngle(const MAngle& other) : MAngle() { *this = other; }
   MAngle& operator=(const MAngle& other);
 };

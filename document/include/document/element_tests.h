@@ -39,7 +39,7 @@ LPoint& NearerPoint(LPoint& out, const LPoint& ref, const LPoint& a, const LPoin
 double PointLineDistance(const LPoint& p, const LINE& line);
 // Distance from p to the circle or arc.
 double PointCircleDistance(const LPoint& p, const CIRCLE& circle);
-// Distance from p to a line (ObjType 1002) or a circle record.
+// Distance from p to a line (ObjType kLineCode) or a circle record.
 double ElementDistance(const LPoint& p, const ObjList* element);
 
 // 1 when e1 is nearer to p, 2 when e2 is, 0 on an exact tie (out then receives 0).

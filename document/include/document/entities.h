@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/marry.h"
+#include "tangrel/record_codes.h"
 #include "tangrel/records.h"
 
 inline constexpr double PI = 3.141592653589793;
@@ -44,7 +45,7 @@ struct MLine : LINE, MObj {
 struct MSLine : ObjList, MObj {
   LPoint Ps;
   LPoint Pe;
-  MSLine() { ObjType = 1014; }
+  MSLine() { ObjType = kSLineCode; }
   MSLine(const MSLine& other) : MSLine() { *this = other; }
   MSLine& operator=(const MSLine& other);
 };
@@ -55,7 +56,7 @@ struct MBezier : ObjList, MObj {
   LPoint P2;
   LPoint P3;
   LPoint P4;
-  MBezier() { ObjType = 1024; }
+  MBezier() { ObjType = kBezierCode; }
   MBezier(const MBezier& other) : MBezier() { *this = other; }
   MBezier& operator=(const MBezier& other);
 };
@@ -72,7 +73,7 @@ struct MText : ObjList, MObj {
   char Text[256] = {};
   char AltText[256] = {};  // drawn right after Text; not stored in the data file
   char Font[100] = {};
-  MText() { ObjType = 1003; }
+  MText() { ObjType = kTextCode; }
   MText(const MText& other) : MText() { *this = other; }
   MText& operator=(const MText& other);
 };
@@ -94,7 +95,7 @@ struct MSpline : Spline, MObj {
   double Pitch = 0.2;
   double LineTol = 0.01;
   double ArcTol = 0.01;
-  MSpline() { ObjType = 1009; }
+  MSpline() { ObjType = kSplineCode; }
   MSpline(const MSpline& other) : MSpline() { *this = other; }
   MSpline& operator=(const MSpline& other);
 };
@@ -110,7 +111,7 @@ struct MViewPort : ObjList, MObj {
   double ViewX = 0;
   double ViewY = 0;
   double ViewZ = 0;
-  MViewPort() { ObjType = 1022; }
+  MViewPort() { ObjType = kViewPortCode; }
   MViewPort(const MViewPort& other) : MViewPort() { *this = other; }
   MViewPort& operator=(const MViewPort& other);
 };

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "tangrel/record_codes.h"
+
 // Head of every named record.
 struct ObjList {
   char Name[100] = {};
@@ -15,8 +17,8 @@ struct LPoint : ObjList {
   double x = 0;
   double y = 0;
   double z = 0;
-  LPoint() { ObjType = 1000; }
-  LPoint(double px, double py, double pz = 0) : x(px), y(py), z(pz) { ObjType = 1000; }
+  LPoint() { ObjType = kPointCode; }
+  LPoint(double px, double py, double pz = 0) : x(px), y(py), z(pz) { ObjType = kPointCode; }
 };
 
 // Line a*x + b*y + c = 0; the default line is the x axis.
@@ -36,7 +38,7 @@ struct LINE : ObjList {
   uint8_t Segment = 0;
   uint8_t Vertical = 0;
   uint8_t EndsSet = 0;
-  LINE() { ObjType = 1002; }
+  LINE() { ObjType = kLineCode; }
 };
 
 // Circle, or the counter-clockwise arc Ps..Pe when Arc is set.
@@ -51,7 +53,7 @@ struct CIRCLE : ObjList {
   double Reserved = 0;
   double R = 0;
   int32_t Dir = 1;
-  CIRCLE() { ObjType = 1001; }
+  CIRCLE() { ObjType = kCircleCode; }
   CIRCLE(double x, double y, double r, int32_t dir = 1);
 };
 

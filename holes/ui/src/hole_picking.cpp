@@ -1,6 +1,7 @@
 #include "hole_picking.h"
 
 #include "platform/fixed_field.h"
+#include "tangrel/record_codes.h"
 #include "tangrel/tangrel.h"
 
 namespace {
@@ -60,7 +61,7 @@ bool FindInGroup(const MGroup& group, const LPoint* origin, const LPoint& p, dou
   return false;
 }
 
-// 1001 with out set when p is on the circle and the line from its centre meets it near p;
+// kCircleCode with out set when p is on the circle and the line from its centre meets it near p;
 // -1 when p is on the circle but no meeting point is near; 0 when p is not on it.
 int PickOnCircle(const CIRCLE& circle, const LPoint& p, double tolerance, LPoint& out) {
   if (!_Onthisc(&circle, &p, tolerance)) {
@@ -77,7 +78,7 @@ int PickOnCircle(const CIRCLE& circle, const LPoint& p, double tolerance, LPoint
       if (_Onthisp(&p, meet, tolerance)) {
         out = LPoint();
         SetPointXYZ(&out, meet->x, meet->y, 0);
-        return 1001;
+        return kCircleCode;
       }
     }
   }
@@ -89,7 +90,7 @@ int PickInGroup(const MGroup& group, const LPoint& p, double tolerance, LPoint& 
   if (const MPoint* point =
           FirstOf(group.Points, [&](const MPoint& e) { return _Onthisp(&e, &p, tolerance); })) {
     out = SnappedCopy(*point);
-    return 1000;
+    return kPointCode;
   }
   for (int i = 0; i < group.Circles.Count; ++i) {
     const int found = PickOnCircle(group.Circles.Data[i], p, tolerance, out);
@@ -137,7 +138,7 @@ int PickEntityAt(TCal& cal, const LPoint& p, double tolerance, bool groups, LPoi
   if (const MPoint* point =
           FirstOf(cal.Points, [&](const MPoint& e) { return _Onthisp(&e, &p, tolerance); })) {
     out = SnappedCopy(*point);
-    return 1000;
+    return kPointCode;
   }
   for (int i = 0; i < cal.Circles.Count; ++i) {
     const int found = PickOnCircle(cal.Circles.Data[i], p, tolerance, out);
@@ -150,7 +151,7 @@ int PickEntityAt(TCal& cal, const LPoint& p, double tolerance, bool groups, LPoi
     LPoint foot;
     if (_sr2(&foot, line, &p)) {
       out = foot;
-      return 1002;
+      return kLineCode;
     }
   }
   if (!groups) {

@@ -15,8 +15,8 @@ struct HolePickOptions {
 bool FindHoleCandidate(TCal& cal, const LPoint& p, double tolerance, const HolePickOptions& options,
                        LPoint& out);
 
-// The entity under the cursor: 1000 point (out := the point), 1001 circle (out := where the
-// line from its centre through p meets it), 1002 line (out := the foot from p), 0 for none.
+// The entity under the cursor: kPointCode (out := the point), kCircleCode (out := where the line
+// from its centre through p meets it), kLineCode (out := the foot from p), 0 for none.
 int PickEntityAt(TCal& cal, const LPoint& p, double tolerance, bool groups, LPoint& out);
 
 // The first entity at p for the information dialogs: points, circles, lines of the top level,

@@ -47,7 +47,7 @@ struct TPlot : THOLE {
   void AddTrimLine(const TRIMLINE& element);
   // 1 with the points' cursor on the last point equal to the given one, else 0.
   int FindPoint(const LPoint& point);
-  // 1000 when a point has the name, else 1002 when an element has it as label, else 0.
+  // kPointCode when a point has the name, else kLineCode when an element has it as label, else 0.
   int GetNameKind(const char* name) const;
   // Removes the last point equal to the given one and returns the new count; 0 when none.
   int DeletePoint(const LPoint& point);

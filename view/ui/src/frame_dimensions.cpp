@@ -8,6 +8,7 @@
 #include "document/record_copy.h"
 #include "platform/fixed_field.h"
 #include "settings/setting.h"
+#include "tangrel/record_codes.h"
 #include "tangrel/tangrel.h"
 #include "view/draw_frame.h"
 
@@ -66,7 +67,7 @@ double MeasureTextAngle(const LPoint& p1, const LPoint& p2, int textDir) {
 
 const LPoint* MeasuredPoint(const MGroup& group, const EntityRef& ref, const MMeasure& measure) {
   const LPoint* point = FollowPoint(group, ref, &measure.FootPoint);
-  return point != nullptr && point->ObjType == 1000 ? point : nullptr;
+  return point != nullptr && point->ObjType == kPointCode ? point : nullptr;
 }
 
 }  // namespace
@@ -133,13 +134,13 @@ void TDrawFrame::DrawMDrew(const MGroup& group, const MDrew& drew) {
   LPoint arrow;
   LPoint label;
   if (const LPoint* point = FollowPoint(group, drew.Ref1); point != nullptr) {
-    if (point->ObjType != 1000) {
+    if (point->ObjType != kPointCode) {
       return;
     }
     arrow = LPoint(point->x, point->y);
     label = Offset(arrow, drew.LabelOffset.x, drew.LabelOffset.y);
   } else if (const MCircle* circle = FollowCircle(group, drew.Ref1); circle != nullptr) {
-    if (circle->ObjType != 1001) {
+    if (circle->ObjType != kCircleCode) {
       return;
     }
     const LPoint centre(circle->cx, circle->cy);
@@ -222,7 +223,7 @@ void TDrawFrame::DrawMMeasure(const MGroup& group, const MMeasure& measure) {
 
 void TDrawFrame::DrawCircleMeasure(const MGroup& group, const MMeasure& measure) {
   const MCircle* circle = FollowCircle(group, measure.Ref1);
-  if (circle == nullptr || circle->ObjType != 1001) {
+  if (circle == nullptr || circle->ObjType != kCircleCode) {
     return;
   }
   const LPoint centre(circle->cx, circle->cy);
