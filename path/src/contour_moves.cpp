@@ -56,9 +56,13 @@ double SignedRadius(const TRIMLINE& e) {
 // The centre words (I, J) or the radius word (R) that end an arc's line.
 std::string ArcWords(const PlotWriter& w, const TRIMLINE& e) {
   if (w.Post.r == 0) {
-    return "I" + Number(e.Center.x - e.Start.x) + "J" + Number(e.Center.y - e.Start.y);
+    // Appended rather than "literal" + temporary, on which GCC 12 warns falsely (-Wrestrict).
+    return std::string("I")
+        .append(Number(e.Center.x - e.Start.x))
+        .append("J")
+        .append(Number(e.Center.y - e.Start.y));
   }
-  return "R" + Number(SignedRadius(e));
+  return std::string("R").append(Number(SignedRadius(e)));
 }
 
 // The depth passes of a sub-program run at preset heights and descend relatively.

@@ -45,7 +45,8 @@ void WriteCycleStart(PlotWriter& w) {
   FillSlot(start, "H?", w.Tool.T);
   w.Out.Block(WithoutUnusedSlots(start));
   w.Out.Line(FormatText("S%dM3", w.Tool.S));
-  w.Out.Line("F" + Number(w.Tool.F));
+  // Appended rather than "literal" + temporary, on which GCC 12 warns falsely (-Wrestrict).
+  w.Out.Line(std::string("F").append(Number(w.Tool.F)));
 }
 
 void WriteBody(PlotWriter& w) {

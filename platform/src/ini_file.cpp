@@ -115,7 +115,8 @@ bool WriteIniFile(const std::string& path, const IniSections& sections) {
     if (values.empty()) {
       continue;
     }
-    writer.WriteLine("[" + Escape(section, kNameSpecials) + "]");
+    // Appended rather than "literal" + temporary, on which GCC 12 warns falsely (-Wrestrict).
+    writer.WriteLine(std::string("[").append(Escape(section, kNameSpecials)).append("]"));
     for (const auto& [name, value] : values) {
       writer.WriteLine(Escape(name, kNameSpecials) + "=" + Escape(value, {}));
     }
