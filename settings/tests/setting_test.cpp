@@ -17,7 +17,6 @@ namespace {
 class SettingStore : public testing::Test {
  protected:
   std::string FileText(const std::string& name) const { return ReadBytes(Sandbox.KeyFile(name)); }
-  std::string ConfigPath(const std::string& name) const { return Sandbox.Folder().File(name); }
 
   SettingsSandbox Sandbox;
 };
@@ -92,7 +91,7 @@ TEST_F(SettingStore, FirstStartGivesTheDefaultsWithTheScreenScale) {
   Setting expected;
   expected.DisplayScall = 3.779527559055118;
   EXPECT_EQ(s, expected);
-  EXPECT_FALSE(std::filesystem::exists(ConfigPath("Kv")));
+  EXPECT_FALSE(std::filesystem::exists(Sandbox.File("Kv")));
 }
 
 TEST_F(SettingStore, SavedSettingLoadsBackWithTheMacroPathsLeftAlone) {
@@ -215,7 +214,7 @@ TEST_F(SettingStore, MissingMacroPathsKeepTheCurrentPaths) {
 
 TEST_F(SettingStore, SaveReportsAStoreThatCannotBeWritten) {
   // A file where the store's folder should be.
-  WriteBytes(ConfigPath("Kv"), "x");
+  WriteBytes(Sandbox.File("Kv"), "x");
   EXPECT_FALSE(SaveSetting(Setting()));
   EXPECT_FALSE(SaveMacroPaths(Setting()));
 }

@@ -55,7 +55,7 @@ TEST_F(FormSetTest, FirstStartHoldsTheDefaultsWithTheScreenScale) {
   EXPECT_EQ(form.PageControl1->tabText(form.PageControl1->currentIndex()), "Scall");
   EXPECT_EQ(form.ComboBox1->currentText(), "BackGraund");
   EXPECT_GT(form.ComboBox2->count(), 0);
-  EXPECT_FALSE(std::filesystem::exists(Sandbox.Folder().File("Kv")));
+  EXPECT_FALSE(std::filesystem::exists(Sandbox.File("Kv")));
 }
 
 TEST_F(FormSetTest, CreationLoadsTheStoredValuesButNotTheMacroPaths) {
@@ -152,7 +152,7 @@ TEST_F(FormSetTest, AFieldWithoutANumberKeepsTheDialogOpenAndStoresNothing) {
     ASSERT_EQ(Host.Messages.size(), 1u);
     EXPECT_TRUE(Host.Messages[0].Text.startsWith("'1.5.2' is not a valid"));
     EXPECT_EQ(SysSetting, before);
-    EXPECT_FALSE(std::filesystem::exists(Sandbox.Folder().File("Kv")));
+    EXPECT_FALSE(std::filesystem::exists(Sandbox.File("Kv")));
   }
   // Clip width takes whole numbers only.
   Host.Messages.clear();

@@ -168,7 +168,7 @@ TEST_F(InitalaisTest, CycleTextsOfEveryColumnGiveBlocksWithOneZWord) {
     work.Holes.Items.Add(hole);
     work.Post.CStart = FromUnicode(Form.LabeledEdit6->text());
     work.Post.CEnd = FromUnicode(Form.LabeledEdit7->text());
-    work.Post.FileName = Sandbox.Folder + "/one.ncd";
+    work.Post.FileName = Sandbox.File("one.ncd");
     ASSERT_TRUE(WriteHoleProgram(work));
     std::ifstream program(work.Post.FileName);
     int lines = 0;

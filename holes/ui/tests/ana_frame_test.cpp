@@ -35,7 +35,7 @@ class AnaFrame : public testing::Test {
     Frame.AnaPostForm = &PostForm;
   }
 
-  std::string Path(const std::string& name) const { return Settings.Folder().File(name); }
+  std::string Path(const std::string& name) const { return Settings.File(name); }
   // Binds the tab with the machinings and selects the first listed one.
   void Start(std::initializer_list<THOLE> holes) {
     for (const THOLE& hole : holes) {

@@ -30,7 +30,7 @@ class DrillingRoad : public testing::Test {
     Ana.AnaPostForm = &PostForm;
   }
 
-  std::string Path(const std::string& name) const { return Settings.Folder().File(name); }
+  std::string Path(const std::string& name) const { return Settings.File(name); }
 
   // A new machining with its name, call number and steps given as grid rows (columns 1 to 11).
   void AddMachining(const char* name, const char* callNo,

@@ -24,7 +24,7 @@ class MacroCallForm : public testing::Test {
  protected:
   MacroCallForm() : Host(Scripted) { SysSetting.MacroListFilePath = Path("macrolist.txt"); }
 
-  std::string Path(const std::string& name) const { return Settings.Folder().File(name); }
+  std::string Path(const std::string& name) const { return Settings.File(name); }
   void Write(const std::string& name, const std::string& text) const {
     std::ofstream(Path(name), std::ios::binary) << text;
   }

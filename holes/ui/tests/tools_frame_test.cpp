@@ -40,7 +40,7 @@ class ToolsFrame : public testing::Test {
     Frame.MacroCallForm = &MacroCall;
   }
 
-  std::string Path(const std::string& name) const { return Settings.Folder().File(name); }
+  std::string Path(const std::string& name) const { return Settings.File(name); }
   void Write(const std::string& name, const std::string& text) const {
     std::ofstream(Path(name), std::ios::binary) << text;
   }

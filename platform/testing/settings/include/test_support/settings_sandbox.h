@@ -26,7 +26,9 @@ class SettingsSandbox {
   SettingsSandbox();
 
   // The store's folder, also usable for the test's own files.
-  const TempFolder& Folder() const { return Temp; }
+  const std::string& Folder() const { return Temp.Path(); }
+  // Path of a file name inside the folder.
+  std::string File(const std::string& name) const { return Temp.File(name); }
   // The file that holds the key "Software\Kv\<name>".
   std::string KeyFile(const std::string& name) const;
 
