@@ -1,4 +1,4 @@
-// Small drawings and loops for the contour tests.
+// Small drawings and loops for the tests of the contour library and the libraries above it.
 #pragma once
 
 #include <initializer_list>
@@ -15,6 +15,16 @@ inline LPoint Pt(double x, double y, const std::string& name = "") {
   LPoint p(x, y, 0);
   CopyField(p.Name, name);
   return p;
+}
+
+// Appends a point; returns its index.
+inline int AddPoint(TCal& cal, double x, double y, const std::string& name = "") {
+  MPoint point;
+  point.x = x;
+  point.y = y;
+  CopyField(point.Name, name);
+  cal.Points.Add(point);
+  return cal.Points.Count - 1;
 }
 
 // Appends a segment with end points named <name>Ps and <name>Pe; returns its index.

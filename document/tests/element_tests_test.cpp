@@ -53,6 +53,21 @@ TEST(LineQuadrantTest, Directions) {
   EXPECT_EQ(LineQuadrant(unbounded), -1);
 }
 
+TEST(NamedCentreTest, CentreRecordNamedAfterTheCircle) {
+  CIRCLE circle(0, 4, 5);
+  CopyField(circle.Name, "ring");
+  circle.Org.x = 1e-9;
+  CopyField(circle.Org.Name, "other");
+  const LPoint centre = NamedCentre(circle);
+  EXPECT_STREQ(centre.Name, "ringOrg");
+  EXPECT_EQ(centre.x, 0);
+  EXPECT_EQ(centre.y, 4);
+
+  const std::string long_name(98, 'c');
+  CopyField(circle.Name, long_name);
+  EXPECT_EQ(std::string(NamedCentre(circle).Name), long_name + "O");
+}
+
 TEST(NearerPointTest, CopiesTheNearerWholeRecordTieGivesA) {
   LPoint a(1, 0);
   CopyField(a.Name, "a");

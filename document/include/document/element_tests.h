@@ -32,6 +32,10 @@ int DirectionQuadrant(const LPoint& from, const LPoint& to);
 // segment, -1 for an unbounded line.
 int LineQuadrant(const LINE& line);
 
+// The circle's centre record with zero-snapped coordinates, named after the circle with "Org"
+// appended (cut to the name field).
+LPoint NamedCentre(const CIRCLE& circle);
+
 // Copies whichever of a and b lies nearer to ref into out (a on a tie); returns out.
 LPoint& NearerPoint(LPoint& out, const LPoint& ref, const LPoint& a, const LPoint& b);
 

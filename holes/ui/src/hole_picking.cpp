@@ -1,6 +1,6 @@
 #include "hole_picking.h"
 
-#include "platform/fixed_field.h"
+#include "document/element_tests.h"
 #include "tangrel/record_codes.h"
 #include "tangrel/tangrel.h"
 
@@ -10,15 +10,6 @@ LPoint SnappedCopy(const LPoint& source) {
   LPoint copy;
   CopyPoint(&copy, &source);
   return copy;
-}
-
-// The circle's centre named "<circle>Org".
-LPoint CentreOf(const CIRCLE& circle) {
-  LPoint centre = SnappedCopy(circle.Org);
-  std::string name = circle.Name;
-  name += "Org";
-  CopyField(centre.Name, name);
-  return centre;
 }
 
 template <typename T, typename Test>
@@ -54,7 +45,7 @@ bool FindInGroup(const MGroup& group, const LPoint* origin, const LPoint& p, dou
       _moveorgc(origin, &copy);
     }
     if (_Onthisc(&copy, &p, tolerance)) {
-      out = CentreOf(copy);
+      out = NamedCentre(copy);
       return true;
     }
   }

@@ -1,0 +1,58 @@
+// What lies under the path tab's cursor: the hit test that snaps the cursor onto an object, the
+// grid snap, and the entity whose information a double click shows.
+#pragma once
+
+#include "document/document.h"
+#include "plotting/hit_index.h"
+
+// Answers of HitTest besides 0 (nothing): the entity kinds' type codes.
+inline constexpr int kHitPoint = 1000;
+inline constexpr int kHitCircle = 1001;
+inline constexpr int kHitLine = 1002;
+// A spline's type code, an answer of FindInfoEntity.
+inline constexpr int kSplineKind = 1009;
+
+// The pick aperture in drawing units: clipwidth screen pixels at the zoom factor, so that the
+// same pixel distance picks at every zoom.
+double PickApertureOf(int clipwidth, double zoom);
+
+struct HitRequest {
+  LPoint Start;   // the path's start point, tried first
+  LPoint Cursor;  // the cursor in drawing coordinates
+  double Tolerance = 0;
+  bool CircleCentres = false;  // circles are picked at their centres too
+};
+
+// The object under the cursor, tried in order: the start point, the visible points, the visible
+// circles (each at its centre first when asked, then on its outline), the visible lines (a
+// segment at its midpoint first). point becomes a copy of the start point, document point or
+// centre (1000), the outline point on the ray from the centre (1001), the midpoint (1000) or the
+// foot on the line (1002); made-up points are nameless. 0 when nothing is there, or when a
+// circle's outline passes but neither of its ray points lies within the tolerance: point then
+// takes the cursor's x and y and keeps its head and z. Each array's cursor Now is left at the
+// last index tried.
+int HitTest(TCal& cal, HitIndex& index, const HitRequest& request, LPoint& point);
+
+struct SnapRequest {
+  bool OnObjects = false;  // "OnObj": onto the object under the cursor
+  bool Grid = false;       // "MouseClip": onto the grid
+  double Step = 0;         // the grid's step
+  HitRequest Hit;
+};
+
+// Snaps the point: onto the object under the cursor when asked and one is there (true), else
+// onto the grid when asked: each coordinate rounded up to a multiple of the step. A step that is
+// not a positive number leaves the point where it is.
+bool SnapCursor(TCal& cal, HitIndex& index, const SnapRequest& request, LPoint& point);
+
+// Rounds x and y up to multiples of step; false, with the point untouched, when the step is not
+// a positive finite number.
+bool SnapToGrid(LPoint& point, double step);
+
+// The document entity a double click shows: points, circles (on the outline), lines, splines,
+// in this order, hidden ones too. Kind is the entity's type code, 0 when nothing is there.
+struct InfoEntity {
+  int Kind = 0;
+  int Index = -1;
+};
+InfoEntity FindInfoEntity(TCal& cal, const LPoint& cursor, double tolerance);

@@ -1,0 +1,28 @@
+// What a click on the path tab's drawing picks for the current path, and which path point a
+// click or a right-button release removes.
+#pragma once
+
+#include "document/document.h"
+#include "path/plot.h"
+
+// Index of the first path point within the tolerance of the cursor; -1 when none.
+int FindPathPointAt(const TPlot& plot, const LPoint& cursor, double tolerance);
+
+struct PathPickRequest {
+  LPoint Cursor;
+  double Tolerance = 0;
+  bool CircleCentres = false;  // a circle's outline gives its centre
+  // An approach tool is down: its marker and cursor points of the last preview lead to the
+  // approach point.
+  bool Approach = false;
+  LPoint ApproachMarker;
+  LPoint ApproachCursor;
+  LPoint ApproachPoint;
+};
+
+// The point a default click adds to the path: the first of the start point, a path point (it
+// may be picked again), a document point (hidden ones too), with CircleCentres the centre of a
+// circle whose outline passes the cursor (named after the circle with "Org"), and with Approach
+// the approach point when the cursor is at the marker or the preview's cursor point. False when
+// nothing is under the cursor.
+bool FindPathPick(const TCal& cal, const TPlot& plot, const PathPickRequest& request, LPoint& out);
