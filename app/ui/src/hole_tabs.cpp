@@ -1,11 +1,9 @@
 #include "hole_tabs.h"
 
-#include "app_ui/circle_view_dlg.h"
 #include "app_ui/data_module.h"
-#include "app_ui/line_view_dlg.h"
 #include "app_ui/list_form.h"
-#include "app_ui/point_view_dlg.h"
 #include "app_ui/workbench.h"
+#include "entity_views.h"
 #include "holes_ui/ana_frame.h"
 #include "holes_ui/tools_frame.h"
 #include "platform_ui/dialog_host.h"
@@ -16,18 +14,9 @@ void BindHoleTabs(TAnaFrame& ana, TToolsFrame& tools) {
   ana.CalExtent = [](double& minX, double& minY, double& maxX, double& maxY) {
     return DataModule1->CalExtent(minX, minY, maxX, maxY);
   };
-  ana.ShowPointInfo = [](const MPoint& point) {
-    PointViewDlg->SetPoint(&point);
-    ShowModal(*PointViewDlg);
-  };
-  ana.ShowCircleInfo = [](const MCircle& circle) {
-    CircleViewDlg->SetCircle(&circle);
-    ShowModal(*CircleViewDlg);
-  };
-  ana.ShowLineInfo = [](const MLine& line) {
-    LineViewDlg->SetLine(&line);
-    ShowModal(*LineViewDlg);
-  };
+  ana.ShowPointInfo = ShowPointView;
+  ana.ShowCircleInfo = ShowCircleView;
+  ana.ShowLineInfo = ShowLineView;
   tools.MacroCallForm = MacroCallForm;
   tools.PickFixedCycle = [](const QPoint& at, const std::string& listPath, std::string& line) {
     ListForm->move(at);

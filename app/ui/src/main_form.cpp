@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -14,11 +13,11 @@
 #include "app/expander_start.h"
 #include "app_ui/about_box.h"
 #include "app_ui/data_module.h"
-#include "app_ui/hosted_frames.h"
 #include "app_ui/initalais_from.h"
 #include "hole_tabs.h"
 #include "holes_ui/ana_frame.h"
 #include "holes_ui/tools_frame.h"
+#include "path_tab.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform_ui/device_info.h"
@@ -26,6 +25,7 @@
 #include "platform_ui/file_drop.h"
 #include "platform_ui/program_start.h"
 #include "platform_ui/status_bar.h"
+#include "plotting_ui/plot_frame.h"
 #include "settings/setting.h"
 #include "settings/setting_registry.h"
 
@@ -73,11 +73,7 @@ void TMainForm::BuildTabs() {
           [this](int page) { PageControl1Change(page); });
   // The data module's actions on the tabs' tool bars.
   FrameAna1->ToolButton1->setDefaultAction(DataModule1->OpenCal);
-  auto* pathTools = new QToolBar(PlotFrame1);
-  pathTools->addActions({DataModule1->OpenCal, DataModule1->SaveCal, DataModule1->Before,
-                         DataModule1->MoveOrg, DataModule1->RoundOrg, DataModule1->OrgMoveToPoint,
-                         DataModule1->Mirror});
-  PlotFrame1->layout()->setMenuBar(pathTools);
+  BindPathTab(*PlotFrame1);
 }
 
 void TMainForm::BuildMenu() {
@@ -126,12 +122,12 @@ void TMainForm::FormShow() {
                QString::number(QDate::currentDate().year());
   FrameAna1->StatusBar1->SetPanelText(4, StatusText);
   ToolsFrame1->StatusBar1->SetPanelText(4, StatusText);
-  PlotFrame1->SetPanelText(4, StatusText);
+  PlotFrame1->StatusBar1->SetPanelText(4, StatusText);
 }
 
 void TMainForm::InitFrames() {
   FrameAna1->InitFromData(DataModule1->NowCal, &DataModule1->Work);
-  PlotFrame1->InitFromData();
+  InitPathTab(*PlotFrame1);
 }
 
 void TMainForm::RefreshFrames() {
@@ -155,12 +151,36 @@ void TMainForm::PageControl1Change(int page) {
     FrameAna1->InitFromData(DataModule1->NowCal, &DataModule1->Work);
     HoleTabVisited = true;
   } else if (page == kPathPage && !PathTabVisited) {
-    PlotFrame1->InitFromData();
+    InitPathTab(*PlotFrame1);
     PathTabVisited = true;
   }
   FrameAna1->RefreshAll();
   ToolsFrame1->EnterPage();
   PlotFrame1->ActivatePage();
+}
+
+void TMainForm::ShowTrimLine(const TRIMLINE& block) {
+  PlotFrame1->ShowTrimLine(block);
+}
+
+void TMainForm::ShowEdgeRoots(const IEdgeRoots& loops, int index) {
+  PlotFrame1->ShowEdgeRoots(loops, index, true);
+}
+
+void TMainForm::ShowTrimRoots(const TrimRoots& loops, int index) {
+  PlotFrame1->ShowTrimRoots(loops, index);
+}
+
+void TMainForm::PreviewStrokeText(MText& text) {
+  PlotFrame1->PreviewStrokeText(text);
+}
+
+void TMainForm::CommitStrokeText() {
+  PlotFrame1->CommitStrokeText();
+}
+
+void TMainForm::CancelStrokeText() {
+  PlotFrame1->CancelStrokeText();
 }
 
 void TMainForm::wheelEvent(QWheelEvent* event) {

@@ -7,11 +7,13 @@
 #include "app/drawing_transform.h"
 #include "app_ui/about_box.h"
 #include "app_ui/data_module.h"
-#include "app_ui/hosted_frames.h"
 #include "app_ui/main_form.h"
 #include "import/load_drawing.h"
 #include "platform/paths.h"
+#include "platform_ui/edit.h"
+#include "platform_ui/status_bar.h"
 #include "platform_ui/timer.h"
+#include "plotting_ui/plot_frame.h"
 #include "workbench_fixture.h"
 
 namespace {
@@ -29,18 +31,20 @@ TEST_F(StartUp, TheCommandLineDrawingOpensWhenTheSplashCloses) {
   EXPECT_TRUE(AboutBox->SplashMode);
   EXPECT_EQ(DataModule1->NowCal->Points.Count, 0);
   EXPECT_EQ(MainForm->PageControl1->currentIndex(), 2);
-  EXPECT_EQ(MainForm->PlotFrame1->InitCount, 1);
+  EXPECT_EQ(MainForm->PlotFrame1->NowCal, DataModule1->NowCal);
+  EXPECT_EQ(MainForm->PlotFrame1->NowPlot, DataModule1->NowPlot);
+  MainForm->PlotFrame1->Edit2->setText(QStringLiteral("77"));
   EXPECT_EQ(MainForm->StatusText, QStringLiteral("Vextral3 ver3.1.4.1  1997-") +
                                       QString::number(QDate::currentDate().year()));
   EXPECT_EQ(AboutBox->Version->text(), QStringLiteral("Version 3.1.4.1"));
-  EXPECT_EQ(MainForm->PlotFrame1->PanelText(4), MainForm->StatusText);
+  EXPECT_EQ(MainForm->PlotFrame1->StatusBar1->PanelText(4), MainForm->StatusText);
 
   SplashTimesOut();
 
   EXPECT_FALSE(AboutBox->SplashMode);
   EXPECT_FALSE(AboutBox->isVisible());
   EXPECT_FALSE(AboutBox->Timer1->Enabled());
-  EXPECT_EQ(MainForm->PlotFrame1->InitCount, 2);  // the tabs are set up once more
+  EXPECT_EQ(MainForm->PlotFrame1->Edit2->text(), QStringLiteral("10"));  // set up once more
   EXPECT_EQ(PointXs(*DataModule1->NowCal), (std::vector<double>{1, 2, 3}));
   EXPECT_STREQ(DataModule1->NowCal->FileName, path.c_str());
   EXPECT_EQ(MainForm->windowTitle(), QStringLiteral("Vextral3 - ") + QString::fromStdString(path));

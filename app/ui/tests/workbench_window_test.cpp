@@ -6,10 +6,12 @@
 #include "app/cal_history.h"
 #include "app_ui/about_box.h"
 #include "app_ui/data_module.h"
-#include "app_ui/hosted_frames.h"
 #include "app_ui/main_form.h"
 #include "platform/paths.h"
+#include "platform_ui/edit.h"
+#include "platform_ui/status_bar.h"
 #include "platform_ui/timer.h"
+#include "plotting_ui/plot_frame.h"
 #include "view/draw_frame.h"
 #include "workbench_fixture.h"
 
@@ -41,21 +43,21 @@ TEST_F(MainWindow, TheOpenActionAsksForADrawing) {
 }
 
 TEST_F(MainWindow, ThePathTabIsSetUpAgainOnlyWhenFirstVisited) {
-  const int pathInits = MainForm->PlotFrame1->InitCount;
+  MainForm->PlotFrame1->Edit2->setText(QStringLiteral("77"));
   EXPECT_TRUE(MainForm->PathTabVisited);
   EXPECT_FALSE(MainForm->HoleTabVisited);
   MainForm->PageControl1->setCurrentIndex(0);
   EXPECT_TRUE(MainForm->HoleTabVisited);
   MainForm->PageControl1->setCurrentIndex(2);
-  EXPECT_EQ(MainForm->PlotFrame1->InitCount, pathInits);
+  EXPECT_EQ(MainForm->PlotFrame1->Edit2->text(), QStringLiteral("77"));
 }
 
 TEST_F(MainWindow, TheWheelZoomsTheDrawingTabsOnly) {
-  TDrowPanel* path = MainForm->PlotFrame1->DrawFrame->DrawBox1;
+  TDrowPanel* path = MainForm->PlotFrame1->DrawFrame1->DrawBox1;
   const double before = path->GetScall();
   MainForm->FormMouseWheel(120);
   EXPECT_GT(path->GetScall(), before);
-  EXPECT_TRUE(MainForm->PlotFrame1->PanelText(2).startsWith(QStringLiteral("scall ")));
+  EXPECT_TRUE(MainForm->PlotFrame1->StatusBar1->PanelText(2).startsWith(QStringLiteral("scall ")));
   MainForm->FormMouseWheel(-120);
   EXPECT_DOUBLE_EQ(path->GetScall(), before);
 

@@ -1,8 +1,6 @@
 // The hole-position tab: controls, binding, the lists, drawing and the view commands.
 #include "holes_ui/ana_frame.h"
 
-#include <algorithm>
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,16 +17,11 @@
 #include "platform_ui/tool_button.h"
 #include "settings/setting.h"
 #include "view/draw_frame.h"
+#include "view/view_fit.h"
 
 namespace {
 
 constexpr TColor kSilver = 0xC0C0C0;
-
-// A pixel coordinate, truncated toward zero and kept within the int range.
-int PixelOf(double value) {
-  constexpr double kLimit = 1e9;
-  return static_cast<int>(std::clamp(value, -kLimit, kLimit));
-}
 
 }  // namespace
 
@@ -302,21 +295,9 @@ void TAnaFrame::PaintBoxDisp(QObject* sender) {
 
 void TAnaFrame::ToolButton10Click() {
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
-  if (!CalExtent || CalExtent(minX, minY, maxX, maxY) == 0) {
+  if (!CalExtent || CalExtent(minX, minY, maxX, maxY) == 0 ||
+      !FitViewToBox(*DrawFrame->DrawBox1, minX, minY, maxX, maxY)) {
     return;
   }
-  const double w = maxX - minX;
-  const double h = maxY - minY;
-  if (!(w > 0) || !(h > 0)) {
-    return;
-  }
-  TDrowPanel* panel = DrawFrame->DrawBox1;
-  const double d = panel->GetDScall();
-  const double zoom = std::min((panel->width() / d) / w, (panel->height() / d) / h);
-  panel->SetScall(zoom);
-  const double cx = minX + w * 0.5;
-  const double cy = maxY - h * 0.5;
-  panel->SetOrigin(TPoint(PixelOf(panel->width() / 2 - cx * d * zoom),
-                          PixelOf(cy * d * zoom + panel->height() / 2)));
   DrawAll();
 }

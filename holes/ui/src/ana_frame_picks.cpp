@@ -4,11 +4,11 @@
 
 #include "hole_picking.h"
 #include "holes_ui/ana_frame.h"
-#include "platform/number_text.h"
 #include "platform_ui/status_bar.h"
 #include "platform_ui/text_convert.h"
 #include "settings/setting.h"
 #include "tangrel/tangrel.h"
+#include "view/cursor_text.h"
 #include "view/draw_frame.h"
 
 namespace {
@@ -147,9 +147,7 @@ void TAnaFrame::DrawFrame1DrawBox1MouseDown(int x, int y) {
 void TAnaFrame::DrowPanel1MouseMove(TShiftState shift, int x, int y) {
   MousePos = TPoint(x, y);
   const LPoint p = MousePoint();
-  const std::string position = SysSetting.XYMode ? FormatText("x%lf y%lf", p.x, p.y)
-                                                 : FormatText("z%lf x%lf", p.x, p.y * 0.5);
-  StatusBar1->SetPanelText(1, QString::fromStdString(position));
+  StatusBar1->SetPanelText(1, QString::fromStdString(CursorPositionText(p)));
   if (NowCal != nullptr) {
     UpdatePickTolerance();
     LPoint picked;

@@ -38,6 +38,9 @@ int VirtualKeyOf(const QKeyEvent& event) {
   if (key >= Qt::Key_A && key <= Qt::Key_Z) {
     return key;
   }
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+    return VK_F1 + (key - Qt::Key_F1);
+  }
   switch (key) {
     case Qt::Key_Backspace:
       return VK_BACK;

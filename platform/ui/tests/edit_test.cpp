@@ -13,6 +13,19 @@ void SendMouse(TEdit& edit, QEvent::Type type) {
   QApplication::sendEvent(&edit, &event);
 }
 
+TEST(TEdit, ReportsAClick) {
+  TEdit edit;
+  int clicks = 0;
+  edit.OnClick = [&](QObject* sender) {
+    EXPECT_EQ(sender, &edit);
+    ++clicks;
+  };
+  SendMouse(edit, QEvent::MouseButtonPress);
+  EXPECT_EQ(clicks, 1);
+  SendMouse(edit, QEvent::MouseButtonRelease);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST(TEdit, ReportsADoubleClick) {
   TEdit edit;
   int clicks = 0;

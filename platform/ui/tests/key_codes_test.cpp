@@ -39,7 +39,8 @@ TEST(KeyCodes, VirtualKeys) {
       {Qt::Key_Space, Qt::NoModifier, VK_SPACE}, {Qt::Key_Period, Qt::NoModifier, VK_OEM_PERIOD},
       {Qt::Key_Period, Qt::KeypadModifier, 110}, {Qt::Key_Backslash, Qt::NoModifier, VK_OEM_5},
       {Qt::Key_yen, Qt::NoModifier, VK_OEM_5},   {Qt::Key_Underscore, Qt::NoModifier, VK_OEM_102},
-      {Qt::Key_F1, Qt::NoModifier, 0},
+      {Qt::Key_F1, Qt::NoModifier, VK_F1},       {Qt::Key_F4, Qt::NoModifier, VK_F1 + 3},
+      {Qt::Key_F13, Qt::NoModifier, 0},          {Qt::Key_Shift, Qt::ShiftModifier, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(VirtualKeyOf(Press(c.Key, c.Modifiers, QString())), c.Virtual) << c.Key;

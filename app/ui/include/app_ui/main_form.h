@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "contours/edge_records.h"
+
 class QAction;
 class QMenu;
 class QTabWidget;
@@ -40,6 +42,14 @@ class TMainForm : public QMainWindow {
 
   void InitFrames();
   void RefreshFrames();
+
+  // The path tab's services for the path dialogs, which reach the tab only through here.
+  void ShowTrimLine(const TRIMLINE& block);
+  void ShowEdgeRoots(const IEdgeRoots& loops, int index);
+  void ShowTrimRoots(const TrimRoots& loops, int index);
+  void PreviewStrokeText(MText& text);
+  void CommitStrokeText();
+  void CancelStrokeText();
 
   QTabWidget* PageControl1;
   QWidget* TabSheet2;

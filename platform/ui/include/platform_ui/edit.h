@@ -1,4 +1,4 @@
-// A one-line edit field that reports double clicks.
+// A one-line edit field that reports clicks (a press of the left button) and double clicks.
 #pragma once
 
 #include <QLineEdit>
@@ -9,8 +9,10 @@ class TEdit : public QLineEdit {
  public:
   explicit TEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
 
+  TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

@@ -1,0 +1,411 @@
+// TPlotFrame: the path-editing tab. It shows the current drawing and the three toolpaths, builds
+// the current path from picks on the drawing, and carries the construction tools, the approach
+// tools, the loop and pocket commands and the path output. The drawing, the paths and the hole
+// job are borrowed from the data module and never freed here.
+//
+// The implementation is split by concern: plot_frame.cpp (controls), plot_frame_binding.cpp
+// (binding, lists, tool choice, view), plot_frame_events.cpp (all event routing),
+// plot_frame_redraw.cpp and plot_frame_loops_view.cpp (redraw), plot_frame_lists.cpp (list
+// handlers), plot_frame_modes.cpp (path modes), plot_frame_picking.cpp (snapping and picks), and
+// one file per group of commands.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "contours/edge_records.h"
+#include "contours/edge_search.h"
+#include "document/document.h"
+#include "holes/hole_records.h"
+#include "path/plot.h"
+#include "platform_ui/events.h"
+#include "platform_ui/file_dialog.h"
+#include "platform_ui/pixel_types.h"
+#include "plotting/event_routes.h"
+#include "plotting/hit_index.h"
+
+class QCheckBox;
+class QComboBox;
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QToolBar;
+class QToolButton;
+class TApplicationEvents;
+class TCheckListBox;
+class TDrawFrame;
+class TEdit;
+class TStatusBar;
+
+class TPlotFrame : public QWidget, public IEdgeSearchView {
+ public:
+  explicit TPlotFrame(QWidget* owner = nullptr);
+  ~TPlotFrame() override;
+
+  // Binding, lists, tool choice and view.
+
+  // Binds the drawing, the current, stock and offset paths and the hole job (all borrowed),
+  // resets the tab's controls to their start values and enters Trim mode.
+  void InitFromData(TCal* cal, TPlot* nowPlot, TPlot* stockPlot, TPlot* offsetPlot, WORK* work);
+  // The drawing, the three paths and the job are bound; until then every handler does nothing.
+  bool IsBound() const;
+  // Refills the lists and the tool choice and redraws.
+  void RefreshAll();
+  // The tab became visible (or another page did).
+  void ActivatePage();
+  void FillLists();
+  void ClearLists();
+  void FillToolCombo();
+  // The chosen machining's index in the job's machining list; -1 without a choice.
+  int GetSelectedTool() const;
+  void ComboBox1Select(QObject* sender);
+  // ToolButton8: initial view, ToolButton9: zoom in, ToolButton10: zoom out.
+  void PaintBoxDisp(QObject* sender);
+  // Fits the drawing into the panel; nothing for an empty or flat drawing.
+  void TBWindowFitClick(QObject* sender);
+  // Zooms out for a negative delta, else in; the panel's repaint redraws.
+  void WheelZoom(int delta);
+
+  // Event routing.
+
+  void DrawBox1Click(QObject* sender);
+  void DrawBox1DblClick(QObject* sender);
+  void DrowPanel1MouseDown(QObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void DrawBox1MouseMove(QObject* sender, TShiftState shift, int x, int y);
+  void DrawBox1MouseUp(QObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void DrawBox1Paint(QObject* sender);
+  void DrawFrame1DrawBox1HScroll(QObject* sender);
+  // Every message of the application: Esc releases the tools, F1 to F4 are held in FKey.
+  void ApplicationEvents1Message(const QEvent& message);
+  // Releases the construction tools and hides the parameter bar, then redraws.
+  void ReleaseTools();
+  // Pressing one approach button releases the other.
+  void TBAprochClick(QObject* sender);
+  // The tool and mode buttons that are down.
+  PathButtons DownButtons() const;
+
+  // Redraw.
+
+  // The whole tab when overlay is 0 (the panel cleared first), over what is there when 1.
+  void DrawAll(int overlay);
+  // The contour search's redraw: DrawAll(0).
+  void DrawAll() override;
+  void DrawBackdrop();
+  void DrawPoint(const LPoint& point);
+  void DrawPointLabel(const LPoint& point, const char* label);
+  // Entities are drawn only when visible, in the colour in force.
+  void DrawMCircle(const MCircle& circle);
+  void DrawMLine(const MLine& line);
+  void DrawMText(const MText& text);
+  void DrawMSpline(MSpline& spline);
+  void DrawMGroup(const MGroup& group);
+  void BuildSplineCurve(MSpline& spline, double pitch);
+  void DrawTrimLine(const TRIMLINE& block);
+  // Every block of the list in the colour in force.
+  void DrawTrimLines(const TrimLines& blocks);
+  // Redraws, then the block in aqua.
+  void ShowTrimLine(const TRIMLINE& block);
+  // Every loop (index -1), or after a redraw the loop of that index; other indices draw nothing.
+  void ShowTrimRoots(const TrimRoots& loops, int index = -1);
+  // Every loop (index -1) over the picture, or the loop of that index alone on a cleared panel
+  // with the picture drawn over it; other indices draw nothing.
+  void ShowEdgeRoots(const IEdgeRoots& loops, int index, bool fill);
+  void DrawEdgeRoot(const IEdgeRoot& loop, bool labels, bool fill);
+  // Enables the tools that start from the path's only point.
+  void UpdateStartTools();
+
+  // List handlers.
+
+  void listClick(QObject* sender);
+  void listDblClick(QObject* sender);
+  void olistClickCheck(QObject* sender);
+  // TBPointMake: a point typed into the point dialog joins the drawing.
+  void PointBill(QObject* sender);
+
+  // Path modes.
+
+  void VextralModeClick(QObject* sender);
+  void SetModeNone();
+  void SetModeAra();
+  void SetModeAraR(double radius);
+  void SetModeTrim();
+  void MClipClick(QObject* sender);
+  // Edit1 changed: the mouse step; Edit2 clicked: the tool radius.
+  void EditChange(QObject* sender);
+
+  // Snapping and picks.
+
+  // The drawing coordinates of MousePos.
+  LPoint CursorPoint() const;
+  // The object under MousePos (1000, 1001, 1002) with point moved onto it; 0 for none.
+  int HitTest(LPoint& point);
+  bool SnapCursor(LPoint& point);
+  void ShowEntityInfo();
+  // The default click: removes a picked path point outside Trim mode, else adds what lies under
+  // the cursor; true when the path was offered a change.
+  bool PickPathPoint();
+  // The right-button release: removes the path point under the cursor.
+  bool DropPathPoint();
+
+  // Trim-mode path building and approaches. Not built yet: each does nothing.
+
+  void SelectPoint(const LPoint& point);
+  void SelectDrawingPoint(const char* name);
+  void RemovePathPoint(const LPoint& point);
+  void RemovePathPointByName(const char* name);
+  void PreviewArcAproch(const LPoint& cursor);
+  void PreviewLineAproch(const LPoint& cursor);
+  // The block dialog on a block of the current path.
+  void ShowTrimForm(TRIMLINE& block);
+
+  // Output, path files, stock and offset paths. Not built yet: each does nothing.
+
+  void OpenPassExecuteClick(QObject* sender);
+  void SavePassExecuteClick(QObject* sender);
+  void PlotExecuteClick(QObject* sender);
+  void BufferClearExecuteClick(QObject* sender);
+  void PostExecuteClick(QObject* sender);
+  void StockClick(QObject* sender);
+  void LRClick(QObject* sender);
+  void MouseDrawClick(QObject* sender);
+
+  // Loop picking, pockets and trochoids. Not built yet: each does nothing.
+
+  void TBFindEdgeModeClick(QObject* sender);
+  void TB_NomChangeRootsClick(QObject* sender);
+  void AddEdgeRoot(const LPoint& point);
+  void RestartEdgeRoot(const LPoint& point);
+  // The contour search's choice among candidates; -1 (none chosen).
+  int SelectEdgeRoot(IEdgeRoots& candidates) override;
+  void TBPocketPassMakeClick(QObject* sender);
+  void TorokoidPassBuildClick(QObject* sender);
+
+  // Stroke text. Not built yet: each does nothing.
+
+  void VectorTextBuildClick(QObject* sender);
+  void TextToStrokeText(const LPoint& point);
+  void SetStrokeTextPosition(const LPoint& point);
+  void PreviewStrokeText(MText& text);
+  void CommitStrokeText();
+  void CancelStrokeText();
+
+  // Construction tools and their previews. Not built yet: each does nothing.
+
+  void SelectBtnEnabler(QObject* sender);
+  void PointMakeSppClick(QObject* sender);
+  void PointMakeOnCircleClick(QObject* sender);
+  void PointMakeOnLineXClick(QObject* sender);
+  void PointMakeOnLineYClick(QObject* sender);
+  void ToolButton7Click(QObject* sender);
+  void ToolButton22Click(QObject* sender);
+  void TBLinePointClick(QObject* sender);
+  void MakePerpendicularLines(const LPoint& point);
+  void MakeParallels(const LPoint& point);
+  void MakeChamferLine(const LPoint& point);
+  void MakePerpendicularPoints(const LPoint& point);
+  void MakePointsAlongLine(const LPoint& point);
+  void MakePickedCrossPoints(const LPoint& point);
+  void MakeCrossPoints(const LPoint& point);
+  void MakePointAtCursor(const LPoint& point);
+  void BuildLineExtend(const LPoint& point);
+  void MakeEndPoints(const LPoint& point);
+  void MakeCentrePoints(const LPoint& point);
+  void MakeAnglePoints(const LPoint& point);
+  void MakeAxisLinePoints(const LPoint& point);
+  void PreviewLineSl(const LPoint& cursor);
+  void PreviewLineSd(const LPoint& cursor);
+  void PreviewChamfer(const LPoint& cursor);
+  void PreviewPointSlp(const LPoint& cursor);
+  void PreviewPointSpp(const LPoint& cursor);
+  void PreviewPointLineSS(const LPoint& cursor);
+  void PreviewPointLineCross(const LPoint& cursor);
+  void PreviewPointOnLineXY(const LPoint& cursor);
+  void PreviewSLpp(const LPoint& cursor);
+  void PreviewCircleTools(const LPoint& cursor);
+  void PreviewLineExtend(const LPoint& cursor);
+
+  // Ara modes. Not built yet: each does nothing.
+
+  void AraMove(const LPoint& cursor);
+  void AddAraPoint(const LPoint& point);
+  void GainRClick(QObject* sender);
+  void AraRoundBuild(double radius);
+
+  // Services of the main window and the data module, bound by the host.
+  std::function<void()> PushCalHistory;
+  // The drawing's box; 0 for an empty or flat drawing.
+  std::function<int(double& minX, double& minY, double& maxX, double& maxY)> CalExtent;
+  std::function<void(const MPoint& point)> ShowPointInfo;
+  std::function<void(const MCircle& circle)> ShowCircleInfo;
+  std::function<void(const MLine& line)> ShowLineInfo;
+  // The spline's interpolation dialog; its modal result.
+  std::function<int(TCal& cal, MSpline& spline)> ShowSplineInfo;
+  // The point dialog on a point; true on OK.
+  std::function<bool(LPoint& point)> AskPoint;
+
+  // The tab's state.
+  bool DrawBusy = false;
+  bool PreviewShown = false;
+  bool AraDrawing = false;
+  double PickTolerance = 2.0;
+  double MouseStep = 0;
+  double ToolRadius = 0;
+  double ToolValue = 0;
+  int PickCount = 0;
+  int FirstPickKind = 0;
+  TPoint MousePos;
+  TPoint DragStart;
+  TCal* NowCal = nullptr;
+  TPlot* NowPlot = nullptr;
+  TPlot* StockPlot = nullptr;
+  TPlot* OffsetPlot = nullptr;
+  MARRY<LPoint> MarkPoints;
+  TrimRoots PocketRoots;
+  TrimLines TextLines;
+  WORK* Work = nullptr;
+  MLine HeldLine;
+  MLine PickLine;
+  MCircle PickCircle;
+  ObjList* FirstPick = nullptr;
+  LPoint PickPoint;
+  LPoint MarkPoint;
+  LPoint AprochCursor;
+  TShiftState ShiftState;
+  TPocketPass Pocket;
+  std::string ExeDir;
+  int16_t FKey = 0;
+  bool PocketDialogReady = false;
+  int AprochSide = 0;
+  int AprochKind = 0;
+  int AprochCount = 0;
+  IEdgeRoots EdgeRoots;
+  // The contour search's state: EdgeSearch.BuildRoot is the loop being found, EdgeSearch.RootHeld
+  // whether one was found.
+  EdgeSearchState EdgeSearch;
+  // Entry i of ComboBox1 shows machining ToolMap[i].
+  std::vector<int> ToolMap;
+  // Entry i of olist shows the point (1000) or circle (1001) of this kind and index.
+  std::vector<std::pair<int, int>> ObjectMap;
+  // The grid of the hit test, rebuilt after every full redraw.
+  HitIndex Hits;
+
+  // Top bar.
+  QToolBar* ToolBar1;
+  QToolBar* ToolBar2;
+  QToolBar* ToolBar6;
+  QToolButton* ToolButton1;   // open a drawing: the host binds the data module's action
+  QToolButton* ToolButton24;  // save the drawing: bound by the host
+  QToolButton* ToolButton17;
+  QToolButton* ToolButton16;
+  QToolButton* ToolButton3;
+  QToolButton* VextralMode;
+  QToolButton* AraButton;
+  QToolButton* ToolButton4;
+  QToolButton* ToolButton13;
+  QComboBox* ComboBox1;
+  QToolButton* ToolButton8;
+  QToolButton* ToolButton9;
+  QToolButton* ToolButton10;
+  QToolButton* TBWindowFit;
+  QToolButton* ToolButton32;  // undo: bound by the host
+  QToolButton* ToolButton7;
+  QToolButton* ToolButton22;
+  QToolButton* ToolButton21;  // the data module's origin commands: bound by the host
+  QToolButton* ToolButton19;
+  QToolButton* ToolButton20;
+  QToolButton* ToolButton14;
+  // Construction tools.
+  QToolBar* ToolBar3;
+  QToolButton* TBPointMake;
+  QToolButton* PointMakeOnMouse;
+  QToolButton* PointMakeLineCross;
+  QToolButton* PointMakeLineSS;
+  QToolButton* PointMakeSpp;
+  QToolButton* PointMakeSlp;
+  QToolButton* PointMakeOnCircle;
+  QToolButton* PointMakeOnLineX;
+  QToolButton* PointMakeOnLineY;
+  QToolButton* LineMakeSd;
+  QToolButton* LineMakeSl;
+  QToolButton* ChanferMake;
+  QToolButton* SLpp;
+  QToolButton* COrg;
+  QToolButton* LineExtend;
+  QCheckBox* MPClip;
+  QCheckBox* MClip;
+  TEdit* Edit1;
+  QToolButton* CircleClip;
+  QToolButton* LineNoTrim;
+  QToolButton* TBLinePoint;
+  // Path options, shown in Trim mode.
+  QToolBar* ToolBar5;
+  QCheckBox* FOffset;
+  QLineEdit* Edit4;
+  QRadioButton* LeftButton;
+  QRadioButton* RightButton;
+  QCheckBox* Stock;
+  QCheckBox* Turnoff;
+  QCheckBox* XPlus;
+  QCheckBox* YPlus;
+  QToolButton* TBOffset;
+  QToolButton* TBRappid;
+  QToolButton* TBZMove;
+  QToolButton* TBAprochR;
+  QToolButton* TBAprochL;
+  QLineEdit* Edit5;
+  QToolButton* TBFindEdgeMode;
+  QToolButton* TB_NomChangeRoots;
+  QToolButton* TBPocketPassMake;
+  QToolButton* TorokoidPassBuild;
+  QToolButton* VectorTextBuild;
+  QToolButton* TextToVectorTextBuild;
+  // Ara bar.
+  QToolBar* ToolBar4;
+  QToolButton* MouseDraw;
+  QLabel* Label2;
+  TEdit* Edit2;
+  QCheckBox* NotOver;
+  QCheckBox* GainR;
+  QLineEdit* Edit3;
+  // Parameter bar.
+  QToolBar* TBText;
+  QLabel* Label1;
+  QLineEdit* TextWidthEdit;
+  QCheckBox* CKTextMono;
+  // Drawing and lists.
+  TDrawFrame* DrawFrame1;
+  TCheckListBox* olist;
+  QListWidget* blist;
+  QListWidget* tlist;
+  TStatusBar* StatusBar1;
+  TOpenDialog OpenDialog1;
+  TSaveDialog SaveDialog1;
+  TApplicationEvents* ApplicationEvents1;
+
+ private:
+  void BuildTopBar();
+  void BuildToolBar3();
+  void BuildToolBar5();
+  void BuildToolBar4AndTBText();
+  void BuildBody();
+  void ConnectHandlers();
+  void ShowScall();
+  void UpdatePickTolerance();
+  // The button that shows a routed button's state; null for None.
+  QToolButton* ButtonOf(PathButton button) const;
+  // Hands the point to the click operation of the tool.
+  void RunClickTool(PathButton tool, const LPoint& point);
+  void RunPreview(PathButton preview, LPoint& point);
+  void DrawEntities();
+  void DrawPaths();
+  void DrawAraPaths();
+  void DrawPathPoints();
+  void DrawHeldPick();
+  // The buttons and bars of a path mode.
+  void ShowModeButtons(bool trimDown, bool araDown);
+};

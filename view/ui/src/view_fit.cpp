@@ -1,0 +1,24 @@
+#include "view/view_fit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "world_mapping.h"
+#include "zoom_limits.h"
+
+bool FitViewToBox(TDrowPanel& panel, double minX, double minY, double maxX, double maxY) {
+  const double w = maxX - minX;
+  const double h = maxY - minY;
+  const double d = panel.GetDScall();
+  if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h) || !(d > 0)) {
+    return false;
+  }
+  const double zoom =
+      BoundZoom(std::min(panel.width() / (w * d), panel.height() / (h * d)), kMinZoom, kMaxZoom);
+  panel.SetScall(zoom);
+  const double cx = minX + w * 0.5;
+  const double cy = maxY - h * 0.5;
+  panel.SetOrigin(TPoint(ClampedPixel(panel.width() / 2 - cx * d * zoom),
+                         ClampedPixel(cy * d * zoom + panel.height() / 2)));
+  return true;
+}
