@@ -97,6 +97,15 @@ bool IsPointOnPointList(MARRY<LPoint>& list, const LPoint& p, double tol) {
   return false;
 }
 
+int FindPointWithin(const MARRY<LPoint>& list, const LPoint& p, double tol) {
+  for (int i = 0; i < list.Count; ++i) {
+    if (_Onthisp(&list.Data[i], &p, tol)) {
+      return i;
+    }
+  }
+  return -1;
+}
+
 bool IsPointOnSpline(MSpline& spline, const LPoint& p, double tol) {
   switch (spline.Kind) {
     case 6:

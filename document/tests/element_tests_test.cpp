@@ -291,6 +291,17 @@ TEST(PointListTest, EveryItemIncludingTheFirst) {
   EXPECT_FALSE(IsPointOnPointList(list, LPoint(5, 0), 1));
 }
 
+TEST(PointListTest, FirstItemWithinTheTolerance) {
+  MARRY<LPoint> list;
+  EXPECT_EQ(FindPointWithin(list, LPoint(0, 0), 1), -1);
+  list.Add(LPoint(0, 0));
+  list.Add(LPoint(10, 0));
+  list.Add(LPoint(10.5, 0));
+  EXPECT_EQ(FindPointWithin(list, LPoint(10.4, 0), 1), 1);
+  EXPECT_EQ(FindPointWithin(list, LPoint(0, 0.5), 1), 0);
+  EXPECT_EQ(FindPointWithin(list, LPoint(5, 0), 1), -1);
+}
+
 TEST(SplinePickTest, PolylineKind) {
   MSpline spline;
   spline.Kind = 6;

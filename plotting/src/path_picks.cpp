@@ -11,19 +11,10 @@ LPoint Copy(const LPoint& source) {
   return copy;
 }
 
-int FirstPointAt(const MARRY<LPoint>& points, const LPoint& cursor, double tolerance) {
-  for (int i = 0; i < points.Count; ++i) {
-    if (_Onthisp(&points.Data[i], &cursor, tolerance)) {
-      return i;
-    }
-  }
-  return -1;
-}
-
 }  // namespace
 
 int FindPathPointAt(const TPlot& plot, const LPoint& cursor, double tolerance) {
-  return FirstPointAt(plot.Points, cursor, tolerance);
+  return FindPointWithin(plot.Points, cursor, tolerance);
 }
 
 bool FindPathPick(const TCal& cal, const TPlot& plot, const PathPickRequest& r, LPoint& out) {

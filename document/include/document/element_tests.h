@@ -79,6 +79,8 @@ bool IsPointInText(const MText& text, const LPoint& p, CornerPoints* corners, Bo
 
 // Whether p lies within tol of an item of the list.
 bool IsPointOnPointList(MARRY<LPoint>& list, const LPoint& p, double tol);
+// Index of the first item of the list within tol of p; -1 when none.
+int FindPointWithin(const MARRY<LPoint>& list, const LPoint& p, double tol);
 // Whether p lies within tol of the spline: its segments (kind 6), its pieces (kinds 7 and 8) or
 // its generated points (the other kinds).
 bool IsPointOnSpline(MSpline& spline, const LPoint& p, double tol);

@@ -2,12 +2,12 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include "document/element_tests.h"
 #include "hole_picking.h"
 #include "holes_ui/ana_frame.h"
 #include "platform_ui/status_bar.h"
 #include "platform_ui/text_convert.h"
 #include "settings/setting.h"
-#include "tangrel/tangrel.h"
 #include "view/cursor_text.h"
 #include "view/draw_frame.h"
 
@@ -19,16 +19,6 @@ constexpr TColor kYellow = 0x00FFFF;
 int FindHolePoint(const MARRY<LPoint>& points, const LPoint& point) {
   for (int i = 0; i < points.Count; ++i) {
     if (SamePosition(points.Data[i], point)) {
-      return i;
-    }
-  }
-  return -1;
-}
-
-// Index of the first position within the tolerance of p, -1 when none.
-int FindHoleNear(const MARRY<LPoint>& points, const LPoint& p, double tolerance) {
-  for (int i = 0; i < points.Count; ++i) {
-    if (_Onthisp(&points.Data[i], &p, tolerance)) {
       return i;
     }
   }
@@ -81,7 +71,7 @@ bool TAnaFrame::ToggleHoleAt() {
   UpdatePickTolerance();
   const LPoint p = MousePoint();
   const MARRY<LPoint>& points = Work->Holes.Items.Data[index].Points;
-  const int near = FindHoleNear(points, p, PickTolerance);
+  const int near = FindPointWithin(points, p, PickTolerance);
   bool changed = false;
   if (near >= 0) {
     const LPoint position = points.Data[near];
@@ -106,7 +96,7 @@ void TAnaFrame::RemoveHoleAt() {
   }
   UpdatePickTolerance();
   const MARRY<LPoint>& points = Work->Holes.Items.Data[index].Points;
-  const int near = FindHoleNear(points, MousePoint(), PickTolerance);
+  const int near = FindPointWithin(points, MousePoint(), PickTolerance);
   if (near >= 0) {
     const LPoint position = points.Data[near];
     RemoveHolePoint(position);

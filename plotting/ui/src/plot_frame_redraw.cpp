@@ -34,8 +34,6 @@ void TPlotFrame::DrawAll(int overlay) {
   TDrowPanel* panel = DrawFrame1->DrawBox1;
   if (overlay == 0) {
     panel->Cls(SysSetting.bkgrand);
-    // Entities may have moved in place since the last full redraw.
-    Hits.Invalidate();
   }
   DrawBackdrop();
   panel->SetColor(kEntityColor);

@@ -291,7 +291,8 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   std::vector<int> ToolMap;
   // Entry i of olist shows the point (1000) or circle (1001) of this kind and index.
   std::vector<std::pair<int, int>> ObjectMap;
-  // The grid of the hit test, rebuilt after every full redraw.
+  // The grid of the hit test; it follows added and removed entities by itself and is rebuilt
+  // at every binding and refresh, which follow every change of the drawing.
   HitIndex Hits;
 
   // Top bar.
