@@ -197,6 +197,8 @@ void TPlotFrame::BuildBody() {
   panel2->addWidget(DrawFrame1);
   panel2->addWidget(lists);
   panel2->setStretchFactor(0, 1);
+  // The lists start narrow at the right edge; the drawing takes the rest.
+  panel2->setSizes({1000000, 1});
 
   auto* controlBar1 = new QHBoxLayout;
   controlBar1->setContentsMargins(0, 0, 0, 0);
