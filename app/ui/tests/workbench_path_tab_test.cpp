@@ -63,8 +63,8 @@ TEST_F(PathTabOnTheExample, TheTabBorrowsTheDataModuleAndCarriesItsActions) {
 
 TEST_F(PathTabOnTheExample, TheFittedDrawingIsPickedByPixels) {
   const QWidget* box = Tab->DrawFrame1->DrawBox1->DrawBox;
-  EXPECT_EQ(ColourAt(0, -30), clSilver);  // the plate's lower edge
-  Tab->MPClip->setChecked(true);          // the point shown snaps onto the point under the cursor
+  EXPECT_EQ(ColourAt(-50, 10), clSilver);  // the plate's left edge
+  Tab->MPClip->setChecked(true);           // the point shown snaps onto the point under the cursor
   MoveTo(-40.3, -20.2);
   EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(Tab->StatusBar1->PanelText(1), QStringLiteral("x-40.000000 y-20.000000"));

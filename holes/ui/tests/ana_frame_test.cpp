@@ -227,11 +227,12 @@ TEST_F(AnaFrame, FitUsesTheExtentAndSkipsAFlatDrawing) {
     return 1;
   };
   Frame.ToolButton10Click();
+  const QWidget* box = panel->DrawBox;
   const double d = panel->GetDScall();
-  const double zoom = std::min(panel->width() / d / 100, panel->height() / d / 50);
+  const double zoom = std::min(box->width() / d / 100, box->height() / d / 50);
   EXPECT_DOUBLE_EQ(panel->GetScall(), zoom);
-  EXPECT_EQ(panel->GetOrigin(), TPoint(int(panel->width() / 2 - 50 * d * zoom),
-                                       int(25 * d * zoom + panel->height() / 2)));
+  EXPECT_EQ(panel->GetOrigin(), TPoint(int(box->width() / 2 - 50 * d * zoom),
+                                       int(25 * d * zoom + box->height() / 2)));
 }
 
 TEST_F(AnaFrame, DoubleClickShowsTheEntityUnderTheCursor) {

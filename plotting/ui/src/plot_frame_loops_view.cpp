@@ -13,6 +13,19 @@ constexpr TColor kClockwiseColor = clLime;
 constexpr TColor kOtherDirectionColor = clPurple;
 constexpr TColor kFillColor = clSilver;
 
+// Lines stop short of the last two rows and columns of the surface, so the outline of a loop
+// that runs out of the view is open there; a wall of the fill colour keeps the fill inside.
+void WallInTheClipMargin(TCanvas& canvas) {
+  const int w = canvas.Width();
+  const int h = canvas.Height();
+  for (int i = 1; i <= 2; ++i) {
+    canvas.MoveTo(0, h - i);
+    canvas.LineTo(w, h - i);
+    canvas.MoveTo(w - i, 0);
+    canvas.LineTo(w - i, h);
+  }
+}
+
 }  // namespace
 
 void TPlotFrame::ShowEdgeRoots(const IEdgeRoots& loops, int index, bool fill) {
@@ -43,6 +56,7 @@ void TPlotFrame::DrawEdgeRoot(const IEdgeRoot& loop, bool labels, bool fill) {
   }
   if (fill) {
     panel->SetColor(kFillColor);
+    WallInTheClipMargin(*panel->DrawBox->DrawCanvas);
     for (const LPoint& probe : FillProbes(loop, *NowCal, panel->GetScall())) {
       if (PointInEdgeRoot(loop, probe, *NowCal) == 0) {
         panel->FloodFill(probe, panel->DrawBox->GetPixel(probe), fsSurface);

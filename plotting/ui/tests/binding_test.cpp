@@ -124,6 +124,7 @@ TEST_F(PathTab, ViewButtonsZoomAndResetTheView) {
 TEST_F(PathTab, FitShowsTheWholeDrawingAndLeavesAFlatOneAlone) {
   Bind();
   TDrowPanel* panel = Frame.DrawFrame1->DrawBox1;
+  const QWidget* view = panel->DrawBox;
   double box[4] = {0, 0, 0, 0};
   Frame.CalExtent = [&box](double& minX, double& minY, double& maxX, double& maxY) {
     minX = box[0];
@@ -142,12 +143,12 @@ TEST_F(PathTab, FitShowsTheWholeDrawingAndLeavesAFlatOneAlone) {
     const TPoint low = PixelOf(b[0], b[1]);
     const TPoint high = PixelOf(b[2], b[3]);
     EXPECT_GE(low.x, -1);
-    EXPECT_LE(high.x, panel->width());
+    EXPECT_LE(high.x, view->width());
     EXPECT_GE(high.y, -1);
-    EXPECT_LE(low.y, panel->height());
+    EXPECT_LE(low.y, view->height());
     const TPoint centre = PixelOf((b[0] + b[2]) / 2, (b[1] + b[3]) / 2);
-    EXPECT_NEAR(centre.x, panel->width() / 2, 1);
-    EXPECT_NEAR(centre.y, panel->height() / 2, 1);
+    EXPECT_NEAR(centre.x, view->width() / 2, 1);
+    EXPECT_NEAR(centre.y, view->height() / 2, 1);
   }
 }
 

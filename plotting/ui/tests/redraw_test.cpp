@@ -146,6 +146,24 @@ TEST_F(Redraw, PickedLoopsInTheirDirectionColourFilledOnRequest) {
   EXPECT_EQ(ColourAt(10, 10), clSilver);
 }
 
+// The outline of a loop that runs out of the view is open in the view's clip margin; the fill
+// stays inside all the same.
+TEST_F(Redraw, TheFillOfALoopLargerThanTheViewStaysInside) {
+  AddPolygon(Cal, {{50, -2000}, {50, 2000}, {-50, 2000}, {-50, -2000}});
+  IEdgeRoot tall;
+  const double corners[][2] = {{50, -2000}, {50, 2000}, {-50, 2000}, {-50, -2000}};
+  for (int i = 0; i < 4; ++i) {
+    tall.Append(Pt(corners[i][0], corners[i][1]), {1, i, 0});
+  }
+  tall.Closed = 1;
+  Frame.EdgeRoots.Roots.Add(tall);
+  Bind();
+  Frame.ShowEdgeRoots(Frame.EdgeRoots, 0, true);
+  EXPECT_EQ(ColourAt(20, 100), clSilver);
+  EXPECT_EQ(ColourAt(100, 100), clWhite);
+  EXPECT_EQ(ColourAt(-100, -100), clWhite);
+}
+
 TEST_F(Redraw, AWholeCircleLoopIsFilledFromItsCentre) {
   AddCircle(Cal, -100, 0, 30, "ring");
   IEdgeRoot ring;

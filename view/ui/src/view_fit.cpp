@@ -13,12 +13,14 @@ bool FitViewToBox(TDrowPanel& panel, double minX, double minY, double maxX, doub
   if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h) || !(d > 0)) {
     return false;
   }
-  const double zoom =
-      BoundZoom(std::min(panel.width() / (w * d), panel.height() / (h * d)), kMinZoom, kMaxZoom);
+  // The box the drawing shows in, inside the panel's scroll bars.
+  const int width = panel.DrawBox->width();
+  const int height = panel.DrawBox->height();
+  const double zoom = BoundZoom(std::min(width / (w * d), height / (h * d)), kMinZoom, kMaxZoom);
   panel.SetScall(zoom);
   const double cx = minX + w * 0.5;
   const double cy = maxY - h * 0.5;
-  panel.SetOrigin(TPoint(ClampedPixel(panel.width() / 2 - cx * d * zoom),
-                         ClampedPixel(cy * d * zoom + panel.height() / 2)));
+  panel.SetOrigin(
+      TPoint(ClampedPixel(width / 2 - cx * d * zoom), ClampedPixel(cy * d * zoom + height / 2)));
   return true;
 }

@@ -4,7 +4,7 @@
 #include "view/drow_panel.h"
 
 // Sets the zoom and the origin so that the box minX..maxX, minY..maxY shows whole with its
-// centre at the panel's centre, fitted by its width or its height, whichever fills the panel
-// first. False, with the view unchanged, for a box without width or height or with numbers that
+// centre at the centre of the panel's drawing box, fitted by its width or its height,
+// whichever fills the drawing box first. False, with the view unchanged, for a box without width or height or with numbers that
 // are not finite.
 bool FitViewToBox(TDrowPanel& panel, double minX, double minY, double maxX, double maxY);
