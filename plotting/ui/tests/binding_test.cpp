@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <cstdlib>
 
 #include "drawing_fixtures.h"
 #include "path_tab_fixture.h"
@@ -149,6 +150,9 @@ TEST_F(PathTab, FitShowsTheWholeDrawingAndLeavesAFlatOneAlone) {
     const TPoint centre = PixelOf((b[0] + b[2]) / 2, (b[1] + b[3]) / 2);
     EXPECT_NEAR(centre.x, view->width() / 2, 1);
     EXPECT_NEAR(centre.y, view->height() / 2, 1);
+    // Fitted by its width or by its height: that side fills the view.
+    EXPECT_TRUE(std::abs(high.x - low.x - view->width()) <= 2 ||
+                std::abs(low.y - high.y - view->height()) <= 2);
   }
 }
 
