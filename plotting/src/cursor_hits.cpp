@@ -7,7 +7,7 @@
 
 namespace {
 
-// A point the hit test makes up: no name, kind 1000, numbers -1, z 0.
+// A point the hit test makes up: no name, a point record, numbers -1, z 0.
 LPoint MadePoint(double x, double y) {
   return LPoint(ZeroSnap(x), ZeroSnap(y));
 }
@@ -180,7 +180,7 @@ InfoEntity FindInfoEntity(TCal& cal, const LPoint& cursor, double tolerance) {
   }
   i = FirstIndex(cal.Splines, [&](MSpline& s) { return IsPointOnSpline(s, cursor, tolerance); });
   if (i >= 0) {
-    return {kSplineKind, i};
+    return {kSplineCode, i};
   }
   return {};
 }

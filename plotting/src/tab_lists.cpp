@@ -8,11 +8,13 @@
 PathTabLists BuildPathTabLists(const TCal& cal, const TPlot& plot, bool circles) {
   PathTabLists lists;
   for (int i = 0; i < cal.Points.Count; ++i) {
-    lists.Objects.push_back({std::string(FieldText(cal.Points.Data[i].Name)), 1000, i, false});
+    lists.Objects.push_back(
+        {std::string(FieldText(cal.Points.Data[i].Name)), kPointCode, i, false});
   }
   if (circles) {
     for (int i = 0; i < cal.Circles.Count; ++i) {
-      lists.Objects.push_back({std::string(FieldText(cal.Circles.Data[i].Name)), 1001, i, false});
+      lists.Objects.push_back(
+          {std::string(FieldText(cal.Circles.Data[i].Name)), kCircleCode, i, false});
     }
   }
   for (int i = 0; i < plot.Points.Count; ++i) {

@@ -274,7 +274,7 @@ TEST_F(CursorHits, InformationOfHiddenEntitiesInKindOrder) {
     int Kind, Index;
   } cases[] = {
       {10, 0, kHitPoint, 0},    {15, 5, kHitCircle, 0}, {18, 0, kHitLine, 0},
-      {10, 40, kSplineKind, 0}, {10, 5, 0, -1},         {50, 50, 0, -1},
+      {10, 40, kSplineCode, 0}, {10, 5, 0, -1},         {50, 50, 0, -1},
   };
   for (const auto& c : cases) {
     const InfoEntity found = FindInfoEntity(Cal, Pt(c.X, c.Y), 0.5);

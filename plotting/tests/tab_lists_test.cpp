@@ -29,7 +29,7 @@ TEST_F(TabLists, RowsOfTheThreeLists) {
   const PathTabLists lists = BuildPathTabLists(Cal, Plot, false);
   ASSERT_EQ(lists.Objects.size(), 2u);
   EXPECT_EQ(lists.Objects[1].Name, "p1");
-  EXPECT_EQ(lists.Objects[1].Kind, 1000);
+  EXPECT_EQ(lists.Objects[1].Kind, kPointCode);
   EXPECT_EQ(lists.Objects[1].Index, 1);
   EXPECT_FALSE(lists.Objects[1].Checked);
   EXPECT_EQ(lists.PathPoints, (std::vector<std::string>{"p1", "free"}));
@@ -41,7 +41,7 @@ TEST_F(TabLists, CirclesFollowThePointsAndPathPointsAreCheckedInGeometryMode) {
   const PathTabLists lists = BuildPathTabLists(Cal, Plot, true);
   ASSERT_EQ(lists.Objects.size(), 3u);
   EXPECT_EQ(lists.Objects[2].Name, "c0");
-  EXPECT_EQ(lists.Objects[2].Kind, 1001);
+  EXPECT_EQ(lists.Objects[2].Kind, kCircleCode);
   EXPECT_EQ(lists.Objects[2].Index, 0);
   EXPECT_FALSE(lists.Objects[0].Checked);
   EXPECT_TRUE(lists.Objects[1].Checked);

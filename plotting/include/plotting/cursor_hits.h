@@ -4,13 +4,12 @@
 
 #include "document/document.h"
 #include "plotting/hit_index.h"
+#include "tangrel/record_codes.h"
 
-// Answers of HitTest besides 0 (nothing): the entity kinds' type codes.
-inline constexpr int kHitPoint = 1000;
-inline constexpr int kHitCircle = 1001;
-inline constexpr int kHitLine = 1002;
-// A spline's type code, an answer of FindInfoEntity.
-inline constexpr int kSplineKind = 1009;
+// Answers of HitTest besides 0 (nothing): the record codes of the kinds hit.
+inline constexpr int kHitPoint = kPointCode;
+inline constexpr int kHitCircle = kCircleCode;
+inline constexpr int kHitLine = kLineCode;
 
 // The pick aperture in drawing units: clipwidth screen pixels at the zoom factor, so that the
 // same pixel distance picks at every zoom.
@@ -50,7 +49,7 @@ bool SnapCursor(TCal& cal, HitIndex& index, const SnapRequest& request, LPoint& 
 bool SnapToGrid(LPoint& point, double step);
 
 // The document entity a double click shows: points, circles (on the outline), lines, splines,
-// in this order, hidden ones too. Kind is the entity's type code, 0 when nothing is there.
+// in this order, hidden ones too. Kind is the entity's record code, 0 when nothing is there.
 struct InfoEntity {
   int Kind = 0;
   int Index = -1;

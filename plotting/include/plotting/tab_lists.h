@@ -7,11 +7,12 @@
 #include "document/document.h"
 #include "holes/hole_records.h"
 #include "path/plot.h"
+#include "tangrel/record_codes.h"
 
 // One row of the object list: the name (CP932) of the document point or circle it shows.
 struct ObjectRow {
   std::string Name;
-  int Kind = 1000;  // 1000 a point, 1001 a circle
+  int Kind = kPointCode;  // kPointCode or kCircleCode
   int Index = 0;
   bool Checked = false;
 };

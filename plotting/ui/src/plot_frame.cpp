@@ -17,23 +17,17 @@
 #include "platform_ui/check_list_box.h"
 #include "platform_ui/edit.h"
 #include "platform_ui/status_bar.h"
+#include "platform_ui/tool_button.h"
 #include "view/draw_frame.h"
 
 namespace {
 
-// A tool button showing its caption, or its hint where it has no caption of its own.
-QToolButton* AddButton(QToolBar* bar, const QString& caption, const QString& hint = QString(),
-                       bool check = false) {
-  auto* button = new QToolButton(bar);
+// A tool button showing its caption, with its hint as tool tip.
+QToolButton* AddCaptionedButton(QToolBar* bar, const QString& caption, const QString& hint,
+                                bool check = false) {
+  QToolButton* button = AddToolButton(bar, hint, check);
   button->setText(caption);
-  button->setToolTip(hint.isEmpty() ? caption : hint);
-  button->setCheckable(check);
-  bar->addWidget(button);
   return button;
-}
-
-QToolButton* AddCheckButton(QToolBar* bar, const QString& caption) {
-  return AddButton(bar, caption, QString(), true);
 }
 
 template <typename Control>
@@ -78,63 +72,68 @@ TPlotFrame::~TPlotFrame() {
 
 void TPlotFrame::BuildTopBar() {
   ToolBar1 = new QToolBar(this);
-  ToolButton1 = AddButton(ToolBar1, QString());
-  ToolButton24 = AddButton(ToolBar1, QString());
-  ToolButton17 =
-      AddButton(ToolBar1, QStringLiteral("OpenPass"), QStringLiteral("パスファイルを開く"));
-  ToolButton16 = AddButton(ToolBar1, QStringLiteral("SavePath"), QStringLiteral("パスを保存"));
-  ToolButton3 = AddButton(ToolBar1, QStringLiteral("ﾌﾟﾛｯﾄｱｳﾄ"), QStringLiteral("データを出力"));
+  ToolButton1 = AddToolButton(ToolBar1, QString());
+  ToolButton24 = AddToolButton(ToolBar1, QString());
+  ToolButton17 = AddCaptionedButton(ToolBar1, QStringLiteral("OpenPass"),
+                                    QStringLiteral("パスファイルを開く"));
+  ToolButton16 =
+      AddCaptionedButton(ToolBar1, QStringLiteral("SavePath"), QStringLiteral("パスを保存"));
+  ToolButton3 =
+      AddCaptionedButton(ToolBar1, QStringLiteral("ﾌﾟﾛｯﾄｱｳﾄ"), QStringLiteral("データを出力"));
   ToolBar1->addSeparator();
-  VextralMode = AddButton(ToolBar1, QStringLiteral("ﾅﾝﾀﾞﾁｭｰ"), QStringLiteral("ﾅﾝﾀﾞﾁｭｰ"), true);
-  AraButton = AddButton(ToolBar1, QStringLiteral("AraButton"), QStringLiteral("阿波踊り"), true);
+  VextralMode = AddToolButton(ToolBar1, QStringLiteral("ﾅﾝﾀﾞﾁｭｰ"), true);
+  AraButton =
+      AddCaptionedButton(ToolBar1, QStringLiteral("AraButton"), QStringLiteral("阿波踊り"), true);
   ToolBar1->addSeparator();
-  ToolButton4 = AddButton(ToolBar1, QStringLiteral("BufferClear"), QStringLiteral("クリアー"));
-  ToolButton13 = AddButton(ToolBar1, QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾎﾟｽﾄ"), QStringLiteral("出力の設定"));
+  ToolButton4 =
+      AddCaptionedButton(ToolBar1, QStringLiteral("BufferClear"), QStringLiteral("クリアー"));
+  ToolButton13 =
+      AddCaptionedButton(ToolBar1, QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾎﾟｽﾄ"), QStringLiteral("出力の設定"));
   ComboBox1 = AddControl(ToolBar1, new QComboBox(ToolBar1));
   ComboBox1->setMinimumContentsLength(12);
 
   ToolBar2 = new QToolBar(this);
-  ToolButton8 = AddButton(ToolBar2, QStringLiteral("初期状態"));
-  ToolButton9 = AddButton(ToolBar2, QStringLiteral("拡大"));
-  ToolButton10 = AddButton(ToolBar2, QStringLiteral("縮小"));
-  TBWindowFit = AddButton(ToolBar2, QStringLiteral("フィット"));
-  ToolButton32 = AddButton(ToolBar2, QString());
+  ToolButton8 = AddToolButton(ToolBar2, QStringLiteral("初期状態"));
+  ToolButton9 = AddToolButton(ToolBar2, QStringLiteral("拡大"));
+  ToolButton10 = AddToolButton(ToolBar2, QStringLiteral("縮小"));
+  TBWindowFit = AddToolButton(ToolBar2, QStringLiteral("フィット"));
+  ToolButton32 = AddToolButton(ToolBar2, QString());
 
   ToolBar6 = new QToolBar(this);
-  ToolButton7 = AddButton(ToolBar6, QStringLiteral("選択しているものを消します"));
-  ToolButton22 = AddButton(ToolBar6, QStringLiteral("スタート点変更"));
-  ToolButton21 = AddButton(ToolBar6, QString());
-  ToolButton19 = AddButton(ToolBar6, QString());
-  ToolButton20 = AddButton(ToolBar6, QString());
-  ToolButton14 = AddButton(ToolBar6, QString());
+  ToolButton7 = AddToolButton(ToolBar6, QStringLiteral("選択しているものを消します"));
+  ToolButton22 = AddToolButton(ToolBar6, QStringLiteral("スタート点変更"));
+  ToolButton21 = AddToolButton(ToolBar6, QString());
+  ToolButton19 = AddToolButton(ToolBar6, QString());
+  ToolButton20 = AddToolButton(ToolBar6, QString());
+  ToolButton14 = AddToolButton(ToolBar6, QString());
 }
 
 void TPlotFrame::BuildToolBar3() {
   ToolBar3 = new QToolBar(this);
-  TBPointMake = AddButton(ToolBar3, QStringLiteral("点追加"));
-  PointMakeOnMouse = AddCheckButton(ToolBar3, QStringLiteral("ｶｰｿﾙに点"));
-  PointMakeLineCross = AddCheckButton(ToolBar3, QStringLiteral("線と線の交点を作る"));
-  PointMakeLineSS = AddCheckButton(ToolBar3, QStringLiteral("線と線の交点を作る(選択方式)"));
-  PointMakeSpp = AddCheckButton(ToolBar3, QStringLiteral("線上に点を作成"));
-  PointMakeSlp = AddCheckButton(ToolBar3, QStringLiteral("直行上の点"));
-  PointMakeOnCircle = AddCheckButton(ToolBar3, QStringLiteral("PointMakeOnCircle"));
-  PointMakeOnLineX = AddCheckButton(ToolBar3, QStringLiteral("PointMakeOnLineX"));
-  PointMakeOnLineY = AddCheckButton(ToolBar3, QStringLiteral("PointMakeOnLineY"));
-  LineMakeSd = AddCheckButton(ToolBar3, QStringLiteral("線の平行移動線"));
-  LineMakeSl = AddCheckButton(ToolBar3, QStringLiteral("直行線"));
-  ChanferMake = AddCheckButton(ToolBar3, QStringLiteral("面取り"));
-  SLpp = AddCheckButton(ToolBar3, QStringLiteral("線分の端点"));
-  COrg = AddCheckButton(ToolBar3, QStringLiteral("円の中心点"));
+  TBPointMake = AddToolButton(ToolBar3, QStringLiteral("点追加"));
+  PointMakeOnMouse = AddToolButton(ToolBar3, QStringLiteral("ｶｰｿﾙに点"), true);
+  PointMakeLineCross = AddToolButton(ToolBar3, QStringLiteral("線と線の交点を作る"), true);
+  PointMakeLineSS = AddToolButton(ToolBar3, QStringLiteral("線と線の交点を作る(選択方式)"), true);
+  PointMakeSpp = AddToolButton(ToolBar3, QStringLiteral("線上に点を作成"), true);
+  PointMakeSlp = AddToolButton(ToolBar3, QStringLiteral("直行上の点"), true);
+  PointMakeOnCircle = AddToolButton(ToolBar3, QStringLiteral("PointMakeOnCircle"), true);
+  PointMakeOnLineX = AddToolButton(ToolBar3, QStringLiteral("PointMakeOnLineX"), true);
+  PointMakeOnLineY = AddToolButton(ToolBar3, QStringLiteral("PointMakeOnLineY"), true);
+  LineMakeSd = AddToolButton(ToolBar3, QStringLiteral("線の平行移動線"), true);
+  LineMakeSl = AddToolButton(ToolBar3, QStringLiteral("直行線"), true);
+  ChanferMake = AddToolButton(ToolBar3, QStringLiteral("面取り"), true);
+  SLpp = AddToolButton(ToolBar3, QStringLiteral("線分の端点"), true);
+  COrg = AddToolButton(ToolBar3, QStringLiteral("円の中心点"), true);
   ToolBar3->addSeparator();
-  LineExtend = AddCheckButton(ToolBar3, QStringLiteral("線の継ぎ足し"));
+  LineExtend = AddToolButton(ToolBar3, QStringLiteral("線の継ぎ足し"), true);
   MPClip = AddControl(ToolBar3, new QCheckBox(QStringLiteral("OnObj"), ToolBar3),
                       QStringLiteral("ｵﾌﾞｼﾞｪｸﾄ上"));
   MClip = AddControl(ToolBar3, new QCheckBox(QStringLiteral("MouseClip"), ToolBar3),
                      QStringLiteral("隣の数字ずつで動かす"));
   Edit1 = AddEdit(ToolBar3, new TEdit(ToolBar3), QStringLiteral("マウスの動く間隔"));
-  CircleClip = AddCheckButton(ToolBar3, QStringLiteral("円も選択"));
-  LineNoTrim = AddCheckButton(ToolBar3, QStringLiteral("一時的に無限線"));
-  TBLinePoint = AddButton(ToolBar3, QStringLiteral("すべての線分の端点を追加"));
+  CircleClip = AddToolButton(ToolBar3, QStringLiteral("円も選択"), true);
+  LineNoTrim = AddToolButton(ToolBar3, QStringLiteral("一時的に無限線"), true);
+  TBLinePoint = AddToolButton(ToolBar3, QStringLiteral("すべての線分の端点を追加"));
 }
 
 void TPlotFrame::BuildToolBar5() {
@@ -153,25 +152,25 @@ void TPlotFrame::BuildToolBar5() {
   YPlus = AddControl(ToolBar5, new QCheckBox(QStringLiteral("YPlus"), ToolBar5));
   YPlus->setChecked(true);
   ToolBar5->addSeparator();
-  TBOffset = AddCheckButton(ToolBar5, QStringLiteral("径補正"));
-  TBRappid = AddCheckButton(ToolBar5, QStringLiteral("早送り"));
-  TBZMove = AddCheckButton(ToolBar5, QStringLiteral("Z軸移動"));
-  TBAprochR = AddCheckButton(ToolBar5, QStringLiteral("アプローチ"));
-  TBAprochL = AddCheckButton(ToolBar5, QStringLiteral("直線アプローチ"));
+  TBOffset = AddToolButton(ToolBar5, QStringLiteral("径補正"), true);
+  TBRappid = AddToolButton(ToolBar5, QStringLiteral("早送り"), true);
+  TBZMove = AddToolButton(ToolBar5, QStringLiteral("Z軸移動"), true);
+  TBAprochR = AddToolButton(ToolBar5, QStringLiteral("アプローチ"), true);
+  TBAprochL = AddToolButton(ToolBar5, QStringLiteral("直線アプローチ"), true);
   Edit5 = AddEdit(ToolBar5, new QLineEdit(ToolBar5));
   ToolBar5->addSeparator();
-  TBFindEdgeMode = AddCheckButton(ToolBar5, QStringLiteral("エッジ選択モード"));
-  TB_NomChangeRoots = AddCheckButton(ToolBar5, QStringLiteral("エッジの点の順番変え"));
-  TBPocketPassMake = AddButton(ToolBar5, QStringLiteral("ポケット"));
-  TorokoidPassBuild = AddButton(ToolBar5, QStringLiteral("トロコイドパス"));
-  VectorTextBuild = AddCheckButton(ToolBar5, QStringLiteral("線文字"));
-  TextToVectorTextBuild = AddCheckButton(ToolBar5, QStringLiteral("文字を線文字にする"));
+  TBFindEdgeMode = AddToolButton(ToolBar5, QStringLiteral("エッジ選択モード"), true);
+  TB_NomChangeRoots = AddToolButton(ToolBar5, QStringLiteral("エッジの点の順番変え"), true);
+  TBPocketPassMake = AddToolButton(ToolBar5, QStringLiteral("ポケット"));
+  TorokoidPassBuild = AddToolButton(ToolBar5, QStringLiteral("トロコイドパス"));
+  VectorTextBuild = AddToolButton(ToolBar5, QStringLiteral("線文字"), true);
+  TextToVectorTextBuild = AddToolButton(ToolBar5, QStringLiteral("文字を線文字にする"), true);
   ToolBar5->hide();
 }
 
 void TPlotFrame::BuildToolBar4AndTBText() {
   ToolBar4 = new QToolBar(this);
-  MouseDraw = AddCheckButton(ToolBar4, QStringLiteral("マニュアルモード"));
+  MouseDraw = AddToolButton(ToolBar4, QStringLiteral("マニュアルモード"), true);
   Label2 = AddControl(ToolBar4, new QLabel(QStringLiteral("DIa"), ToolBar4));
   Edit2 = AddEdit(ToolBar4, new TEdit(ToolBar4));
   NotOver = AddControl(ToolBar4, new QCheckBox(QStringLiteral("NotOver"), ToolBar4));

@@ -6,6 +6,7 @@
 #include "platform_ui/color.h"
 #include "platform_ui/text_convert.h"
 #include "plotting_ui/plot_frame.h"
+#include "tangrel/record_codes.h"
 #include "view/draw_frame.h"
 
 namespace {
@@ -32,9 +33,9 @@ void TPlotFrame::listClick(QObject* sender) {
   if (sender == olist && row < static_cast<int>(ObjectMap.size())) {
     panel->SetColor(kObjectColor);
     const auto [kind, index] = ObjectMap[row];
-    if (kind == 1000 && index < NowCal->Points.Count) {
+    if (kind == kPointCode && index < NowCal->Points.Count) {
       DrawPoint(NowCal->Points.Data[index]);
-    } else if (kind == 1001 && index < NowCal->Circles.Count) {
+    } else if (kind == kCircleCode && index < NowCal->Circles.Count) {
       DrawMCircle(NowCal->Circles.Data[index]);
     }
   } else if (sender == blist && row < NowPlot->Points.Count) {
@@ -57,9 +58,9 @@ void TPlotFrame::listDblClick(QObject* sender) {
     ShowTrimForm(NowPlot->Path.Lines.Data[row]);
   } else if (sender == olist && row < static_cast<int>(ObjectMap.size())) {
     const auto [kind, index] = ObjectMap[row];
-    if (kind == 1000 && index < NowCal->Points.Count && ShowPointInfo) {
+    if (kind == kPointCode && index < NowCal->Points.Count && ShowPointInfo) {
       ShowPointInfo(NowCal->Points.Data[index]);
-    } else if (kind == 1001 && index < NowCal->Circles.Count && ShowCircleInfo) {
+    } else if (kind == kCircleCode && index < NowCal->Circles.Count && ShowCircleInfo) {
       ShowCircleInfo(NowCal->Circles.Data[index]);
     }
   } else if (sender == blist && row < NowPlot->Points.Count && ShowPointInfo) {
@@ -97,7 +98,7 @@ void TPlotFrame::PointBill(QObject*) {
     return;
   }
   olist->AddItem(ToUnicode(NowCal->Points.Data[NowCal->Points.Count - 1].Name));
-  ObjectMap.emplace_back(1000, NowCal->Points.Count - 1);
+  ObjectMap.emplace_back(kPointCode, NowCal->Points.Count - 1);
   if (PushCalHistory) {
     PushCalHistory();
   }

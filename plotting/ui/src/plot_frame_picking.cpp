@@ -60,7 +60,7 @@ void TPlotFrame::ShowEntityInfo() {
     ShowCircleInfo(NowCal->Circles.Data[entity.Index]);
   } else if (entity.Kind == kHitLine && ShowLineInfo) {
     ShowLineInfo(NowCal->Lines.Data[entity.Index]);
-  } else if (entity.Kind == kSplineKind && ShowSplineInfo) {
+  } else if (entity.Kind == kSplineCode && ShowSplineInfo) {
     MSpline& spline = NowCal->Splines.Data[entity.Index];
     if (ShowSplineInfo(*NowCal, spline) == 1) {
       spline.Points.Ready = 0;

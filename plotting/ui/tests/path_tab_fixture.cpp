@@ -18,10 +18,6 @@ PathTab::PathTab() {
   QApplication::processEvents();
 }
 
-PathTab::~PathTab() {
-  SysSetting = Saved;
-}
-
 void PathTab::Bind() {
   Frame.InitFromData(&Cal, &Now, &Stock, &Offset, &Work);
   QApplication::processEvents();

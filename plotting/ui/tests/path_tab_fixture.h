@@ -12,13 +12,11 @@
 #include "platform_ui/scripted_dialog_host.h"
 #include "plotting_ui/plot_frame.h"
 #include "settings/setting.h"
-#include "test_support/process_settings.h"
-#include "test_support/temp_folder.h"
+#include "test_support/settings_sandbox.h"
 
 class PathTab : public testing::Test {
  protected:
   PathTab();
-  ~PathTab() override;
 
   // Binds the tab; it enters Trim mode.
   void Bind();
@@ -37,11 +35,9 @@ class PathTab : public testing::Test {
   // A block of the current path with a label.
   void AddBlock(const TRIMLINE& block, const char* label);
 
-  TempFolder Settings;
-  ScopedEnv Config{"XDG_CONFIG_HOME", Settings.Path().c_str()};
+  SettingsSandbox Settings;
   TScriptedDialogHost Host;
   ScopedDialogHost Installed{Host};
-  Setting Saved = SysSetting;
   TCal Cal;
   TPlot Now;
   TPlot Stock;

@@ -142,7 +142,8 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
 
   // The drawing coordinates of MousePos.
   LPoint CursorPoint() const;
-  // The object under MousePos (1000, 1001, 1002) with point moved onto it; 0 for none.
+  // The object under MousePos (a point, circle or line code) with point moved onto it; 0 for
+  // none.
   int HitTest(LPoint& point);
   bool SnapCursor(LPoint& point);
   void ShowEntityInfo();
@@ -289,7 +290,7 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   EdgeSearchState EdgeSearch;
   // Entry i of ComboBox1 shows machining ToolMap[i].
   std::vector<int> ToolMap;
-  // Entry i of olist shows the point (1000) or circle (1001) of this kind and index.
+  // Entry i of olist shows the point or circle of this record code and index.
   std::vector<std::pair<int, int>> ObjectMap;
   // The grid of the hit test; it follows added and removed entities by itself and is rebuilt
   // at every binding and refresh, which follow every change of the drawing.
