@@ -1,11 +1,13 @@
 // Reading a DXF drawing of 100,000 LINE entities (about 16 MB), beside counting its lines.
 // The file stays in the temporary folder as bench_dxf_lines.dxf so that other tools (wc -l) can
-// be timed on the same bytes.
+// be timed on the same bytes. Reading drawings of 10,000 and 100,000 circles with the document's
+// default import option, which registers each centre as a document point, and without it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "document/document.h"
@@ -16,25 +18,33 @@ namespace {
 
 constexpr int kLines = 100000;
 
-// LINE entities as a release 2000 writer puts them: handle, owner, subclasses, layer, 3D ends.
-std::string WriteDrawing() {
-  std::string path = (std::filesystem::temp_directory_path() / "bench_dxf_lines.dxf").string();
+// An ENTITIES section of n entities, entity(i) giving the pairs of the i-th, written to name in
+// the temporary folder; the path, or empty when it cannot be written.
+template <typename Entity>
+std::string WriteEntities(const std::string& name, int n, Entity entity) {
+  std::string path = (std::filesystem::temp_directory_path() / name).string();
   FILE* file = fopen(path.c_str(), "wb");
   if (file == nullptr) {
     return "";
   }
   fputs("  0\nSECTION\n  2\nENTITIES\n", file);
-  for (int i = 0; i < kLines; ++i) {
-    double x = (i % 1000) * 123.456789;
-    double y = (i / 1000) * 234.567891;
-    std::string entity = FormatText(
-        "  0\nLINE\n  5\n%X\n330\n1F\n100\nAcDbEntity\n  8\nOUTLINE\n100\nAcDbLine\n"
-        " 10\n%.7f\n 20\n%.7f\n 30\n0.0\n 11\n%.7f\n 21\n%.7f\n 31\n0.0\n",
-        0x100 + i, x, y, x + 10.5, y + 7.25);
-    fputs(entity.c_str(), file);
+  for (int i = 0; i < n; ++i) {
+    fputs(entity(i).c_str(), file);
   }
   fputs("  0\nENDSEC\n  0\nEOF\n", file);
   return fclose(file) == 0 ? path : "";
+}
+
+// LINE entities as a release 2000 writer puts them: handle, owner, subclasses, layer, 3D ends.
+std::string WriteDrawing() {
+  return WriteEntities("bench_dxf_lines.dxf", kLines, [](int i) {
+    double x = (i % 1000) * 123.456789;
+    double y = (i / 1000) * 234.567891;
+    return FormatText(
+        "  0\nLINE\n  5\n%X\n330\n1F\n100\nAcDbEntity\n  8\nOUTLINE\n100\nAcDbLine\n"
+        " 10\n%.7f\n 20\n%.7f\n 30\n0.0\n 11\n%.7f\n 21\n%.7f\n 31\n0.0\n",
+        0x100 + i, x, y, x + 10.5, y + 7.25);
+  });
 }
 
 const std::string& DrawingPath() {
@@ -62,6 +72,45 @@ void BM_ReadDxfLines(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));
 }
 BENCHMARK(BM_ReadDxfLines)->Unit(benchmark::kMillisecond);
+
+// n CIRCLE entities on a grid of distinct centres.
+std::string WriteCircles(int n) {
+  return WriteEntities(FormatText("bench_dxf_circles_%d.dxf", n), n, [](int i) {
+    return FormatText("  0\nCIRCLE\n  8\nHOLES\n 10\n%.3f\n 20\n%.3f\n 40\n2.5\n",
+                      (i % 1000) * 12.5, (i / 1000) * 12.5);
+  });
+}
+
+// Arguments: the number of circles, and the import option (1, the document's default: centres
+// registered as points; 0: none).
+void BM_ReadDxfCirclePoints(benchmark::State& state) {
+  static std::map<int, std::string> paths;
+  const int n = static_cast<int>(state.range(0));
+  const int option = static_cast<int>(state.range(1));
+  if (paths.count(n) == 0) {
+    paths[n] = WriteCircles(n);
+  }
+  const std::string& path = paths[n];
+  if (path.empty()) {
+    state.SkipWithError("cannot write the drawing");
+    return;
+  }
+  for (auto _ : state) {
+    TCal doc;
+    TDxfFile reader;
+    reader.Target = &doc;
+    reader.Option = option;
+    benchmark::DoNotOptimize(ReadDxf(&reader, path.c_str()));
+    if (doc.Points.Count != (option != 0 ? n : 0)) {
+      state.SkipWithError("points missing");
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_ReadDxfCirclePoints)
+    ->ArgNames({"circles", "option"})
+    ->ArgsProduct({{10000, 100000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 // What wc -l does: read the bytes and count the line feeds.
 void BM_CountLines(benchmark::State& state) {

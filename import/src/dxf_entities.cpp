@@ -173,19 +173,3 @@ int ReadDxfText(TDxfFile* reader, MText& text) {
     }
   });
 }
-
-void AddDxfPointOnce(TDxfFile* reader, const LPoint& p) {
-  if (reader->Option == 0) {
-    return;
-  }
-  TCal& doc = *reader->Target;
-  for (int i = 0; i < doc.Points.Count; ++i) {
-    const MPoint& q = doc.Points.Data[i];
-    if (SamePoint(q, p)) {
-      return;
-    }
-  }
-  MPoint point;
-  AssignPoint(point, p);
-  doc.RegisterPoint(point);
-}

@@ -152,6 +152,7 @@ void ResetReader(TDxfFile* reader) {
   reader->Line.clear();
   reader->Ended = false;
   reader->Utf8 = false;
+  reader->PointCells = DxfPointCells();
 }
 
 // The end steps, once the file is read. The inserts and dimensions are expanded before the

@@ -218,6 +218,37 @@ TEST(DxfFrame, OptionsRegisterPointsOnceEach) {
   EXPECT_DOUBLE_EQ(doc.Points.Data[2].y, 7.0);
 }
 
+// Points within 1e-8 of each other are one point, wherever they lie: across the cells that
+// points are looked up in, and among the points the document held before the read.
+TEST(DxfFrame, RegisteredPointsAreFoundAgainWhereverTheyLie) {
+  auto circleAt = [](const char* x, const char* y) {
+    return DxfPairs({{0, "CIRCLE"}, {10, x}, {20, y}, {40, "1.0"}});
+  };
+  struct Case {
+    const char* what;
+    std::string circles;
+    int points;  // with the document's own point at (7, 8)
+  } cases[] = {
+      {"either side of a cell border", circleAt("0.000999996", "3") + circleAt("0.001000004", "3"),
+       2},
+      {"either side in y too",
+       circleAt("-0.002000001", "-0.000999999") + circleAt("-0.001999999", "-0.001000001"), 2},
+      {"2e-8 apart", circleAt("10", "10") + circleAt("10.00000002", "10"), 3},
+      {"far out, where cells are shared", circleAt("1e13", "0") + circleAt("2e13", "0"), 3},
+      {"at the document's own point", circleAt("7", "8.000000001"), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TCal doc;
+    MPoint own;
+    own.x = 7;
+    own.y = 8;
+    ASSERT_TRUE(doc.RegisterPoint(own));
+    ASSERT_EQ(ReadDxfString(doc, DxfEntities(c.circles), 1), 1);
+    EXPECT_EQ(doc.Points.Count, c.points);
+  }
+}
+
 TEST(DxfFrame, EntitiesAreNamedInTheirGroup) {
   TCal doc;
   ReadDxfString(doc, DxfEntities(kLine + kLine));

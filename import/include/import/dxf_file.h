@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "document/document.h"
 #include "document/group.h"
@@ -165,6 +167,14 @@ constexpr size_t kDxfCopyBudget = size_t{512} << 20;
 // very many viewports over a large model is mapped up to there instead of taking hours.
 constexpr size_t kDxfPortScanBudget = size_t{100} << 20;
 
+// The target document's points by the grid cell they lie in, so that a point already registered
+// is found without looking at every point.
+struct DxfPointCells {
+  std::unordered_map<uint64_t, int> First;  // cell -> index of its last entered document point
+  std::vector<int> Next;                    // document point -> the one entered before it in its
+                                            // cell, -1 none; one entry per point entered so far
+};
+
 // Reads one DXF file into a document: build, set Target and the options, call ReadDxf once.
 // Its lists and the file are released with it.
 class TDxfFile {
@@ -198,6 +208,7 @@ class TDxfFile {
   int Option = 1;     // bit 1: circle and arc points, bit 2: line end points, bit 4: block points
   int PaperLoad = 0;  // maps paper-space viewports
   int AllBlocks = 0;  // adds the blocks nothing placed
+  DxfPointCells PointCells;
   size_t CopyBudget = kDxfCopyBudget;          // bytes the block copies of one read may still take
   size_t PortScanBudget = kDxfPortScanBudget;  // records the port groups may still look at
 };
