@@ -7,11 +7,11 @@ namespace {
 
 constexpr int kColorByLayer = 256;
 
-bool IsHexDigit(char c) {
+}  // namespace
+
+bool IsDxfHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
-
-}  // namespace
 
 int ParseDxfHandle(const char* text) {
   while (*text == ' ') {
@@ -19,7 +19,7 @@ int ParseDxfHandle(const char* text) {
   }
   long long value = 0;
   int digits = 0;
-  for (; IsHexDigit(*text); ++text, ++digits) {
+  for (; IsDxfHexDigit(*text); ++text, ++digits) {
     if (value > 0x7FFFFFFF) {
       return 0;
     }

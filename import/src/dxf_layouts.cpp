@@ -7,16 +7,6 @@
 
 namespace {
 
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    }
-  }
-  return upper;
-}
-
 bool IsModelSpaceName(std::string_view upper) {
   return upper == "*MODEL_SPACE";
 }
@@ -129,7 +119,7 @@ int CollectLayoutBlocks(TDxfFile* reader) {
     if (block.Owner != 0) {
       block.Handle = block.Owner;
     }
-    std::string upper = UpperCase(FieldText(block.Name));
+    std::string upper = DxfUpperCase(FieldText(block.Name));
     if (IsModelSpaceName(upper) && model < 0) {
       model = i;
     } else if (IsModelSpaceName(upper) || IsPaperSpaceName(upper)) {

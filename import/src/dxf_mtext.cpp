@@ -1,5 +1,6 @@
 // MTEXT entities: the whole text, its control codes, its braced group and its placement.
 #include <cmath>
+#include <vector>
 
 #include "dxf_reader.h"
 #include "platform/encoding.h"
@@ -8,55 +9,117 @@
 
 namespace {
 
-// Byte offset of the first occurrence of pattern (ASCII) at or after from that starts a
-// character, so that the second byte of a Shift_JIS character is never taken for a code;
+// Codes whose argument runs up to and including the next ";", and codes without argument: both
+// only format the text.
+constexpr std::string_view kArgumentCodes = "ACcHWQTfFp";
+constexpr std::string_view kSwitchCodes = "LlOoKk";
+// The escapes that SplitMTextBraces resolves once it has found the braced group.
+constexpr std::string_view kEscaped = "\\{}";
+
+bool IsLeadByteAt(std::string_view text, size_t i) {
+  return IsSjisLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
+}
+
+// Offset after the ";" that ends the argument of the code at at (or the end of the text).
+size_t ArgumentEnd(std::string_view text, size_t at) {
+  size_t end = FindDxfCode(text, ";", at + 2);
+  return end == std::string_view::npos ? text.size() : end + 1;
+}
+
+// The argument of the first relative height code ("\H0.7x;") at the top level of the braced
+// group that opens at open, "0.7x"; empty when the group has none or is never closed.
+std::string GroupHeight(std::string_view text, size_t open) {
+  std::string height;
+  int depth = 0;
+  for (size_t i = open + 1; i < text.size();) {
+    char c = text[i];
+    if (IsLeadByteAt(text, i)) {
+      i += 2;
+    } else if (c == '{' || c == '}') {
+      depth += c == '{' ? 1 : -1;
+      if (depth < 0) {
+        return height;
+      }
+      ++i;
+    } else if (c == '\\' && i + 1 < text.size()) {
+      size_t end = text[i + 1] == 'H' ? ArgumentEnd(text, i) : i + 2;
+      std::string_view argument = text.substr(i + 2, end - i - 3);
+      if (depth == 0 && height.empty() && text[end - 1] == ';' && !argument.empty() &&
+          argument.back() == 'x') {
+        height = argument;
+      }
+      i = end;
+    } else {
+      ++i;
+    }
+  }
+  return "";
+}
+
+// "\S a^b;", "\S a/b;" and "\S a#b;" at at become "a/b"; the offset after the code.
+size_t AppendStack(std::string_view text, size_t at, std::string& out) {
+  size_t end = ArgumentEnd(text, at);
+  std::string stack(text.substr(at + 2, end - at - 2 - (text[end - 1] == ';' ? 1 : 0)));
+  for (std::string_view separator : {"^", "#"}) {
+    size_t found = FindDxfCode(stack, separator);
+    if (found != std::string::npos) {
+      stack[found] = '/';
+    }
+  }
+  TranslateMTextCodes(stack);
+  out += stack;
+  return end;
+}
+
+// Translates the code at at (a backslash and what follows it); the offset after it.
+size_t AppendCode(std::string_view text, size_t at, std::string& out) {
+  char code = text[at + 1];
+  if (kEscaped.find(code) != std::string_view::npos || code == 'P') {
+    out.append(text, at, 2);
+    return at + 2;
+  }
+  if (code == '~') {
+    out += ' ';
+    return at + 2;
+  }
+  if (code == 'U' && text.compare(at, 3, "\\U+") == 0) {
+    return AppendDxfCodePoint(text, at, out);
+  }
+  if (code == 'S') {
+    return AppendStack(text, at, out);
+  }
+  if (kArgumentCodes.find(code) != std::string_view::npos) {
+    return ArgumentEnd(text, at);
+  }
+  if (kSwitchCodes.find(code) != std::string_view::npos) {
+    return at + 2;
+  }
+  out += '\\';
+  return at + 1;
+}
+
+// Offset of the first brace (ASCII) at or after from that starts a character and is no escape;
 // npos when there is none.
-size_t FindCode(std::string_view text, std::string_view pattern, size_t from = 0) {
+size_t FindBrace(std::string_view text, char brace, size_t from = 0) {
   for (size_t i = from; i < text.size();) {
-    if (text.compare(i, pattern.size(), pattern) == 0) {
+    if (text[i] == brace) {
       return i;
     }
-    i += IsSjisLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    i += IsLeadByteAt(text, i) || (text[i] == '\\' && i + 1 < text.size()) ? 2 : 1;
   }
   return std::string_view::npos;
 }
 
-const std::string& CodePointText(std::string_view digits) {
-  static const struct {
-    const char* digits;
-    std::string text;
-  } kCodePoints[] = {
-      {"00D7", "x"},
-      {"00B0", Utf8ToCp932("°")},
-      {"00B1", Utf8ToCp932("±")},
-      {"2205", Utf8ToCp932("Φ")},
-      {"2261", Utf8ToCp932("≒")},
-      {"2260", Utf8ToCp932("≠")},
-  };
-  static const std::string kUnknown = "?";
-  for (const auto& point : kCodePoints) {
-    if (digits == point.digits) {
-      return point.text;
+// "\\", "\{" and "\}" become their characters.
+void ResolveEscapes(std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    size_t width = IsLeadByteAt(text, i) ? 2 : 1;
+    if (text[i] == '\\' && i + 1 < text.size() && kEscaped.find(text[i + 1]) != std::string::npos) {
+      ++i;
     }
-  }
-  return kUnknown;
-}
-
-// Replaces every occurrence of code, with the tail bytes after it, by what replace gives for the
-// tail.
-template <typename Replace>
-void ReplaceCodes(std::string& text, std::string_view code, size_t tail, Replace replace) {
-  size_t at = FindCode(text, code);
-  if (at == std::string::npos) {
-    return;
-  }
-  std::string out = text.substr(0, at);
-  while (at != std::string::npos) {
-    size_t end = std::min(text.size(), at + code.size() + tail);
-    out += replace(std::string_view(text).substr(at + code.size(), end - at - code.size()));
-    size_t next = FindCode(text, code, end);
-    out.append(text, end, (next == std::string::npos ? text.size() : next) - end);
-    at = next;
+    out.append(text, i, width);
+    i += width;
   }
   text = std::move(out);
 }
@@ -86,39 +149,64 @@ void ShiftByAttachment(MText& text, int k, double width, double height) {
 
 void TranslateMTextCodes(std::string& text) {
   static const std::string kPlusMinus = Utf8ToCp932("±");
-  size_t alignment = FindCode(text, "\\A");
-  if (alignment != std::string::npos) {
-    text.erase(alignment, 4);
+  std::string out;
+  std::vector<bool> groups;  // for each open brace: whether it opens the group kept for its height
+  bool kept = false;
+  for (size_t i = 0; i < text.size();) {
+    char c = text[i];
+    if (IsLeadByteAt(text, i)) {
+      out.append(text, i, 2);
+      i += 2;
+    } else if (c == '\\' && i + 1 < text.size()) {
+      i = AppendCode(text, i, out);
+    } else if (c == '{') {
+      std::string height = kept || !groups.empty() ? "" : GroupHeight(text, i);
+      kept = kept || !height.empty();
+      groups.push_back(!height.empty());
+      out += height.empty() ? "" : "{\\H" + height + ";";
+      ++i;
+    } else if (c == '}') {
+      if (!groups.empty() && groups.back()) {
+        out += '}';
+      }
+      if (!groups.empty()) {
+        groups.pop_back();
+      }
+      ++i;
+    } else if (text.compare(i, 3, "%%P") == 0) {
+      out += kPlusMinus;
+      i += 3;
+    } else {
+      out += c;
+      ++i;
+    }
   }
-  ReplaceCodes(text, "\\U+", 4, CodePointText);
-  ReplaceCodes(text, "%%P", 0, [](std::string_view) { return kPlusMinus; });
+  text = std::move(out);
 }
 
 double SplitMTextBraces(std::string& s1, std::string& s2) {
-  size_t open = FindCode(s1, "{");
-  size_t close = FindCode(s1, "}");
-  if (open == std::string::npos || close == std::string::npos) {
-    return -1;
-  }
-  if (close > open) {
-    s2 = s1.substr(open + 1, close - open - 1);
-    s1.erase(open, close - open + 1);
-  } else {
-    s2.clear();
-  }
-  size_t height = FindCode(s2, "\\H");
-  if (height == std::string::npos) {
-    return 1.0;
-  }
-  size_t end = FindCode(s2, "x;", height + 2);
-  if (end == std::string::npos) {
-    return 1.0;
-  }
-  double factor = 1.0;
-  if (!ParseDouble(std::string_view(s2).substr(height + 2, end - height - 2), factor)) {
+  double factor = -1;
+  size_t open = FindBrace(s1, '{');
+  size_t close = FindBrace(s1, '}');
+  if (open != std::string::npos && close != std::string::npos) {
     factor = 1.0;
+    if (close > open) {
+      s2 = s1.substr(open + 1, close - open - 1);
+      s1.erase(open, close - open + 1);
+    } else {
+      s2.clear();
+    }
+    size_t height = FindDxfCode(s2, "\\H");
+    size_t end = height == std::string::npos ? height : FindDxfCode(s2, "x;", height + 2);
+    if (end != std::string::npos) {
+      if (!ParseDouble(std::string_view(s2).substr(height + 2, end - height - 2), factor)) {
+        factor = 1.0;
+      }
+      s2.erase(height, end + 2 - height);
+    }
   }
-  s2.erase(height, end + 2 - height);
+  ResolveEscapes(s1);
+  ResolveEscapes(s2);
   return factor;
 }
 
@@ -166,7 +254,7 @@ int ReadDxfMText(TDxfFile* reader, MText& text) {
     }
   });
   // The pieces are joined before conversion: a piece may end inside a character.
-  std::string whole = DxfText(reader, chunks + last);
+  std::string whole = DxfCodePageText(reader, chunks + last);
   TranslateMTextCodes(whole);
   if (fromDirection) {
     text.Angle = DirectionAngle(dx, dy);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "dxf_reader.h"
-#include "platform/encoding.h"
 
 namespace {
 
@@ -44,15 +43,6 @@ std::string_view NumberText(const std::string& line) {
     text.remove_prefix(1);
   }
   return text;
-}
-
-bool IsAscii(std::string_view text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      return false;
-    }
-  }
-  return true;
 }
 
 bool EndDxfPairs(TDxfFile* reader) {
@@ -111,15 +101,4 @@ double DxfDouble(const TDxfFile* reader) {
     return 0;
   }
   return value;
-}
-
-std::string DxfText(const TDxfFile* reader) {
-  return DxfText(reader, reader->Line);
-}
-
-std::string DxfText(const TDxfFile* reader, const std::string& raw) {
-  if (!reader->Utf8 || IsAscii(raw)) {
-    return raw;
-  }
-  return Utf8ToCp932(raw);
 }

@@ -6,8 +6,6 @@ namespace {
 
 constexpr char kBinarySentinel[] = "AutoCAD Binary DXF";
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
-// Files of release 2007 (AC1021) and later hold their texts in UTF-8.
-constexpr char kFirstUtf8Release[] = "AC1021";
 
 enum DxfSection { kNoSection = 0, kEntities, kBlocks, kTables, kHeader, kClasses, kObjects };
 
@@ -37,22 +35,42 @@ bool ReadFirstPair(TDxfFile* reader, bool& binary) {
   return ReadDxfPairAfter(reader, first);
 }
 
-// Reads a section that the reader passes over up to its ENDSEC; the HEADER tells the release.
+// The header variables that tell how the file's texts are written.
+struct TextVariables {
+  std::string release;   // $ACADVER
+  std::string codePage;  // $DWGCODEPAGE
+  std::string* reading = nullptr;
+  bool seen = false;
+
+  // Takes the current pair when it names one of the variables or gives its value.
+  void Take(const TDxfFile* reader) {
+    if (reading != nullptr && (reader->Code == 1 || reader->Code == 3)) {
+      *reading = reader->Line;
+      seen = true;
+    }
+    reading = nullptr;
+    if (reader->Code == 9) {
+      reading = reader->Line == "$ACADVER"       ? &release
+                : reader->Line == "$DWGCODEPAGE" ? &codePage
+                                                 : nullptr;
+    }
+  }
+};
+
+// Reads a section that the reader passes over up to its ENDSEC; the HEADER tells the release
+// and the code page of the texts.
 void SkipDxfSection(TDxfFile* reader) {
-  bool release = false;
-  while (ReadDxfPair(reader)) {
-    if (IsDxfItem(reader, "ENDSEC")) {
-      reader->Section = kNoSection;
-      ReadDxfPair(reader);
-      return;
-    }
-    if (IsDxfItem(reader, "SECTION") || IsDxfItem(reader, "EOF")) {
-      return;
-    }
-    if (release && reader->Code == 1) {
-      reader->Utf8 = reader->Line >= kFirstUtf8Release;
-    }
-    release = reader->Code == 9 && reader->Line == "$ACADVER";
+  TextVariables variables;
+  while (ReadDxfPair(reader) && !IsDxfItem(reader, "SECTION") && !IsDxfItem(reader, "EOF") &&
+         !IsDxfItem(reader, "ENDSEC")) {
+    variables.Take(reader);
+  }
+  if (variables.seen) {
+    reader->TextCharset = DxfTextCharset(variables.release, variables.codePage);
+  }
+  if (IsDxfItem(reader, "ENDSEC")) {
+    reader->Section = kNoSection;
+    ReadDxfPair(reader);
   }
 }
 
@@ -151,7 +169,7 @@ void ResetReader(TDxfFile* reader) {
   reader->Code = 0;
   reader->Line.clear();
   reader->Ended = false;
-  reader->Utf8 = false;
+  reader->TextCharset.clear();
   reader->PointCells = DxfPointCells();
 }
 

@@ -21,12 +21,28 @@ void SkipDxfEntity(TDxfFile* reader);
 // Whether the current pair is (0, name); never at the end, which leaves no pair current.
 bool IsDxfItem(const TDxfFile* reader, const char* name);
 // Values of the current pair: the leading integer or number (0 when there is none or it is out
-// of range), and the text as it is stored in records (UTF-8 of newer files becomes Shift_JIS).
+// of range), and the text as it is stored in records: Shift_JIS from the file's character set,
+// "\U+XXXX" decoded.
 int DxfInt(const TDxfFile* reader);
 double DxfDouble(const TDxfFile* reader);
 std::string DxfText(const TDxfFile* reader);
-// The same for text read earlier (such as the joined pieces of a long text).
-std::string DxfText(const TDxfFile* reader, const std::string& raw);
+// Text read earlier (such as the joined pieces of a long text) in Shift_JIS from the file's
+// character set, its codes left as they are.
+std::string DxfCodePageText(const TDxfFile* reader, const std::string& raw);
+// The character set of the texts of a file of the release ($ACADVER) and code page
+// ($DWGCODEPAGE) that its header gives, as TDxfFile::TextCharset holds it.
+std::string DxfTextCharset(std::string_view release, std::string_view codePage);
+// Appends the character of the code "\U+" at at: up to four hexadecimal digits of either case
+// follow it; "?" when Shift_JIS has no such character or the digits are not four. Returns the
+// offset after the code.
+size_t AppendDxfCodePoint(std::string_view text, size_t at, std::string& out);
+// ASCII letters of text in upper case.
+std::string DxfUpperCase(std::string_view text);
+// A hexadecimal digit of either case.
+bool IsDxfHexDigit(char c);
+// Offset of the first occurrence of pattern (ASCII) at or after from that starts a Shift_JIS
+// character; npos when there is none.
+size_t FindDxfCode(std::string_view text, std::string_view pattern, size_t from = 0);
 
 // Layers, line types and colours.
 

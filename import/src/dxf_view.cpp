@@ -4,24 +4,6 @@
 #include "dxf_reader.h"
 #include "platform/fixed_field.h"
 
-namespace {
-
-bool IsActiveName(std::string_view name) {
-  static constexpr std::string_view kActive = "*ACTIVE";
-  if (name.size() != kActive.size()) {
-    return false;
-  }
-  for (size_t i = 0; i < name.size(); ++i) {
-    char c = name[i];
-    if ((c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) != kActive[i]) {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 void ReadVPort(TDxfFile* reader) {
   TVPort port;
   while (ReadDxfPair(reader) && reader->Code != 0) {
@@ -74,7 +56,7 @@ void ReadVPort(TDxfFile* reader) {
     }
   }
   reader->VPorts.Add(port);
-  if (IsActiveName(FieldText(port.Name))) {
+  if (DxfUpperCase(FieldText(port.Name)) == "*ACTIVE") {
     reader->ActiveVPort = reader->VPorts.Count - 1;
   }
 }

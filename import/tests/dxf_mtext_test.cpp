@@ -1,6 +1,7 @@
 // MTEXT: its codes, its braced group, its whole text and its placement.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "document/document.h"
@@ -11,26 +12,65 @@
 
 namespace {
 
-TEST(DxfMText, TranslatesItsCodes) {
-  struct Case {
-    const char* in;
-    const char* out;  // UTF-8
-  } cases[] = {
-      {"\\A1;50\\U+00B1", "50±"},
-      {"\\U+2205 10", "Φ 10"},
-      {"\\U+00D7\\U+00B0\\U+2261\\U+2260", "x°≒≠"},
-      {"caf\\U+00e9", "caf?"},
-      {"%%P0.1 %%P%%P", "±0.1 ±±"},
-      {"\\A1;a\\A1;b", "a\\A1;b"},
-      {"cut \\U+00", "cut ?"},
-      {"\\A", ""},
-      {"%%p %%C", "%%p %%C"},
-  };
-  for (const Case& c : cases) {
+struct Translation {
+  const char* in;
+  const char* out;  // UTF-8
+};
+
+void ExpectTranslations(std::initializer_list<Translation> cases) {
+  for (const Translation& c : cases) {
     std::string text = c.in;
     TranslateMTextCodes(text);
     EXPECT_EQ(text, Utf8ToCp932(c.out)) << c.in;
   }
+}
+
+TEST(DxfMText, TranslatesItsCodes) {
+  ExpectTranslations({
+      {"\\A1;50\\U+00B1", "50±"},
+      {"\\U+2205 10", "Φ 10"},
+      {"\\U+00D7\\U+00B0\\U+2261\\U+2260", "x°≒≠"},
+      {"\\U+7a74\\U+4F4D\\U+ff7a", "穴位ｺ"},
+      {"caf\\U+00e9", "caf?"},
+      {"\\U+0000\\U+000A", "??"},
+      {"%%P0.1 %%P%%P", "±0.1 ±±"},
+      {"\\A1;a\\A1;b", "ab"},
+      {"cut \\U+00", "cut ?"},
+      {"\\U+12g4", "?g4"},
+      {"\\A", ""},
+      {"%%p %%C", "%%p %%C"},
+  });
+}
+
+// Formatting goes with its argument; what stays reads as the author typed it.
+TEST(DxfMText, RemovesItsFormatting) {
+  ExpectTranslations({
+      {"\\C1;red\\C256; \\c255;blue", "red blue"},
+      {"\\H2x;big\\H0.5x; \\H3.5;abs", "big abs"},
+      {"\\W0.8;\\Q15;\\T1.1;wide", "wide"},
+      {"\\fArial|b1|i0;\\FTimes;face", "face"},
+      {"\\pxqc;\\pi-3,l3;para", "para"},
+      {"\\Lunder\\l \\Oover\\o \\Kstrike\\k", "under over strike"},
+      {"\\S1/2; \\S1^2; \\S+0.1#-0.2;", "1/2 1/2 +0.1/-0.2"},
+      {"H7\\~h6", "H7 h6"},
+      {"{\\C1;red} {\\fArial;{\\L\\U+592a}}", "red 太"},
+      {"line\\Pnext", "line\\Pnext"},
+      {"keeps \\\\ \\{ \\} for the split", "keeps \\\\ \\{ \\} for the split"},
+      {"unknown \\X code", "unknown \\X code"},
+      {"cut \\C1", "cut "},
+      {"stray } brace", "stray  brace"},
+      {"{never closed", "never closed"},
+  });
+}
+
+// The first group that sets a relative height stays for the split; other braces go.
+TEST(DxfMText, KeepsTheFirstGroupThatSetsAHeight) {
+  ExpectTranslations({
+      {"AB{\\H0.7x;CD}EF", "AB{\\H0.7x;CD}EF"},
+      {"{\\C1;A}B{\\C2;\\H0.5x;\\LC\\l}{\\H2x;D}", "AB{\\H0.5x;C}D"},
+      {"{A{\\H0.5x;B}}C", "ABC"},
+      {"{\\H2;A}B", "AB"},
+  });
 }
 
 // Shift_JIS characters whose second byte is "\" (ソ, 表) or "}" (±) are no codes or braces.
@@ -61,6 +101,9 @@ TEST(DxfMText, SplitsOffItsFirstBracedGroup) {
       {"{\\Hbig x;CD}", 1.0, "", "CD"},
       {"{\\H2;x;CD}", 1.0, "", "CD"},
       {"{x;\\H0.5CD}", 1.0, "", "x;\\H0.5CD"},
+      {"a\\{b\\}{\\H0.5x;c\\}}", 0.5, "a{b}", "c}"},
+      {"\\\\{x}", 1.0, "\\", "x"},
+      {"no \\{ group \\}", -1, "no { group }", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
@@ -189,9 +232,11 @@ TEST(DxfMText, BracedGroupBecomesTheSecondString) {
   EXPECT_EQ(FieldText(text.AltText), "CD");
   EXPECT_DOUBLE_EQ(text.CharWidth, 4 * 0.7);
 
-  text = ReadMText(DxfPairs({{40, "4"}, {1, "AB{CD}"}}));
-  EXPECT_EQ(FieldText(text.AltText), "CD");
-  EXPECT_DOUBLE_EQ(text.CharWidth, 4.0);
+  // Braces that only group formatting are no second string.
+  text = ReadMText(DxfPairs({{40, "4"}, {1, "AB{\\C1;CD}"}}));
+  EXPECT_EQ(FieldText(text.Text), "ABCD");
+  EXPECT_EQ(FieldText(text.AltText), "");
+  EXPECT_DOUBLE_EQ(text.CharWidth, 10.0);
 
   text = ReadMText(DxfPairs({{40, "4"}, {1, "plain"}}));
   EXPECT_EQ(FieldText(text.AltText), "");

@@ -13,14 +13,9 @@
 
 namespace {
 
-struct Sample {
-  const char* file;
-  const char* japanese;  // the TEXT entity's text, as UTF-8
-};
-
-class DxfSampleTest : public testing::TestWithParam<Sample> {
+class DxfSampleTest : public testing::TestWithParam<const char*> {
  protected:
-  void SetUp() override { ASSERT_EQ(ReadDxfPath(doc, DataFile(GetParam().file)), 1); }
+  void SetUp() override { ASSERT_EQ(ReadDxfPath(doc, DataFile(GetParam())), 1); }
 
   int LayerNo(const std::string& name) const {
     for (int i = 0; i < doc.Layers.Count; ++i) {
@@ -94,10 +89,12 @@ TEST_P(DxfSampleTest, PolylinesKeepTheirBulgesAndCloseWhenClosed) {
   EXPECT_EQ(doc.Splines.Data[1].Kind, 6);
 }
 
-TEST_P(DxfSampleTest, TextsAndMultiLineText) {
+// Release 2000 writes the Japanese text as "\U+7a74..." codes, release 2010 in UTF-8; the
+// MTEXT's formatting codes are the same in both.
+TEST_P(DxfSampleTest, TextsAndMultiLineTextAsTheAuthorTypedThem) {
   ASSERT_EQ(doc.Texts.Count, 2);  // the third stands in the paper-space layout
   const MText& text = doc.Texts.Data[0];
-  EXPECT_EQ(FieldText(text.Text), Utf8ToCp932(GetParam().japanese));
+  EXPECT_EQ(FieldText(text.Text), Utf8ToCp932("穴位置ｺｰﾄﾞ HOLE-1"));
   EXPECT_DOUBLE_EQ(text.x, 30.0);
   EXPECT_DOUBLE_EQ(text.Height, 3.5);
   EXPECT_DOUBLE_EQ(text.Angle, 15.0);
@@ -105,7 +102,8 @@ TEST_P(DxfSampleTest, TextsAndMultiLineText) {
   const MText& mtext = doc.Texts.Data[1];
   EXPECT_DOUBLE_EQ(mtext.Height, 3.0);
   EXPECT_DOUBLE_EQ(mtext.y, 20.0 - 3.0);  // attachment top left
-  EXPECT_NE(FieldText(mtext.Text).find("red"), std::string_view::npos);
+  EXPECT_EQ(FieldText(mtext.Text), Utf8ToCp932("太字\\Pred big under 1/2 φ10 H7"));
+  EXPECT_EQ(FieldText(mtext.AltText), "");
 }
 
 TEST_P(DxfSampleTest, TheInsertPlacesItsBlockScaledAndRotated) {
@@ -128,13 +126,10 @@ TEST_P(DxfSampleTest, PointsOfBlockDefinitionsStayOutOfTheDrawing) {
   EXPECT_EQ(doc.Points.Count, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Releases, DxfSampleTest,
-    testing::Values(Sample{"sample_R2000.dxf",
-                           "\\U+7a74\\U+4f4d\\U+7f6e\\U+ff7a\\U+ff70\\U+ff84\\U+ff9e HOLE-1"},
-                    Sample{"sample_R2010.dxf", "穴位置ｺｰﾄﾞ HOLE-1"}),
-    [](const testing::TestParamInfo<Sample>& info) {
-      return std::string(info.param.file).substr(7, 5);
-    });
+INSTANTIATE_TEST_SUITE_P(Releases, DxfSampleTest,
+                         testing::Values("sample_R2000.dxf", "sample_R2010.dxf"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param).substr(7, 5);
+                         });
 
 }  // namespace

@@ -20,6 +20,10 @@ size_t Cp932CharacterWidth(std::string_view rest) {
   return validTrail ? 2 : 1;
 }
 
+size_t SingleByteWidth(std::string_view) {
+  return 1;
+}
+
 size_t Utf8CharacterWidth(std::string_view rest) {
   unsigned char lead = static_cast<unsigned char>(rest[0]);
   size_t expected = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
@@ -87,4 +91,33 @@ std::string Cp932ToUtf8(std::string_view cp932) {
 
 std::string Utf8ToCp932(std::string_view utf8) {
   return Convert("CP932", "UTF-8", utf8, Utf8CharacterWidth);
+}
+
+std::string SingleByteToCp932(std::string_view text, const char* charset) {
+  return Convert("CP932", charset, text, SingleByteWidth);
+}
+
+std::string CodePointToCp932(char32_t codePoint) {
+  constexpr char32_t kLastCodePoint = 0x10FFFF;
+  if (codePoint == 0 || codePoint > kLastCodePoint ||
+      (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+    return "?";
+  }
+  std::string utf8;
+  if (codePoint < 0x80) {
+    utf8 += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    utf8 += static_cast<char>(0xC0 | codePoint >> 6);
+    utf8 += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    utf8 += static_cast<char>(0xE0 | codePoint >> 12);
+    utf8 += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+    utf8 += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else {
+    utf8 += static_cast<char>(0xF0 | codePoint >> 18);
+    utf8 += static_cast<char>(0x80 | (codePoint >> 12 & 0x3F));
+    utf8 += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+    utf8 += static_cast<char>(0x80 | (codePoint & 0x3F));
+  }
+  return Utf8ToCp932(utf8);
 }

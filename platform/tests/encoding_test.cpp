@@ -71,6 +71,38 @@ TEST(Encoding, UnconvertibleUtf8BecomesQuestionMarks) {
   }
 }
 
+TEST(Encoding, SingleByteCodePagesConvertWhereCp932HasTheCharacter) {
+  const struct {
+    const char* charset;
+    std::string text;
+    std::string utf8;
+  } cases[] = {
+      {"CP1252",
+       "50\xB1"
+       "0.1 \xB0",
+       "50±0.1 °"},
+      {"CP1252", "caf\xE9!", "caf?!"},  // no é in CP932: no lead byte swallows the "!"
+      {"CP1251", "\xC0\xE1", "Аб"},
+      {"CP874", "\xA1", "?"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SingleByteToCp932(c.text, c.charset), Utf8ToCp932(c.utf8)) << c.utf8;
+  }
+}
+
+TEST(Encoding, CodePointsInCp932) {
+  const struct {
+    char32_t codePoint;
+    const char* utf8;
+  } cases[] = {
+      {U'A', "A"},    {0x7A74, "穴"}, {0xFF7A, "ｺ"}, {0x03C6, "φ"},   {0x00E9, "?"},
+      {0x1F600, "?"}, {0, "?"},       {0xD800, "?"}, {0x110000, "?"}, {0x00B1, "±"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CodePointToCp932(c.codePoint), Utf8ToCp932(c.utf8)) << c.utf8;
+  }
+}
+
 TEST(Encoding, LongTextRoundTrips) {
   std::string cp932;
   std::string utf8;

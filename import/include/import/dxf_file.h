@@ -188,8 +188,11 @@ class TDxfFile {
   int Code = 0;
   std::string Line;
   bool Ended = false;  // no further pair: end of file, or a line that is no group code
-  bool Utf8 = false;   // texts are UTF-8 (files of release 2007 and later)
-  int Section = 0;     // 0 none, 1 ENTITIES, 2 BLOCKS, 3 TABLES, 4 HEADER, 5 CLASSES, 6 OBJECTS
+  // The character set the file's texts are in, as the header tells: "UTF-8" (release 2007 and
+  // later), a single-byte Windows code page such as "CP1252" (releases 2000 to 2004); empty when
+  // they are taken as Shift_JIS as they stand.
+  std::string TextCharset;
+  int Section = 0;  // 0 none, 1 ENTITIES, 2 BLOCKS, 3 TABLES, 4 HEADER, 5 CLASSES, 6 OBJECTS
   MARRY<TBlockRecord> BlockRecords;
   MARRY<TDXFLayout> DxfLayouts;
   MARRY<DXFBlock> Blocks;  // every block definition in file order
@@ -225,8 +228,13 @@ int AciColorLevel(int color);
 int LineTypeByName(const char* name);
 // Hexadecimal handle text; 0 when it is no number.
 int ParseDxfHandle(const char* text);
-// Turns the MTEXT codes \A, \U+XXXX and %%P into plain characters.
+// Texts read as their authors typed them: each "\U+XXXX" becomes that character.
+std::string DecodeDxfUnicode(std::string_view text);
+// Turns the codes of an MTEXT text into plain characters and removes its formatting. "\P"
+// stays, and so do the first braced group that sets a relative height ("{\H0.7x;...}") and the
+// escapes "\\", "\{" and "\}", for SplitMTextBraces.
 void TranslateMTextCodes(std::string& text);
 // Cuts the first braced group out of s1 into s2; returns its height factor, 1.0 when it has none,
-// -1 when s1 has no braced group.
+// -1 when s1 has no braced group. Escaped braces are no group; the escapes "\\", "\{" and "\}"
+// of both texts then become their characters.
 double SplitMTextBraces(std::string& s1, std::string& s2);
