@@ -11,7 +11,9 @@
 #include <string>
 
 #include "document/document.h"
+#include "document/group_size.h"
 #include "import/dxf_file.h"
+#include "import/load_drawing.h"
 #include "platform/number_text.h"
 
 namespace {
@@ -111,6 +113,58 @@ BENCHMARK(BM_ReadDxfCirclePoints)
     ->ArgNames({"circles", "option"})
     ->ArgsProduct({{10000, 100000}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
+
+// Blocks nested levels deep, ten INSERTs a level, one line in the innermost: 10^levels lines.
+std::string WriteNestedBlocks(int levels) {
+  std::string path =
+      (std::filesystem::temp_directory_path() / FormatText("bench_dxf_nested_%d.dxf", levels))
+          .string();
+  FILE* file = fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    return "";
+  }
+  auto tenInserts = [file](int level) {
+    for (int i = 0; i < 10; ++i) {
+      fputs(FormatText("  0\nINSERT\n  8\n0\n  2\nL%d\n 10\n%d\n 20\n0\n", level, i).c_str(), file);
+    }
+  };
+  fputs("  0\nSECTION\n  2\nBLOCKS\n", file);
+  for (int level = 0; level < levels; ++level) {
+    fputs(FormatText("  0\nBLOCK\n  2\nL%d\n 10\n0\n 20\n0\n", level).c_str(), file);
+    if (level == 0) {
+      fputs("  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n0\n", file);
+    } else {
+      tenInserts(level - 1);
+    }
+    fputs("  0\nENDBLK\n", file);
+  }
+  fputs("  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n", file);
+  tenInserts(levels - 1);
+  fputs("  0\nENDSEC\n  0\nEOF\n", file);
+  return fclose(file) == 0 ? path : "";
+}
+
+// Loading the nested blocks of 5 levels (100,000 lines, read whole) and of 8 levels (10^8
+// lines, cut at the copy budget): the lines and the elements left out, and the storage the
+// drawing takes.
+void BM_LoadDxfNestedBlocks(benchmark::State& state) {
+  const int levels = static_cast<int>(state.range(0));
+  const std::string path = WriteNestedBlocks(levels);
+  if (path.empty()) {
+    state.SkipWithError("cannot write the drawing");
+    return;
+  }
+  DrawingLoadNotes notes;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    TCal doc;
+    benchmark::DoNotOptimize(LoadDrawing(&doc, path.c_str(), true, &notes));
+    bytes = GroupCopyBytes(doc);
+  }
+  state.counters["left_out"] = static_cast<double>(notes.ElementsLeftOut);
+  state.counters["drawing_MB"] = static_cast<double>(bytes >> 20);
+}
+BENCHMARK(BM_LoadDxfNestedBlocks)->Arg(5)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // What wc -l does: read the bytes and count the line feeds.
 void BM_CountLines(benchmark::State& state) {

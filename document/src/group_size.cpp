@@ -2,9 +2,10 @@
 
 namespace {
 
+// A copy of an empty array takes no storage.
 template <typename T>
 size_t ArrayBytes(const MARRY<T>& array) {
-  return (static_cast<size_t>(array.Count) + 1) * sizeof(T);
+  return array.Count == 0 ? 0 : (static_cast<size_t>(array.Count) + 1) * sizeof(T);
 }
 
 size_t SplineBytes(const MARRY<MSpline>& splines) {

@@ -61,7 +61,9 @@ TEST(MarryTest, GrowByAddsExactlyNSlots) {
   EXPECT_EQ(array.Capacity, 12);
 }
 
-TEST(MarryTest, AssignFromEmptyKeepsOneSpareSlot) {
+// The spare slot of an empty copy is promised, not allocated: copies of groups hold many empty
+// arrays.
+TEST(MarryTest, AssignFromEmptyKeepsOneSpareSlotWithoutStorage) {
   MARRY<int> source;
   MARRY<int> array;
   Fill(array, 7);
@@ -70,7 +72,21 @@ TEST(MarryTest, AssignFromEmptyKeepsOneSpareSlot) {
   EXPECT_EQ(array.Count, 0);
   EXPECT_EQ(array.Capacity, 1);
   EXPECT_EQ(array.Now, 0);
-  EXPECT_NE(array.Data, nullptr);
+  EXPECT_EQ(array.Data, nullptr);
+  const int capacities[] = {1, 6, 6, 6, 6, 6, 11};
+  for (int i = 0; i < 7; ++i) {
+    array.Add(i * 10);
+    EXPECT_EQ(array.Capacity, capacities[i]) << "after add " << i + 1;
+  }
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(array.Data[i], i * 10);
+  }
+  MARRY<int> copy;
+  copy.Assign(array);
+  copy.Assign(source);
+  copy.Append(array);
+  EXPECT_EQ(copy.Count, 7);
+  EXPECT_EQ(copy.Data[6], 60);
 }
 
 TEST(MarryTest, AssignCopiesItemsIntoOwnStorage) {

@@ -5,6 +5,7 @@
 bool TakeDxfCopyBudget(TDxfFile* reader, const MGroup& group) {
   size_t bytes = GroupCopyBytes(group);
   if (bytes > reader->CopyBudget) {
+    reader->CopyBudget = 0;
     return false;
   }
   reader->CopyBudget -= bytes;
@@ -22,4 +23,15 @@ size_t DxfGroupRecords(const MGroup& group) {
     records += DxfGroupRecords(group.Groups.Data[i]);
   }
   return records;
+}
+
+uint64_t DxfGroupElements(const MGroup& group) {
+  uint64_t elements = static_cast<uint64_t>(group.Points.Count) + group.Circles.Count +
+                      group.Lines.Count + group.SLines.Count + group.Texts.Count +
+                      group.Splines.Count + group.Beziers.Count + group.Drews.Count +
+                      group.Measures.Count + group.Angles.Count + group.ViewPorts.Count;
+  for (int i = 0; i < group.Groups.Count; ++i) {
+    elements += DxfGroupElements(group.Groups.Data[i]);
+  }
+  return elements;
 }

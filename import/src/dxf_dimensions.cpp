@@ -65,27 +65,16 @@ void AddDxfDimension(TDxfFile* reader) {
   DxfOwnerGroup(reader, ReadDxfDimension(reader, dimension)).Dimensions.Add(dimension);
 }
 
-bool PlaceDxfDimension(TDxfFile* reader, const TDimension& dimension, int block, MGroup& group) {
-  DXFBlock& source = reader->Blocks.Data[block];
-  if (!TakeDxfCopyBudget(reader, source)) {
-    return false;
-  }
-  MGroup copy;
-  copy.Assign(source);
-  copy.Layer = DxfLayerNumber(reader, std::string(FieldText(dimension.LayerName)));
-  group.AddGroup(copy);
-  reader->Blocks.Data[block].Used = true;
-  return true;
-}
-
 void ExpandDimensions(TDxfFile* reader) {
-  DxfBlockNames names(reader);
+  DxfPlacement placement(reader);
   DXFBlock& model = reader->ModelSpace;
   for (int i = 0; i < model.Dimensions.Count; ++i) {
-    int placed = names.Find(model.Dimensions.Data[i].BlockName, -1);
-    if (placed >= 0) {
-      PlaceDxfDimension(reader, model.Dimensions.Data[i], placed, model);
+    const TDimension& dimension = model.Dimensions.Data[i];
+    int block = placement.Find(dimension.BlockName);
+    if (block >= 0) {
+      reader->Blocks.Data[block].Used = true;
     }
+    placement.PlaceDimension(dimension, block, model);
   }
   model.Dimensions.Clear();
 }

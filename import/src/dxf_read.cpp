@@ -171,6 +171,7 @@ void ResetReader(TDxfFile* reader) {
   reader->Ended = false;
   reader->TextCharset.clear();
   reader->PointCells = DxfPointCells();
+  reader->Notes = DrawingLoadNotes();
 }
 
 // The end steps, once the file is read. The inserts and dimensions are expanded before the

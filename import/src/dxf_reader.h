@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "document/entities.h"
 #include "import/dxf_file.h"
@@ -169,7 +171,8 @@ void ReadDxfBlock(TDxfFile* reader, DXFBlock& block, DxfWorkingRecords& work);
 int ReadDxfInsert(TDxfFile* reader, TInsert& insert);
 // Reads an INSERT outside block definitions and files it with the group that owns it.
 void AddDxfInsert(TDxfFile* reader);
-// Places every collected INSERT and the DIMENSIONs of block definitions as member groups.
+// Places the INSERTs and DIMENSIONs of the layout blocks and the INSERTs of ModelSpace into
+// them as member groups.
 void ExpandInserts(TDxfFile* reader);
 // With AllBlocks, adds every block that is not used to the document as an invisible group.
 void AddRemainingBlocks(TDxfFile* reader);
@@ -186,12 +189,61 @@ class DxfBlockNames {
   std::unordered_map<std::string, std::array<int, 2>> first_;  // the first two of each name
 };
 
-// Takes the storage of a copy of group from the reader's copy budget; false, taking nothing,
-// when the budget cannot afford it.
+// The copies of blocks that INSERTs, DIMENSIONs and the all-blocks option place into the
+// drawing. A copy holds the block's own entities and the copies that the block's INSERTs and
+// DIMENSIONs place, made the same way: blocks are expanded only where the drawing receives them,
+// and each copy is charged to the reader's copy budget by the storage it adds. A copy that the
+// budget cannot afford stops the placing; the elements of the copies not made are counted in
+// the reader's notes, as are those of copies nested deeper than a copy may hold.
+class DxfPlacement {
+ public:
+  // Resolves once which block each INSERT and DIMENSION of the blocks places (a block placed
+  // again while its own placements are being resolved, a cycle, places nothing) and marks the
+  // blocks that DIMENSIONs use.
+  explicit DxfPlacement(TDxfFile* reader);
+  // The block an INSERT or DIMENSION outside the blocks names; -1 when none.
+  int Find(const char* name) const { return names_.Find(name, -1); }
+  // Adds to group a copy of the block at index block placed as insert says: the block's point P
+  // ends at I + R·(S·(P - B)), scaled first and then rotated about the base point B, as DXF
+  // places blocks. depth is the level of the copy below the layout.
+  void PlaceInsert(const TInsert& insert, int block, MGroup& group, int depth = 1);
+  // Adds to group a copy of the block at index block on the dimension's layer.
+  void PlaceDimension(const TDimension& dimension, int block, MGroup& group, int depth = 1);
+  // Places the INSERTs and DIMENSIONs of the block at index into it and empties its lists.
+  void PlaceContents(int index);
+  // Adds to group a copy of the block at index block with its placements; the copy, none when
+  // it was left out.
+  MGroup* AddCopy(int block, MGroup& group, int depth);
+
+ private:
+  // Counts elements as left out of the drawing.
+  void LeaveOut(uint64_t elements);
+
+  // An INSERT or DIMENSION of a block (its index in the block's list) and the block it places.
+  struct Placed {
+    int item;
+    int block;
+  };
+
+  TDxfFile* reader_;
+  DxfBlockNames names_;
+  // For each block, its INSERTs and DIMENSIONs that place a block.
+  std::vector<std::vector<Placed>> inserts_;
+  std::vector<std::vector<Placed>> dimensions_;
+  // Elements of a whole copy of each block, and of the copies its placements add to it.
+  std::vector<uint64_t> elements_;
+  std::vector<uint64_t> nested_;
+};
+
+// Takes the storage of a copy of group from the reader's copy budget; false when the budget
+// cannot afford it, which then stops every later copy.
 bool TakeDxfCopyBudget(TDxfFile* reader, const MGroup& group);
 // Records a look at every member of group goes through: entities, spline points and member
 // groups with their own records.
 size_t DxfGroupRecords(const MGroup& group);
+// Elements of group and of its member groups: points, lines, circles, texts, splines and the
+// rest, groups themselves not counted.
+uint64_t DxfGroupElements(const MGroup& group);
 
 // Dimensions.
 
@@ -199,9 +251,6 @@ size_t DxfGroupRecords(const MGroup& group);
 int ReadDxfDimension(TDxfFile* reader, TDimension& dimension);
 // Reads a DIMENSION outside block definitions and files it with the group that owns it.
 void AddDxfDimension(TDxfFile* reader);
-// Adds a copy of the dimension's block (the block at index block) to group, on the dimension's
-// layer, and marks the block used. False when the copy budget refused it.
-bool PlaceDxfDimension(TDxfFile* reader, const TDimension& dimension, int block, MGroup& group);
 // Places the DIMENSIONs that have no owner into ModelSpace.
 void ExpandDimensions(TDxfFile* reader);
 

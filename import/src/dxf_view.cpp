@@ -1,4 +1,5 @@
 // VPORT table entries and the document's view from the active one.
+#include <algorithm>
 #include <cmath>
 
 #include "dxf_reader.h"
@@ -74,7 +75,8 @@ void SetDxfActiveView(TDxfFile* reader) {
   if (w <= 0 || h <= 0 || !(viewWidth > 0) || !std::isfinite(viewWidth)) {
     return;
   }
-  double scale = w / viewWidth;
+  // The whole view fits the window, however their shapes differ.
+  double scale = std::min(w / viewWidth, h / v.ViewHeight);
   if (!(scale > 0) || !std::isfinite(scale)) {
     return;
   }
@@ -85,4 +87,5 @@ void SetDxfActiveView(TDxfFile* reader) {
   doc.Offset.x = x0;
   doc.Offset.y = y0;
   doc.Scale = scale;
+  reader->Notes.ViewSet = true;
 }

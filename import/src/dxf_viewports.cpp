@@ -66,17 +66,19 @@ void ReadViewPortPairs(TDxfFile* reader, TdxfViewPort& v) {
 }
 
 // Adds to group the port group of viewport v: the model space inside its window, placed and
-// scaled onto the paper. Nothing for a viewport without a usable scale, nor once the port
-// groups have looked at as many records as their budget allows.
+// scaled onto the paper. Nothing for a viewport without a usable scale; a view left out once the
+// port groups have looked at as many records as their budget allows, or once the copy budget
+// is spent.
 void AddPortGroup(TDxfFile* reader, const TdxfViewPort& v, MGroup& group) {
   double s = ViewportScale(v);
-  if (s == 0 || reader->PortScanBudget == 0) {
+  if (s == 0) {
     return;
   }
   MGroup& model = LayoutBlockAt(reader, 0);
   size_t records = DxfGroupRecords(model);
-  if (records > reader->PortScanBudget) {
+  if (records > reader->PortScanBudget || reader->CopyBudget == 0) {
     reader->PortScanBudget = 0;
+    ++reader->Notes.ViewsLeftOut;
     return;
   }
   reader->PortScanBudget -= records;
@@ -96,6 +98,8 @@ void AddPortGroup(TDxfFile* reader, const TdxfViewPort& v, MGroup& group) {
   CopyGroupInRect(port, model, centre, lower, upper);
   if (TakeDxfCopyBudget(reader, port)) {
     group.AddGroup(port);
+  } else {
+    ++reader->Notes.ViewsLeftOut;
   }
 }
 

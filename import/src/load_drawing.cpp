@@ -55,13 +55,15 @@ bool FirstLineStartsMe10(const char* path) {
   return file.Open(path) && file.ReadLine(line, kMaxFirstLine) && line.rfind("#~", 0) == 0;
 }
 
-int ReadDxfInto(TCal& work, const char* path) {
+int ReadDxfInto(TCal& work, const char* path, DrawingLoadNotes& notes) {
   TDxfFile reader;
   reader.Target = &work;
   reader.Option = work.OpenFlag;
   reader.PaperLoad = work.DxfOption1;
   reader.AllBlocks = work.DxfOption2;
-  return ReadDxf(&reader, path);
+  int result = ReadDxf(&reader, path);
+  notes = reader.Notes;
+  return result;
 }
 
 int ReadMe10Into(TCal& work, const char* path) {
@@ -72,7 +74,7 @@ int ReadMe10Into(TCal& work, const char* path) {
 }
 
 // Reads the file into work with the reader its kind asks for.
-int ReadInto(TCal& work, const char* path, bool replace) {
+int ReadInto(TCal& work, const char* path, bool replace, DrawingLoadNotes& notes) {
   // A folder opens like an empty file but holds no drawing.
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
@@ -94,7 +96,7 @@ int ReadInto(TCal& work, const char* path, bool replace) {
   }
   file.Close();
   if (PathNamesDxf(path)) {
-    return ReadDxfInto(work, path);
+    return ReadDxfInto(work, path, notes);
   }
   if (FirstLineStartsMe10(path)) {
     return ReadMe10Into(work, path);
@@ -104,7 +106,11 @@ int ReadInto(TCal& work, const char* path, bool replace) {
 
 }  // namespace
 
-int LoadDrawing(TCal* doc, const char* path, bool replace) {
+int LoadDrawing(TCal* doc, const char* path, bool replace, DrawingLoadNotes* notes) {
+  DrawingLoadNotes told;
+  if (notes != nullptr) {
+    *notes = told;
+  }
   if (doc == nullptr || path == nullptr) {
     return 0;
   }
@@ -121,10 +127,13 @@ int LoadDrawing(TCal* doc, const char* path, bool replace) {
   // The DXF reader fits its active view to the size of the window.
   work.ViewPixelWidth = doc->ViewPixelWidth;
   work.ViewPixelHeight = doc->ViewPixelHeight;
-  int result = ReadInto(work, path, replace);
+  int result = ReadInto(work, path, replace, told);
   if (result != 0) {
     doc->Assign(work);
     doc->Layouts.Assign(work.Layouts);
+    if (notes != nullptr) {
+      *notes = told;
+    }
   }
   return result;
 }

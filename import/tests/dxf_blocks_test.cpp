@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dxf_test_util.h"
+#include "import/load_drawing.h"
 #include "platform/fixed_field.h"
 
 namespace {
@@ -155,23 +156,70 @@ TEST(DxfInserts, DeepNestingIsCut) {
   }
 }
 
-TEST(DxfInserts, CopiesStopAtTheBudget) {
-  // Each level places the one below it ten times: 10^8 lines if nothing stopped it.
+// Blocks L0 (one line) to L(levels - 1), each placing the one below it ten times, and the model
+// placing the last ten times: 10^levels lines in the drawing.
+std::string NestedInserts(int levels) {
   std::string blocks = Block("L0", DxfLine("0", "0", "1", "0"));
-  for (int level = 1; level <= 8; ++level) {
+  auto tenOf = [](int level) {
     std::string inserts;
     for (int i = 0; i < 10; ++i) {
-      inserts += Insert("L" + std::to_string(level - 1));
+      inserts += Insert("L" + std::to_string(level), std::to_string(i).c_str());
     }
-    blocks += Block("L" + std::to_string(level), inserts);
+    return inserts;
+  };
+  for (int level = 1; level < levels; ++level) {
+    blocks += Block("L" + std::to_string(level), tenOf(level - 1));
   }
+  return DxfDrawing(blocks, tenOf(levels - 1));
+}
+
+TEST(DxfInserts, FiveLevelsOfNestedBlocksLoadWhole) {
+  DxfTempFile file(NestedInserts(5));
+  TCal doc;
+  DrawingLoadNotes notes;
+  ASSERT_EQ(LoadDrawing(&doc, file.Path().c_str(), true, &notes), 1);
+  EXPECT_EQ(CountLines(doc), 100000u);
+  EXPECT_FALSE(notes.Partial());
+  // The last line of the last copy: 9 + 9 + 9 + 9 + 9 along x, from the line's 0 to 1.
+  const MGroup* group = &doc.Groups.Data[doc.Groups.Count - 1];
+  double x = 0;
+  for (int level = 0; level < 5; ++level) {
+    x += group->Offset.x;
+    if (level < 4) {
+      group = &group->Groups.Data[group->Groups.Count - 1];
+    }
+  }
+  EXPECT_DOUBLE_EQ(x + group->Lines.Data[0].Pe.x, 46.0);
+}
+
+// 10^8 lines do not fit: the copies stop at the budget, the part placed before stays and the
+// rest is counted.
+TEST(DxfInserts, CopiesStopAtTheBudgetAndCountWhatIsLeftOut) {
   TCal doc;
   TDxfFile reader;
   reader.CopyBudget = size_t{4} << 20;
-  ASSERT_EQ(ReadDxfString(doc, DxfDrawing(blocks, Insert("L8")), 0, &reader), 1);
-  // The inner levels spent the budget; the copy of the whole that no longer fits is left out.
-  EXPECT_LT(reader.CopyBudget, size_t{1} << 20);
-  EXPECT_LT(CountLines(doc), 100000u);
+  ASSERT_EQ(ReadDxfString(doc, NestedInserts(8), 0, &reader), 1);
+  EXPECT_EQ(reader.CopyBudget, 0u);
+  size_t lines = CountLines(doc);
+  EXPECT_GT(lines, 1000u);
+  EXPECT_EQ(lines + reader.Notes.ElementsLeftOut, 100000000u);
+  EXPECT_EQ(reader.Notes.ViewsLeftOut, 0u);
+}
+
+TEST(DxfInserts, CopiesNestedTooDeeplyAreCounted) {
+  // A chain of 40 blocks, each placing the next and a line of its own.
+  std::string blocks;
+  for (int i = 0; i < 40; ++i) {
+    std::string next = i + 1 < 40 ? Insert("B" + std::to_string(i + 1)) : "";
+    blocks += Block("B" + std::to_string(i), DxfLine("0", "0", "1", "0") + next);
+  }
+  TCal doc;
+  TDxfFile reader;
+  ASSERT_EQ(ReadDxfString(doc, DxfDrawing(blocks, Insert("B0")), 0, &reader), 1);
+  ASSERT_EQ(doc.Groups.Count, 1);
+  EXPECT_EQ(NestingDepth(doc.Groups.Data[0]) + 1, 32);
+  EXPECT_EQ(CountLines(doc) + reader.Notes.ElementsLeftOut, 40u);
+  EXPECT_EQ(reader.Notes.ElementsLeftOut, 8u);
 }
 
 TEST(DxfBlocks, EachBlockStartsFromTheDefaults) {

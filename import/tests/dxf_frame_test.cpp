@@ -272,18 +272,33 @@ const std::string kActiveView = DxfPairs({{0, "SECTION"},
                                           {0, "ENDSEC"},
                                           {0, "EOF"}});
 
-TEST(DxfFrame, ActiveViewFitsTheViewWidth) {
-  TCal doc;
-  doc.ViewPixelWidth = 800;
-  doc.ViewPixelHeight = 401;
-  TDxfFile reader;
-  ASSERT_EQ(ReadDxfString(doc, kActiveView, 0, &reader), 1);
-  EXPECT_EQ(reader.VPorts.Count, 1);  // the table's own name is no entry
-  EXPECT_DOUBLE_EQ(doc.ViewScale, 4.0);
-  EXPECT_DOUBLE_EQ(doc.ViewPoint.x, 50.0 - 100.0);
-  EXPECT_DOUBLE_EQ(doc.ViewPoint.y, 20.0 + 50.0);
-  EXPECT_DOUBLE_EQ(doc.Offset.x, -50.0);
-  EXPECT_DOUBLE_EQ(doc.Scale, 4.0);
+// The view's 200 x 100 fill the window where its shape allows; the window's other side shows
+// more around them.
+TEST(DxfFrame, ActiveViewFitsTheWindow) {
+  struct Case {
+    const char* what;
+    int width;
+    int height;
+    double scale;
+  } cases[] = {
+      {"a window of the view's shape", 800, 401, 4.0},
+      {"a flat window", 800, 200, 2.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TCal doc;
+    doc.ViewPixelWidth = c.width;
+    doc.ViewPixelHeight = c.height;
+    TDxfFile reader;
+    ASSERT_EQ(ReadDxfString(doc, kActiveView, 0, &reader), 1);
+    EXPECT_EQ(reader.VPorts.Count, 1);  // the table's own name is no entry
+    EXPECT_TRUE(reader.Notes.ViewSet);
+    EXPECT_DOUBLE_EQ(doc.ViewScale, c.scale);
+    EXPECT_DOUBLE_EQ(doc.ViewPoint.x, 50.0 - c.width / 2 / c.scale);
+    EXPECT_DOUBLE_EQ(doc.ViewPoint.y, 20.0 + c.height / 2 / c.scale);
+    EXPECT_DOUBLE_EQ(doc.Offset.x, doc.ViewPoint.x);
+    EXPECT_DOUBLE_EQ(doc.Scale, c.scale);
+  }
 }
 
 TEST(DxfFrame, ActiveViewNeedsSizes) {
@@ -304,7 +319,9 @@ TEST(DxfFrame, ActiveViewNeedsSizes) {
     doc.ViewPixelHeight = c.height;
     std::string text = kActiveView;
     text.replace(text.find("2.0"), 3, c.aspect);
-    ASSERT_EQ(ReadDxfString(doc, text), 1);
+    TDxfFile reader;
+    ASSERT_EQ(ReadDxfString(doc, text, 0, &reader), 1);
+    EXPECT_FALSE(reader.Notes.ViewSet);
     EXPECT_DOUBLE_EQ(doc.ViewScale, 1.0);
     EXPECT_DOUBLE_EQ(doc.ViewPoint.x, 0.0);
     EXPECT_DOUBLE_EQ(doc.Scale, 1.0);

@@ -155,20 +155,38 @@ TEST(DxfViewports, ScalesThatCannotBeTaken) {
   }
 }
 
-TEST(DxfViewports, PortGroupsStopAtTheirScanBudget) {
+// The model holds two lines, a circle and the placed part with its line: five records a port
+// group looks at.
+TEST(DxfViewports, PortGroupsStopAtTheirBudgetsAndCountTheViewsLeftOut) {
+  struct Case {
+    const char* what;
+    size_t scanBudget;
+    size_t copyBudget;
+    int portGroups;
+    uint64_t elementsLeftOut;
+  } cases[] = {
+      {"two looks at the model", 12, kDxfCopyBudget, 2, 0},
+      {"no copy at all", kDxfPortScanBudget, 0, 0, 1},  // nor of the placed part
+  };
   std::string viewports;
   for (int i = 0; i < 10; ++i) {
     viewports += ViewportEntity({});
   }
-  TCal doc;
-  TDxfFile reader;
-  reader.PaperLoad = 1;
-  // The model holds two lines, a circle and the placed part with its line: five records.
-  reader.PortScanBudget = 12;
-  ASSERT_EQ(ReadDxfString(doc, TwoLayoutFile(ModelEntities("1F") + viewports), 0, &reader), 1);
-  ASSERT_EQ(doc.Layouts.Count, 1);
-  EXPECT_EQ(doc.Layouts.Data[0].ViewPorts.Count, 10);
-  EXPECT_EQ(doc.Layouts.Data[0].Groups.Count, 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TCal doc;
+    TDxfFile reader;
+    reader.PaperLoad = 1;
+    reader.PortScanBudget = c.scanBudget;
+    reader.CopyBudget = c.copyBudget;
+    ASSERT_EQ(ReadDxfString(doc, TwoLayoutFile(ModelEntities("1F") + viewports), 0, &reader), 1);
+    ASSERT_EQ(doc.Layouts.Count, 1);
+    EXPECT_EQ(doc.Layouts.Data[0].ViewPorts.Count, 10);
+    EXPECT_EQ(doc.Layouts.Data[0].Groups.Count, c.portGroups);
+    EXPECT_EQ(doc.Lines.Count, 2);  // the model's own entities need no copy
+    EXPECT_EQ(reader.Notes.ViewsLeftOut, 10u - c.portGroups);
+    EXPECT_EQ(reader.Notes.ElementsLeftOut, c.elementsLeftOut);
+  }
 }
 
 TEST(DxfViewports, ViewportsInsideBlockDefinitionsAreSkipped) {

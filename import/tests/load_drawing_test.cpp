@@ -179,10 +179,42 @@ TEST_F(LoadDrawingTest, DxfActiveViewFitsTheWindow) {
   TCal doc;
   doc.ViewPixelWidth = 800;
   doc.ViewPixelHeight = 401;
-  ASSERT_EQ(LoadDrawing(&doc, Write("view.dxf", dxf).c_str(), true), 1);
+  DrawingLoadNotes notes;
+  ASSERT_EQ(LoadDrawing(&doc, Write("view.dxf", dxf).c_str(), true, &notes), 1);
+  EXPECT_TRUE(notes.ViewSet);
+  EXPECT_FALSE(notes.Partial());
   EXPECT_DOUBLE_EQ(doc.ViewScale, 4.0);
   EXPECT_DOUBLE_EQ(doc.ViewPoint.x, -50.0);
   EXPECT_EQ(doc.ViewPixelWidth, 800);
+}
+
+// A chain of 40 blocks each placing the next one and a line: the copies nested deeper than 32
+// levels are left out and counted; a later failed load tells nothing.
+TEST_F(LoadDrawingTest, NotesTellWhatADxfLoadLeftOut) {
+  std::string blocks = "0\nSECTION\n2\nBLOCKS\n";
+  for (int i = 0; i < 40; ++i) {
+    blocks += "0\nBLOCK\n2\nB" + std::to_string(i) +
+              "\n10\n0\n20\n0\n0\nLINE\n8\n0\n10\n0\n20\n0\n" + "11\n1\n21\n0\n";
+    if (i + 1 < 40) {
+      blocks += "0\nINSERT\n8\n0\n2\nB" + std::to_string(i + 1) + "\n10\n0\n20\n0\n";
+    }
+    blocks += "0\nENDBLK\n";
+  }
+  const std::string dxf =
+      blocks + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB0\n10\n0\n20\n0\n" +
+      "0\nENDSEC\n0\nEOF\n";
+  TCal doc;
+  DrawingLoadNotes notes;
+  ASSERT_EQ(LoadDrawing(&doc, Write("chain.dxf", dxf).c_str(), true, &notes), 1);
+  EXPECT_TRUE(notes.Partial());
+  EXPECT_EQ(notes.ElementsLeftOut, 8u);
+  EXPECT_EQ(notes.ViewsLeftOut, 0u);
+  EXPECT_FALSE(notes.ViewSet);
+  ASSERT_EQ(doc.Groups.Count, 1);
+
+  EXPECT_EQ(LoadDrawing(&doc, folder_.File("missing.dxf").c_str(), true, &notes), 0);
+  EXPECT_FALSE(notes.Partial());
+  EXPECT_EQ(doc.Groups.Count, 1);
 }
 
 TEST_F(LoadDrawingTest, Me10ByFirstLine) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QStringList>
 
 #include "app/cal_file_names.h"
 #include "app_ui/form_set.h"
@@ -25,6 +26,19 @@ QAction* MakeAction(QObject* owner, const QString& caption, const QString& hint,
   action->setStatusTip(hint);
   QObject::connect(action, &QAction::triggered, owner, [module, handler] { (module->*handler)(); });
   return action;
+}
+
+// "the drawing was read only in part", with what the limits left out.
+QString PartialLoadText(const DrawingLoadNotes& notes) {
+  QStringList parts;
+  if (notes.ElementsLeftOut > 0) {
+    parts << QStringLiteral("%1 elements").arg(notes.ElementsLeftOut);
+  }
+  if (notes.ViewsLeftOut > 0) {
+    parts << QStringLiteral("%1 viewport views").arg(notes.ViewsLeftOut);
+  }
+  return QStringLiteral("the drawing was read only in part (%1 left out)")
+      .arg(parts.join(QStringLiteral(" and ")));
 }
 
 }  // namespace
@@ -112,7 +126,13 @@ bool TDataModule1::OpenCalFile(const std::string& path) {
   }
   const int openFlag = NowCal->OpenFlag;
   NowCal->OpenFlag = 0;
-  if (!LoadDrawing(NowCal, path.c_str(), true)) {
+  if (MainForm != nullptr) {
+    const QSize box = MainForm->DrawingBoxSize();
+    NowCal->ViewPixelWidth = box.width();
+    NowCal->ViewPixelHeight = box.height();
+  }
+  DrawingLoadNotes notes;
+  if (!LoadDrawing(NowCal, path.c_str(), true, &notes)) {
     NowCal->OpenFlag = openFlag;
     ShowFailure();
     return false;
@@ -128,10 +148,18 @@ bool TDataModule1::OpenCalFile(const std::string& path) {
   }
   Work.CalName = name;
   NowPlot->CalName = name;
+  if (MainForm != nullptr && notes.ViewSet) {
+    MainForm->ShowCalView(*NowCal);
+  } else if (MainForm != nullptr) {
+    MainForm->ForgetCalView();
+  }
   RefreshFrames();
   History.HistoryNo = 0;
   PushCalHistory();
   NowCal->Modified = 0;
+  if (notes.Partial()) {
+    MessageDlg(PartialLoadText(notes), mtWarning, {mbOK});
+  }
   return true;
 }
 

@@ -28,6 +28,8 @@
 #include "plotting_ui/plot_frame.h"
 #include "settings/setting.h"
 #include "settings/setting_registry.h"
+#include "view/draw_frame.h"
+#include "view/view_fit.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -135,6 +137,42 @@ void TMainForm::RefreshFrames() {
   FrameAna1->DrawAll();
 }
 
+QSize TMainForm::DrawingBoxSize() const {
+  const TDrawFrame* frame =
+      PageControl1->currentIndex() == kHolePage ? FrameAna1->DrawFrame : PlotFrame1->DrawFrame1;
+  return frame->DrawBox1->GetDrawBox()->size();
+}
+
+void TMainForm::ShowCalView(const TCal& cal) {
+  ForgetCalView();
+  if (!(cal.ViewScale > 0) || cal.ViewPixelWidth <= 0 || cal.ViewPixelHeight <= 0) {
+    return;
+  }
+  const LPoint lowerLeft(cal.ViewPoint.x, cal.ViewPoint.y - cal.ViewPixelHeight / cal.ViewScale);
+  const LPoint upperRight(cal.ViewPoint.x + cal.ViewPixelWidth / cal.ViewScale, cal.ViewPoint.y);
+  HoleTabArea = PathTabArea = std::make_pair(lowerLeft, upperRight);
+  ShowPendingArea(PageControl1->currentIndex());
+}
+
+void TMainForm::ForgetCalView() {
+  HoleTabArea.reset();
+  PathTabArea.reset();
+}
+
+void TMainForm::ShowPendingArea(int page) {
+  auto show = [](std::optional<std::pair<LPoint, LPoint>>& area, TDrowPanel& panel) {
+    if (area) {
+      FitViewToBox(panel, area->first.x, area->first.y, area->second.x, area->second.y);
+      area.reset();
+    }
+  };
+  if (page == kHolePage) {
+    show(HoleTabArea, *FrameAna1->DrawFrame->DrawBox1);
+  } else if (page == kPathPage) {
+    show(PathTabArea, *PlotFrame1->DrawFrame1->DrawBox1);
+  }
+}
+
 void TMainForm::FilesDropped(const QStringList& files) {
   for (const QString& file : files) {
     DataModule1->OpenCalFile(QFile::encodeName(file).toStdString());
@@ -154,6 +192,7 @@ void TMainForm::PageControl1Change(int page) {
     InitPathTab(*PlotFrame1);
     PathTabVisited = true;
   }
+  ShowPendingArea(page);
   FrameAna1->RefreshAll();
   ToolsFrame1->EnterPage();
   PlotFrame1->ActivatePage();

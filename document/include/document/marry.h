@@ -20,7 +20,8 @@ uint64_t NextArrayStamp();
 
 // Count, Capacity, Step and the cursor Now behave as the callers see them: Add grows Capacity by
 // Step, Assign leaves Count + 1 slots. The storage underneath grows geometrically, so n appends
-// cost O(n) copies; items are copied only through ElementCopy, when the storage moves.
+// cost O(n) copies; items are copied only through ElementCopy, when the storage moves. An array
+// assigned from an empty one takes its storage only when an item is added.
 // Shrink an array only through Delete or Clear.
 template <typename T>
 struct MARRY {
@@ -60,6 +61,8 @@ struct MARRY {
   void Release();
   // Moves the items into new storage of at least the given number of slots.
   void Relocate(int slots);
+  // Storage for one more item: Grow when Capacity is used up, else the slots Capacity promises.
+  void MakeRoom();
 
   int slots_ = 0;
   uint64_t stamp_;
@@ -67,20 +70,29 @@ struct MARRY {
 
 template <typename T>
 void MARRY<T>::Add(const T& item) {
-  if (Count >= Capacity) {
+  if (Count >= Capacity || Count >= slots_) {
     std::less<const T*> before;
     if (Data != nullptr && !before(&item, Data) && before(&item, Data + slots_)) {
       T copy;
       ElementCopy(copy, item);
-      Grow();
+      MakeRoom();
       ElementCopy(Data[Count], copy);
       ++Count;
       return;
     }
-    Grow();
+    MakeRoom();
   }
   ElementCopy(Data[Count], item);
   ++Count;
+}
+
+template <typename T>
+void MARRY<T>::MakeRoom() {
+  if (Count >= Capacity) {
+    Grow();
+  } else {
+    Relocate(Capacity);
+  }
 }
 
 template <typename T>
@@ -101,7 +113,10 @@ void MARRY<T>::Assign(const MARRY& source) {
     return;
   }
   int slots = source.Count + 1;
-  if (Data != nullptr && slots <= slots_ && slots_ <= 2 * slots) {
+  if (source.Count == 0) {
+    // An empty copy takes no storage until an item is added: copies of groups hold many.
+    Release();
+  } else if (Data != nullptr && slots <= slots_ && slots_ <= 2 * slots) {
     // Storage of about the right size is reused: its items become new ones again.
     std::destroy_n(Data, Capacity);
     std::uninitialized_value_construct_n(Data, Capacity);

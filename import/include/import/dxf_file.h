@@ -10,6 +10,7 @@
 #include "document/document.h"
 #include "document/group.h"
 #include "document/marry.h"
+#include "import/load_notes.h"
 #include "platform/text_file.h"
 
 // One LTYPE table entry.
@@ -160,8 +161,9 @@ struct TdxfViewPort {
 
 // Entry of TDxfFile::LayoutBlocks that stands for TDxfFile::ModelSpace.
 constexpr int kDxfModelSpaceEntry = -1;
-// Storage that the copies of blocks (inserts, dimensions, port groups, unused blocks) may take
-// together; a file that places more is cut there rather than exhausting memory.
+// Storage that the copies of blocks (inserts, dimensions, port groups, unused blocks) placed into
+// the drawing may take together; a file that places more is cut there rather than exhausting
+// memory, and what is left out is counted in TDxfFile::Notes.
 constexpr size_t kDxfCopyBudget = size_t{512} << 20;
 // Records of the model space that the port groups of one read may look at together; a file with
 // very many viewports over a large model is mapped up to there instead of taking hours.
@@ -212,8 +214,10 @@ class TDxfFile {
   int PaperLoad = 0;  // maps paper-space viewports
   int AllBlocks = 0;  // adds the blocks nothing placed
   DxfPointCells PointCells;
-  size_t CopyBudget = kDxfCopyBudget;          // bytes the block copies of one read may still take
+  size_t CopyBudget = kDxfCopyBudget;  // bytes the copies of one read may still take; 0 once a
+                                       // copy was refused, so that none is made after it
   size_t PortScanBudget = kDxfPortScanBudget;  // records the port groups may still look at
+  DrawingLoadNotes Notes;                      // what the read left out, whether it set the view
 };
 
 // Reads the file at path into reader->Target. 0 when there is no target, the path is empty, the

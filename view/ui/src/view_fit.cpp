@@ -22,5 +22,9 @@ bool FitViewToBox(TDrowPanel& panel, double minX, double minY, double maxX, doub
   const double cy = maxY - h * 0.5;
   panel.SetOrigin(
       TPoint(ClampedPixel(width / 2 - cx * d * zoom), ClampedPixel(cy * d * zoom + height / 2)));
+  // The origin is the centre's for a box not scrolled.
+  panel.DrawBox->SetOffset(TPoint());
+  panel.SetXPos(0);
+  panel.SetYPos(0);
   return true;
 }

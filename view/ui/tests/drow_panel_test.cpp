@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "view/view_fit.h"
 #include "view_test_support.h"
 
 namespace {
@@ -91,6 +92,20 @@ TEST_F(DrowPanel, ZoomStepsPutTheScrollBarsBackToZero) {
   EXPECT_EQ(Panel.GetYPos(), 0);
   EXPECT_EQ(Box()->Offset, TPoint(0, 0));
   EXPECT_DOUBLE_EQ(Panel.GetScall(), 1.5);
+}
+
+// A fit shows the box's centre at the drawing box's centre however the panel was scrolled.
+TEST_F(DrowPanel, FitPutsTheScrollBarsBackToZero) {
+  Panel.ScrollBar1->setSliderPosition(25);
+  Panel.ScrollBar2->setSliderPosition(-30);
+  ASSERT_TRUE(FitViewToBox(Panel, 5000, -3000, 5080, -2960));
+  EXPECT_EQ(Panel.GetXPos(), 0);
+  EXPECT_EQ(Panel.GetYPos(), 0);
+  EXPECT_EQ(Box()->Offset, TPoint(0, 0));
+  TPoint centre;
+  Box()->GetDispPoint(LPoint(5040, -2980), &centre);
+  EXPECT_NEAR(centre.x, Box()->width() / 2, 1);
+  EXPECT_NEAR(centre.y, Box()->height() / 2, 1);
 }
 
 TEST_F(DrowPanel, MouseDownComesFromTheBoxAndMouseUpFromThePanel) {

@@ -3,9 +3,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
+#include <optional>
 #include <string>
+#include <utility>
+
+#include "document/document.h"
 
 #include "contours/edge_records.h"
 
@@ -42,6 +47,14 @@ class TMainForm : public QMainWindow {
 
   void InitFrames();
   void RefreshFrames();
+  // Pixels of the drawing box on the tab shown (the path tab's while the tool list is shown).
+  QSize DrawingBoxSize() const;
+  // Both drawing tabs show the area that the drawing's view covers (ViewPoint is its top left
+  // corner, ViewScale its pixels per unit in a box of ViewPixelWidth x ViewPixelHeight): the tab
+  // shown at once, the other when it is next shown, once it has its size.
+  void ShowCalView(const TCal& cal);
+  // A tab not shown since ShowCalView keeps its own view.
+  void ForgetCalView();
 
   // The path tab's services for the path dialogs, which reach the tab only through here.
   void ShowTrimLine(const TRIMLINE& block);
@@ -80,7 +93,12 @@ class TMainForm : public QMainWindow {
  private:
   void BuildMenu();
   void BuildTabs();
+  // The tab on page shows the area kept for it, if any.
+  void ShowPendingArea(int page);
 
+  // The areas (lower left and upper right corners) the drawing tabs show when next shown.
+  std::optional<std::pair<LPoint, LPoint>> HoleTabArea;
+  std::optional<std::pair<LPoint, LPoint>> PathTabArea;
   bool Shown = false;
   // The page shown before the current change, so that leaving the tool list can be seen.
   int ShownPage = 2;

@@ -1,0 +1,140 @@
+// The copies of blocks placed into the drawing, expanded where the drawing receives them.
+#include <cstdint>
+#include <utility>
+
+#include "document/group_size.h"
+#include "document/group_transforms.h"
+#include "dxf_reader.h"
+#include "platform/fixed_field.h"
+
+namespace {
+
+// Levels of blocks nested in blocks that a placed copy may hold.
+constexpr int kMaxBlockDepth = 32;
+
+enum class BlockState : uint8_t { Waiting, Resolving, Done };
+
+uint64_t SaturatingSum(uint64_t a, uint64_t b) {
+  return a > UINT64_MAX - b ? UINT64_MAX : a + b;
+}
+
+}  // namespace
+
+DxfPlacement::DxfPlacement(TDxfFile* reader)
+    : reader_(reader),
+      names_(reader),
+      inserts_(reader->Blocks.Count),
+      dimensions_(reader->Blocks.Count),
+      elements_(reader->Blocks.Count, 0),
+      nested_(reader->Blocks.Count, 0) {
+  MARRY<DXFBlock>& blocks = reader->Blocks;
+  std::vector<BlockState> state(blocks.Count, BlockState::Waiting);
+  // Depth first from each block in file order, on a stack of (block, next INSERT or DIMENSION):
+  // a block is resolved after the blocks it places, whatever the order of the definitions.
+  std::vector<std::pair<int, int>> stack;
+  for (int root = 0; root < blocks.Count; ++root) {
+    if (state[root] != BlockState::Waiting) {
+      continue;
+    }
+    state[root] = BlockState::Resolving;
+    stack.emplace_back(root, 0);
+    while (!stack.empty()) {
+      auto [index, next] = stack.back();
+      const DXFBlock& block = blocks.Data[index];
+      const int inserts = block.Inserts.Count;
+      if (next == inserts + block.Dimensions.Count) {
+        for (const auto* list : {&inserts_[index], &dimensions_[index]}) {
+          for (const Placed& placed : *list) {
+            nested_[index] = SaturatingSum(nested_[index], elements_[placed.block]);
+          }
+        }
+        elements_[index] = SaturatingSum(DxfGroupElements(block), nested_[index]);
+        state[index] = BlockState::Done;
+        stack.pop_back();
+        continue;
+      }
+      const char* name = next < inserts ? block.Inserts.Data[next].BlockName
+                                        : block.Dimensions.Data[next - inserts].BlockName;
+      int found = names_.Find(name, index);
+      if (found >= 0 && state[found] == BlockState::Waiting) {
+        state[found] = BlockState::Resolving;
+        stack.emplace_back(found, 0);
+        continue;
+      }
+      if (found >= 0 && state[found] == BlockState::Done) {
+        if (next < inserts) {
+          inserts_[index].push_back({next, found});
+        } else {
+          dimensions_[index].push_back({next - inserts, found});
+          blocks.Data[found].Used = true;
+        }
+      }
+      ++stack.back().second;
+    }
+  }
+}
+
+void DxfPlacement::LeaveOut(uint64_t elements) {
+  DrawingLoadNotes& notes = reader_->Notes;
+  notes.ElementsLeftOut = SaturatingSum(notes.ElementsLeftOut, elements);
+}
+
+MGroup* DxfPlacement::AddCopy(int block, MGroup& group, int depth) {
+  const DXFBlock& source = reader_->Blocks.Data[block];
+  if (!TakeDxfCopyBudget(reader_, source)) {
+    LeaveOut(elements_[block]);
+    return nullptr;
+  }
+  // The definition holds its own entities only; AddGroup names the copy it is given.
+  MGroup own;
+  own.Assign(source);
+  group.AddGroup(own);
+  MGroup& copy = group.Groups.Data[group.Groups.Count - 1];
+  if (depth >= kMaxBlockDepth) {
+    LeaveOut(nested_[block]);
+    return &copy;
+  }
+  // Room for the placements at once: growing would copy the copies already placed.
+  copy.Groups.GrowBy(static_cast<int>(inserts_[block].size() + dimensions_[block].size()));
+  for (const Placed& placed : inserts_[block]) {
+    PlaceInsert(source.Inserts.Data[placed.item], placed.block, copy, depth + 1);
+  }
+  for (const Placed& placed : dimensions_[block]) {
+    PlaceDimension(source.Dimensions.Data[placed.item], placed.block, copy, depth + 1);
+  }
+  return &copy;
+}
+
+void DxfPlacement::PlaceInsert(const TInsert& insert, int block, MGroup& group, int depth) {
+  MGroup* copy = block >= 0 ? AddCopy(block, group, depth) : nullptr;
+  if (copy == nullptr) {
+    return;
+  }
+  LPoint base(copy->Offset.x, copy->Offset.y, copy->Offset.z);
+  MoveOrgGroup(base, *copy);
+  copy->Offset = XYZ();
+  ScaleGroup(*copy, insert.ScaleX, insert.ScaleY, insert.ScaleZ);
+  RoundGroup(LPoint(), *copy, insert.Rotation);
+  copy->Offset = XYZ{insert.X, insert.Y, insert.Z};
+  copy->Layer = DxfLayerNumber(reader_, std::string(FieldText(insert.LayerName)));
+}
+
+void DxfPlacement::PlaceDimension(const TDimension& dimension, int block, MGroup& group,
+                                  int depth) {
+  MGroup* copy = block >= 0 ? AddCopy(block, group, depth) : nullptr;
+  if (copy != nullptr) {
+    copy->Layer = DxfLayerNumber(reader_, std::string(FieldText(dimension.LayerName)));
+  }
+}
+
+void DxfPlacement::PlaceContents(int index) {
+  DXFBlock& block = reader_->Blocks.Data[index];
+  for (const Placed& placed : inserts_[index]) {
+    PlaceInsert(block.Inserts.Data[placed.item], placed.block, block);
+  }
+  for (const Placed& placed : dimensions_[index]) {
+    PlaceDimension(block.Dimensions.Data[placed.item], placed.block, block);
+  }
+  block.Inserts.Clear();
+  block.Dimensions.Clear();
+}
