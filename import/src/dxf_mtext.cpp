@@ -20,14 +20,28 @@ bool IsLeadByteAt(std::string_view text, size_t i) {
   return IsSjisLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
 }
 
-// Offset after the ";" that ends the argument of the code at at (or the end of the text).
-size_t ArgumentEnd(std::string_view text, size_t at) {
-  size_t end = FindDxfCode(text, ";", at + 2);
-  return end == std::string_view::npos ? text.size() : end + 1;
+// Offset after the code at at (a backslash and what follows it): after the ";" that ends the
+// argument of a formatting code (or at the end of the text), after the letter of any other code
+// the translation knows, after the backslash alone when it starts no such code.
+size_t CodeEnd(std::string_view text, size_t at) {
+  static constexpr std::string_view kOtherCodes = "P~S";
+  char code = text[at + 1];
+  if (code == 'U') {
+    return text.compare(at, 3, "\\U+") == 0 ? at + 3 : at + 1;
+  }
+  if (kArgumentCodes.find(code) != std::string_view::npos) {
+    size_t end = FindDxfCode(text, ";", at + 2);
+    return end == std::string_view::npos ? text.size() : end + 1;
+  }
+  bool known = (kSwitchCodes.find(code) != std::string_view::npos ||
+                kEscaped.find(code) != std::string_view::npos ||
+                kOtherCodes.find(code) != std::string_view::npos);
+  return at + (known ? 2 : 1);
 }
 
 // The argument of the first relative height code ("\H0.7x;") at the top level of the braced
-// group that opens at open, "0.7x"; empty when the group has none or is never closed.
+// group that opens at open, "0.7x"; empty when the group has none or is never closed. Codes are
+// passed over as the translation passes over them, so that the group ends where it ends there.
 std::string GroupHeight(std::string_view text, size_t open) {
   std::string height;
   int depth = 0;
@@ -35,68 +49,101 @@ std::string GroupHeight(std::string_view text, size_t open) {
     char c = text[i];
     if (IsLeadByteAt(text, i)) {
       i += 2;
-    } else if (c == '{' || c == '}') {
-      depth += c == '{' ? 1 : -1;
-      if (depth < 0) {
-        return height;
-      }
-      ++i;
     } else if (c == '\\' && i + 1 < text.size()) {
-      size_t end = text[i + 1] == 'H' ? ArgumentEnd(text, i) : i + 2;
-      std::string_view argument = text.substr(i + 2, end - i - 3);
-      if (depth == 0 && height.empty() && text[end - 1] == ';' && !argument.empty() &&
-          argument.back() == 'x') {
-        height = argument;
+      size_t end = CodeEnd(text, i);
+      std::string_view argument = text.substr(i + 2, end - i - 2);
+      if (text[i + 1] == 'H' && depth == 0 && height.empty() && argument.size() > 1 &&
+          argument.substr(argument.size() - 2) == "x;") {
+        height = argument.substr(0, argument.size() - 1);
       }
       i = end;
     } else {
+      depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+      if (depth < 0) {
+        return height;
+      }
       ++i;
     }
   }
   return "";
 }
 
-// "\S a^b;", "\S a/b;" and "\S a#b;" at at become "a/b"; the offset after the code.
-size_t AppendStack(std::string_view text, size_t at, std::string& out) {
-  size_t end = ArgumentEnd(text, at);
-  std::string stack(text.substr(at + 2, end - at - 2 - (text[end - 1] == ';' ? 1 : 0)));
-  for (std::string_view separator : {"^", "#"}) {
-    size_t found = FindDxfCode(stack, separator);
-    if (found != std::string::npos) {
-      stack[found] = '/';
+// The translation of one MTEXT text (TranslateMTextCodes), left to right.
+class MTextTranslation {
+ public:
+  explicit MTextTranslation(std::string_view text) : text_(text) {}
+
+  std::string Run() {
+    static const std::string kPlusMinus = Utf8ToCp932("±");
+    for (size_t i = 0; i < text_.size();) {
+      char c = text_[i];
+      if (IsLeadByteAt(text_, i)) {
+        out_.append(text_, i, 2);
+        i += 2;
+      } else if (c == '\\' && i + 1 < text_.size()) {
+        i = Code(i);
+      } else if (c == '{' || c == '}') {
+        c == '{' ? Open(i) : Close();
+        ++i;
+      } else if (text_.compare(i, 3, "%%P") == 0) {
+        out_ += kPlusMinus;
+        i += 3;
+      } else if (stacking_ && (c == '^' || c == '#' || c == ';')) {
+        // "\S a^b;", "\S a/b;" and "\S a#b;" become "a/b".
+        out_ += c == ';' ? "" : "/";
+        stacking_ = c != ';';
+        ++i;
+      } else {
+        out_ += c;
+        ++i;
+      }
+    }
+    return std::move(out_);
+  }
+
+ private:
+  // Translates the code at at; the offset after it.
+  size_t Code(size_t at) {
+    char code = text_[at + 1];
+    if (kEscaped.find(code) != std::string_view::npos || code == 'P') {
+      out_.append(text_, at, 2);
+    } else if (code == '~') {
+      out_ += ' ';
+    } else if (code == 'U' && CodeEnd(text_, at) > at + 1) {
+      return AppendDxfCodePoint(text_, at, out_);
+    } else if (code == 'S') {
+      stacking_ = true;
+    } else if (CodeEnd(text_, at) == at + 1) {
+      out_ += '\\';
+    }
+    return CodeEnd(text_, at);
+  }
+
+  // A brace opens a group: the first at the top level that sets a relative height is kept.
+  void Open(size_t at) {
+    std::string height = kept_ || !groups_.empty() ? "" : GroupHeight(text_, at);
+    kept_ = kept_ || !height.empty();
+    groups_.push_back(!height.empty());
+    if (!height.empty()) {
+      out_ += "{\\H" + height + ";";
     }
   }
-  TranslateMTextCodes(stack);
-  out += stack;
-  return end;
-}
 
-// Translates the code at at (a backslash and what follows it); the offset after it.
-size_t AppendCode(std::string_view text, size_t at, std::string& out) {
-  char code = text[at + 1];
-  if (kEscaped.find(code) != std::string_view::npos || code == 'P') {
-    out.append(text, at, 2);
-    return at + 2;
+  void Close() {
+    if (!groups_.empty() && groups_.back()) {
+      out_ += '}';
+    }
+    if (!groups_.empty()) {
+      groups_.pop_back();
+    }
   }
-  if (code == '~') {
-    out += ' ';
-    return at + 2;
-  }
-  if (code == 'U' && text.compare(at, 3, "\\U+") == 0) {
-    return AppendDxfCodePoint(text, at, out);
-  }
-  if (code == 'S') {
-    return AppendStack(text, at, out);
-  }
-  if (kArgumentCodes.find(code) != std::string_view::npos) {
-    return ArgumentEnd(text, at);
-  }
-  if (kSwitchCodes.find(code) != std::string_view::npos) {
-    return at + 2;
-  }
-  out += '\\';
-  return at + 1;
-}
+
+  std::string_view text_;
+  std::string out_;
+  std::vector<bool> groups_;  // for each open brace: whether it opens the group kept
+  bool kept_ = false;
+  bool stacking_ = false;  // inside the numbers of "\S"
+};
 
 // Offset of the first brace (ASCII) at or after from that starts a character and is no escape;
 // npos when there is none.
@@ -148,40 +195,7 @@ void ShiftByAttachment(MText& text, int k, double width, double height) {
 }  // namespace
 
 void TranslateMTextCodes(std::string& text) {
-  static const std::string kPlusMinus = Utf8ToCp932("±");
-  std::string out;
-  std::vector<bool> groups;  // for each open brace: whether it opens the group kept for its height
-  bool kept = false;
-  for (size_t i = 0; i < text.size();) {
-    char c = text[i];
-    if (IsLeadByteAt(text, i)) {
-      out.append(text, i, 2);
-      i += 2;
-    } else if (c == '\\' && i + 1 < text.size()) {
-      i = AppendCode(text, i, out);
-    } else if (c == '{') {
-      std::string height = kept || !groups.empty() ? "" : GroupHeight(text, i);
-      kept = kept || !height.empty();
-      groups.push_back(!height.empty());
-      out += height.empty() ? "" : "{\\H" + height + ";";
-      ++i;
-    } else if (c == '}') {
-      if (!groups.empty() && groups.back()) {
-        out += '}';
-      }
-      if (!groups.empty()) {
-        groups.pop_back();
-      }
-      ++i;
-    } else if (text.compare(i, 3, "%%P") == 0) {
-      out += kPlusMinus;
-      i += 3;
-    } else {
-      out += c;
-      ++i;
-    }
-  }
-  text = std::move(out);
+  text = MTextTranslation(text).Run();
 }
 
 double SplitMTextBraces(std::string& s1, std::string& s2) {

@@ -56,7 +56,9 @@ TEST(DxfMText, RemovesItsFormatting) {
       {"{\\C1;red} {\\fArial;{\\L\\U+592a}}", "red 太"},
       {"line\\Pnext", "line\\Pnext"},
       {"keeps \\\\ \\{ \\} for the split", "keeps \\\\ \\{ \\} for the split"},
-      {"unknown \\X code", "unknown \\X code"},
+      {"unknown \\X code, \\Ux", "unknown \\X code, \\Ux"},
+      {"\\S\\U+00B10.1^\\C1;-0.2;mm", "±0.1/-0.2mm"},
+      {"\\S1#2", "1/2"},
       {"cut \\C1", "cut "},
       {"stray } brace", "stray  brace"},
       {"{never closed", "never closed"},
@@ -78,6 +80,10 @@ TEST(DxfMText, CodesAreFoundOnlyAtCharacterStarts) {
   std::string text = Utf8ToCp932("表A1;ソU+00D7");
   TranslateMTextCodes(text);
   EXPECT_EQ(text, Utf8ToCp932("表A1;ソU+00D7"));
+  // A backslash before a character is no code.
+  text = Utf8ToCp932("{\\±\\H0.5x;A}");
+  TranslateMTextCodes(text);
+  EXPECT_EQ(text, Utf8ToCp932("{\\H0.5x;\\±A}"));
 
   std::string s1 = Utf8ToCp932("±{\\H0.5x;ソ}");
   std::string s2;
