@@ -295,5 +295,6 @@ void AddDxfPointOnce(TDxfFile* reader, const LPoint& p);
 
 // Appends one VPORT table entry to reader->VPorts; an "*ACTIVE" entry becomes ActiveVPort.
 void ReadVPort(TDxfFile* reader);
-// Sets the document's view from the active VPORT entry and the size of its drawing view.
+// Sets the document's view point and scale from the active VPORT entry and the size of its
+// drawing view.
 void SetDxfActiveView(TDxfFile* reader);

@@ -82,10 +82,8 @@ void SetDxfActiveView(TDxfFile* reader) {
   }
   double x0 = (-w / 2) / scale + v.ViewCenterX;
   double y0 = (h / 2) / scale + v.ViewCenterY;
+  // The view only: the document's own offset and scale place its entities when it is drawn.
   SetPointXYZ(&doc.ViewPoint, x0, y0, 0);
   doc.ViewScale = scale;
-  doc.Offset.x = x0;
-  doc.Offset.y = y0;
-  doc.Scale = scale;
   reader->Notes.ViewSet = true;
 }

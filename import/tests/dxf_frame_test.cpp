@@ -296,8 +296,10 @@ TEST(DxfFrame, ActiveViewFitsTheWindow) {
     EXPECT_DOUBLE_EQ(doc.ViewScale, c.scale);
     EXPECT_DOUBLE_EQ(doc.ViewPoint.x, 50.0 - c.width / 2 / c.scale);
     EXPECT_DOUBLE_EQ(doc.ViewPoint.y, 20.0 + c.height / 2 / c.scale);
-    EXPECT_DOUBLE_EQ(doc.Offset.x, doc.ViewPoint.x);
-    EXPECT_DOUBLE_EQ(doc.Scale, c.scale);
+    // The drawing itself stays where it is.
+    EXPECT_DOUBLE_EQ(doc.Offset.x, 0.0);
+    EXPECT_DOUBLE_EQ(doc.Offset.y, 0.0);
+    EXPECT_DOUBLE_EQ(doc.Scale, 1.0);
   }
 }
 

@@ -1,6 +1,7 @@
 // DXF drawings opened in the workbench: the file's active view on both drawing tabs, and a
 // drawing that the reader's limits cut kept with a message.
 #include <QApplication>
+#include <QImage>
 #include <QTabWidget>
 #include <fstream>
 #include <initializer_list>
@@ -11,7 +12,9 @@
 #include "app_ui/main_form.h"
 #include "holes_ui/ana_frame.h"
 #include "platform/fixed_field.h"
+#include "platform_ui/color.h"
 #include "plotting_ui/plot_frame.h"
+#include "settings/setting.h"
 #include "view/draw_frame.h"
 #include "workbench_fixture.h"
 
@@ -83,6 +86,25 @@ class DxfOpen : public WorkbenchTest {
   static TDrawBox* HoleBox() { return MainForm->FrameAna1->DrawFrame->DrawBox1->GetDrawBox(); }
   static TDrawBox* PathBox() { return MainForm->PlotFrame1->DrawFrame1->DrawBox1->GetDrawBox(); }
 
+  // Whether the box's picture has a pixel next to the point's in neither the background's nor
+  // the grid's colour: something is drawn there.
+  static bool PaintedAt(TDrawBox* box, const LPoint& p) {
+    TPoint pixel;
+    box->GetDispPoint(p, &pixel);
+    const QImage& image = box->Image();
+    const QColor background = ToQColor(TColor(SysSetting.bkgrand));
+    const QColor grid = ToQColor(TColor(SysSetting.gage));
+    for (int dx = -2; dx <= 2; ++dx) {
+      for (int dy = -2; dy <= 2; ++dy) {
+        const QPoint at(pixel.x + dx, pixel.y + dy);
+        if (image.valid(at) && image.pixelColor(at) != background && image.pixelColor(at) != grid) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
   // Whether the box shows the whole plate, at least half as wide as the box.
   static bool ShowsThePlate(TDrawBox* box) {
     TPoint lower, upper;
@@ -101,6 +123,11 @@ TEST_F(DxfOpen, TheFilesActiveViewShowsThePartOnBothTabs) {
   const TCal& cal = *DataModule1->NowCal;
   EXPECT_EQ(QSize(cal.ViewPixelWidth, cal.ViewPixelHeight), PathBox()->size());
   EXPECT_TRUE(ShowsThePlate(PathBox()));
+  // The plate is drawn where it is: the view moved, not the drawing.
+  EXPECT_EQ(cal.Offset.x, 0.0);
+  EXPECT_EQ(cal.Scale, 1.0);
+  EXPECT_TRUE(PaintedAt(PathBox(), LPoint(5040, -3000)));
+  EXPECT_TRUE(PaintedAt(PathBox(), LPoint(5000, -2980)));
   // The hole tab had no size of its own yet: it shows the plate once it is shown.
   ShowPage(kHolePage);
   EXPECT_TRUE(ShowsThePlate(HoleBox()));
