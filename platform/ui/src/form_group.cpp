@@ -3,7 +3,10 @@
 #include <QLabel>
 
 FormGroup::FormGroup(const QString& caption, QWidget* parent)
-    : Box(new QGroupBox(caption, parent)), Grid(new QGridLayout(Box)) {}
+    : Box(new QGroupBox(caption, parent)), Grid(new QGridLayout(Box)) {
+  // Rows keep together at the top of a box that is taller than they need.
+  Grid->setAlignment(Qt::AlignTop);
+}
 
 QCheckBox* FormGroup::Check(const QString& caption, bool checked) {
   auto* box = new QCheckBox(caption, Box);

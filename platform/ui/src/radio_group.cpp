@@ -1,17 +1,23 @@
 #include "platform_ui/radio_group.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QRadioButton>
-#include <QVBoxLayout>
+#include <algorithm>
 
-TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent,
+                         int columns)
     : QGroupBox(caption, parent), Group(new QButtonGroup(this)) {
-  auto* layout = new QVBoxLayout(this);
+  const int count = static_cast<int>(items.size());
+  columns = std::clamp(columns, 1, std::max(count, 1));
+  const int rows = (count + columns - 1) / columns;
+  auto* layout = new QGridLayout(this);
   for (const QString& item : items) {
     auto* button = new QRadioButton(item, this);
-    Group->addButton(button, Count());
+    const int index = Count();
+    Group->addButton(button, index);
     Buttons.push_back(button);
-    layout->addWidget(button);
+    layout->addWidget(button, index % rows, index / rows);
   }
 }
 

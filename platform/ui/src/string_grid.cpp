@@ -27,6 +27,16 @@ QString TStringGrid::Cells(int col, int row) const {
 void TStringGrid::SetCell(int col, int row, const QString& text) {
   if (QTableWidgetItem* cell = item(row, col)) {
     cell->setText(text);
+    if (IsFixed(col, row)) {
+      FitColumnTo(col, row);
+    }
+  }
+}
+
+void TStringGrid::FitColumnTo(int col, int row) {
+  const int width = sizeHintForIndex(model()->index(row, col)).width() + (showGrid() ? 1 : 0);
+  if (columnWidth(col) < width) {
+    setColumnWidth(col, width);
   }
 }
 
@@ -58,9 +68,8 @@ void TStringGrid::UpdateItems() {
         cell = new QTableWidgetItem;
         setItem(row, col, cell);
       }
-      const bool fixed = row < FixedRowCount || col < FixedColCount;
       Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-      if (!fixed) {
+      if (!IsFixed(col, row)) {
         flags |= Qt::ItemIsEditable;
       }
       cell->setFlags(flags);

@@ -144,12 +144,26 @@ TEST(DialogHost, ScopedHostsNestAndRestore) {
   EXPECT_EQ(&DialogHost(), before);
 }
 
-TEST(FileDialog, FiltersBecomeQtNameFilters) {
-  EXPECT_EQ(QtNameFilters(QStringLiteral("Drawing|*.cal|NC|*.ncd;*.plt|All|*.*")),
-            (QStringList{QStringLiteral("Drawing (*.cal)"), QStringLiteral("NC (*.ncd *.plt)"),
-                         QStringLiteral("All (*.*)")}));
-  EXPECT_TRUE(QtNameFilters(QString()).isEmpty());
-  EXPECT_EQ(QtNameFilters(QStringLiteral("Only|*.a|dangling")).size(), 1);
+TEST(FileDialog, FiltersBecomeQtNameFiltersThatShowEachPatternOnce) {
+  struct Case {
+    const char* filter;
+    QStringList names;
+  };
+  const Case cases[] = {
+      {"Drawing|*.cal|NC|*.ncd;*.plt|All|*.*",
+       {"Drawing (*.cal)", "NC (*.ncd *.plt)", "All (*.*)"}},
+      {"座表計算ﾌｧｲﾙ(*.cal)|*.cal|DXF(*.dxf)|*.dxf|すべてのﾌｧｲﾙ(*.*)|*.*",
+       {"座表計算ﾌｧｲﾙ(*.cal)", "DXF(*.dxf)", "すべてのﾌｧｲﾙ(*.*)"}},
+      {"Path (*.p2s)|*.p2s", {"Path (*.p2s)"}},
+      // Other patterns in the name's parentheses than the filter's: Qt reads the last ones.
+      {"Old(*.cal)|*.dxf", {"Old(*.cal) (*.dxf)"}},
+      {"NC(*.ncd)|*.ncd;*.plt", {"NC(*.ncd) (*.ncd *.plt)"}},
+      {"", {}},
+      {"Only|*.a|dangling", {"Only (*.a)"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(QtNameFilters(QString::fromUtf8(c.filter)), c.names) << c.filter;
+  }
 }
 
 }  // namespace

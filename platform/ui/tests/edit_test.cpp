@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace {
 
@@ -37,6 +38,22 @@ TEST(TEdit, ReportsADoubleClick) {
   EXPECT_EQ(clicks, 0);
   SendMouse(edit, QEvent::MouseButtonDblClick);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(TEdit, AsksForRoomForItsWholeText) {
+  TEdit edit;
+  const int usual = edit.sizeHint().width();
+  const QString value = QStringLiteral("/work/wt/layouts/examples/sample.ncd G91G28Y0Z0M5;M30;");
+  edit.setText(value);
+  EXPECT_GT(edit.sizeHint().width(), edit.fontMetrics().horizontalAdvance(value));
+  edit.setText(QStringLiteral("G23"));
+  EXPECT_EQ(edit.sizeHint().width(), usual);  // a short value keeps the usual width
+}
+
+TEST(TEdit, AsksForHalfTheScreenAtMost) {
+  TEdit edit;
+  edit.setText(QString(2000, QLatin1Char('W')));
+  EXPECT_LE(edit.sizeHint().width(), edit.screen()->availableGeometry().width() / 2);
 }
 
 }  // namespace

@@ -27,6 +27,27 @@ TEST(StringGrid, CellsFollowTheGridSizeAndFixedCellsAreNotEditable) {
   EXPECT_EQ(grid.SelectionTop(), 3);
 }
 
+TEST(StringGrid, AHeaderWidensItsColumnAndOtherCellsDoNot) {
+  TStringGrid grid;
+  grid.SetColCount(3);
+  grid.SetRowCount(2);
+  for (int col = 0; col < 3; ++col) {
+    grid.setColumnWidth(col, 20);
+  }
+  const int narrow = grid.columnWidth(1);  // the header view's least width may be more
+  const QString header = QStringLiteral("直径 diameter");
+  grid.SetCell(2, 0, header);
+  grid.SetCell(1, 1, QStringLiteral("a long text in a data cell"));
+  grid.SetCell(0, 1, QStringLiteral("12"));
+  EXPECT_GE(grid.columnWidth(2), grid.fontMetrics().horizontalAdvance(header));
+  EXPECT_EQ(grid.columnWidth(1), narrow);
+  EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(QStringLiteral("12")));
+
+  grid.setColumnWidth(2, 500);
+  grid.SetCell(2, 0, QStringLiteral("Z"));
+  EXPECT_EQ(grid.columnWidth(2), 500);  // a wider column keeps its width
+}
+
 TEST(CheckListBox, OnlyTheUsersToggleRaisesClickCheck) {
   TCheckListBox list;
   int toggles = 0;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGridLayout>
 #include <QRadioButton>
+#include <vector>
 
 namespace {
 
@@ -22,6 +24,42 @@ TEST(RadioGroup, IndexPastTheLastChecksTheLastAndNegativeChecksNone) {
   for (Case c : {Case{1, 1}, Case{7, 2}, Case{0, 0}, Case{-1, -1}, Case{2, 2}, Case{-5, -1}}) {
     group.SetItemIndex(c.set);
     EXPECT_EQ(group.ItemIndex(), c.index) << c.set;
+  }
+}
+
+// Row and column of each item in the group's layout.
+std::vector<std::pair<int, int>> Cells(const TRadioGroup& group) {
+  const auto* grid = qobject_cast<const QGridLayout*>(group.layout());
+  std::vector<std::pair<int, int>> cells;
+  for (QRadioButton* button : group.findChildren<QRadioButton*>()) {
+    int row = 0, col = 0, rowSpan = 0, colSpan = 0;
+    grid->getItemPosition(grid->indexOf(button), &row, &col, &rowSpan, &colSpan);
+    cells.emplace_back(row, col);
+  }
+  return cells;
+}
+
+TEST(RadioGroup, ColumnsFillFromTheTop) {
+  using Cell = std::pair<int, int>;
+  struct Case {
+    int items, columns;
+    std::vector<Cell> cells;
+  };
+  const Case cases[] = {
+      {3, 1, {{0, 0}, {1, 0}, {2, 0}}},
+      {3, 3, {{0, 0}, {0, 1}, {0, 2}}},
+      {8, 4, {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}, {1, 3}}},
+      {7, 2, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}}},
+      {2, 5, {{0, 0}, {0, 1}}},  // more columns than items: one row
+      {2, 0, {{0, 0}, {1, 0}}},  // no columns: one
+  };
+  for (const Case& c : cases) {
+    QStringList items;
+    for (int i = 0; i < c.items; ++i) {
+      items.append(QString::number(i));
+    }
+    TRadioGroup group("G", items, nullptr, c.columns);
+    EXPECT_EQ(Cells(group), c.cells) << c.items << " items in " << c.columns << " columns";
   }
 }
 

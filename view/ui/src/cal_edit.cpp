@@ -37,7 +37,7 @@ QString LastCharacter(const QString& text) {
 
 }  // namespace
 
-TCalEdit::TCalEdit(QWidget* owner) : QLineEdit(owner) {
+TCalEdit::TCalEdit(QWidget* owner) : TEdit(owner) {
   init();
   connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
 }
@@ -141,7 +141,7 @@ void TCalEdit::DblClick() {
 void TCalEdit::keyPressEvent(QKeyEvent* event) {
   const QChar typed(KeyCharOf(*event));
   if (typed.isNull()) {
-    QLineEdit::keyPressEvent(event);
+    TEdit::keyPressEvent(event);
     return;
   }
   QChar key = typed;
@@ -149,7 +149,7 @@ void TCalEdit::keyPressEvent(QKeyEvent* event) {
   if (key.isNull()) {
     event->accept();
   } else if (key == typed) {
-    QLineEdit::keyPressEvent(event);
+    TEdit::keyPressEvent(event);
   } else {
     insert(QString(key));
   }

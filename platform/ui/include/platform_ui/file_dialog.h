@@ -39,5 +39,6 @@ class TSaveDialog : public TFileDialog {
   TSaveDialog() : TFileDialog(true) {}
 };
 
-// Qt name filters ("Description (*.ext *.ext2)") of a "Description|patterns|..." filter.
+// Qt name filters ("Description (*.ext *.ext2)") of a "Description|patterns|..." filter; a
+// description that ends with its patterns in parentheses ("Drawing(*.cal)") is kept as it is.
 QStringList QtNameFilters(const QString& filter);

@@ -1,12 +1,14 @@
 // FormGroup: a captioned group box of rows filled from the top, as the settings dialogs lay out
-// their fields.
+// their fields. The fields take the width the box gets, and the box asks for room for their
+// texts.
 #pragma once
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QString>
+
+#include "platform_ui/edit.h"
 
 class FormGroup {
  public:
@@ -14,8 +16,8 @@ class FormGroup {
 
   // A check box over the whole row.
   QCheckBox* Check(const QString& caption, bool checked = false);
-  // An edit field (a QLineEdit or a kind of it) with its label on the left.
-  template <typename Field = QLineEdit>
+  // An edit field (a TEdit or a kind of it) with its label on the left.
+  template <typename Field = TEdit>
   Field* Edit(const QString& label, const QString& text = QString()) {
     auto* field = new Field(Box);
     field->setText(text);

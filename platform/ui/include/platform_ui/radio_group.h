@@ -1,4 +1,5 @@
-// A captioned group of radio buttons chosen by item index.
+// A captioned group of radio buttons chosen by item index, laid out in columns that fill from
+// the top: with 8 items in 4 columns, items 0 and 1 make the first column, 2 and 3 the second.
 #pragma once
 
 #include <QGroupBox>
@@ -10,7 +11,8 @@ class QRadioButton;
 
 class TRadioGroup : public QGroupBox {
  public:
-  TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+  TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr,
+              int columns = 1);
 
   int Count() const { return static_cast<int>(Buttons.size()); }
   QString Item(int index) const;

@@ -1,5 +1,6 @@
 // A string grid: cells by column and row, fixed rows and columns that are not editable, the
-// selected cell, and the click, double-click, mouse-down and exit events.
+// selected cell, and the click, double-click, mouse-down and exit events. A column widens to
+// show the whole text of its fixed cells (the headers).
 #pragma once
 
 #include <QTableWidget>
@@ -12,7 +13,7 @@ class TStringGrid : public QTableWidget {
 
   // Text of a cell; empty outside the grid.
   QString Cells(int col, int row) const;
-  // Sets a cell's text; nothing outside the grid.
+  // Sets a cell's text; nothing outside the grid. A fixed cell widens its column to fit.
   void SetCell(int col, int row, const QString& text);
 
   int RowCount() const { return rowCount(); }
@@ -41,6 +42,9 @@ class TStringGrid : public QTableWidget {
  private:
   // Every cell gets an item whose flags follow the fixed rows and columns.
   void UpdateItems();
+  bool IsFixed(int col, int row) const { return row < FixedRowCount || col < FixedColCount; }
+  // Widens the column, when it is narrower, to show the cell's whole text.
+  void FitColumnTo(int col, int row);
 
   int FixedRowCount = 1;
   int FixedColCount = 1;

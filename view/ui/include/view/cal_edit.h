@@ -2,14 +2,14 @@
 // space or "=" shows the result, and a double click opens the calculator on the field's text.
 #pragma once
 
-#include <QLineEdit>
 #include <functional>
 
+#include "platform_ui/edit.h"
 #include "platform_ui/events.h"
 
 using TKeyPressEvent = std::function<void(QObject* Sender, QChar& Key)>;
 
-class TCalEdit : public QLineEdit {
+class TCalEdit : public TEdit {
  public:
   explicit TCalEdit(QWidget* owner = nullptr);
 
