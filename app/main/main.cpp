@@ -6,6 +6,7 @@
 #include "app_ui/about_box.h"
 #include "app_ui/main_form.h"
 #include "app_ui/workbench.h"
+#include "platform_ui/window_placement.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
   int result = 0;
   {
     TWorkbench workbench(drawing);
-    MainForm->showMaximized();
+    ShowMaximized(*MainForm);
     // Showing the main window takes the activation from the splash.
     splash.FormDeactivate();
     result = QApplication::exec();

@@ -1,9 +1,11 @@
 #include "app_ui/about_box.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app_ui/data_module.h"
@@ -15,7 +17,7 @@
 TAboutBox* AboutBox = nullptr;
 
 TAboutBox::TAboutBox(QWidget* owner)
-    : QDialog(owner),
+    : QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint),
       Version(new QLabel(QStringLiteral("Version 3.0"), this)),
       Label3(new QLabel(this)),
       OKButton(new QPushButton(QStringLiteral("OK"), this)),
@@ -35,6 +37,22 @@ TAboutBox::TAboutBox(QWidget* owner)
   connect(OKButton, &QPushButton::clicked, this, [this] { done(mrOk); });
   Timer1->SetInterval(4000);
   Timer1->OnTimer = [this](QObject*) { Timer1Timer(); };
+  qApp->installEventFilter(this);
+}
+
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
+  // Another window showing takes the activation from the splash. Without a window manager no
+  // deactivation is reported and the new window would cover the splash, so the splash counts
+  // itself left once that window is on screen.
+  if (event->type() == QEvent::Show && watched != this && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isWindow()) {
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible() && SplashMode) {
+        SplashLeft();
+      }
+    });
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 bool TAboutBox::event(QEvent* event) {
@@ -50,6 +68,15 @@ void TAboutBox::FormDeactivate() {
   }
   activateWindow();
   if (SplashMode) {
+    SplashLeft();
+  }
+}
+
+void TAboutBox::SplashLeft() {
+  // Raised as well: without a window manager nothing else keeps it above the new window.
+  raise();
+  // Once: a failure box of the version text is a window showing, and would come back here.
+  if (!Timer1->Enabled()) {
     Timer1->SetEnabled(true);
     FillVersionText();
   }
@@ -61,6 +88,7 @@ void TAboutBox::Timer1Timer() {
     return;
   }
   SplashMode = false;
+  qApp->removeEventFilter(this);
   DataModule1->OpenCommandLineFile();
   close();
 }

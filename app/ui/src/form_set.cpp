@@ -21,6 +21,7 @@
 #include "platform_ui/panel.h"
 #include "platform_ui/radio_group.h"
 #include "platform_ui/text_convert.h"
+#include "platform_ui/window_placement.h"
 #include "settings/setting_registry.h"
 #include "view/cal_edit.h"
 
@@ -78,9 +79,7 @@ QString PixelsPerMillimetreText(int pixelsPerInch) {
 
 }  // namespace
 
-TFormSet::TFormSet(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      Preview(kPreviewSize, kPreviewSize) {
+TFormSet::TFormSet(QWidget* owner) : QDialog(owner), Preview(kPreviewSize, kPreviewSize) {
   setWindowTitle(QStringLiteral("設定"));
   PageControl1 = new QTabWidget(this);
   BuildScallPage();
@@ -93,7 +92,6 @@ TFormSet::TFormSet(QWidget* owner)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl1);
   layout->addLayout(OkCancelRow(this, BitBtn1, BitBtn2, QStringLiteral("ｷｬﾝｾﾙ")));
-  layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
@@ -203,6 +201,8 @@ void TFormSet::DrawPreview() {
 }
 
 void TFormSet::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  // Filled before the dialog sizes and centres itself, so that it opens showing the values.
   FormShow();
+  GrowToContents(*this);
+  QDialog::showEvent(event);
 }

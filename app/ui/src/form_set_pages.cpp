@@ -6,12 +6,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app_ui/form_set.h"
+#include "platform_ui/edit.h"
 #include "platform_ui/panel.h"
 #include "platform_ui/radio_group.h"
 #include "view/cal_edit.h"
@@ -38,7 +38,7 @@ void TFormSet::BuildScallPage() {
   QFormLayout* rows = AddPage(PageControl1, QStringLiteral("Scall"));
   Edit1 = new TCalEdit;
   Edit2 = new TCalEdit;
-  Edit6 = new QLineEdit;
+  Edit6 = new TEdit;
   Edit6->setToolTip(QStringLiteral("+-ﾎﾞﾀﾝの倍率"));
   rows->addRow(QStringLiteral("Display Scall"), Edit1);
   rows->addRow(QStringLiteral("Printer Scall"), Edit2);
@@ -60,7 +60,7 @@ void TFormSet::BuildScallPage() {
 
 void TFormSet::BuildPointPage() {
   QFormLayout* rows = AddPage(PageControl1, QStringLiteral("Point"));
-  Edit3 = new QLineEdit;
+  Edit3 = new TEdit;
   CheckBox1 = CheckWithHint(QStringLiteral("PointFill"), QStringLiteral("点の塗りつぶし"));
   rows->addRow(QStringLiteral("Radias"), Edit3);
   rows->addRow(CheckBox1);
@@ -88,12 +88,12 @@ void TFormSet::BuildColorPage() {
 
 void TFormSet::BuildElsePage() {
   QFormLayout* rows = AddPage(PageControl1, QStringLiteral("Else"));
-  Edit4 = new QLineEdit;
-  Edit5 = new QLineEdit;
-  Edit7 = new QLineEdit;
-  Edit8 = new QLineEdit;
-  Edit9 = new QLineEdit;
-  Edit10 = new QLineEdit;
+  Edit4 = new TEdit;
+  Edit5 = new TEdit;
+  Edit7 = new TEdit;
+  Edit8 = new TEdit;
+  Edit9 = new TEdit;
+  Edit10 = new TEdit;
   rows->addRow(QStringLiteral("ClipinngWidth"), Edit4);
   rows->addRow(QStringLiteral("Matorix Width"), Edit5);
   auto* letters = new QGridLayout;
@@ -106,10 +106,12 @@ void TFormSet::BuildElsePage() {
   scales->addWidget(Edit9);
   scales->addWidget(Edit10);
   rows->addRow(QStringLiteral("AxisScall"), scales);
-  RadioGroup1 = new TRadioGroup(
-      QStringLiteral("Axis"), {QStringLiteral("xy"), QStringLiteral("yx"), QStringLiteral("x-y"),
-                               QStringLiteral("y-x"), QStringLiteral("-xy"), QStringLiteral("-yx"),
-                               QStringLiteral("-x-y"), QStringLiteral("-y-x")});
+  RadioGroup1 =
+      new TRadioGroup(QStringLiteral("Axis"),
+                      {QStringLiteral("xy"), QStringLiteral("yx"), QStringLiteral("x-y"),
+                       QStringLiteral("y-x"), QStringLiteral("-xy"), QStringLiteral("-yx"),
+                       QStringLiteral("-x-y"), QStringLiteral("-y-x")},
+                      nullptr, 4);
   rows->addRow(RadioGroup1);
   XYView = new QCheckBox(QStringLiteral("XYView"));
   XYView->setVisible(false);

@@ -1,10 +1,7 @@
 #include "app_ui/initalais_from.h"
 
 #include <QCoreApplication>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,8 +13,10 @@
 
 #include "dialog_buttons.h"
 #include "platform/registry.h"
+#include "platform_ui/form_group.h"
 #include "platform_ui/modal_result.h"
 #include "platform_ui/text_convert.h"
+#include "platform_ui/window_placement.h"
 #include "settings/setting.h"
 #include "settings/setting_registry.h"
 
@@ -75,18 +74,17 @@ std::string CurrentFolder() {
 
 TInitalaisFrom::TInitalaisFrom(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QStringLiteral("初期設定"));
-  auto* group = new QGroupBox(QStringLiteral("こんな感じ？"), this);
-  auto* rows = new QFormLayout(group);
+  FormGroup group(QStringLiteral("こんな感じ？"), this);
   QLineEdit** edits[] = {&LabeledEdit1,  &LabeledEdit2,  &LabeledEdit3,  &LabeledEdit4,
                          &LabeledEdit5,  &LabeledEdit6,  &LabeledEdit7,  &LabeledEdit8,
                          &LabeledEdit9,  &LabeledEdit10, &LabeledEdit11, &LabeledEdit12,
                          &LabeledEdit13, &LabeledEdit14, &LabeledEdit15, &LabeledEdit16,
                          &LabeledEdit17};
   for (size_t i = 0; i < std::size(kFields); ++i) {
-    *edits[i] = new QLineEdit(QString::fromLatin1(kFields[i].FormText), group);
-    rows->addRow(QString::fromLatin1(kFields[i].Label), *edits[i]);
+    *edits[i] =
+        group.Edit(QString::fromLatin1(kFields[i].Label), QString::fromLatin1(kFields[i].FormText));
   }
-  rows->addRow(new QLabel(QStringLiteral("セミコロン；で改行です"), group));
+  group.Note(QStringLiteral("セミコロン；で改行です"));
   RadioButton2 = new QRadioButton(QStringLiteral("Meldasぽいかんじ"), this);
   RadioButton2->setChecked(true);
   RadioButton1 = new QRadioButton(QStringLiteral("Fanucほいかんじ"), this);
@@ -99,7 +97,7 @@ TInitalaisFrom::TInitalaisFrom(QWidget* owner) : QDialog(owner) {
   buttons->insertWidget(0, BitBtn3);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(presets);
-  layout->addWidget(group);
+  layout->addWidget(group.Box);
   layout->addLayout(buttons);
   for (QRadioButton* button : {RadioButton2, RadioButton1}) {
     connect(button, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
@@ -142,6 +140,7 @@ void TInitalaisFrom::RadioButton2Click() {
   for (size_t i = 0; i < edits.size(); ++i) {
     edits[i]->setText(QString::fromLatin1(meldas ? kFields[i].Meldas : kFields[i].Fanuc));
   }
+  GrowToContents(*this);
 }
 
 void TInitalaisFrom::BitBtn1Click() {
@@ -172,6 +171,8 @@ void TInitalaisFrom::BitBtn3Click() {
 }
 
 void TInitalaisFrom::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  // Filled before the dialog sizes and centres itself, so that it opens showing the values.
   FormShow();
+  GrowToContents(*this);
+  QDialog::showEvent(event);
 }

@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "platform/registry.h"
 #include "platform_ui/device_info.h"
@@ -21,6 +24,7 @@
 #include "platform_ui/text_convert.h"
 #include "settings/setting_registry.h"
 #include "test_support/settings_sandbox.h"
+#include "test_support_ui/field_widths.h"
 #include "view/cal_edit.h"
 
 namespace {
@@ -93,6 +97,34 @@ TEST_F(FormSetTest, ShowFillsTheControlsFromSysSetting) {
   EXPECT_TRUE(form.Angle_DIR->isHidden());
   EXPECT_EQ(form.Label13->text(), QString::number(ScreenPixelsPerInch().X));
   EXPECT_EQ(form.Shape1->Color(), SysSetting.bkgrand);
+}
+
+TEST_F(FormSetTest, TheElsePageShowsItsValuesAndTheAxesInFourColumns) {
+  TFormSet form;
+  SysSetting.xscallview = 0.123456789012345;
+  form.PageControl1->setCurrentIndex(3);
+  form.show();
+  QApplication::processEvents();
+  EXPECT_EQ(form.Edit9->text(), "0.123456789012345");
+  EXPECT_TRUE(NarrowFields(form).isEmpty()) << NarrowFields(form).join(", ").toStdString();
+  // Items fill each column from the top: xy over yx, x-y over y-x, and so on.
+  std::set<int> columns;
+  std::set<int> rows;
+  for (QRadioButton* button : form.RadioGroup1->findChildren<QRadioButton*>()) {
+    columns.insert(button->x());
+    rows.insert(button->y());
+  }
+  EXPECT_EQ(columns.size(), 4u);
+  EXPECT_EQ(rows.size(), 2u);
+  const auto items = form.RadioGroup1->findChildren<QRadioButton*>();
+  EXPECT_EQ(items[1]->x(), items[0]->x());
+  EXPECT_GT(items[2]->x(), items[0]->x());
+
+  const int before = form.Edit4->width();  // the fields stretch with the dialog
+  form.resize(form.width() + 100, form.height());
+  QApplication::processEvents();
+  EXPECT_GT(form.Edit4->width(), before);
+  form.hide();
 }
 
 TEST_F(FormSetTest, OkStoresTheControlsAndWritesThemBack) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include "settings/setting.h"
 #include "settings/setting_registry.h"
 #include "test_support/settings_sandbox.h"
+#include "test_support_ui/field_widths.h"
 
 namespace {
 
@@ -112,6 +114,22 @@ TEST_F(InitalaisTest, AKeyWithoutSettingsLoadsNothingAndResetsThePaths) {
   Form.FormShow();
   EXPECT_EQ(Form.LabeledEdit2->text(), "(PLOTOUT-BY-VEXTRAL)");
   EXPECT_EQ(SysSetting.MacroDIR, Folder() + "/macro");
+}
+
+TEST_F(InitalaisTest, OpensWideEnoughForTheValuesAndGrowsForAPreset) {
+  TRegIniFile(ZunbelKey).WriteString("setting", "MacroDIR", "./macro");
+  TRegIniFile(ZunbelKey).WriteString("post", "CStart", "M6;N?G90G54X0Y0T?;G43ZINIH?M1(TOOL);M8;");
+  Form.show();
+  QApplication::processEvents();
+  EXPECT_EQ(Form.LabeledEdit6->text(), "M6;N?G90G54X0Y0T?;G43ZINIH?M1(TOOL);M8;");
+  EXPECT_TRUE(NarrowFields(Form).isEmpty()) << NarrowFields(Form).join(", ").toStdString();
+
+  Form.LabeledEdit6->setText("G0");
+  Form.RadioButton1->click();
+  QApplication::processEvents();
+  EXPECT_EQ(Form.LabeledEdit6->text(), "M6;N?G90G54X0Y0T?;G43ZINIH?M1(TOOL);");
+  EXPECT_TRUE(NarrowFields(Form).isEmpty()) << NarrowFields(Form).join(", ").toStdString();
+  Form.hide();
 }
 
 TEST_F(InitalaisTest, PresetsFillTheEditsOfTheCheckedButton) {

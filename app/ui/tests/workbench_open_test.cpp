@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDate>
+#include <QDialog>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -55,6 +56,39 @@ TEST_F(StartUp, TheCommandLineDrawingOpensWhenTheSplashCloses) {
   EXPECT_FALSE(DataModule1->NowCal->Modified);
   EXPECT_TRUE(FileExists(kCrashBackupName));
   EXPECT_TRUE(Host.Messages.empty());
+}
+
+TEST_F(StartUp, AWindowShowingOverTheSplashLeavesItOnTopWithItsTimerArmed) {
+  TAboutBox splash;
+  EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  splash.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(splash.Timer1->Enabled());
+
+  // The first-start dialog, say, shown while the splash is up.
+  QDialog first;
+  first.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(splash.Timer1->Enabled());
+  EXPECT_TRUE(splash.SplashMode);
+  EXPECT_EQ(splash.Version->text(), QStringLiteral("Version 3.1.4.1"));
+  first.hide();
+  splash.hide();
+}
+
+TEST_F(StartUp, AMissingVersionIsReportedOnceWhileTheSplashIsLeftAgain) {
+  QApplication::setApplicationVersion(QString());
+  TAboutBox splash;
+  splash.show();
+  QDialog first;
+  first.show();
+  QApplication::processEvents();
+  splash.FormDeactivate();
+  QApplication::processEvents();
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("FindResourceに失敗！")});
+  EXPECT_EQ(splash.Version->text(), QStringLiteral("Version 3.0"));
+  first.hide();
+  splash.hide();
 }
 
 TEST_F(StartUp, NoCommandLineDrawingOpensNothing) {

@@ -9,6 +9,7 @@
 #include "app_ui/main_form.h"
 #include "platform/paths.h"
 #include "platform_ui/edit.h"
+#include "platform_ui/file_dialog.h"
 #include "platform_ui/status_bar.h"
 #include "platform_ui/timer.h"
 #include "plotting_ui/plot_frame.h"
@@ -36,6 +37,10 @@ TEST_F(MainWindow, TheOpenActionAsksForADrawing) {
   EXPECT_EQ(Host.FileDialogs[0].Filter,
             QStringLiteral("座表計算ﾌｧｲﾙ(*.cal)|*.cal|DXF(*.dxf)|*.dxf|Me10 "
                            "Ver7(*.mi)|*.mi|すべてのﾌｧｲﾙ(*.*)|*.*"));
+  // Each filter shows its pattern once.
+  EXPECT_EQ(QtNameFilters(Host.FileDialogs[0].Filter),
+            (QStringList{QStringLiteral("座表計算ﾌｧｲﾙ(*.cal)"), QStringLiteral("DXF(*.dxf)"),
+                         QStringLiteral("Me10 Ver7(*.mi)"), QStringLiteral("すべてのﾌｧｲﾙ(*.*)")}));
   EXPECT_EQ(PointXs(*DataModule1->NowCal), std::vector<double>{8});
 
   DataModule1->OpenCal->trigger();  // cancelled: nothing changes

@@ -10,6 +10,7 @@
 #include "platform_ui/file_drop.h"
 #include "platform_ui/font_fallback.h"
 #include "platform_ui/text_convert.h"
+#include "platform_ui/window_placement.h"
 
 TMacMainForm::TMacMainForm(QStringList parameters, QWidget* parent)
     : QWidget(parent), Parameters(std::move(parameters)) {
@@ -34,7 +35,8 @@ TMacMainForm::~TMacMainForm() {
 
 void TMacMainForm::BuildControls() {
   setWindowTitle(QStringLiteral("Ruvelant"));
-  setFixedSize(481, 278);
+  // The least size it opens at; it grows with its fields' values and the user's resizing.
+  resize(481, 278);
   setFont(FaceFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
   Label1 = new QLabel(QStringLiteral("ソース"), this);
   Edit1 = new TEdit(this);
@@ -42,7 +44,7 @@ void TMacMainForm::BuildControls() {
   Label2 = new QLabel(QStringLiteral("出力"), this);
   Edit2 = new TEdit(this);
   CheckBox1 = new QCheckBox(QStringLiteral("AllView"), this);
-  RadioGroup1 = new TRadioGroup(QStringLiteral("Nc"), {"Meldas", "Fanuc", "Tosnac"}, this);
+  RadioGroup1 = new TRadioGroup(QStringLiteral("Nc"), {"Meldas", "Fanuc", "Tosnac"}, this, 3);
   RadioGroup1->SetItemIndex(kDialectMeldas);
   Label3 = new QLabel(QStringLiteral("マクロホルダー"), this);
   Edit3 = new TEdit(this);
@@ -71,11 +73,13 @@ void TMacMainForm::BuildControls() {
 }
 
 void TMacMainForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
   if (!Shown) {
     Shown = true;
     FormShow();
+    GrowToContents(*this);
+    CentreOnScreen(*this);
   }
+  QWidget::showEvent(event);
 }
 
 void TMacMainForm::FormShow() {

@@ -5,12 +5,15 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QRadioButton>
+#include <QScreen>
 #include <QUrl>
 #include <filesystem>
 #include <memory>
 
 #include "platform_ui/scripted_dialog_host.h"
 #include "test_support/file_bytes.h"
+#include "test_support_ui/field_widths.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -71,6 +74,28 @@ TEST_F(MacMainFormTest, CommandLineFillsTheFieldsAndWaitsForTheUser) {
   EXPECT_EQ(Form->RadioGroup1->ItemIndex(), 0);
   EXPECT_FALSE(Form->Running());
   EXPECT_TRUE(Host.Messages.empty());
+}
+
+TEST_F(MacMainFormTest, OpensCentredAndWideEnoughAndTheLogGrowsWithTheWindow) {
+  Show({"/work/programs/a rather long program name.ncd", "outputmac.ncd", "d", "./macro"});
+  QCoreApplication::processEvents();
+  const QRect screen = Form->screen()->availableGeometry();
+  EXPECT_GE(Form->width(), 481);
+  EXPECT_GE(Form->height(), 278);
+  EXPECT_EQ(Form->frameGeometry().center(), screen.center());
+  EXPECT_TRUE(NarrowFields(*Form).isEmpty()) << NarrowFields(*Form).join(", ").toStdString();
+
+  // The dialects side by side.
+  const auto dialects = Form->RadioGroup1->findChildren<QRadioButton*>();
+  ASSERT_EQ(dialects.size(), 3);
+  EXPECT_EQ(dialects[1]->y(), dialects[0]->y());
+  EXPECT_EQ(dialects[2]->y(), dialects[0]->y());
+  EXPECT_GT(dialects[2]->x(), dialects[1]->x());
+
+  const QSize memo = Form->Memo1->size();
+  Form->resize(Form->width() + 150, Form->height() + 120);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Form->Memo1->size(), memo + QSize(150, 120));
 }
 
 TEST_F(MacMainFormTest, TheLastDroppedFileStaysInTheSourceField) {

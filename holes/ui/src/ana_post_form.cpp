@@ -13,6 +13,7 @@
 #include "platform_ui/form_group.h"
 #include "platform_ui/number_field.h"
 #include "platform_ui/text_convert.h"
+#include "platform_ui/window_placement.h"
 #include "post_registry.h"
 #include "settings/setting.h"
 #include "settings/setting_registry.h"
@@ -110,6 +111,11 @@ void TAnaPostForm::FormShow(WORK* work) {
   Edit16->setText(QString::fromStdString(SysSetting.MacroListFilePath));
   Edit9->setText(QString::fromStdString(SysSetting.FixedCycleListFilePath));
   Edit10->setText(QString::fromStdString(SysSetting.MacroDIR));
+}
+
+void TAnaPostForm::showEvent(QShowEvent* event) {
+  GrowToContents(*this);
+  QDialog::showEvent(event);
 }
 
 int TAnaPostForm::Execute(WORK* work) {

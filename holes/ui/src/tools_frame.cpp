@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform_ui/check_list_box.h"
 #include "platform_ui/dialog_host.h"
+#include "platform_ui/edit.h"
 #include "platform_ui/number_field.h"
 #include "platform_ui/status_bar.h"
 #include "platform_ui/string_grid.h"
@@ -64,10 +65,10 @@ void TToolsFrame::BuildControls() {
   ToolListDownButton = AddToolButton(toolBar3, QStringLiteral("下へ"));
   toolBar3->addSeparator();
   toolBar3->addWidget(new QLabel(QStringLiteral("Name"), toolBar3));
-  Edit2 = new QLineEdit(toolBar3);
+  Edit2 = new TEdit(toolBar3);
   toolBar3->addWidget(Edit2);
   toolBar3->addWidget(new QLabel(QStringLiteral("SubCallNo"), toolBar3));
-  Edit1 = new QLineEdit(toolBar3);
+  Edit1 = new TEdit(toolBar3);
   toolBar3->addWidget(Edit1);
   StringGrid1 = new TStringGrid(groupBox2);
   StringGrid1->SetColCount(12);

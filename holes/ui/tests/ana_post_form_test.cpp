@@ -14,6 +14,7 @@
 #include "settings/setting.h"
 #include "settings/setting_registry.h"
 #include "test_support/settings_sandbox.h"
+#include "test_support_ui/field_widths.h"
 
 namespace {
 
@@ -36,6 +37,23 @@ class AnaPostForm : public testing::Test {
   WORK Work;
   TAnaPostForm Form;
 };
+
+TEST_F(AnaPostForm, OpensWideEnoughForTheValuesAndFieldsStretchWithIt) {
+  // Values that the usual width of a field cuts.
+  Work.Post.FileName = "/work/examples/sample.ncd";
+  TRegIniFile(ZunbelKey).WriteString("post", "PEnd", "G91G28Y0Z0M5;M30;M2;");
+  Form.FormShow(&Work);
+  Form.show();
+  QApplication::processEvents();
+  EXPECT_EQ(Form.Edit2->text(), QStringLiteral("G91G28Y0Z0M5;M30;M2;"));
+  EXPECT_TRUE(NarrowFields(Form).isEmpty()) << NarrowFields(Form).join(", ").toStdString();
+
+  const int before = Form.Edit5->width();
+  Form.resize(Form.width() + 100, Form.height());
+  QApplication::processEvents();
+  EXPECT_GT(Form.Edit5->width(), before);
+  Form.hide();
+}
 
 TEST_F(AnaPostForm, CancelStillTakesOverTheStoredValues) {
   TRegIniFile key(ZunbelKey);

@@ -85,6 +85,19 @@ TEST_F(ToolsFrame, StartWithoutDefaultToolList) {
   EXPECT_EQ(Frame.Edit2->text(), QStringLiteral("Insert whole"));
 }
 
+TEST_F(ToolsFrame, HeadersShowWholeAndDesignedWidthsStayTheLeast) {
+  Frame.InitFromData(&Work);
+  const int designed[] = {20, 100, 37, 38, 203, 46, 45, 43, 42, 40, 20, 31};
+  for (int col = 1; col < 12; ++col) {
+    const QString header = Cell(col, 0);
+    EXPECT_GE(Frame.StringGrid1->columnWidth(col),
+              Frame.StringGrid1->fontMetrics().horizontalAdvance(header))
+        << header.toStdString();
+    EXPECT_GE(Frame.StringGrid1->columnWidth(col), designed[col]) << header.toStdString();
+  }
+  EXPECT_EQ(Frame.StringGrid1->columnWidth(4), 203);
+}
+
 TEST_F(ToolsFrame, DefaultToolListBesideTheMacroListIsLoadedAtStart) {
   THOLES saved;
   saved.Items.Add(Machining("FIRST", {{3, "Drill"}}));

@@ -14,6 +14,7 @@
 #include "platform_ui/number_field.h"
 #include "platform_ui/radio_group.h"
 #include "platform_ui/text_convert.h"
+#include "platform_ui/window_placement.h"
 #include "settings/setting_registry.h"
 
 namespace {
@@ -82,9 +83,11 @@ void TPostForm::BuildControls() {
   SubRet = pattern.Edit(QStringLiteral("SubRet"), QStringLiteral("G23"));
 
   Label7 = new QLabel(QStringLiteral("ﾌｧｲﾙ名"), this);
-  FileName = new QLineEdit(QStringLiteral("default.plt"), this);
+  FileName = new TEdit(this);
+  FileName->setText(QStringLiteral("default.plt"));
   auto* pitchLabel = new QLabel(QStringLiteral("点群ﾋﾟｯﾁ"), this);
-  SplinePit = new QLineEdit(QStringLiteral("0.2"), this);
+  SplinePit = new TEdit(this);
+  SplinePit->setText(QStringLiteral("0.2"));
   pitchLabel->hide();
   SplinePit->hide();
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
@@ -211,8 +214,10 @@ void TPostForm::GetFileName() {
 }
 
 void TPostForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  // Filled before the dialog sizes and centres itself, so that it opens showing the values.
   FormShow();
+  GrowToContents(*this);
+  QDialog::showEvent(event);
 }
 
 bool TPostForm::eventFilter(QObject* watched, QEvent* event) {

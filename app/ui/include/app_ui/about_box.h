@@ -1,5 +1,6 @@
-// TAboutBox: the version dialog, which is also the splash window of the start: four seconds
-// after it first loses the activation it opens the drawing named on the command line and hides.
+// TAboutBox: the version dialog, which is also the splash window of the start: it stays above
+// the other windows, and four seconds after it first loses the activation (or another window
+// shows) it opens the drawing named on the command line and hides.
 #pragma once
 
 #include <QDialog>
@@ -27,6 +28,12 @@ class TAboutBox : public QDialog {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // As the splash, left for another window: raised above it; the first time, the timer armed
+  // and the version shown.
+  void SplashLeft();
 };
 
 extern TAboutBox* AboutBox;

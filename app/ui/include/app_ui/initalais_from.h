@@ -18,7 +18,8 @@ class TInitalaisFrom : public QDialog {
   // without (a new installation): the macro paths under the current folder. Then the path
   // edits from SysSetting.
   void FormShow();
-  // Either radio button: the preset of the checked one into the edits.
+  // Either radio button: the preset of the checked one into the edits; the dialog grows to
+  // show them.
   void RadioButton2Click();
   // OK: the seventeen edits into the store, the three paths into SysSetting; ends with OK.
   void BitBtn1Click();

@@ -67,6 +67,10 @@ class TAnaPostForm : public QDialog {
   QPushButton* Button1;
   TOpenDialog OpenDialog1;
 
+ protected:
+  // Opens wide enough for the values, within the screen.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void BuildControls();
   void ShowRecord(const POST& post);
