@@ -59,6 +59,7 @@ TPlotFrame::TPlotFrame(QWidget* owner)
     dialog->Filter = pathFiles;
     dialog->InitialDir = QStringLiteral(".");
   }
+  GroupConstructionTools();
   ConnectHandlers();
   TB_NomChangeRoots->setEnabled(false);
   TBPocketPassMake->setEnabled(false);

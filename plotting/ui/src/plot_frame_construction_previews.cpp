@@ -1,24 +1,201 @@
-// The previews of the construction tools. Not built yet: each of these does nothing.
+// The previews of the construction tools: at every mouse move the entities under the cursor are
+// highlighted in red and what a click would build there is drawn in red.
+#include <QCheckBox>
+#include <QToolButton>
+
+#include "platform_ui/canvas.h"
+#include "platform_ui/color.h"
+#include "plotting/chamfer.h"
+#include "plotting/construction_registry.h"
+#include "plotting/construction_tools.h"
+#include "plotting/line_extend.h"
 #include "plotting_ui/plot_frame.h"
+#include "view/draw_frame.h"
 
-void TPlotFrame::PreviewLineSl(const LPoint&) {}
+namespace {
 
-void TPlotFrame::PreviewLineSd(const LPoint&) {}
+constexpr TColor kPreviewColor = clRed;
 
-void TPlotFrame::PreviewChamfer(const LPoint&) {}
+}  // namespace
 
-void TPlotFrame::PreviewPointSlp(const LPoint&) {}
+// The aperture for this move, the last preview erased, the preview colour set.
+void TPlotFrame::StartPreview() {
+  UpdatePickTolerance();
+  if (PreviewShown) {
+    DrawAll(0);
+  }
+  DrawFrame1->DrawBox1->SetColor(kPreviewColor);
+}
 
-void TPlotFrame::PreviewPointSpp(const LPoint&) {}
+// The working copies, or with asStored the drawing's own entities (a segment stays a segment
+// when it is taken whole).
+void TPlotFrame::HighlightPicks(const EntityPicks& picks, bool asStored) {
+  for (int i = 0; i < picks.LineCount; ++i) {
+    DrawMLine(asStored ? NowCal->Lines.Data[picks.LineIndex[i]] : picks.Lines[i]);
+  }
+  for (int i = 0; i < picks.CircleCount; ++i) {
+    DrawMCircle(asStored ? NowCal->Circles.Data[picks.CircleIndex[i]] : picks.Circles[i]);
+  }
+  PreviewShown = PreviewShown || !picks.Empty();
+}
 
-void TPlotFrame::PreviewPointLineSS(const LPoint&) {}
+void TPlotFrame::DrawBuiltLines(const std::vector<LINE>& lines) {
+  for (const LINE& line : lines) {
+    DrawMLine(NewLineEntity(line));
+  }
+}
 
-void TPlotFrame::PreviewPointLineCross(const LPoint&) {}
+void TPlotFrame::DrawBuiltPoints(const std::vector<LPoint>& points) {
+  for (const LPoint& point : points) {
+    DrawPoint(point);
+  }
+}
 
-void TPlotFrame::PreviewPointOnLineXY(const LPoint&) {}
+void TPlotFrame::PreviewLineSl(const LPoint& cursor) {
+  StartPreview();
+  EntityPicks picks;
+  PickLines(*NowCal, ToolPickRule(cursor, true), picks);
+  HighlightPicks(picks);
+  if (const LPoint* base = BasePoint()) {
+    DrawBuiltLines(PerpendicularLines(picks, *base));
+  }
+}
 
-void TPlotFrame::PreviewSLpp(const LPoint&) {}
+void TPlotFrame::PreviewLineSd(const LPoint& cursor) {
+  StartPreview();
+  EntityPicks picks;
+  PickLinesAndCircles(*NowCal, ToolPickRule(cursor, true), picks);
+  HighlightPicks(picks);
+  const BuiltShapes built = Parallels(picks, cursor, ToolValue);
+  DrawBuiltLines(built.Lines);
+  for (const CIRCLE& circle : built.Circles) {
+    DrawMCircle(NewCircleEntity(circle));
+  }
+}
 
-void TPlotFrame::PreviewCircleTools(const LPoint&) {}
+void TPlotFrame::PreviewChamfer(const LPoint& cursor) {
+  StartPreview();
+  EntityPicks picks;
+  if (PickCount == 0) {
+    PickRule rule = ToolPickRule(cursor, true);
+    rule.Unbounded = LineNoTrim->isChecked();
+    PickLinesAndCircles(*NowCal, rule, picks);
+    HighlightPicks(picks, true);
+    return;
+  }
+  PickLinesElseCircles(*NowCal, SecondPickRule(cursor, true), picks);
+  HighlightPicks(picks, true);
+  const ChamferElement first =
+      FirstPickKind == kPickedLine ? LineElement(HeldLine) : CircleElement(PickCircle);
+  DrawBuiltLines(ChamfersWith(first, picks, cursor, ToolValue));
+}
 
-void TPlotFrame::PreviewLineExtend(const LPoint&) {}
+void TPlotFrame::PreviewPointSlp(const LPoint& cursor) {
+  StartPreview();
+  EntityPicks picks;
+  PickLines(*NowCal, ToolPickRule(cursor, true), picks);
+  HighlightPicks(picks);
+  if (const LPoint* base = BasePoint()) {
+    DrawBuiltPoints(PerpendicularPoints(picks, *base, cursor, ToolValue));
+  }
+}
+
+// Only lines through the path's first point qualify; without one nothing does.
+void TPlotFrame::PreviewPointSpp(const LPoint& cursor) {
+  StartPreview();
+  const LPoint* base = BasePoint();
+  if (base == nullptr) {
+    return;
+  }
+  PickRule rule = ToolPickRule(cursor, true);
+  rule.Unbounded = LineNoTrim->isChecked();
+  rule.Through = base;
+  EntityPicks picks;
+  PickLines(*NowCal, rule, picks);
+  HighlightPicks(picks);
+  DrawBuiltPoints(PointsAlongLines(picks, *base, cursor, ToolValue, PickTolerance));
+}
+
+void TPlotFrame::PreviewPointLineSS(const LPoint& cursor) {
+  StartPreview();
+  EntityPicks picks;
+  if (PickCount == 0) {
+    PickRule rule = ToolPickRule(cursor, true);
+    rule.Unbounded = LineNoTrim->isChecked();
+    PickLinesAndCircles(*NowCal, rule, picks);
+    HighlightPicks(picks);
+    return;
+  }
+  PickLinesElseCircles(*NowCal, SecondPickRule(cursor, true), picks);
+  HighlightPicks(picks);
+  DrawBuiltPoints(PickedCrossPoints(FirstPickKind, HeldLine, PickCircle, picks));
+}
+
+void TPlotFrame::PreviewPointLineCross(const LPoint& cursor) {
+  StartPreview();
+  EntityPicks picks;
+  PickLinesAndCircles(*NowCal, ToolPickRule(cursor, true), picks);
+  HighlightPicks(picks);
+  DrawBuiltPoints(CrossPoints(picks, cursor));
+}
+
+// The axis line, then its crossings with the entities under the cursor.
+void TPlotFrame::PreviewPointOnLineXY(const LPoint& cursor) {
+  StartPreview();
+  DrawMLine(HeldLine);
+  PreviewShown = true;
+  EntityPicks picks;
+  PickLinesAndCircles(*NowCal, ToolPickRule(cursor, true), picks);
+  HighlightPicks(picks);
+  DrawBuiltPoints(AxisLinePoints(HeldLine, picks, cursor));
+}
+
+void TPlotFrame::PreviewSLpp(const LPoint& cursor) {
+  StartPreview();
+  PickRule rule = ToolPickRule(cursor, true);
+  rule.EndedOnly = true;
+  EntityPicks picks;
+  PickLinesAndCircles(*NowCal, rule, picks);
+  HighlightPicks(picks);
+}
+
+void TPlotFrame::PreviewCircleTools(const LPoint& cursor) {
+  StartPreview();
+  EntityPicks picks;
+  PickCircles(*NowCal, ToolPickRule(cursor, true), picks);
+  HighlightPicks(picks);
+}
+
+// Before the pick: the line whose end the cursor rests on. After it: the extension segment, drawn
+// in exclusive-or so that drawing the last one again erases it without a redraw. A redraw in
+// between (a repaint of the panel) clears PreviewShown, so nothing is erased twice.
+void TPlotFrame::PreviewLineExtend(const LPoint& cursor) {
+  TDrowPanel* panel = DrawFrame1->DrawBox1;
+  if (PickCount == 0) {
+    DrawAll(0);
+    LINE line;
+    LPoint end;
+    LPoint other;
+    if (NearestLineAtCursor(*NowCal, cursor, PickTolerance, line) &&
+        PickLineEnd(line, cursor, PickTolerance, end, other)) {
+      panel->SetColor(kPreviewColor);
+      DrawMLine(NewLineEntity(line));
+      panel->InitColor();
+    }
+    return;
+  }
+  TCanvas& canvas = *panel->DrawBox->DrawCanvas;
+  canvas.Pen.Mode = pmNotXor;
+  panel->SetColor(kPreviewColor);
+  if (PreviewShown) {
+    DrawMLine(PickLine);
+  }
+  LINE segment;
+  PreviewShown = ExtensionSegment(HeldLine, MarkPoint, cursor, ExtendStep(), segment);
+  if (PreviewShown) {
+    PickLine = NewLineEntity(segment);
+    DrawMLine(PickLine);
+  }
+  canvas.Pen.Mode = pmCopy;
+  panel->InitColor();
+}

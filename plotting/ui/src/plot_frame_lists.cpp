@@ -97,8 +97,7 @@ void TPlotFrame::PointBill(QObject*) {
   if (!NowCal->RegisterPoint(point)) {
     return;
   }
-  olist->AddItem(ToUnicode(NowCal->Points.Data[NowCal->Points.Count - 1].Name));
-  ObjectMap.emplace_back(kPointCode, NowCal->Points.Count - 1);
+  ListPoint(NowCal->Points.Count - 1);
   if (PushCalHistory) {
     PushCalHistory();
   }

@@ -24,6 +24,7 @@
 #include "platform_ui/events.h"
 #include "platform_ui/file_dialog.h"
 #include "platform_ui/pixel_types.h"
+#include "plotting/construction_picks.h"
 #include "plotting/event_routes.h"
 #include "plotting/hit_index.h"
 
@@ -195,8 +196,11 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void CommitStrokeText();
   void CancelStrokeText();
 
-  // Construction tools and their previews. Not built yet: each does nothing.
+  // Construction tools and their previews.
 
+  // What the parameter bar shows.
+  enum class ToolParameterKind { TextWidth, Angle, Distance };
+  void ShowToolParameter(ToolParameterKind kind);
   void SelectBtnEnabler(QObject* sender);
   void PointMakeSppClick(QObject* sender);
   void PointMakeOnCircleClick(QObject* sender);
@@ -248,6 +252,8 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   std::function<int(TCal& cal, MSpline& spline)> ShowSplineInfo;
   // The point dialog on a point; true on OK.
   std::function<bool(LPoint& point)> AskPoint;
+  // The value dialog with the caption on a number; true on OK.
+  std::function<bool(double& value, const QString& caption)> AskValue;
 
   // The tab's state.
   bool DrawBusy = false;
@@ -410,4 +416,21 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void DrawHeldPick();
   // The buttons and bars of a path mode.
   void ShowModeButtons(bool trimDown, bool araDown);
+  // Construction tools: the grouped buttons, what a tool takes from under the cursor, the
+  // points it adds, the end of its click and the steps of its preview.
+  void GroupConstructionTools();
+  PickRule ToolPickRule(const LPoint& cursor, bool preview) const;
+  PickRule SecondPickRule(const LPoint& cursor, bool preview) const;
+  const LPoint* BasePoint() const;
+  void TakeFirstPickAt(const LPoint& point);
+  void AddPoints(const std::vector<LPoint>& points);
+  void ListPoint(int index);
+  void EndConstructionClick(QToolButton* release);
+  void AskToolValue(const QString& caption, ToolParameterKind kind);
+  void AskAxisLine(bool vertical, const QString& caption);
+  double ExtendStep() const;
+  void StartPreview();
+  void HighlightPicks(const EntityPicks& picks, bool asStored = false);
+  void DrawBuiltLines(const std::vector<LINE>& lines);
+  void DrawBuiltPoints(const std::vector<LPoint>& points);
 };

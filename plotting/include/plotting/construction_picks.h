@@ -1,0 +1,66 @@
+// The drawing entities under the cursor that a construction tool works on, and the first pick of
+// the two-pick tools.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "document/document.h"
+
+// A tool takes at most this many lines and this many circles from under the cursor.
+inline constexpr int kMaxPicks = 10;
+
+// Working copies of the lines and circles under the cursor, in array order, with their indices
+// in the drawing.
+struct EntityPicks {
+  std::array<MLine, kMaxPicks> Lines;
+  std::array<int, kMaxPicks> LineIndex{};
+  int LineCount = 0;
+  std::array<MCircle, kMaxPicks> Circles;
+  std::array<int, kMaxPicks> CircleIndex{};
+  int CircleCount = 0;
+
+  std::span<const MLine> PickedLines() const { return {Lines.data(), size_t(LineCount)}; }
+  std::span<const MCircle> PickedCircles() const { return {Circles.data(), size_t(CircleCount)}; }
+  bool Empty() const { return LineCount == 0 && CircleCount == 0; }
+};
+
+// Which entities a tool takes.
+struct PickRule {
+  LPoint Cursor;
+  double Tolerance = 0;
+  bool VisibleOnly = false;  // the previews skip hidden entities; the clicks take them too
+  bool Unbounded = false;    // "一時的に無限線": segments and arcs are taken whole
+  bool EndedOnly = false;    // only segments and arcs
+  // Only lines on which this point lies exactly (a segment's extent counts).
+  const LPoint* Through = nullptr;
+  // A line or circle equal to this one is left out.
+  const LINE* SkipLine = nullptr;
+  const CIRCLE* SkipCircle = nullptr;
+};
+
+// The lines under the cursor: the first kMaxPicks in array order; replaces picks' lines.
+void PickLines(const TCal& cal, const PickRule& rule, EntityPicks& picks);
+// The same for the circles.
+void PickCircles(const TCal& cal, const PickRule& rule, EntityPicks& picks);
+// The lines and the circles.
+void PickLinesAndCircles(const TCal& cal, const PickRule& rule, EntityPicks& picks);
+// The lines, and only when none is under the cursor the circles: what the second pick of a
+// two-pick tool works on.
+void PickLinesElseCircles(const TCal& cal, const PickRule& rule, EntityPicks& picks);
+
+// Every stored value equal: the construction values, coefficients, slope and intercept exactly,
+// the end points by snapped differences, and the Segment, Vertical and EndsSet flags.
+bool SameLine(const LINE& a, const LINE& b);
+// Centre coordinates and radius exactly, centre, start and end points by snapped differences,
+// and the Arc and EndsSet flags.
+bool SameCircle(const CIRCLE& a, const CIRCLE& b);
+
+// Kinds of a first pick.
+inline constexpr int kPickedLine = 1;
+inline constexpr int kPickedCircle = 2;
+
+// The first pick of a two-pick tool: the first line under the cursor into line, else the first
+// circle into circle, each copied whole. Its kind; 0 when nothing is under the cursor (line and
+// circle are then left as they were).
+int TakeFirstPick(const TCal& cal, const PickRule& rule, MLine& line, MCircle& circle);
