@@ -3,6 +3,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "app_ui/data_dlg.h"
 #include "app_ui/data_module.h"
 #include "app_ui/point_dlg.h"
 #include "entity_views.h"
@@ -26,6 +27,10 @@ void BindPathTab(TPlotFrame& plot) {
   plot.AskPoint = [](LPoint& point) {
     PointDlg->set(&point);
     return ShowModal(*PointDlg) == mrOk;
+  };
+  plot.AskValue = [](double& value, const QString& caption) {
+    DataDlg->SetValue(&value, caption);
+    return ShowModal(*DataDlg) == mrOk;
   };
 }
 

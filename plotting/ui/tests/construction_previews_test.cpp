@@ -1,0 +1,127 @@
+// The construction tools' previews: what a mouse move over the drawing shows in red.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "drawing_fixtures.h"
+#include "path_tab_fixture.h"
+#include "platform_ui/canvas.h"
+#include "view/draw_frame.h"
+
+namespace {
+
+class Previews : public PathTab {
+ protected:
+  bool RedAt(double x, double y) { return CountNear(x, y, 1, clRed) > 0; }
+};
+
+TEST_F(Previews, AParallelFollowsTheCursorsSide) {
+  AddSegment(Cal, 0, 0, 40, 0, "edge");
+  Bind();
+  Frame.TextWidthEdit->setText(QStringLiteral("5"));
+  Frame.LineMakeSd->setChecked(true);
+  MoveTo(20, 2);
+  EXPECT_TRUE(RedAt(30, 0));  // the line under the cursor
+  EXPECT_TRUE(RedAt(30, 5));
+  EXPECT_FALSE(RedAt(30, -5));
+  EXPECT_TRUE(Frame.PreviewShown);
+  MoveTo(20, -2);
+  EXPECT_TRUE(RedAt(30, -5));
+  EXPECT_FALSE(RedAt(30, 5));
+  MoveTo(20, 100);  // nothing under the cursor: the last preview is gone
+  EXPECT_FALSE(RedAt(30, 0));
+  EXPECT_FALSE(RedAt(30, -5));
+  EXPECT_FALSE(Frame.PreviewShown);
+  EXPECT_EQ(Cal.Lines.Count, 1);  // a preview never changes the drawing
+}
+
+TEST_F(Previews, HiddenEntitiesAreNotShown) {
+  AddSegment(Cal, 0, 0, 40, 0, "edge");
+  AddCircle(Cal, 20, 0, 10, "ring");
+  Cal.Lines.Data[0].Visible = 0;
+  Cal.Circles.Data[0].Visible = 0;
+  Bind();
+  Frame.PointMakeLineCross->setChecked(true);
+  MoveTo(10, 0);
+  EXPECT_FALSE(RedAt(10, 0));
+  EXPECT_FALSE(Frame.PreviewShown);
+}
+
+TEST_F(Previews, APointAlongALineThroughAPointOnItsExtension) {
+  AddSegment(Cal, 0, 0, 40, 0, "edge");
+  SysSetting.poinradus = 3;
+  Bind();
+  Now.Points.Add(Pt(60, 0, "base"));
+  Frame.TextWidthEdit->setText(QStringLiteral("5"));
+  Frame.PointMakeSpp->setChecked(true);
+  MoveTo(55, 0);
+  EXPECT_FALSE(RedAt(30, 0));
+  Frame.LineNoTrim->setChecked(true);
+  MoveTo(30, 0);  // on the segment, away from both candidates: the line across the view only
+  EXPECT_TRUE(RedAt(80, 0));
+  EXPECT_FALSE(RedAt(55, 3));
+  MoveTo(55, 0);
+  EXPECT_TRUE(RedAt(55, 3));  // the candidate the cursor rests on, as a point marker
+  EXPECT_FALSE(RedAt(65, 3));
+}
+
+TEST_F(Previews, TheChamferAfterTheFirstPick) {
+  AddSegment(Cal, 0, 0, 40, 0, "bottom");
+  AddSegment(Cal, 0, 0, 0, 40, "left");
+  Bind();
+  Frame.TextWidthEdit->setText(QStringLiteral("10"));
+  Frame.ChanferMake->setChecked(true);
+  MoveTo(20, 0);
+  EXPECT_TRUE(RedAt(30, 0));
+  ClickAt(20, 0);
+  MoveTo(0, 20);
+  EXPECT_TRUE(RedAt(5, 5));    // the chamfer
+  EXPECT_TRUE(RedAt(0, 30));   // the second element
+  EXPECT_FALSE(RedAt(30, 0));  // the first pick is not a candidate
+  EXPECT_EQ(CountNear(30, 0, 1, SysSetting.buf) > 0, true);
+  EXPECT_EQ(Cal.Lines.Count, 2);
+}
+
+TEST_F(Previews, TheAxisLineAndItsCrossings) {
+  AddSegment(Cal, -50, -50, 50, 50, "diagonal");
+  SysSetting.poinradus = 3;
+  Bind();
+  Frame.AskValue = [](double& value, const QString&) {
+    value = 10;
+    return true;
+  };
+  Frame.PointMakeOnLineX->setChecked(true);
+  Frame.PointMakeOnLineXClick(Frame.PointMakeOnLineX);
+  MoveTo(-30, -30);
+  EXPECT_TRUE(RedAt(10, -40));   // the axis x = 10 across the view
+  EXPECT_TRUE(RedAt(-30, -30));  // the line under the cursor
+  EXPECT_TRUE(RedAt(13, 10));    // the marker of their crossing at (10, 10)
+  EXPECT_FALSE(RedAt(13, 20));
+}
+
+TEST_F(Previews, TheLineExtensionIsDrawnAndErasedInExclusiveOr) {
+  // Away from the origin lines, which the exclusive-or would mix with.
+  AddSegment(Cal, 0, 20, 40, 20, "edge");
+  Bind();
+  Frame.LineExtend->setChecked(true);
+  MoveTo(39, 21);
+  EXPECT_TRUE(RedAt(20, 20));  // the line whose end the cursor rests on
+  MoveTo(20, 21);
+  EXPECT_FALSE(RedAt(20, 20));
+  ClickAt(40, 20);
+  MoveTo(60, 23);
+  EXPECT_TRUE(RedAt(50, 20));
+  MoveTo(80, 23);
+  EXPECT_TRUE(RedAt(50, 20));
+  EXPECT_TRUE(RedAt(70, 20));
+  MoveTo(55, 23);  // the longer segment is erased, the shorter one drawn
+  EXPECT_TRUE(RedAt(50, 20));
+  EXPECT_FALSE(RedAt(70, 20));
+  Frame.DrawBox1Paint(nullptr);  // a repaint clears the preview; nothing is erased twice
+  EXPECT_FALSE(RedAt(50, 20));
+  MoveTo(60, 23);
+  EXPECT_TRUE(RedAt(50, 20));
+  EXPECT_EQ(Frame.DrawFrame1->DrawBox1->DrawBox->DrawCanvas->Pen.Mode, pmCopy);
+}
+
+}  // namespace
