@@ -61,6 +61,7 @@ TEST(Chamfer, CandidatesRunFromTheSecondElementToTheFirst) {
   const MLine parallel = Segment(0, 3, 10, 3);
   const MLine shortLine = Segment(-10, 0, 6, 0);
   const MLine tiny = Segment(0, 0, 0, 1);
+  const MCircle small = Circle(0, 0, 1);
   const MCircle circle = Circle(0, 0, 5);
   const std::vector<ChamferCase> cases = {
       {"two segments meeting at a corner",
@@ -82,6 +83,12 @@ TEST(Chamfer, CandidatesRunFromTheSecondElementToTheFirst) {
        2,
        {}},
       {"parallel lines", LineElement(kBottom), LineElement(parallel), Pt(1, 1), 2, {}},
+      {"a chamfer circle that misses the circle: no end on it",
+       LineElement(xAxis),
+       CircleElement(small),
+       Pt(1, 0),
+       5,
+       {}},
       {"a distance of 0", LineElement(kBottom), LineElement(kLeft), Pt(1, 1), 0, {}},
       {"a negative distance", LineElement(kBottom), LineElement(kLeft), Pt(1, 1), -2, {}},
       {"a line crossing a circle twice: the corner nearer the cursor",

@@ -1,53 +1,16 @@
 // The path tab hosted by the main window on the example drawing: bound to the data module and
 // its actions, driven by pixel positions, and reached by the path dialogs through the window.
-#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QToolButton>
-#include <filesystem>
 
 #include "app_ui/data_module.h"
-#include "app_ui/main_form.h"
 #include "contours/edge_search.h"
+#include "path_tab_on_the_example.h"
 #include "platform_ui/check_list_box.h"
 #include "platform_ui/status_bar.h"
-#include "plotting_ui/plot_frame.h"
-#include "settings/setting.h"
-#include "view/draw_frame.h"
-#include "workbench_fixture.h"
 
 namespace {
-
-class PathTabOnTheExample : public WorkbenchTest {
- protected:
-  void SetUp() override {
-    CreateSettingsKey();
-    const std::filesystem::path sample =
-        std::filesystem::path(TEST_DATA_DIR "/../../../../examples/sample.cal").lexically_normal();
-    Start(sample.string());
-    SplashTimesOut();
-    SysSetting.matorix = 0;  // no grid between the pixels looked at
-    MainForm->resize(1400, 900);
-    QApplication::processEvents();
-    Tab = MainForm->PlotFrame1;
-    Tab->TBWindowFitClick(Tab->TBWindowFit);
-  }
-  TPoint PixelOf(double x, double y) {
-    TPoint pixel;
-    Tab->DrawFrame1->GetDispPoint(LPoint(x, y), &pixel);
-    return pixel;
-  }
-  void MoveTo(double x, double y) {
-    const TPoint pixel = PixelOf(x, y);
-    Tab->DrawBox1MouseMove(nullptr, {}, pixel.x, pixel.y);
-  }
-  TColor ColourAt(double x, double y) {
-    const TPoint pixel = PixelOf(x, y);
-    return FromRgb32(Tab->DrawFrame1->DrawBox1->DrawBox->Image().pixel(pixel.x, pixel.y));
-  }
-
-  TPlotFrame* Tab = nullptr;
-};
 
 TEST_F(PathTabOnTheExample, TheTabBorrowsTheDataModuleAndCarriesItsActions) {
   EXPECT_EQ(Tab->NowCal, DataModule1->NowCal);

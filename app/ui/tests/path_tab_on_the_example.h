@@ -1,0 +1,44 @@
+// The workbench started on the example drawing with the path tab fitted to it, driven by the
+// pixel positions of drawing points.
+#pragma once
+
+#include <QApplication>
+#include <filesystem>
+
+#include "app_ui/main_form.h"
+#include "platform_ui/color.h"
+#include "plotting_ui/plot_frame.h"
+#include "settings/setting.h"
+#include "view/draw_frame.h"
+#include "workbench_fixture.h"
+
+class PathTabOnTheExample : public WorkbenchTest {
+ protected:
+  void SetUp() override {
+    CreateSettingsKey();
+    const std::filesystem::path sample =
+        std::filesystem::path(TEST_DATA_DIR "/../../../../examples/sample.cal").lexically_normal();
+    Start(sample.string());
+    SplashTimesOut();
+    SysSetting.matorix = 0;  // no grid between the pixels looked at
+    MainForm->resize(1400, 900);
+    QApplication::processEvents();
+    Tab = MainForm->PlotFrame1;
+    Tab->TBWindowFitClick(Tab->TBWindowFit);
+  }
+  TPoint PixelOf(double x, double y) {
+    TPoint pixel;
+    Tab->DrawFrame1->GetDispPoint(LPoint(x, y), &pixel);
+    return pixel;
+  }
+  void MoveTo(double x, double y) {
+    const TPoint pixel = PixelOf(x, y);
+    Tab->DrawBox1MouseMove(nullptr, {}, pixel.x, pixel.y);
+  }
+  TColor ColourAt(double x, double y) {
+    const TPoint pixel = PixelOf(x, y);
+    return FromRgb32(Tab->DrawFrame1->DrawBox1->DrawBox->Image().pixel(pixel.x, pixel.y));
+  }
+
+  TPlotFrame* Tab = nullptr;
+};
