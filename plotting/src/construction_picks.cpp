@@ -62,25 +62,13 @@ int PickFrom(const MARRY<Entity>& entities, const PickRule& rule,
 
 }  // namespace
 
-void PickLines(const TCal& cal, const PickRule& rule, EntityPicks& picks) {
-  picks.LineCount = PickFrom(cal.Lines, rule, picks.Lines, picks.LineIndex);
-}
-
-void PickCircles(const TCal& cal, const PickRule& rule, EntityPicks& picks) {
-  picks.CircleCount = PickFrom(cal.Circles, rule, picks.Circles, picks.CircleIndex);
-}
-
-void PickLinesAndCircles(const TCal& cal, const PickRule& rule, EntityPicks& picks) {
-  PickLines(cal, rule, picks);
-  PickCircles(cal, rule, picks);
-}
-
-void PickLinesElseCircles(const TCal& cal, const PickRule& rule, EntityPicks& picks) {
-  PickLines(cal, rule, picks);
-  picks.CircleCount = 0;
-  if (picks.LineCount == 0) {
-    PickCircles(cal, rule, picks);
-  }
+void PickEntities(const TCal& cal, const PickRule& rule, EntityPicks& picks) {
+  const bool lines = rule.Kinds != PickKinds::Circles;
+  picks.LineCount = lines ? PickFrom(cal.Lines, rule, picks.Lines, picks.LineIndex) : 0;
+  const bool circles = rule.Kinds == PickKinds::Circles ||
+                       rule.Kinds == PickKinds::LinesAndCircles ||
+                       (rule.Kinds == PickKinds::LinesElseCircles && picks.LineCount == 0);
+  picks.CircleCount = circles ? PickFrom(cal.Circles, rule, picks.Circles, picks.CircleIndex) : 0;
 }
 
 bool SameLine(const LINE& a, const LINE& b) {
@@ -96,8 +84,10 @@ bool SameCircle(const CIRCLE& a, const CIRCLE& b) {
 }
 
 int TakeFirstPick(const TCal& cal, const PickRule& rule, MLine& line, MCircle& circle) {
+  PickRule first = rule;
+  first.Kinds = PickKinds::LinesElseCircles;
   EntityPicks picks;
-  PickLinesElseCircles(cal, rule, picks);
+  PickEntities(cal, first, picks);
   if (picks.LineCount > 0) {
     line = picks.Lines[0];
     return kPickedLine;

@@ -9,10 +9,11 @@
 
 namespace {
 
-PickRule RuleAt(double x, double y, double tolerance = 0.5) {
+PickRule RuleAt(double x, double y, PickKinds kinds = PickKinds::LinesAndCircles) {
   PickRule rule;
+  rule.Kinds = kinds;
   rule.Cursor = Pt(x, y);
-  rule.Tolerance = tolerance;
+  rule.Tolerance = 0.5;
   return rule;
 }
 
@@ -22,7 +23,7 @@ TEST(ConstructionPicks, AtMostTenLinesInArrayOrder) {
     AddSegment(cal, -10, -10 + i, 10, 10 - i, "l" + std::to_string(i));
   }
   EntityPicks picks;
-  PickLines(cal, RuleAt(0, 0), picks);
+  PickEntities(cal, RuleAt(0, 0), picks);
   ASSERT_EQ(picks.LineCount, kMaxPicks);
   EXPECT_STREQ(picks.Lines[0].Name, "l0");
   EXPECT_EQ(picks.LineIndex[9], 9);
@@ -36,11 +37,11 @@ TEST(ConstructionPicks, HiddenEntitiesOnlyForTheClicks) {
   cal.Circles.Data[0].Visible = 0;
   PickRule rule = RuleAt(0, 0);
   EntityPicks picks;
-  PickLinesAndCircles(cal, rule, picks);
+  PickEntities(cal, rule, picks);
   EXPECT_EQ(picks.LineCount, 1);
   EXPECT_EQ(picks.CircleCount, 1);
   rule.VisibleOnly = true;
-  PickLinesAndCircles(cal, rule, picks);
+  PickEntities(cal, rule, picks);
   EXPECT_TRUE(picks.Empty());
 }
 
@@ -48,22 +49,19 @@ TEST(ConstructionPicks, SegmentsAndArcsAreTakenWholeWhenUnbounded) {
   TCal cal;
   AddSegment(cal, 0, 0, 10, 0);
   AddArc(cal, 0, 0, 5, Pt(5, 0), Pt(0, 5));  // the quarter in the first quadrant
-  PickRule rule = RuleAt(20, 0);
+  PickRule rule = RuleAt(-5, 0);             // on the line's extension and the arc's circle
   EntityPicks picks;
-  PickLines(cal, rule, picks);
-  rule.Cursor = Pt(-5, 0);
-  PickCircles(cal, rule, picks);
+  PickEntities(cal, rule, picks);
   EXPECT_TRUE(picks.Empty());
   rule.Unbounded = true;
-  PickCircles(cal, rule, picks);
-  rule.Cursor = Pt(20, 0);
-  PickLines(cal, rule, picks);
+  PickEntities(cal, rule, picks);
   ASSERT_EQ(picks.LineCount, 1);
   ASSERT_EQ(picks.CircleCount, 1);
   EXPECT_EQ(picks.Lines[0].Segment, 0);
   EXPECT_EQ(picks.Circles[0].Arc, 0);
-  // The drawing keeps its segment.
+  // The drawing keeps its segment and arc.
   EXPECT_EQ(cal.Lines.Data[0].Segment, 1);
+  EXPECT_EQ(cal.Circles.Data[0].Arc, 1);
 }
 
 TEST(ConstructionPicks, EndedOnlyTakesSegmentsAndArcs) {
@@ -76,7 +74,7 @@ TEST(ConstructionPicks, EndedOnlyTakesSegmentsAndArcs) {
   PickRule rule = RuleAt(0, 0);
   rule.EndedOnly = true;
   EntityPicks picks;
-  PickLinesAndCircles(cal, rule, picks);
+  PickEntities(cal, rule, picks);
   ASSERT_EQ(picks.LineCount, 1);
   EXPECT_STREQ(picks.Lines[0].Name, "segment");
   EXPECT_EQ(picks.CircleCount, 0);
@@ -86,13 +84,13 @@ TEST(ConstructionPicks, LinesThroughAPointCountItOnTheSegmentUnlessUnbounded) {
   TCal cal;
   AddSegment(cal, 0, 0, 10, 0);
   const LPoint beyond = Pt(15, 0);
-  PickRule rule = RuleAt(5, 0);
+  PickRule rule = RuleAt(5, 0, PickKinds::Lines);
   rule.Through = &beyond;
   EntityPicks picks;
-  PickLines(cal, rule, picks);
+  PickEntities(cal, rule, picks);
   EXPECT_EQ(picks.LineCount, 0);
   rule.Unbounded = true;
-  PickLines(cal, rule, picks);
+  PickEntities(cal, rule, picks);
   EXPECT_EQ(picks.LineCount, 1);
 }
 
@@ -106,19 +104,19 @@ TEST(ConstructionPicks, TheSecondPickLeavesOutTheFirstAndTakesCirclesOnlyWithout
   ASSERT_EQ(TakeFirstPick(cal, RuleAt(0, 0), first, circle), kPickedLine);
   EXPECT_STREQ(first.Name, "a");
 
-  PickRule second = RuleAt(0, 0);
+  PickRule second = RuleAt(0, 0, PickKinds::LinesElseCircles);
   second.SkipLine = &first;
   EntityPicks picks;
-  PickLinesElseCircles(cal, second, picks);
+  PickEntities(cal, second, picks);
   ASSERT_EQ(picks.LineCount, 1);
   EXPECT_STREQ(picks.Lines[0].Name, "b");
   EXPECT_EQ(picks.CircleCount, 0);
 
   second.Cursor = Pt(5, 0);  // only the first pick's line and nothing else
-  PickLinesElseCircles(cal, second, picks);
+  PickEntities(cal, second, picks);
   EXPECT_TRUE(picks.Empty());
   second.Cursor = Pt(6, 5);  // on the circle only
-  PickLinesElseCircles(cal, second, picks);
+  PickEntities(cal, second, picks);
   EXPECT_EQ(picks.CircleCount, 1);
 }
 

@@ -22,6 +22,10 @@ inline ChamferElement LineElement(const LINE& line) {
 inline ChamferElement CircleElement(const CIRCLE& circle) {
   return {kPickedCircle, nullptr, &circle};
 }
+// The first pick of kind kPickedLine (line) or kPickedCircle (circle).
+inline ChamferElement PickedElement(int kind, const LINE& line, const CIRCLE& circle) {
+  return kind == kPickedLine ? LineElement(line) : CircleElement(circle);
+}
 
 // The candidate segments of a chamfer between first and second with distance d. The corner is
 // the crossing of the unbounded lines, or for a pair with a circle the crossing on both elements

@@ -25,8 +25,13 @@ struct EntityPicks {
   bool Empty() const { return LineCount == 0 && CircleCount == 0; }
 };
 
+// The kinds of entities a tool takes; the second pick of a two-pick tool takes circles only
+// when no line is under the cursor.
+enum class PickKinds { Lines, Circles, LinesAndCircles, LinesElseCircles };
+
 // Which entities a tool takes.
 struct PickRule {
+  PickKinds Kinds = PickKinds::LinesAndCircles;
   LPoint Cursor;
   double Tolerance = 0;
   bool VisibleOnly = false;  // the previews skip hidden entities; the clicks take them too
@@ -39,15 +44,9 @@ struct PickRule {
   const CIRCLE* SkipCircle = nullptr;
 };
 
-// The lines under the cursor: the first kMaxPicks in array order; replaces picks' lines.
-void PickLines(const TCal& cal, const PickRule& rule, EntityPicks& picks);
-// The same for the circles.
-void PickCircles(const TCal& cal, const PickRule& rule, EntityPicks& picks);
-// The lines and the circles.
-void PickLinesAndCircles(const TCal& cal, const PickRule& rule, EntityPicks& picks);
-// The lines, and only when none is under the cursor the circles: what the second pick of a
-// two-pick tool works on.
-void PickLinesElseCircles(const TCal& cal, const PickRule& rule, EntityPicks& picks);
+// The entities under the cursor that the rule takes: of each kind the first kMaxPicks in array
+// order.
+void PickEntities(const TCal& cal, const PickRule& rule, EntityPicks& picks);
 
 // Every stored value equal: the construction values, coefficients, slope and intercept exactly,
 // the end points by snapped differences, and the Segment, Vertical and EndsSet flags.
@@ -61,6 +60,6 @@ inline constexpr int kPickedLine = 1;
 inline constexpr int kPickedCircle = 2;
 
 // The first pick of a two-pick tool: the first line under the cursor into line, else the first
-// circle into circle, each copied whole. Its kind; 0 when nothing is under the cursor (line and
-// circle are then left as they were).
+// circle into circle, each copied whole (the rule's kinds do not matter). Its kind; 0 when nothing
+// is under the cursor (line and circle are then left as they were).
 int TakeFirstPick(const TCal& cal, const PickRule& rule, MLine& line, MCircle& circle);

@@ -11,17 +11,16 @@
 #include "plotting/line_extend.h"
 #include "plotting_ui/plot_frame.h"
 
-PickRule TPlotFrame::ToolPickRule(const LPoint& cursor, bool preview) const {
+PickRule TPlotFrame::ToolPickRule(const LPoint& cursor, PickKinds kinds) const {
   PickRule rule;
+  rule.Kinds = kinds;
   rule.Cursor = cursor;
-  rule.Tolerance = PickTolerance;
-  rule.VisibleOnly = preview;
   return rule;
 }
 
 // The second pick of a two-pick tool leaves out the first pick.
-PickRule TPlotFrame::SecondPickRule(const LPoint& cursor, bool preview) const {
-  PickRule rule = ToolPickRule(cursor, preview);
+PickRule TPlotFrame::SecondPickRule(const LPoint& cursor) const {
+  PickRule rule = ToolPickRule(cursor, PickKinds::LinesElseCircles);
   rule.Unbounded = LineNoTrim->isChecked();
   rule.SkipLine = FirstPickKind == kPickedLine ? &HeldLine : nullptr;
   rule.SkipCircle = FirstPickKind == kPickedCircle ? &PickCircle : nullptr;
@@ -33,15 +32,34 @@ const LPoint* TPlotFrame::BasePoint() const {
   return NowPlot->Points.Count > 0 ? &NowPlot->Points.Data[0] : nullptr;
 }
 
-void TPlotFrame::TakeFirstPickAt(const LPoint& point) {
-  PickRule rule = ToolPickRule(point, false);
-  rule.Unbounded = LineNoTrim->isChecked();
-  const int kind = TakeFirstPick(*NowCal, rule, HeldLine, PickCircle);
-  if (kind != 0) {
-    FirstPickKind = kind;
-    FirstPick = kind == kPickedLine ? static_cast<ObjList*>(&HeldLine) : &PickCircle;
-    PickCount = 1;
+// What a click takes: hidden entities too, within the aperture at the click.
+EntityPicks TPlotFrame::ClickPicks(PickRule rule) {
+  UpdatePickTolerance();
+  rule.Tolerance = PickTolerance;
+  EntityPicks picks;
+  PickEntities(*NowCal, rule, picks);
+  return picks;
+}
+
+// The two-pick tools: a first pick is stored and ends the click (false); the second takes the
+// entities under the cursor besides the first pick (true) and ends the sequence.
+bool TPlotFrame::TakeSecondPick(const LPoint& point, EntityPicks& picks) {
+  if (PickCount == 0) {
+    PickRule rule = ToolPickRule(point, PickKinds::LinesElseCircles);
+    rule.Unbounded = LineNoTrim->isChecked();
+    UpdatePickTolerance();
+    rule.Tolerance = PickTolerance;
+    const int kind = TakeFirstPick(*NowCal, rule, HeldLine, PickCircle);
+    if (kind != 0) {
+      FirstPickKind = kind;
+      FirstPick = kind == kPickedLine ? static_cast<ObjList*>(&HeldLine) : &PickCircle;
+      PickCount = 1;
+    }
+    return false;
   }
+  picks = ClickPicks(SecondPickRule(point));
+  PickCount = 0;
+  return true;
 }
 
 // Each point that no drawing point lies at joins the drawing and the object list.
@@ -74,9 +92,7 @@ void TPlotFrame::MakePerpendicularLines(const LPoint& point) {
   if (base == nullptr) {
     return;
   }
-  UpdatePickTolerance();
-  EntityPicks picks;
-  PickLines(*NowCal, ToolPickRule(point, false), picks);
+  const EntityPicks picks = ClickPicks(ToolPickRule(point, PickKinds::Lines));
   if (picks.LineCount == 0) {
     return;
   }
@@ -90,9 +106,7 @@ void TPlotFrame::MakeParallels(const LPoint& point) {
   if (!IsBound()) {
     return;
   }
-  UpdatePickTolerance();
-  EntityPicks picks;
-  PickLinesAndCircles(*NowCal, ToolPickRule(point, false), picks);
+  const EntityPicks picks = ClickPicks(ToolPickRule(point, PickKinds::LinesAndCircles));
   const BuiltShapes built = Parallels(picks, point, ToolValue);
   for (const LINE& line : built.Lines) {
     AddNewLine(*NowCal, line);
@@ -104,22 +118,14 @@ void TPlotFrame::MakeParallels(const LPoint& point) {
 }
 
 void TPlotFrame::MakeChamferLine(const LPoint& point) {
-  if (!IsBound()) {
-    return;
-  }
-  UpdatePickTolerance();
-  if (PickCount == 0) {
-    TakeFirstPickAt(point);
-    return;
-  }
   EntityPicks picks;
-  PickLinesElseCircles(*NowCal, SecondPickRule(point, false), picks);
-  const ChamferElement first =
-      FirstPickKind == kPickedLine ? LineElement(HeldLine) : CircleElement(PickCircle);
+  if (!IsBound() || !TakeSecondPick(point, picks)) {
+    return;
+  }
+  const ChamferElement first = PickedElement(FirstPickKind, HeldLine, PickCircle);
   for (const LINE& chamfer : ChamfersWith(first, picks, point, ToolValue)) {
     AddNewLine(*NowCal, chamfer);
   }
-  PickCount = 0;
   EndConstructionClick(nullptr);
 }
 
@@ -128,9 +134,7 @@ void TPlotFrame::MakePerpendicularPoints(const LPoint& point) {
   if (base == nullptr) {
     return;
   }
-  UpdatePickTolerance();
-  EntityPicks picks;
-  PickLines(*NowCal, ToolPickRule(point, false), picks);
+  const EntityPicks picks = ClickPicks(ToolPickRule(point, PickKinds::Lines));
   if (picks.LineCount == 0) {
     return;
   }
@@ -143,12 +147,10 @@ void TPlotFrame::MakePointsAlongLine(const LPoint& point) {
   if (base == nullptr) {
     return;
   }
-  UpdatePickTolerance();
-  PickRule rule = ToolPickRule(point, false);
+  PickRule rule = ToolPickRule(point, PickKinds::Lines);
   rule.Unbounded = LineNoTrim->isChecked();
   rule.Through = base;
-  EntityPicks picks;
-  PickLines(*NowCal, rule, picks);
+  const EntityPicks picks = ClickPicks(rule);
   if (picks.LineCount == 0) {
     return;
   }
@@ -157,18 +159,11 @@ void TPlotFrame::MakePointsAlongLine(const LPoint& point) {
 }
 
 void TPlotFrame::MakePickedCrossPoints(const LPoint& point) {
-  if (!IsBound()) {
-    return;
-  }
-  UpdatePickTolerance();
-  if (PickCount == 0) {
-    TakeFirstPickAt(point);
-    return;
-  }
   EntityPicks picks;
-  PickLinesElseCircles(*NowCal, SecondPickRule(point, false), picks);
+  if (!IsBound() || !TakeSecondPick(point, picks)) {
+    return;
+  }
   AddPoints(PickedCrossPoints(FirstPickKind, HeldLine, PickCircle, picks));
-  PickCount = 0;
   EndConstructionClick(nullptr);
 }
 
@@ -176,10 +171,7 @@ void TPlotFrame::MakeCrossPoints(const LPoint& point) {
   if (!IsBound()) {
     return;
   }
-  UpdatePickTolerance();
-  EntityPicks picks;
-  PickLinesAndCircles(*NowCal, ToolPickRule(point, false), picks);
-  AddPoints(CrossPoints(picks, point));
+  AddPoints(CrossPoints(ClickPicks(ToolPickRule(point, PickKinds::LinesAndCircles)), point));
   EndConstructionClick(nullptr);
 }
 
@@ -223,12 +215,9 @@ void TPlotFrame::MakeEndPoints(const LPoint& point) {
   if (!IsBound()) {
     return;
   }
-  UpdatePickTolerance();
-  PickRule rule = ToolPickRule(point, false);
+  PickRule rule = ToolPickRule(point, PickKinds::LinesAndCircles);
   rule.EndedOnly = true;
-  EntityPicks picks;
-  PickLinesAndCircles(*NowCal, rule, picks);
-  AddPoints(EndPoints(picks));
+  AddPoints(EndPoints(ClickPicks(rule)));
   EndConstructionClick(nullptr);
 }
 
@@ -236,9 +225,7 @@ void TPlotFrame::MakeCentrePoints(const LPoint& point) {
   if (!IsBound()) {
     return;
   }
-  EntityPicks picks;
-  PickCircles(*NowCal, ToolPickRule(point, false), picks);
-  AddPoints(CentrePoints(picks));
+  AddPoints(CentrePoints(ClickPicks(ToolPickRule(point, PickKinds::Circles))));
   EndConstructionClick(nullptr);
 }
 
@@ -246,9 +233,7 @@ void TPlotFrame::MakeAnglePoints(const LPoint& point) {
   if (!IsBound()) {
     return;
   }
-  EntityPicks picks;
-  PickCircles(*NowCal, ToolPickRule(point, false), picks);
-  AddPoints(AnglePoints(picks, ToolValue));
+  AddPoints(AnglePoints(ClickPicks(ToolPickRule(point, PickKinds::Circles)), ToolValue));
   EndConstructionClick(nullptr);
 }
 
@@ -256,8 +241,7 @@ void TPlotFrame::MakeAxisLinePoints(const LPoint& point) {
   if (!IsBound()) {
     return;
   }
-  EntityPicks picks;
-  PickLinesAndCircles(*NowCal, ToolPickRule(point, false), picks);
+  const EntityPicks picks = ClickPicks(ToolPickRule(point, PickKinds::LinesAndCircles));
   AddPoints(AxisLinePoints(HeldLine, picks, point));
   EndConstructionClick(nullptr);
 }

@@ -27,9 +27,15 @@ void TPlotFrame::StartPreview() {
   DrawFrame1->DrawBox1->SetColor(kPreviewColor);
 }
 
-// The working copies, or with asStored the drawing's own entities (a segment stays a segment
-// when it is taken whole).
-void TPlotFrame::HighlightPicks(const EntityPicks& picks, bool asStored) {
+// Starts the preview and highlights what the rule takes of the visible entities: the working
+// copies, or with asStored the drawing's own entities (a segment stays a segment when it is taken
+// whole).
+EntityPicks TPlotFrame::PreviewPicks(PickRule rule, bool asStored) {
+  StartPreview();
+  rule.Tolerance = PickTolerance;
+  rule.VisibleOnly = true;
+  EntityPicks picks;
+  PickEntities(*NowCal, rule, picks);
   for (int i = 0; i < picks.LineCount; ++i) {
     DrawMLine(asStored ? NowCal->Lines.Data[picks.LineIndex[i]] : picks.Lines[i]);
   }
@@ -37,6 +43,7 @@ void TPlotFrame::HighlightPicks(const EntityPicks& picks, bool asStored) {
     DrawMCircle(asStored ? NowCal->Circles.Data[picks.CircleIndex[i]] : picks.Circles[i]);
   }
   PreviewShown = PreviewShown || !picks.Empty();
+  return picks;
 }
 
 void TPlotFrame::DrawBuiltLines(const std::vector<LINE>& lines) {
@@ -52,20 +59,14 @@ void TPlotFrame::DrawBuiltPoints(const std::vector<LPoint>& points) {
 }
 
 void TPlotFrame::PreviewLineSl(const LPoint& cursor) {
-  StartPreview();
-  EntityPicks picks;
-  PickLines(*NowCal, ToolPickRule(cursor, true), picks);
-  HighlightPicks(picks);
+  const EntityPicks picks = PreviewPicks(ToolPickRule(cursor, PickKinds::Lines));
   if (const LPoint* base = BasePoint()) {
     DrawBuiltLines(PerpendicularLines(picks, *base));
   }
 }
 
 void TPlotFrame::PreviewLineSd(const LPoint& cursor) {
-  StartPreview();
-  EntityPicks picks;
-  PickLinesAndCircles(*NowCal, ToolPickRule(cursor, true), picks);
-  HighlightPicks(picks);
+  const EntityPicks picks = PreviewPicks(ToolPickRule(cursor, PickKinds::LinesAndCircles));
   const BuiltShapes built = Parallels(picks, cursor, ToolValue);
   DrawBuiltLines(built.Lines);
   for (const CIRCLE& circle : built.Circles) {
@@ -73,28 +74,22 @@ void TPlotFrame::PreviewLineSd(const LPoint& cursor) {
   }
 }
 
+// Before the first pick every line and circle under the cursor; after it the others, each with
+// the chamfer a click would add.
 void TPlotFrame::PreviewChamfer(const LPoint& cursor) {
-  StartPreview();
-  EntityPicks picks;
   if (PickCount == 0) {
-    PickRule rule = ToolPickRule(cursor, true);
+    PickRule rule = ToolPickRule(cursor, PickKinds::LinesAndCircles);
     rule.Unbounded = LineNoTrim->isChecked();
-    PickLinesAndCircles(*NowCal, rule, picks);
-    HighlightPicks(picks, true);
+    PreviewPicks(rule, true);
     return;
   }
-  PickLinesElseCircles(*NowCal, SecondPickRule(cursor, true), picks);
-  HighlightPicks(picks, true);
-  const ChamferElement first =
-      FirstPickKind == kPickedLine ? LineElement(HeldLine) : CircleElement(PickCircle);
+  const EntityPicks picks = PreviewPicks(SecondPickRule(cursor), true);
+  const ChamferElement first = PickedElement(FirstPickKind, HeldLine, PickCircle);
   DrawBuiltLines(ChamfersWith(first, picks, cursor, ToolValue));
 }
 
 void TPlotFrame::PreviewPointSlp(const LPoint& cursor) {
-  StartPreview();
-  EntityPicks picks;
-  PickLines(*NowCal, ToolPickRule(cursor, true), picks);
-  HighlightPicks(picks);
+  const EntityPicks picks = PreviewPicks(ToolPickRule(cursor, PickKinds::Lines));
   if (const LPoint* base = BasePoint()) {
     DrawBuiltPoints(PerpendicularPoints(picks, *base, cursor, ToolValue));
   }
@@ -102,68 +97,50 @@ void TPlotFrame::PreviewPointSlp(const LPoint& cursor) {
 
 // Only lines through the path's first point qualify; without one nothing does.
 void TPlotFrame::PreviewPointSpp(const LPoint& cursor) {
-  StartPreview();
   const LPoint* base = BasePoint();
   if (base == nullptr) {
+    StartPreview();
     return;
   }
-  PickRule rule = ToolPickRule(cursor, true);
+  PickRule rule = ToolPickRule(cursor, PickKinds::Lines);
   rule.Unbounded = LineNoTrim->isChecked();
   rule.Through = base;
-  EntityPicks picks;
-  PickLines(*NowCal, rule, picks);
-  HighlightPicks(picks);
+  const EntityPicks picks = PreviewPicks(rule);
   DrawBuiltPoints(PointsAlongLines(picks, *base, cursor, ToolValue, PickTolerance));
 }
 
 void TPlotFrame::PreviewPointLineSS(const LPoint& cursor) {
-  StartPreview();
-  EntityPicks picks;
   if (PickCount == 0) {
-    PickRule rule = ToolPickRule(cursor, true);
+    PickRule rule = ToolPickRule(cursor, PickKinds::LinesAndCircles);
     rule.Unbounded = LineNoTrim->isChecked();
-    PickLinesAndCircles(*NowCal, rule, picks);
-    HighlightPicks(picks);
+    PreviewPicks(rule);
     return;
   }
-  PickLinesElseCircles(*NowCal, SecondPickRule(cursor, true), picks);
-  HighlightPicks(picks);
+  const EntityPicks picks = PreviewPicks(SecondPickRule(cursor));
   DrawBuiltPoints(PickedCrossPoints(FirstPickKind, HeldLine, PickCircle, picks));
 }
 
 void TPlotFrame::PreviewPointLineCross(const LPoint& cursor) {
-  StartPreview();
-  EntityPicks picks;
-  PickLinesAndCircles(*NowCal, ToolPickRule(cursor, true), picks);
-  HighlightPicks(picks);
+  const EntityPicks picks = PreviewPicks(ToolPickRule(cursor, PickKinds::LinesAndCircles));
   DrawBuiltPoints(CrossPoints(picks, cursor));
 }
 
-// The axis line, then its crossings with the entities under the cursor.
+// The axis line and its crossings with the entities under the cursor.
 void TPlotFrame::PreviewPointOnLineXY(const LPoint& cursor) {
-  StartPreview();
+  const EntityPicks picks = PreviewPicks(ToolPickRule(cursor, PickKinds::LinesAndCircles));
   DrawMLine(HeldLine);
   PreviewShown = true;
-  EntityPicks picks;
-  PickLinesAndCircles(*NowCal, ToolPickRule(cursor, true), picks);
-  HighlightPicks(picks);
   DrawBuiltPoints(AxisLinePoints(HeldLine, picks, cursor));
 }
 
 void TPlotFrame::PreviewSLpp(const LPoint& cursor) {
-  StartPreview();
-  PickRule rule = ToolPickRule(cursor, true);
+  PickRule rule = ToolPickRule(cursor, PickKinds::LinesAndCircles);
   rule.EndedOnly = true;
-  EntityPicks picks;
-  PickLinesAndCircles(*NowCal, rule, picks);
-  HighlightPicks(picks);
+  PreviewPicks(rule);
 }
 
 void TPlotFrame::PreviewCircleTools(const LPoint& cursor) {
-  StartPreview();
-  EntityPicks picks;
-  PickCircles(*NowCal, ToolPickRule(cursor, true), picks);
-  HighlightPicks(picks);
+  PreviewPicks(ToolPickRule(cursor, PickKinds::Circles));
 }
 
 // Before the pick: the line whose end the cursor rests on. After it: the extension segment, drawn

@@ -419,10 +419,11 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   // Construction tools: the grouped buttons, what a tool takes from under the cursor, the
   // points it adds, the end of its click and the steps of its preview.
   void GroupConstructionTools();
-  PickRule ToolPickRule(const LPoint& cursor, bool preview) const;
-  PickRule SecondPickRule(const LPoint& cursor, bool preview) const;
+  PickRule ToolPickRule(const LPoint& cursor, PickKinds kinds) const;
+  PickRule SecondPickRule(const LPoint& cursor) const;
   const LPoint* BasePoint() const;
-  void TakeFirstPickAt(const LPoint& point);
+  EntityPicks ClickPicks(PickRule rule);
+  bool TakeSecondPick(const LPoint& point, EntityPicks& picks);
   void AddPoints(const std::vector<LPoint>& points);
   void ListPoint(int index);
   void EndConstructionClick(QToolButton* release);
@@ -430,7 +431,7 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void AskAxisLine(bool vertical, const QString& caption);
   double ExtendStep() const;
   void StartPreview();
-  void HighlightPicks(const EntityPicks& picks, bool asStored = false);
+  EntityPicks PreviewPicks(PickRule rule, bool asStored = false);
   void DrawBuiltLines(const std::vector<LINE>& lines);
   void DrawBuiltPoints(const std::vector<LPoint>& points);
 };
