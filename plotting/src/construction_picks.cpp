@@ -4,57 +4,69 @@
 
 namespace {
 
-// The working copy of a drawing line or circle under the rule.
-MLine WorkingCopy(const MLine& line, const PickRule& rule) {
-  MLine copy = line;
-  if (rule.Unbounded && copy.EndsSet) {
-    copy.Segment = 0;
-  }
-  return copy;
+// Whether the rule considers the entity at all: its visibility and kind.
+bool Considers(const PickRule& rule, const MLine& line) {
+  return (!rule.VisibleOnly || line.Visible != 0) && (!rule.EndedOnly || line.Segment);
 }
 
-MCircle WorkingCopy(const MCircle& circle, const PickRule& rule) {
-  MCircle copy = circle;
-  if (rule.Unbounded && copy.EndsSet) {
-    copy.Arc = 0;
-  }
-  return copy;
+bool Considers(const PickRule& rule, const MCircle& circle) {
+  return (!rule.VisibleOnly || circle.Visible != 0) && (!rule.EndedOnly || circle.Arc);
 }
 
-bool Takes(const PickRule& rule, const MLine& original, const MLine& copy) {
-  if ((rule.VisibleOnly && original.Visible == 0) || (rule.EndedOnly && !original.Segment)) {
-    return false;
-  }
-  if (rule.SkipLine != nullptr && SameLine(copy, *rule.SkipLine)) {
-    return false;
-  }
-  if (rule.Through != nullptr && !_Onthisl(&copy, rule.Through, 0.0)) {
-    return false;
-  }
-  return _Onthisl(&copy, &rule.Cursor, rule.Tolerance);
+// A segment or arc that the rule takes whole loses its extent in the working copy.
+bool TakenWhole(const PickRule& rule, const LINE& line) {
+  return rule.Unbounded && line.EndsSet && line.Segment;
 }
 
-bool Takes(const PickRule& rule, const MCircle& original, const MCircle& copy) {
-  if ((rule.VisibleOnly && original.Visible == 0) || (rule.EndedOnly && !original.Arc)) {
-    return false;
-  }
-  if (rule.SkipCircle != nullptr && SameCircle(copy, *rule.SkipCircle)) {
-    return false;
-  }
-  return _Onthisc(&copy, &rule.Cursor, rule.Tolerance);
+bool TakenWhole(const PickRule& rule, const CIRCLE& circle) {
+  return rule.Unbounded && circle.EndsSet && circle.Arc;
 }
 
-// Fills table and index with the first kMaxPicks entities of the array that the rule takes.
+void MakeWhole(MLine& line) {
+  line.Segment = 0;
+}
+
+void MakeWhole(MCircle& circle) {
+  circle.Arc = 0;
+}
+
+// Whether a working copy passes the rule's tests.
+bool Passes(const PickRule& rule, const MLine& line) {
+  return (rule.SkipLine == nullptr || !SameLine(line, *rule.SkipLine)) &&
+         (rule.Through == nullptr || _Onthisl(&line, rule.Through, 0.0)) &&
+         _Onthisl(&line, &rule.Cursor, rule.Tolerance);
+}
+
+bool Passes(const PickRule& rule, const MCircle& circle) {
+  return (rule.SkipCircle == nullptr || !SameCircle(circle, *rule.SkipCircle)) &&
+         _Onthisc(&circle, &rule.Cursor, rule.Tolerance);
+}
+
+// Whether the entity's working copy (the entity itself, or the entity taken whole) passes.
+template <typename Entity>
+bool PassesAsCopy(const PickRule& rule, const Entity& entity) {
+  if (!TakenWhole(rule, entity)) {
+    return Passes(rule, entity);
+  }
+  Entity whole = entity;
+  MakeWhole(whole);
+  return Passes(rule, whole);
+}
+
+// Fills table and index with the working copies of the first kMaxPicks entities of the array
+// that the rule takes.
 template <typename Entity>
 int PickFrom(const MARRY<Entity>& entities, const PickRule& rule,
              std::array<Entity, kMaxPicks>& table, std::array<int, kMaxPicks>& index) {
   int count = 0;
   for (int i = 0; i < entities.Count && count < kMaxPicks; ++i) {
-    Entity copy = WorkingCopy(entities.Data[i], rule);
-    if (Takes(rule, entities.Data[i], copy)) {
-      table[count] = copy;
-      index[count] = i;
-      ++count;
+    const Entity& entity = entities.Data[i];
+    if (Considers(rule, entity) && PassesAsCopy(rule, entity)) {
+      table[count] = entity;
+      if (TakenWhole(rule, entity)) {
+        MakeWhole(table[count]);
+      }
+      index[count++] = i;
     }
   }
   return count;
