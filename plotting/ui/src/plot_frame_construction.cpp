@@ -90,7 +90,6 @@ void TPlotFrame::SelectBtnEnabler(QObject* sender) {
 
 // The value dialog on the tool's parameter; on OK the bar shows it.
 void TPlotFrame::AskToolValue(const QString& caption, ToolParameterKind kind) {
-  PickCount = 0;
   double value = ToolValue;
   if (AskValue && AskValue(value, caption)) {
     ToolValue = value;
@@ -98,7 +97,10 @@ void TPlotFrame::AskToolValue(const QString& caption, ToolParameterKind kind) {
   }
 }
 
+// A click on a tool button, also one that releases it, ends a held pick: the line extension never
+// continues a chamfer's first pick.
 void TPlotFrame::PointMakeSppClick(QObject* sender) {
+  PickCount = 0;
   const auto* button = qobject_cast<const QToolButton*>(sender);
   if (button != nullptr && button->isChecked()) {
     AskToolValue(kDistanceCaption, ToolParameterKind::Distance);
@@ -106,6 +108,7 @@ void TPlotFrame::PointMakeSppClick(QObject* sender) {
 }
 
 void TPlotFrame::PointMakeOnCircleClick(QObject*) {
+  PickCount = 0;
   if (PointMakeOnCircle->isChecked()) {
     AskToolValue(kAngleCaption, ToolParameterKind::Angle);
   }
@@ -113,7 +116,6 @@ void TPlotFrame::PointMakeOnCircleClick(QObject*) {
 
 // The value dialog on the axis value; on OK the axis line x = value or y = value.
 void TPlotFrame::AskAxisLine(bool vertical, const QString& caption) {
-  PickCount = 0;
   double value = ToolValue;
   if (AskValue && AskValue(value, caption)) {
     ToolValue = value;
@@ -122,12 +124,14 @@ void TPlotFrame::AskAxisLine(bool vertical, const QString& caption) {
 }
 
 void TPlotFrame::PointMakeOnLineXClick(QObject*) {
+  PickCount = 0;
   if (PointMakeOnLineX->isChecked()) {
     AskAxisLine(true, QStringLiteral("X値"));
   }
 }
 
 void TPlotFrame::PointMakeOnLineYClick(QObject*) {
+  PickCount = 0;
   if (PointMakeOnLineY->isChecked()) {
     AskAxisLine(false, QStringLiteral("Y値"));
   }

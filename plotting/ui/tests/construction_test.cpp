@@ -336,6 +336,21 @@ TEST_F(Construction, TheLineExtensionTakesItsSegmentFromTheClick) {
   EXPECT_TRUE(Frame.LineExtend->isChecked());
 }
 
+TEST_F(Construction, ReleasingTheChamferEndsItsPickForTheLineExtension) {
+  AddSegment(Cal, 0, 0, 40, 0, "edge");
+  AddSegment(Cal, 0, 20, 40, 20, "other");
+  Bind();
+  Press(Frame.LineExtend);
+  Press(Frame.ChanferMake);  // the chamfer comes first while both are down
+  ClickAt(20, 20);
+  EXPECT_EQ(Frame.PickCount, 1);
+  Press(Frame.ChanferMake);
+  EXPECT_EQ(Frame.PickCount, 0);
+  ClickAt(40, 0);  // the line extension's first click
+  EXPECT_EQ(Frame.PickCount, 1);
+  EXPECT_EQ(Cal.Lines.Count, 2);
+}
+
 TEST_F(Construction, TheLineExtensionInWholeSteps) {
   AddSegment(Cal, 1, 0, 41, 0, "edge");
   Bind();
