@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialog_buttons.h"
 #include "platform/number_text.h"
+#include "platform_ui/dialog_buttons.h"
 #include "platform_ui/modal_result.h"
 #include "platform_ui/number_field.h"
 #include "view/cal_edit.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialog_buttons.h"
+#include "platform_ui/dialog_buttons.h"
 #include "platform_ui/modal_result.h"
 
 TFormMirror* FormMirror = nullptr;

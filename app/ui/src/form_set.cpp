@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <iterator>
 
-#include "dialog_buttons.h"
 #include "platform_ui/device_info.h"
+#include "platform_ui/dialog_buttons.h"
 #include "platform_ui/dialog_host.h"
 #include "platform_ui/float_text.h"
 #include "platform_ui/modal_result.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <system_error>
 
-#include "dialog_buttons.h"
 #include "platform/registry.h"
+#include "platform_ui/dialog_buttons.h"
 #include "platform_ui/form_group.h"
 #include "platform_ui/modal_result.h"
 #include "platform_ui/text_convert.h"

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialog_buttons.h"
 #include "platform/number_text.h"
+#include "platform_ui/dialog_buttons.h"
 #include "platform_ui/modal_result.h"
 #include "platform_ui/number_field.h"
 

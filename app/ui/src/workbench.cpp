@@ -16,6 +16,9 @@
 #include "path_ui/interplot_form.h"
 #include "path_ui/nurbs_form.h"
 #include "path_ui/post_form.h"
+#include "plotting_ui/aproch_form.h"
+#include "plotting_ui/select_form.h"
+#include "plotting_ui/trim_form.h"
 
 TPostForm* PostForm = nullptr;
 TAnaPostForm* AnaPostForm = nullptr;
@@ -33,7 +36,8 @@ T* TWorkbench::Create(T*& global, Args&&... args) {
 TWorkbench::TWorkbench(const std::string& commandLineFile) {
   Create(DataModule1)->CommandLineFile = commandLineFile;
   Create(MainForm);
-  // The path tab's joining-element and trim dialogs come here when that tab is built.
+  Create(SelectForm)->ShowTrimLine = [](const TRIMLINE& block) { MainForm->ShowTrimLine(block); };
+  Create(TrimForm);
   Create(AnaPostForm);
   // "regclear" leaves the way every exit does: through the save prompt.
   AnaPostForm->OnRegClear = [](QObject*) { MainForm->ExitProgram(true); };
@@ -48,7 +52,8 @@ TWorkbench::TWorkbench(const std::string& commandLineFile) {
   Create(FormMirror);
   Create(InterplotForm);
   Create(FormNurbs);
-  // The path tab's approach, loop choice and pocket dialogs come here.
+  Create(AprochForm);
+  // The path tab's loop choice and pocket dialogs come here.
   Create(FormSet);
   Create(InitalaisFrom);
   // "設定を消して終了" leaves the way every exit does: through the save prompt.

@@ -7,18 +7,32 @@
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent,
                          int columns)
-    : QGroupBox(caption, parent), Group(new QButtonGroup(this)) {
+    : QGroupBox(caption, parent), Group(new QButtonGroup(this)), Columns(columns) {
+  new QGridLayout(this);
+  AddItems(items);
+}
+
+void TRadioGroup::AddItems(const QStringList& items) {
   const int count = static_cast<int>(items.size());
-  columns = std::clamp(columns, 1, std::max(count, 1));
-  const int rows = (count + columns - 1) / columns;
-  auto* layout = new QGridLayout(this);
+  const int columns = std::clamp(Columns, 1, std::max(count, 1));
+  const int rows = std::max((count + columns - 1) / columns, 1);
+  auto* grid = static_cast<QGridLayout*>(layout());
   for (const QString& item : items) {
     auto* button = new QRadioButton(item, this);
     const int index = Count();
     Group->addButton(button, index);
     Buttons.push_back(button);
-    layout->addWidget(button, index % rows, index / rows);
+    grid->addWidget(button, index % rows, index / rows);
   }
+}
+
+void TRadioGroup::SetItems(const QStringList& items) {
+  for (QRadioButton* button : Buttons) {
+    Group->removeButton(button);
+    delete button;
+  }
+  Buttons.clear();
+  AddItems(items);
 }
 
 QString TRadioGroup::Item(int index) const {

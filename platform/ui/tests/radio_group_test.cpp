@@ -72,4 +72,16 @@ TEST(RadioGroup, ClickingAButtonChangesTheIndex) {
   EXPECT_EQ(group.ItemIndex(), 0);
 }
 
+TEST(RadioGroup, NewItemsReplaceTheOldOnesAndClearTheSelection) {
+  TRadioGroup group("Dir", {"a", "b", "c"});
+  group.SetItemIndex(2);
+  group.SetItems({"x", "y"});
+  EXPECT_EQ(group.Count(), 2);
+  EXPECT_EQ(group.Item(0), "x");
+  EXPECT_EQ(group.ItemIndex(), -1);
+  EXPECT_EQ(group.findChildren<QRadioButton*>().size(), 2);
+  group.findChildren<QRadioButton*>()[1]->click();
+  EXPECT_EQ(group.ItemIndex(), 1);
+}
+
 }  // namespace

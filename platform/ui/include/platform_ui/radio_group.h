@@ -20,8 +20,13 @@ class TRadioGroup : public QGroupBox {
   int ItemIndex() const;
   // An index past the last item checks the last one; a negative one checks none.
   void SetItemIndex(int index);
+  // Replaces the items; none is checked afterwards.
+  void SetItems(const QStringList& items);
 
  private:
+  void AddItems(const QStringList& items);
+
   QButtonGroup* Group;
   std::vector<QRadioButton*> Buttons;
+  int Columns = 1;
 };

@@ -25,8 +25,11 @@
 #include "platform_ui/file_dialog.h"
 #include "platform_ui/pixel_types.h"
 #include "plotting/construction_picks.h"
+#include "plotting/approach_geometry.h"
+#include "plotting/approach_previews.h"
 #include "plotting/event_routes.h"
 #include "plotting/hit_index.h"
+#include "plotting/trim_building.h"
 
 class QCheckBox;
 class QComboBox;
@@ -154,14 +157,30 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   // The right-button release: removes the path point under the cursor.
   bool DropPathPoint();
 
-  // Trim-mode path building and approaches. Not built yet: each does nothing.
+  // Trim-mode path building and approaches.
 
+  // Appends the picked point to the path; in Trim mode first the block that reaches it, with
+  // the joining element chosen in the join dialog, the marks of the held keys and buttons and
+  // a pending approach. A cancelled dialog or a refused approach changes nothing.
   void SelectPoint(const LPoint& point);
+  // SelectPoint with the drawing's point of that name; nothing for another name.
   void SelectDrawingPoint(const char* name);
+  // Takes the point out of the path, joining the path across it, and updates the lists.
   void RemovePathPoint(const LPoint& point);
+  // RemovePathPoint with the path's point of that name; nothing for another name.
   void RemovePathPointByName(const char* name);
+  // Takes the point out of the path; false when the choice of the joining element was cancelled.
+  bool RemoveTrimPoint(const LPoint& point);
+  // The previews of the arc and line approaches: the reference under the cursor and the
+  // approach point on it, kept for the click and the build.
   void PreviewArcAproch(const LPoint& cursor);
   void PreviewLineAproch(const LPoint& cursor);
+  // The approaches at the end of the segment from the last preview's reference; 2 or 3 blocks
+  // built (AprochCount counts them), 0 when refused.
+  int MakeArcAproch(int choice, TRIMLINE& segment, TRIMLINE& out1, TRIMLINE& out2, double radius,
+                    double cutterDiameter);
+  int MakeLineAproch(int choice, TRIMLINE& segment, TRIMLINE& out1, TRIMLINE& out2, double distance,
+                     double cutterDiameter);
   // The block dialog on a block of the current path.
   void ShowTrimForm(TRIMLINE& block);
 
@@ -434,4 +453,18 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   EntityPicks PreviewPicks(PickRule rule, bool asStored = false);
   void DrawBuiltLines(const std::vector<LINE>& lines);
   void DrawBuiltPoints(const std::vector<LPoint>& points);
+  // Trim-mode building: the block that reaches the point, with its approach when one is
+  // pending; what was appended goes to the lists. How the pick ended:
+  enum class TrimStep { Dropped, Block, Approach };
+  TrimStep AppendTrimBlocks(const LPoint& point, PathListAdditions& lists);
+  bool AppendApproach(TRIMLINE& segment, PathListAdditions& lists);
+  // The element joining two points: the first candidate, or with ask the one chosen in the join
+  // dialog when there is a choice; false when that was cancelled.
+  bool ChooseJoin(const LPoint& from, const LPoint& to, bool ask, TRIMLINE& joined);
+  void AddToLists(const PathListAdditions& lists);
+  // The olist row of that name; -1 when none.
+  int ObjectRowNamed(const char* name) const;
+  ApproachTarget AprochTarget() const;
+  // The reference found by a preview: stored and highlighted in red.
+  void ShowAprochReference(const ApproachPreview& preview);
 };
