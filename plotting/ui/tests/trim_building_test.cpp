@@ -216,9 +216,9 @@ TEST_F(TrimBuilding, ASplineIsFollowedAtThePitchOfTheDialog) {
   ClickAt(40, 0);
   EXPECT_TRUE(Select.Edit1->isVisibleTo(&Select));
   EXPECT_EQ(Select.Pitch, 0.5);
-  EXPECT_EQ(BlockLabels(), (std::vector<std::string>{"G1Start,a", "curveP0curveP1curve",
-                                                     "curveP1curveP2curve",
-                                                     "curveP2curveP3curve"}));
+  EXPECT_EQ(BlockLabels(),
+            (std::vector<std::string>{"G1Start,a", "curveP0curveP1curve", "curveP1curveP2curve",
+                                      "curveP2curveP3curve"}));
   EXPECT_EQ(PointNames(), (std::vector<std::string>{"a", "curveP1", "curveP2", "curveP3", "b"}));
 }
 

@@ -77,8 +77,11 @@ class TrimRoad : public TrimTab {
 // the rounded corner along its arc.
 TEST_F(TrimRoad, ThePlateWithArcApproaches) {
   ASSERT_EQ(Loaded, 1);
-  for (auto [x, y, name] : {std::tuple{-50.0, -30.0, "c1"}, {-50.0, 30.0, "c2"},
-                            {40.0, 30.0, "c3"}, {50.0, 20.0, "c4"}, {50.0, -30.0, "c5"}}) {
+  for (auto [x, y, name] : {std::tuple{-50.0, -30.0, "c1"},
+                            {-50.0, 30.0, "c2"},
+                            {40.0, 30.0, "c3"},
+                            {50.0, 20.0, "c4"},
+                            {50.0, -30.0, "c5"}}) {
     AddPoint(Cal, x, y, name);
   }
   Now.StarPoint = Pt(0, -60, "start");
@@ -121,8 +124,8 @@ TEST_F(TrimRoad, ThePlateWithArcApproaches) {
   });
   EXPECT_EQ(Frame.AprochCount, 2);
   EXPECT_EQ(Rows(*Frame.blist),
-            (std::vector<std::string>{"Ap0_Org", "Ap0_Pos", "Ap0_Bas", "c1", "c2", "c3", "c4",
-                                      "c5", "Ap0_Bas", "Ap1_Pos", "Ap1_Org"}));
+            (std::vector<std::string>{"Ap0_Org", "Ap0_Pos", "Ap0_Bas", "c1", "c2", "c3", "c4", "c5",
+                                      "Ap0_Bas", "Ap1_Pos", "Ap1_Org"}));
   EXPECT_EQ(Frame.tlist->count(), 11);
   ExpectProgram("trim_arc_approaches.nc");
 }
