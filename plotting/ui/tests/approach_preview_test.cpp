@@ -8,15 +8,15 @@
 
 namespace {
 
-class ApproachPreview : public TrimTab {
+class ApproachToolPreviews : public TrimTab {
  protected:
-  ApproachPreview() {
+  ApproachToolPreviews() {
     AddSegment(Cal, -100, 0, 100, 0, "edge");
     AddPoint(Cal, 20, 0, "corner");
   }
 };
 
-TEST_F(ApproachPreview, TheArcPreviewKeepsItsReferenceOverEmptySpace) {
+TEST_F(ApproachToolPreviews, TheArcPreviewKeepsItsReferenceOverEmptySpace) {
   Bind();
   Frame.TBAprochR->setChecked(true);
   MoveTo(40, -2);
@@ -36,7 +36,7 @@ TEST_F(ApproachPreview, TheArcPreviewKeepsItsReferenceOverEmptySpace) {
 
 // An approach length that is no number marks its field; the arc preview then finds the
 // reference only, the line preview nothing.
-TEST_F(ApproachPreview, ALengthThatIsNoNumberMarksTheField) {
+TEST_F(ApproachToolPreviews, ALengthThatIsNoNumberMarksTheField) {
   Bind();
   Frame.Edit5->setText("five");
   Frame.TBAprochR->setChecked(true);
@@ -57,7 +57,7 @@ TEST_F(ApproachPreview, ALengthThatIsNoNumberMarksTheField) {
 
 // The line preview shows the range on both sides of the drawing point; its end on the cursor's
 // side becomes the marker, which a click picks.
-TEST_F(ApproachPreview, TheLinePreviewMarksTheRangesEndOnTheCursorsSide) {
+TEST_F(ApproachToolPreviews, TheLinePreviewMarksTheRangesEndOnTheCursorsSide) {
   Bind();
   Frame.TBAprochL->setChecked(true);
   MoveTo(22, 1);

@@ -32,7 +32,7 @@ class TAprochForm : public QDialog {
   double* DiameterTarget = nullptr;
   int* DirectionTarget = nullptr;
   double Radius = 0;
-  double Direction = -1;
+  double Direction = 0;
   double Diameter = 0;
 
   TRadioGroup* RadioGroup1;
