@@ -69,7 +69,7 @@ TTrimForm::TTrimForm(QWidget* owner)
       QStringLiteral("Code"),
       {QStringLiteral("G0"), QStringLiteral("G1"), QStringLiteral("G2"), QStringLiteral("G3"),
        QStringLiteral("G40"), QStringLiteral("G41"), QStringLiteral("G42")},
-      this);
+      this, 2);
   Edit1 = new QLineEdit(this);
   Edit2 = new QLineEdit(this);
   ChZmove = new QCheckBox(QStringLiteral("Z軸移動"), this);
