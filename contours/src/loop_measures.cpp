@@ -150,6 +150,10 @@ bool HasElementOutside(const TrimLines& a, const TrimLines& b) {
   return false;
 }
 
+double LoopSignedArea(const TrimLines& loop) {
+  return PiecesSignedArea(LoopPieces(loop));
+}
+
 int LoopDirection(const TrimLines& loop) {
   const int n = loop.Lines.Count;
   if (n == 0 || !SamePoint(loop.Lines.Data[0].Start, loop.Lines.Data[n - 1].End)) {
@@ -158,5 +162,5 @@ int LoopDirection(const TrimLines& loop) {
   if (n == 1) {
     return loop.Lines.Data[0].G == 2 ? 1 : 0;
   }
-  return PiecesSignedArea(LoopPieces(loop)) < 0 ? 1 : 0;
+  return LoopSignedArea(loop) < 0 ? 1 : 0;
 }

@@ -174,3 +174,10 @@ TEST(LoopDirection, SensesOfLoops) {
   whole.Lines.Data[0].G = 2;
   EXPECT_EQ(LoopDirection(whole), 1);
 }
+
+TEST(LoopSignedArea, ArcsCountAsArcs) {
+  EXPECT_DOUBLE_EQ(LoopSignedArea(SquareLoop()), 100.0);
+  EXPECT_DOUBLE_EQ(LoopSignedArea(Reversed(SquareLoop())), -100.0);
+  EXPECT_NEAR(LoopSignedArea(TwoHalves()), 100 * kPi, 1e-9);
+  EXPECT_NEAR(LoopSignedArea(Reversed(TwoHalves())), -100 * kPi, 1e-9);
+}

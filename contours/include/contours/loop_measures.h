@@ -33,6 +33,10 @@ int ElementInLoop(const TRIMLINE& element, const TrimLines& loop);
 // Whether some element of a lies outside b.
 bool HasElementOutside(const TrimLines& a, const TrimLines& b);
 
+// Area enclosed by the loop with the arcs' segments counted: positive when it runs
+// counter-clockwise.
+double LoopSignedArea(const TrimLines& loop);
+
 // 0 counter-clockwise, 1 clockwise (by the signed area with arcs counted), -1 when the last
 // element does not end where the first starts or the loop is empty.
 int LoopDirection(const TrimLines& loop);

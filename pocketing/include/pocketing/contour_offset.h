@@ -1,0 +1,22 @@
+// The offset of one closed contour, and its clean-up into the simple loops a cutter can follow.
+#pragma once
+
+#include "document/marry.h"
+#include "path/trimline.h"
+
+// Fills result with the closed contour source offset by distance (0 or more) to the left of its
+// travel (side not 0) or to the right (side 0), as OffsetChain does with the last element joined
+// to the first; every element is labelled name followed by a running number. The result's dead
+// mark is cleared, its other flag kept. On success length receives the result's length (a
+// result of one element counts as its whole circle). Returns false, with result empty and length
+// untouched, when the distance is negative or not a number, the source is empty or no element
+// could be moved; true otherwise, also when the joins cut every element away (length 0).
+bool OffsetTrimLines(const TrimLines& source, TrimLines& result, const char* name, double& length,
+                     int side, double distance);
+
+// Offsets loop like OffsetTrimLines and appends to out the parts of the result that keep the
+// distance from loop and run the way loop runs, as simple closed loops (where the offset crosses
+// itself it is cut there and put together again). Returns how many loops were appended, 0 when
+// the offset failed or nothing of it keeps the distance.
+int OffsetLoopRegions(const TrimLines& loop, MARRY<TrimLines>& out, const char* name, int side,
+                      double distance);

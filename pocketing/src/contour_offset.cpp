@@ -1,0 +1,71 @@
+// Contour offset and its clean-up.
+#include "pocketing/contour_offset.h"
+
+#include <cmath>
+
+#include "contours/loop_measures.h"
+#include "loop_distance.h"
+#include "loop_slicing.h"
+#include "pocketing/offset_chain.h"
+
+using namespace pocketing;
+
+namespace {
+
+// A point of the offset closer than the distance less this to the contour gives its part away.
+constexpr double kDistanceSlack = 1e-6;
+
+// Whether the loop runs the way of the contour, or encloses too little area to tell.
+bool RunsLike(const TrimLines& loop, double wantedArea) {
+  const double area = LoopSignedArea(loop);
+  const double small = kPointTolerance * TrimLinesLength(loop);
+  return std::fabs(area) <= small || std::fabs(wantedArea) <= small ||
+         (area > 0) == (wantedArea > 0);
+}
+
+}  // namespace
+
+bool OffsetTrimLines(const TrimLines& source, TrimLines& result, const char* name, double& length,
+                     int side, double distance) {
+  result.Lines.Clear();
+  result.Failed = 0;
+  if (!(distance >= 0) || !std::isfinite(distance)) {
+    return false;
+  }
+  if (!OffsetChain(source, side, distance, name, OffsetChainOptions{}, result)) {
+    return false;
+  }
+  length = TrimLinesLength(result);
+  return true;
+}
+
+int OffsetLoopRegions(const TrimLines& loop, MARRY<TrimLines>& out, const char* name, int side,
+                      double distance) {
+  TrimLines ring;
+  double length = 0;
+  if (!OffsetTrimLines(loop, ring, name, length, side, distance) || length == 0) {
+    return 0;
+  }
+  const std::vector<LoopSlice> slices = SliceLoops({&ring});
+  const LoopDistance near({&loop}, distance);
+  std::vector<char> keep(slices.size(), 1);
+  for (size_t i = 0; i < slices.size(); ++i) {
+    for (const XY& p : SlicePoints(slices[i])) {
+      if (near.Within(p, distance - kDistanceSlack)) {
+        keep[i] = 0;
+        break;
+      }
+    }
+  }
+  MARRY<TrimLines> loops;
+  StitchSlices(slices, keep, loops);
+  const double wanted = LoopSignedArea(loop);
+  int count = 0;
+  for (int i = 0; i < loops.Count; ++i) {
+    if (RunsLike(loops.Data[i], wanted)) {
+      out.Add(loops.Data[i]);
+      ++count;
+    }
+  }
+  return count;
+}

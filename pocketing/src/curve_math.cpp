@@ -1,0 +1,337 @@
+// Path elements as curves. Lines are taken in point-and-direction form, which keeps its
+// precision on steep lines; arcs by centre, radius, start angle and the angle they run.
+#include "curve_math.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace pocketing {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kTwoPi = 2 * std::numbers::pi;
+// A line that passes the circle closer than this to its radius touches it (once).
+constexpr double kTouchTolerance = 1e-9;
+
+double Cross(const XY& a, const XY& b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+double Dot(const XY& a, const XY& b) {
+  return a.x * b.x + a.y * b.y;
+}
+
+XY Minus(const XY& a, const XY& b) {
+  return {a.x - b.x, a.y - b.y};
+}
+
+// Angle in [0, 2pi).
+double Wrap(double a) {
+  a = std::fmod(a, kTwoPi);
+  return a < 0 ? a + kTwoPi : a;
+}
+
+double AngleAbout(const XY& centre, const XY& p) {
+  return std::atan2(p.y - centre.y, p.x - centre.x);
+}
+
+// Angle an arc runs from its start to direction a, in its own sense, in [0, 2pi).
+double RunTo(const Curve& c, double a) {
+  return Wrap(c.Sense * (a - c.A0));
+}
+
+XY OnCircle(const XY& centre, double r, double angle) {
+  return {centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)};
+}
+
+// Position along a line of a point taken to lie on it.
+double LinePosition(const Curve& c, const XY& p) {
+  const XY d = Minus(c.End, c.Start);
+  const double dd = Dot(d, d);
+  return dd == 0 ? 0 : Dot(Minus(p, c.Start), d) / dd;
+}
+
+int LineLineHits(const Curve& a, const Curve& b, CurveHit hits[2]) {
+  const XY da = Minus(a.End, a.Start);
+  const XY db = Minus(b.End, b.Start);
+  const double den = Cross(da, db);
+  if (std::fabs(den) <= 1e-12 * std::hypot(da.x, da.y) * std::hypot(db.x, db.y)) {
+    return 0;
+  }
+  const XY w = Minus(b.Start, a.Start);
+  hits[0].Ta = Cross(w, db) / den;
+  hits[0].Tb = Cross(w, da) / den;
+  hits[0].Point = {a.Start.x + hits[0].Ta * da.x, a.Start.y + hits[0].Ta * da.y};
+  return 1;
+}
+
+// Line a against the circle of arc b; positions as (line, arc).
+int LineArcHits(const Curve& line, const Curve& arc, CurveHit hits[2]) {
+  const XY d = Minus(line.End, line.Start);
+  const double length = std::hypot(d.x, d.y);
+  if (length == 0) {
+    return 0;
+  }
+  const XY u = {d.x / length, d.y / length};
+  const double s = Dot(Minus(arc.Center, line.Start), u);
+  const XY foot = {line.Start.x + s * u.x, line.Start.y + s * u.y};
+  const double h = Distance(foot, arc.Center);
+  if (h > arc.R + kTouchTolerance) {
+    return 0;
+  }
+  int n = 0;
+  if (h >= arc.R - kTouchTolerance) {
+    hits[n++].Point = foot;
+  } else {
+    const double q = std::sqrt(arc.R * arc.R - h * h);
+    hits[n++].Point = {foot.x - q * u.x, foot.y - q * u.y};
+    hits[n++].Point = {foot.x + q * u.x, foot.y + q * u.y};
+  }
+  for (int i = 0; i < n; ++i) {
+    hits[i].Ta = LinePosition(line, hits[i].Point);
+    hits[i].Tb = PositionOf(arc, hits[i].Point);
+  }
+  return n;
+}
+
+int ArcArcHits(const Curve& a, const Curve& b, CurveHit hits[2]) {
+  const double d = Distance(a.Center, b.Center);
+  if (d <= 1e-12) {
+    return 0;
+  }
+  const bool outerTouch = std::fabs(d - (a.R + b.R)) <= kTouchTolerance;
+  const bool innerTouch = std::fabs(d - std::fabs(a.R - b.R)) <= kTouchTolerance;
+  if (!outerTouch && !innerTouch && (d > a.R + b.R || d < std::fabs(a.R - b.R))) {
+    return 0;
+  }
+  const XY u = {(b.Center.x - a.Center.x) / d, (b.Center.y - a.Center.y) / d};
+  const double along = (d * d + a.R * a.R - b.R * b.R) / (2 * d);
+  const XY base = {a.Center.x + along * u.x, a.Center.y + along * u.y};
+  const double h2 = a.R * a.R - along * along;
+  int n = 0;
+  if (outerTouch || innerTouch || h2 <= 0) {
+    hits[n++].Point = base;
+  } else {
+    const double h = std::sqrt(h2);
+    hits[n++].Point = {base.x - h * u.y, base.y + h * u.x};
+    hits[n++].Point = {base.x + h * u.y, base.y - h * u.x};
+  }
+  for (int i = 0; i < n; ++i) {
+    hits[i].Ta = PositionOf(a, hits[i].Point);
+    hits[i].Tb = PositionOf(b, hits[i].Point);
+  }
+  return n;
+}
+
+// Whether position t lies on a curve of the given length, within the point tolerance.
+bool WithinCurve(double t, double length) {
+  const double slack = length > 0 ? kPointTolerance / length : 0;
+  return t >= -slack && t <= 1 + slack;
+}
+
+}  // namespace
+
+XY ToXY(const LPoint& p) {
+  return {p.x, p.y};
+}
+
+LPoint ToPoint(const XY& p) {
+  return LPoint(p.x, p.y, 0);
+}
+
+double Distance(const XY& a, const XY& b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+bool Near(const XY& a, const XY& b) {
+  return Distance(a, b) <= kPointTolerance;
+}
+
+void Box::Include(const XY& p) {
+  Left = std::min(Left, p.x);
+  Right = std::max(Right, p.x);
+  Bottom = std::min(Bottom, p.y);
+  Top = std::max(Top, p.y);
+}
+
+void Box::Include(const Box& b) {
+  Left = std::min(Left, b.Left);
+  Right = std::max(Right, b.Right);
+  Bottom = std::min(Bottom, b.Bottom);
+  Top = std::max(Top, b.Top);
+}
+
+bool Box::Meets(const Box& b, double margin) const {
+  return Left <= b.Right + margin && b.Left <= Right + margin && Bottom <= b.Top + margin &&
+         b.Bottom <= Top + margin;
+}
+
+Curve CurveOf(const TRIMLINE& e) {
+  Curve c;
+  c.Start = ToXY(e.Start);
+  c.End = ToXY(e.End);
+  if ((e.G == 2 || e.G == 3) && e.R > 0) {
+    c.Arc = true;
+    c.Center = ToXY(e.Center);
+    c.R = e.R;
+    c.Sense = e.G == 3 ? 1 : -1;
+    c.A0 = AngleAbout(c.Center, c.Start);
+    c.Sweep = SamePoint(e.Start, e.End) ? kTwoPi : RunTo(c, AngleAbout(c.Center, c.End));
+    if (c.Sweep == 0) {
+      c.Sweep = kTwoPi;
+    }
+    c.Length = c.Sweep * c.R;
+  } else {
+    c.Length = Distance(c.Start, c.End);
+  }
+  return c;
+}
+
+XY PointAt(const Curve& c, double t) {
+  if (t == 0) {
+    return c.Start;
+  }
+  if (t == 1) {
+    return c.End;
+  }
+  if (!c.Arc) {
+    return {c.Start.x + t * (c.End.x - c.Start.x), c.Start.y + t * (c.End.y - c.Start.y)};
+  }
+  return OnCircle(c.Center, c.R, c.A0 + c.Sense * c.Sweep * t);
+}
+
+XY TangentAt(const Curve& c, double t) {
+  if (!c.Arc) {
+    const XY d = Minus(c.End, c.Start);
+    const double length = std::hypot(d.x, d.y);
+    return length == 0 ? XY{1, 0} : XY{d.x / length, d.y / length};
+  }
+  const double a = c.A0 + c.Sense * c.Sweep * t;
+  return {-c.Sense * std::sin(a), c.Sense * std::cos(a)};
+}
+
+double PositionOf(const Curve& c, const XY& p) {
+  if (!c.Arc) {
+    return LinePosition(c, p);
+  }
+  const double run = RunTo(c, AngleAbout(c.Center, p));
+  if (run <= c.Sweep) {
+    return run / c.Sweep;
+  }
+  const double past = run - c.Sweep;
+  const double before = kTwoPi - run;
+  return past < before ? run / c.Sweep : -before / c.Sweep;
+}
+
+double NearestPosition(const Curve& c, const XY& p) {
+  const double t = PositionOf(c, p);
+  if (t >= 0 && t <= 1) {
+    return t;
+  }
+  if (!c.Arc) {
+    return t < 0 ? 0 : 1;
+  }
+  return Distance(p, c.Start) <= Distance(p, c.End) ? 0 : 1;
+}
+
+double DistanceTo(const Curve& c, const XY& p) {
+  const double t = NearestPosition(c, p);
+  if (c.Arc && t > 0 && t < 1) {
+    return std::fabs(Distance(p, c.Center) - c.R);
+  }
+  return Distance(p, PointAt(c, t));
+}
+
+Box BoundsOf(const Curve& c) {
+  Box box{c.Start.x, c.Start.x, c.Start.y, c.Start.y};
+  box.Include(c.End);
+  if (c.Arc) {
+    for (int k = 0; k < 4; ++k) {
+      const double a = k * kPi / 2;
+      if (RunTo(c, a) <= c.Sweep) {
+        box.Include(OnCircle(c.Center, c.R, a));
+      }
+    }
+  }
+  return box;
+}
+
+void RangeAlong(const Curve& c, int axis, double t0, double t1, double& low, double& high) {
+  const XY a = PointAt(c, t0);
+  const XY b = PointAt(c, t1);
+  low = axis == 0 ? std::min(a.x, b.x) : std::min(a.y, b.y);
+  high = axis == 0 ? std::max(a.x, b.x) : std::max(a.y, b.y);
+  if (!c.Arc) {
+    return;
+  }
+  for (int k = axis == 0 ? 0 : 1; k < 4; k += 2) {
+    const double angle = k * kPi / 2;
+    const double t = RunTo(c, angle) / c.Sweep;
+    if (t > t0 && t < t1) {
+      const XY p = OnCircle(c.Center, c.R, angle);
+      const double v = axis == 0 ? p.x : p.y;
+      low = std::min(low, v);
+      high = std::max(high, v);
+    }
+  }
+}
+
+int LineCircleHits(const Curve& a, const Curve& b, CurveHit hits[2]) {
+  if (!a.Arc && !b.Arc) {
+    return LineLineHits(a, b, hits);
+  }
+  if (a.Arc && b.Arc) {
+    return ArcArcHits(a, b, hits);
+  }
+  const int n = a.Arc ? LineArcHits(b, a, hits) : LineArcHits(a, b, hits);
+  if (a.Arc) {
+    for (int i = 0; i < n; ++i) {
+      std::swap(hits[i].Ta, hits[i].Tb);
+    }
+  }
+  return n;
+}
+
+int CurveHits(const Curve& a, const Curve& b, CurveHit hits[2]) {
+  CurveHit all[2];
+  const int n = LineCircleHits(a, b, all);
+  int kept = 0;
+  for (int i = 0; i < n; ++i) {
+    if (WithinCurve(all[i].Ta, a.Length) && WithinCurve(all[i].Tb, b.Length)) {
+      hits[kept] = all[i];
+      hits[kept].Ta = std::clamp(all[i].Ta, 0.0, 1.0);
+      hits[kept].Tb = std::clamp(all[i].Tb, 0.0, 1.0);
+      ++kept;
+    }
+  }
+  return kept;
+}
+
+TRIMLINE ElementPiece(const TRIMLINE& e, const Curve& c, double t0, double t1) {
+  TRIMLINE piece = e;
+  if (t0 > 0) {
+    const XY p = PointAt(c, t0);
+    piece.Start.x = p.x;
+    piece.Start.y = p.y;
+  }
+  if (t1 < 1) {
+    const XY p = PointAt(c, t1);
+    piece.End.x = p.x;
+    piece.End.y = p.y;
+  }
+  return piece;
+}
+
+TRIMLINE Reversed(const TRIMLINE& e) {
+  TRIMLINE r = e;
+  r.Start = e.End;
+  r.End = e.Start;
+  if (e.G == 2 || e.G == 3) {
+    r.G = 5 - e.G;
+  }
+  return r;
+}
+
+}  // namespace pocketing

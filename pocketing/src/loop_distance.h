@@ -1,0 +1,29 @@
+// Nearness to the elements of loops, looked up through a grid of cells so that a test touches
+// only the elements near the point.
+#pragma once
+
+#include <vector>
+
+#include "curve_math.h"
+#include "path/trimline.h"
+
+namespace pocketing {
+
+class LoopDistance {
+ public:
+  // Tests will ask about distances up to reach.
+  LoopDistance(const std::vector<const TrimLines*>& loops, double reach);
+
+  // Whether some element lies closer to p than limit (limit at most reach).
+  bool Within(const XY& p, double limit) const;
+
+ private:
+  std::vector<Curve> curves_;
+  Box box_;
+  double cell_ = 1;
+  int columns_ = 1;
+  int rows_ = 1;
+  std::vector<std::vector<int>> cells_;
+};
+
+}  // namespace pocketing

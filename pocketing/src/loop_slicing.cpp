@@ -1,0 +1,299 @@
+// Cutting loops at their meeting points and joining the kept runs again.
+#include "loop_slicing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace pocketing {
+
+namespace {
+
+// Meeting points closer than this are one point.
+constexpr double kNodeTolerance = 10 * kPointTolerance;
+// Runs of elements shorter than this are left out of a slice (the next run starts where the
+// previous one ended); they would otherwise read as whole circles.
+constexpr double kShortestPiece = 1e-6;
+
+struct Item {
+  int Loop = 0;
+  int Index = 0;
+  int Count = 0;  // elements in its loop
+  Curve Shape;
+  Box Bounds;
+};
+
+std::vector<Item> Items(const std::vector<const TrimLines*>& loops) {
+  std::vector<Item> items;
+  for (int l = 0; l < static_cast<int>(loops.size()); ++l) {
+    const MARRY<TRIMLINE>& lines = loops[l]->Lines;
+    for (int i = 0; i < lines.Count; ++i) {
+      Item item{l, i, lines.Count, CurveOf(lines.Data[i]), {}};
+      item.Bounds = BoundsOf(item.Shape);
+      items.push_back(item);
+    }
+  }
+  return items;
+}
+
+// Pairs of items whose bounds meet, found by a sweep over their left bounds.
+template <typename Visit>
+void ForMeetingPairs(const std::vector<Item>& items, Visit visit) {
+  std::vector<int> order(items.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    order[i] = static_cast<int>(i);
+  }
+  std::sort(order.begin(), order.end(),
+            [&](int a, int b) { return items[a].Bounds.Left < items[b].Bounds.Left; });
+  for (size_t p = 0; p < order.size(); ++p) {
+    const Item& a = items[order[p]];
+    for (size_t q = p + 1; q < order.size(); ++q) {
+      const Item& b = items[order[q]];
+      if (b.Bounds.Left > a.Bounds.Right + kNodeTolerance) {
+        break;
+      }
+      if (a.Bounds.Meets(b.Bounds, kNodeTolerance) && visit(a, b)) {
+        return;
+      }
+    }
+  }
+}
+
+// Whether the hit is the end that two neighbouring elements of one loop share.
+bool SharedEnd(const Item& a, const Item& b, const XY& p) {
+  if (a.Loop != b.Loop) {
+    return false;
+  }
+  const bool aThenB = (a.Index + 1) % a.Count == b.Index;
+  const bool bThenA = (b.Index + 1) % b.Count == a.Index;
+  return (aThenB && Near(p, a.Shape.End)) || (bThenA && Near(p, b.Shape.End)) ||
+         (aThenB && bThenA && Near(p, a.Shape.Start));
+}
+
+struct Cut {
+  double S = 0;  // element index + position
+  int Node = 0;
+};
+
+class Cutter {
+ public:
+  explicit Cutter(size_t loops) : cuts_(loops) {}
+
+  void Add(const Item& item, double t, const XY& p) {
+    const int node = NodeAt(p);
+    const double slack = item.Shape.Length > 0 ? kNodeTolerance / item.Shape.Length : 0;
+    double s = item.Index + t;
+    if (t >= 1 - slack) {
+      s = (item.Index + 1) % item.Count;
+    } else if (t <= slack) {
+      s = item.Index;
+    }
+    cuts_[item.Loop].push_back({s, node});
+  }
+
+  // The cuts of one loop in order, each place once.
+  std::vector<Cut> Sorted(int loop) {
+    std::vector<Cut>& c = cuts_[loop];
+    std::sort(c.begin(), c.end(), [](const Cut& a, const Cut& b) {
+      return a.S < b.S || (a.S == b.S && a.Node < b.Node);
+    });
+    c.erase(std::unique(c.begin(), c.end(),
+                        [](const Cut& a, const Cut& b) { return a.Node == b.Node && a.S == b.S; }),
+            c.end());
+    return c;
+  }
+
+  const XY& Node(int i) const { return nodes_[i]; }
+
+ private:
+  int NodeAt(const XY& p) {
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+      if (Distance(nodes_[i], p) <= kNodeTolerance) {
+        return static_cast<int>(i);
+      }
+    }
+    nodes_.push_back(p);
+    return static_cast<int>(nodes_.size()) - 1;
+  }
+
+  std::vector<std::vector<Cut>> cuts_;
+  std::vector<XY> nodes_;
+};
+
+// The elements of loop from position from to position to (to > from, both in element units).
+std::vector<TRIMLINE> Run(const TrimLines& loop, double from, double to) {
+  const int n = loop.Lines.Count;
+  std::vector<TRIMLINE> run;
+  int i = static_cast<int>(std::floor(from));
+  double t0 = from - i;
+  while (true) {
+    const double end = std::min(to, static_cast<double>(i + 1));
+    const TRIMLINE& e = loop.Lines.Data[i % n];
+    const Curve c = CurveOf(e);
+    const double t1 = end - i;
+    if ((t1 - t0) * c.Length > kShortestPiece) {
+      TRIMLINE piece = ElementPiece(e, c, t0, t1);
+      if (!run.empty()) {
+        piece.Start = run.back().End;
+      }
+      run.push_back(piece);
+    }
+    if (end >= to) {
+      return run;
+    }
+    ++i;
+    t0 = 0;
+  }
+}
+
+void SetXY(LPoint& p, const XY& q) {
+  p.x = q.x;
+  p.y = q.y;
+}
+
+}  // namespace
+
+std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops) {
+  const std::vector<Item> items = Items(loops);
+  Cutter cutter(loops.size());
+  ForMeetingPairs(items, [&](const Item& a, const Item& b) {
+    CurveHit hits[2];
+    const int n = CurveHits(a.Shape, b.Shape, hits);
+    for (int k = 0; k < n; ++k) {
+      if (!SharedEnd(a, b, hits[k].Point)) {
+        cutter.Add(a, hits[k].Ta, hits[k].Point);
+        cutter.Add(b, hits[k].Tb, hits[k].Point);
+      }
+    }
+    return false;
+  });
+  std::vector<LoopSlice> slices;
+  for (int l = 0; l < static_cast<int>(loops.size()); ++l) {
+    const TrimLines& loop = *loops[l];
+    const int n = loop.Lines.Count;
+    if (n == 0) {
+      continue;
+    }
+    const std::vector<Cut> cuts = cutter.Sorted(l);
+    if (cuts.empty()) {
+      LoopSlice whole;
+      whole.Loop = l;
+      whole.Elements.assign(loop.Lines.Data, loop.Lines.Data + n);
+      slices.push_back(std::move(whole));
+      continue;
+    }
+    const int m = static_cast<int>(cuts.size());
+    const int base = static_cast<int>(slices.size());
+    for (int k = 0; k < m; ++k) {
+      const Cut& a = cuts[k];
+      const Cut& b = cuts[(k + 1) % m];
+      double to = b.S;
+      if (to <= a.S) {
+        to += n;
+      }
+      LoopSlice slice;
+      slice.Loop = l;
+      slice.StartNode = a.Node;
+      slice.EndNode = b.Node;
+      slice.Order = a.S;
+      slice.Next = base + (k + 1) % m;
+      slice.Elements = Run(loop, a.S, to);
+      if (!slice.Elements.empty()) {
+        SetXY(slice.Elements.front().Start, cutter.Node(a.Node));
+        SetXY(slice.Elements.back().End, cutter.Node(b.Node));
+      }
+      slices.push_back(std::move(slice));
+    }
+  }
+  return slices;
+}
+
+void StitchSlices(const std::vector<LoopSlice>& slices, const std::vector<char>& keep,
+                  MARRY<TrimLines>& out) {
+  const int count = static_cast<int>(slices.size());
+  std::vector<int> order;
+  int nodes = 0;
+  for (int i = 0; i < count; ++i) {
+    if (keep[i] && !slices[i].Elements.empty()) {
+      order.push_back(i);
+      nodes = std::max(nodes, std::max(slices[i].StartNode, slices[i].EndNode) + 1);
+    }
+  }
+  std::vector<std::vector<int>> startingAt(nodes);
+  for (int i : order) {
+    if (slices[i].StartNode >= 0) {
+      startingAt[slices[i].StartNode].push_back(i);
+    }
+  }
+  std::vector<char> used(count, 0);
+  // Another loop's run, or another run of the same loop than the one that follows on.
+  auto choose = [&](int node, int current) {
+    int follow = -1;
+    for (int j : startingAt[node]) {
+      if (used[j]) {
+        continue;
+      }
+      if (j == slices[current].Next) {
+        follow = j;
+      } else {
+        return j;
+      }
+    }
+    return follow;
+  };
+  for (int first : order) {
+    if (used[first]) {
+      continue;
+    }
+    used[first] = 1;
+    TrimLines loop;
+    for (const TRIMLINE& e : slices[first].Elements) {
+      loop.Lines.Add(e);
+    }
+    bool closed = slices[first].StartNode < 0;
+    int current = first;
+    for (int guard = 0; !closed && guard < count; ++guard) {
+      const int node = slices[current].EndNode;
+      if (node == slices[first].StartNode) {
+        closed = true;
+        break;
+      }
+      const int next = choose(node, current);
+      if (next < 0) {
+        break;
+      }
+      used[next] = 1;
+      for (const TRIMLINE& e : slices[next].Elements) {
+        loop.Lines.Add(e);
+      }
+      current = next;
+    }
+    if (closed) {
+      out.Add(loop);
+    }
+  }
+}
+
+bool LoopsMeet(const TrimLines& a, const TrimLines& b) {
+  const std::vector<Item> items = Items({&a, &b});
+  bool meet = false;
+  ForMeetingPairs(items, [&](const Item& p, const Item& q) {
+    CurveHit hits[2];
+    meet = p.Loop != q.Loop && CurveHits(p.Shape, q.Shape, hits) > 0;
+    return meet;
+  });
+  return meet;
+}
+
+std::vector<XY> SlicePoints(const LoopSlice& slice) {
+  std::vector<XY> points;
+  for (const TRIMLINE& e : slice.Elements) {
+    const Curve c = CurveOf(e);
+    for (double t : {0.25, 0.5, 0.75}) {
+      points.push_back(PointAt(c, t));
+    }
+  }
+  return points;
+}
+
+}  // namespace pocketing

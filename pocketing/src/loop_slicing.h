@@ -1,0 +1,40 @@
+// Loops cut where they meet and put together again: the runs between meeting points are judged
+// one by one (kept or thrown away) and the kept runs joined end to start into closed loops.
+// The offset rings are cleaned with it, and the regions of a pocket with islands are formed.
+#pragma once
+
+#include <vector>
+
+#include "curve_math.h"
+#include "document/marry.h"
+#include "path/trimline.h"
+
+namespace pocketing {
+
+// One run of a loop from one meeting point to the next.
+struct LoopSlice {
+  int Loop = 0;        // index of the loop it belongs to
+  int StartNode = -1;  // meeting points; -1 for a whole loop that meets nothing
+  int EndNode = -1;
+  double Order = 0;  // where along its loop it starts (element index + position)
+  int Next = -1;     // the slice that follows it on its loop
+  std::vector<TRIMLINE> Elements;
+};
+
+// Cuts every loop wherever two elements meet, those of one loop included (the end that
+// neighbouring elements share excepted), and returns the runs between cuts in loop order.
+std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops);
+
+// Joins the runs marked in keep end to start into closed loops, appended to out. At a point
+// where more than one kept run goes on, the run of another loop or of another part of the same
+// loop is taken, so that loops that touch come apart. Runs that close no loop are dropped.
+void StitchSlices(const std::vector<LoopSlice>& slices, const std::vector<char>& keep,
+                  MARRY<TrimLines>& out);
+
+// Whether the two loops meet anywhere (touching included).
+bool LoopsMeet(const TrimLines& a, const TrimLines& b);
+
+// Points at which a slice is judged: inside each of its elements.
+std::vector<XY> SlicePoints(const LoopSlice& slice);
+
+}  // namespace pocketing

@@ -1,0 +1,213 @@
+#include "pocketing/contour_offset.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "contours/loop_measures.h"
+#include "contours/loop_split.h"
+#include "loop_fixtures.h"
+#include "pass_checks.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+TrimLines Rectangle(double w, double h) {
+  return PolygonLoop({{0, 0}, {w, 0}, {w, h}, {0, h}});
+}
+
+std::vector<std::string> Labels(const TrimLines& loop) {
+  std::vector<std::string> labels;
+  for (int i = 0; i < loop.Lines.Count; ++i) {
+    labels.push_back(LabelOf(loop.Lines.Data[i]));
+  }
+  return labels;
+}
+
+// Every element at least distance from the source, the result closed.
+void ExpectSound(const TrimLines& result, const TrimLines& source, double distance) {
+  EXPECT_EQ(ChainGap(result, true), "");
+  const ContourShapes shapes({&source});
+  EXPECT_GE(LeastDistance(result, shapes), distance - 1e-6);
+}
+
+}  // namespace
+
+TEST(OffsetTrimLines, RectangleShrinksOnEverySide) {
+  struct Case {
+    double w, h, d;
+  } cases[] = {{100, 40, 5}, {10, 10, 2.5}, {30, 8, 3.9}};
+  for (const Case& c : cases) {
+    TrimLines result;
+    double length = -1;
+    ASSERT_TRUE(OffsetTrimLines(Rectangle(c.w, c.h), result, "raf", length, 1, c.d));
+    EXPECT_EQ(Labels(result), (std::vector<std::string>{"raf0", "raf1", "raf2", "raf3"}));
+    EXPECT_NEAR(result.Lines.Data[0].Start.x, c.d, 1e-9);
+    EXPECT_NEAR(result.Lines.Data[0].Start.y, c.d, 1e-9);
+    EXPECT_NEAR(result.Lines.Data[2].Start.x, c.w - c.d, 1e-9);
+    EXPECT_NEAR(result.Lines.Data[2].Start.y, c.h - c.d, 1e-9);
+    EXPECT_NEAR(length, 2 * (c.w + c.h) - 8 * c.d, 1e-9);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(result.Lines.Data[i].G, 1);
+      EXPECT_EQ(result.Lines.Data[i].D, 10);
+    }
+    ExpectSound(result, Rectangle(c.w, c.h), c.d);
+  }
+}
+
+TEST(OffsetTrimLines, KeepsTheFirstFlagAndClearsTheDeadMark) {
+  TrimLines result;
+  result.Mark = 7;
+  result.Failed = 1;
+  result.Lines.Add(Straight(1, 2, 3, 4));
+  double length = 0;
+  ASSERT_TRUE(OffsetTrimLines(Rectangle(10, 10), result, "", length, 1, 1));
+  EXPECT_EQ(result.Mark, 7);
+  EXPECT_EQ(result.Failed, 0);
+  EXPECT_EQ(Labels(result), (std::vector<std::string>{"0", "1", "2", "3"}));
+}
+
+TEST(OffsetTrimLines, WholeCircle) {
+  struct Case {
+    int side;
+    double d;
+    bool ok;
+    double r;
+  } cases[] = {{1, 3, true, 7}, {0, 3, true, 13}, {1, 10, false, 0}, {1, 12, false, 0}};
+  for (const Case& c : cases) {
+    TrimLines result;
+    double length = -1;
+    EXPECT_EQ(OffsetTrimLines(CircleLoop(0, 0, 10), result, "fine", length, c.side, c.d), c.ok);
+    if (!c.ok) {
+      EXPECT_EQ(result.Lines.Count, 0);
+      EXPECT_EQ(length, -1);
+      continue;
+    }
+    ASSERT_EQ(result.Lines.Count, 1);
+    const TRIMLINE& e = result.Lines.Data[0];
+    EXPECT_EQ(e.G, 3);
+    EXPECT_DOUBLE_EQ(e.R, c.r);
+    EXPECT_DOUBLE_EQ(e.Start.x, c.r);
+    EXPECT_DOUBLE_EQ(e.End.x, c.r);
+    EXPECT_NEAR(length, 2 * kPi * c.r, 1e-9);
+  }
+}
+
+TEST(OffsetTrimLines, CollinearNeighboursMerge) {
+  // Starts at the lower right corner; the bottom is split in two.
+  TrimLines source = PolygonLoop({{100, 0}, {100, 40}, {0, 40}, {0, 0}, {60, 0}});
+  TrimLines result;
+  double length = 0;
+  ASSERT_TRUE(OffsetTrimLines(source, result, "last", length, 1, 5));
+  EXPECT_EQ(Labels(result), (std::vector<std::string>{"last0", "last1", "last2", "last4"}));
+  EXPECT_DOUBLE_EQ(result.Lines.Data[0].Start.x, 95);
+  EXPECT_DOUBLE_EQ(result.Lines.Data[0].Start.y, 5);
+  EXPECT_DOUBLE_EQ(result.Lines.Data[3].Start.x, 5);
+  EXPECT_DOUBLE_EQ(result.Lines.Data[3].End.x, 95);
+  EXPECT_NEAR(length, 2 * (100 + 40) - 40, 1e-9);
+}
+
+TEST(OffsetTrimLines, RapidsAreLinesAndOtherCodesLeaveNoTrace) {
+  TrimLines source = Rectangle(20, 20);
+  source.Lines.Data[1].G = 0;
+  TRIMLINE other = Straight(20, 20, 20, 20);
+  other.G = 41;
+  InsertTrimLine(source, 2, other);
+  TrimLines result;
+  double length = 0;
+  ASSERT_TRUE(OffsetTrimLines(source, result, "a", length, 1, 2));
+  ASSERT_EQ(result.Lines.Count, 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(result.Lines.Data[i].G, 1);
+  }
+  EXPECT_NEAR(length, 64, 1e-9);
+}
+
+TEST(OffsetTrimLines, RefusesBadDistancesAndEmptySources) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double d : {-1.0, nan, inf}) {
+    TrimLines result;
+    double length = -1;
+    EXPECT_FALSE(OffsetTrimLines(Rectangle(10, 10), result, "", length, 1, d)) << d;
+    EXPECT_EQ(length, -1);
+  }
+  TrimLines result;
+  double length = -1;
+  EXPECT_FALSE(OffsetTrimLines(TrimLines{}, result, "", length, 1, 1));
+  TrimLines spline;
+  TRIMLINE e = Straight(0, 0, 1, 0);
+  e.G = 6;
+  spline.Lines.Add(e);
+  EXPECT_FALSE(OffsetTrimLines(spline, result, "", length, 1, 1));
+  EXPECT_EQ(length, -1);
+}
+
+TEST(OffsetTrimLines, OutwardCornersMeetWhereTheLinesCross) {
+  TrimLines result;
+  double length = 0;
+  ASSERT_TRUE(OffsetTrimLines(Rectangle(30, 20), result, "o", length, 0, 4));
+  ASSERT_EQ(result.Lines.Count, 4);
+  EXPECT_DOUBLE_EQ(result.Lines.Data[0].Start.x, -4);
+  EXPECT_DOUBLE_EQ(result.Lines.Data[0].Start.y, -4);
+  EXPECT_NEAR(length, 100 + 32, 1e-9);
+  ExpectSound(result, Rectangle(30, 20), 4);
+}
+
+TEST(OffsetTrimLines, SpikeTipGetsAnArcInsteadOfAFarCorner) {
+  // A thin spike runs from the base out to (50, 0.001) and back.
+  TrimLines source =
+      PolygonLoop({{0, -20}, {60, -20}, {60, 20}, {0, 20}, {0, 0.001}, {50, 0.001}, {0, 0.0009}});
+  TrimLines result;
+  double length = 0;
+  ASSERT_TRUE(OffsetTrimLines(source, result, "f", length, 1, 2));
+  ExpectSound(result, source, 2);
+  int tips = 0;
+  for (int i = 0; i < result.Lines.Count; ++i) {
+    const TRIMLINE& e = result.Lines.Data[i];
+    EXPECT_LT(std::fabs(e.End.x), 100) << i;
+    if (e.G == 2 && e.Center.x == 50 && e.R == 2) {
+      ++tips;
+    }
+  }
+  EXPECT_EQ(tips, 1);
+}
+
+TEST(OffsetTrimLines, LastToFirstCornerIsClosedForEveryKindOfElement) {
+  const TrimLines slot = SlotLoop(40, 10);
+  for (int start = 0; start < 4; ++start) {
+    for (int side : {0, 1}) {
+      const TrimLines source = RotatedLoop(slot, start);
+      TrimLines result;
+      double length = 0;
+      ASSERT_TRUE(OffsetTrimLines(source, result, "s", length, side, 3));
+      ExpectSound(result, source, 3);
+      const double r = side != 0 ? 7 : 13;
+      EXPECT_NEAR(length, 80 + 2 * kPi * r, 1e-9) << start << " " << side;
+    }
+  }
+}
+
+TEST(OffsetTrimLines, SwallowedElementIsDroppedAndItsNeighboursMeet) {
+  // A chamfer of 1 at the lower right corner vanishes in an inward offset of 5.
+  TrimLines source = PolygonLoop({{0, 0}, {49, 0}, {50, 1}, {50, 30}, {0, 30}});
+  TrimLines result;
+  double length = 0;
+  ASSERT_TRUE(OffsetTrimLines(source, result, "r", length, 1, 5));
+  EXPECT_EQ(Labels(result), (std::vector<std::string>{"r0", "r2", "r3", "r4"}));
+  ExpectSound(result, source, 5);
+  EXPECT_NEAR(length, 2 * (40 + 20), 1e-9);
+}
+
+TEST(OffsetTrimLines, ShortClosingElementKeepsItsPlace) {
+  // The last element, 0.05 long, cuts off the lower left corner.
+  TrimLines source = PolygonLoop({{0.05, 0}, {40, 0}, {40, 30}, {0, 30}, {0, 0.05}});
+  TrimLines result;
+  double length = 0;
+  ASSERT_TRUE(OffsetTrimLines(source, result, "r", length, 0, 2));
+  ExpectSound(result, source, 2);
+  EXPECT_EQ(Labels(result), (std::vector<std::string>{"r0", "r1", "r2", "r3", "r4"}));
+}

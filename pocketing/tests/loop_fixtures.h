@@ -1,0 +1,52 @@
+// Loops for the pocket tests: shapes of lines and arcs, started anywhere, run either way.
+#pragma once
+
+#include <string>
+
+#include "drawing_fixtures.h"
+#include "platform/fixed_field.h"
+
+// The loop run the other way round.
+inline TrimLines ReversedLoop(const TrimLines& loop) {
+  TrimLines out;
+  for (int i = loop.Lines.Count - 1; i >= 0; --i) {
+    const TRIMLINE& e = loop.Lines.Data[i];
+    TRIMLINE r = e;
+    r.Start = e.End;
+    r.End = e.Start;
+    r.G = e.G == 2 || e.G == 3 ? 5 - e.G : e.G;
+    out.Lines.Add(r);
+  }
+  return out;
+}
+
+// The same loop starting at element k.
+inline TrimLines RotatedLoop(const TrimLines& loop, int k) {
+  TrimLines out;
+  for (int i = 0; i < loop.Lines.Count; ++i) {
+    out.Lines.Add(loop.Lines.Data[(i + k) % loop.Lines.Count]);
+  }
+  return out;
+}
+
+inline std::string LabelOf(const TRIMLINE& e) {
+  return std::string(FieldText(e.Label));
+}
+
+// A slot of two half circles of radius r joined by two lines of length l, starting at the lower
+// line's left end and running counter-clockwise.
+inline TrimLines SlotLoop(double l, double r) {
+  TrimLines loop;
+  loop.Lines.Add(Straight(0, 0, l, 0));
+  loop.Lines.Add(ArcElement(l, 0, l, 2 * r, l, r, r, 3));
+  loop.Lines.Add(Straight(l, 2 * r, 0, 2 * r));
+  loop.Lines.Add(ArcElement(0, 2 * r, 0, 0, 0, r, r, 3));
+  return loop;
+}
+
+// A whole circle of radius r about (cx, cy) as one element starting on its right.
+inline TrimLines CircleLoop(double cx, double cy, double r, int g = 3) {
+  TrimLines loop;
+  loop.Lines.Add(ArcElement(cx + r, cy, cx + r, cy, cx, cy, r, g));
+  return loop;
+}

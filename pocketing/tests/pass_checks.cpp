@@ -1,0 +1,164 @@
+#include "pass_checks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "contours/loop_crossings.h"
+#include "contours/loop_measures.h"
+#include "document/element_tests.h"
+#include "platform/number_text.h"
+
+namespace {
+
+constexpr double kTwoPi = 2 * 3.141592653589793;
+
+bool IsArc(const TRIMLINE& e) {
+  return (e.G == 2 || e.G == 3) && e.R > 0;
+}
+
+// Angle the arc runs from start to end in its sense, a whole turn when they coincide.
+double ArcRun(const TRIMLINE& e, double& a0) {
+  a0 = std::atan2(e.Start.y - e.Center.y, e.Start.x - e.Center.x);
+  if (SamePoint(e.Start, e.End)) {
+    return kTwoPi;
+  }
+  const double a1 = std::atan2(e.End.y - e.Center.y, e.End.x - e.Center.x);
+  double run = e.G == 3 ? a1 - a0 : a0 - a1;
+  while (run <= 0) {
+    run += kTwoPi;
+  }
+  return run;
+}
+
+}  // namespace
+
+ContourShapes::ContourShapes(const std::vector<const TrimLines*>& loops) {
+  for (const TrimLines* loop : loops) {
+    for (int i = 0; i < loop->Lines.Count; ++i) {
+      const TRIMLINE& e = loop->Lines.Data[i];
+      Shape s;
+      s.Arc = IsArc(e);
+      if (s.Arc) {
+        CircleFromXY(&s.Circle, e.Center.x, e.Center.y, e.R, 1);
+        const bool whole = SamePoint(e.Start, e.End);
+        SetCircleEnds(&s.Circle, e.G == 3 ? e.Start : e.End, e.G == 3 ? e.End : e.Start);
+        SetCircleArc(&s.Circle, whole ? 0 : 1);
+        s.Left = e.Center.x - e.R;
+        s.Right = e.Center.x + e.R;
+        s.Bottom = e.Center.y - e.R;
+        s.Top = e.Center.y + e.R;
+      } else {
+        LineFromPoints(&s.Line, e.Start, e.End, 1);
+        s.Line.Segment = 1;
+        s.Left = std::min(e.Start.x, e.End.x);
+        s.Right = std::max(e.Start.x, e.End.x);
+        s.Bottom = std::min(e.Start.y, e.End.y);
+        s.Top = std::max(e.Start.y, e.End.y);
+      }
+      shapes_.push_back(s);
+    }
+  }
+}
+
+double ContourShapes::DistanceTo(const LPoint& p, double limit) const {
+  double best = limit;
+  for (const Shape& s : shapes_) {
+    if (p.x < s.Left - best || p.x > s.Right + best || p.y < s.Bottom - best ||
+        p.y > s.Top + best) {
+      continue;
+    }
+    const double d = s.Arc ? PointCircleDistance(p, s.Circle) : PointLineDistance(p, s.Line);
+    best = std::min(best, d);
+  }
+  return best;
+}
+
+std::vector<LPoint> ElementSamples(const TRIMLINE& e, int per) {
+  std::vector<LPoint> points;
+  double a0 = 0;
+  const double run = IsArc(e) ? ArcRun(e, a0) : 0;
+  const double sense = e.G == 3 ? 1 : -1;
+  for (int k = 0; k <= per + 1; ++k) {
+    const double t = static_cast<double>(k) / (per + 1);
+    if (IsArc(e)) {
+      const double a = a0 + sense * run * t;
+      points.emplace_back(e.Center.x + e.R * std::cos(a), e.Center.y + e.R * std::sin(a));
+    } else {
+      points.emplace_back(e.Start.x + t * (e.End.x - e.Start.x),
+                          e.Start.y + t * (e.End.y - e.Start.y));
+    }
+  }
+  return points;
+}
+
+std::string ChainGap(const TrimLines& path, bool closed) {
+  const int n = path.Lines.Count;
+  for (int i = 0; i < n; ++i) {
+    if (i + 1 == n && !closed) {
+      break;
+    }
+    const LPoint& end = path.Lines.Data[i].End;
+    const LPoint& next = path.Lines.Data[(i + 1) % n].Start;
+    if (std::hypot(end.x - next.x, end.y - next.y) > 1e-6) {
+      return FormatText("element %d ends at (%g, %g), the next starts at (%g, %g)", i, end.x, end.y,
+                        next.x, next.y);
+    }
+  }
+  return "";
+}
+
+int SelfCrossings(const TrimLines& path) {
+  IEdgeIndexPoints list;
+  return FindSelfCrossings(list, path);
+}
+
+double LeastDistance(const TrimLines& path, const ContourShapes& contour, int first) {
+  double least = NoDistance;
+  for (int i = first; i < path.Lines.Count; ++i) {
+    for (const LPoint& p : ElementSamples(path.Lines.Data[i], 15)) {
+      least = std::min(least, contour.DistanceTo(p, least));
+    }
+  }
+  return least;
+}
+
+int SamplesInside(const TrimLines& path, const TrimLines& loop) {
+  int inside = 0;
+  for (int i = 0; i < path.Lines.Count; ++i) {
+    for (const LPoint& p : ElementSamples(path.Lines.Data[i], 15)) {
+      inside += PointInLoop(p, loop) == 1 ? 1 : 0;
+    }
+  }
+  return inside;
+}
+
+double LargestUncutGap(const PocketRegion& region, double radius,
+                       const std::vector<const TrimLines*>& passes, double pitch, double limit) {
+  std::vector<const TrimLines*> walls = region.Islands;
+  walls.push_back(region.Outer);
+  const ContourShapes wallShapes(walls);
+  const ContourShapes passShapes(passes);
+  double left = NoDistance, right = -NoDistance, bottom = NoDistance, top = -NoDistance;
+  for (int i = 0; i < region.Outer->Lines.Count; ++i) {
+    for (const LPoint& p : ElementSamples(region.Outer->Lines.Data[i], 15)) {
+      left = std::min(left, p.x);
+      right = std::max(right, p.x);
+      bottom = std::min(bottom, p.y);
+      top = std::max(top, p.y);
+    }
+  }
+  double largest = 0;
+  for (double y = bottom + pitch / 2; y < top; y += pitch) {
+    for (double x = left + pitch / 2; x < right; x += pitch) {
+      const LPoint p(x, y);
+      if (PointInLoop(p, *region.Outer) != 1 ||
+          std::any_of(region.Islands.begin(), region.Islands.end(),
+                      [&](const TrimLines* island) { return PointInLoop(p, *island) != 0; }) ||
+          wallShapes.DistanceTo(p, radius + 1e-6) < radius + 1e-6) {
+        continue;
+      }
+      largest = std::max(largest, passShapes.DistanceTo(p, limit));
+    }
+  }
+  return largest;
+}

@@ -1,0 +1,58 @@
+// Property checks on offset loops and pocket passes: closed, not crossing themselves, keeping
+// their distance from the contour (measured against its lines and arcs as drawn), leaving no
+// uncut area. Shared by the tests of every generator that offsets contours.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "path/trimline.h"
+#include "tangrel/records.h"
+
+// The elements of loops as the drawing's line and arc records, for distance measurements.
+class ContourShapes {
+ public:
+  explicit ContourShapes(const std::vector<const TrimLines*>& loops);
+
+  // Distance from p to the nearest element, arcs as arcs; elements farther than limit from p by
+  // their bounds are not measured (the result is then at least limit).
+  double DistanceTo(const LPoint& p, double limit = NoDistance) const;
+
+ private:
+  struct Shape {
+    bool Arc = false;
+    LINE Line;
+    CIRCLE Circle;
+    double Left = 0, Right = 0, Bottom = 0, Top = 0;
+  };
+  std::vector<Shape> shapes_;
+};
+
+// Points along an element: its start, per points between and its end (along the arc for arcs).
+std::vector<LPoint> ElementSamples(const TRIMLINE& e, int per);
+
+// Where an element does not start at the end of the one before (and, closed, the first at the
+// end of the last) by more than 1 µm: a description of the first gap, empty when there is none.
+std::string ChainGap(const TrimLines& path, bool closed);
+
+// Crossings of the path with itself, as the contour library finds them.
+int SelfCrossings(const TrimLines& path);
+
+// Smallest distance from the samples of the path's elements (from element first on) to the
+// contour.
+double LeastDistance(const TrimLines& path, const ContourShapes& contour, int first = 0);
+
+// How many samples of the path lie strictly inside the loop.
+int SamplesInside(const TrimLines& path, const TrimLines& loop);
+
+// A pocket region: the area inside outer and outside every island.
+struct PocketRegion {
+  const TrimLines* Outer = nullptr;
+  std::vector<const TrimLines*> Islands;
+};
+
+// The largest distance from a point of the region where a cutter of the given radius fits (its
+// centre at least radius from every wall), sampled on a grid of the given pitch, to the nearest
+// element of the passes; gaps wider than limit count as limit.
+double LargestUncutGap(const PocketRegion& region, double radius,
+                       const std::vector<const TrimLines*>& passes, double pitch, double limit);
