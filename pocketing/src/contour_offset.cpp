@@ -39,15 +39,10 @@ bool OffsetTrimLines(const TrimLines& source, TrimLines& result, const char* nam
   return true;
 }
 
-int OffsetLoopRegions(const TrimLines& loop, MARRY<TrimLines>& out, const char* name, int side,
-                      double distance) {
-  TrimLines ring;
-  double length = 0;
-  if (!OffsetTrimLines(loop, ring, name, length, side, distance) || length == 0) {
-    return 0;
-  }
+int KeepDistantParts(const TrimLines& ring, const TrimLines& source, double distance,
+                     MARRY<TrimLines>& out) {
   const std::vector<LoopSlice> slices = SliceLoops({&ring});
-  const LoopDistance near({&loop}, distance);
+  const LoopDistance near({&source}, distance);
   std::vector<char> keep(slices.size(), 1);
   for (size_t i = 0; i < slices.size(); ++i) {
     for (const XY& p : SlicePoints(slices[i])) {
@@ -59,7 +54,7 @@ int OffsetLoopRegions(const TrimLines& loop, MARRY<TrimLines>& out, const char* 
   }
   MARRY<TrimLines> loops;
   StitchSlices(slices, keep, loops);
-  const double wanted = LoopSignedArea(loop);
+  const double wanted = LoopSignedArea(source);
   int count = 0;
   for (int i = 0; i < loops.Count; ++i) {
     if (RunsLike(loops.Data[i], wanted)) {
@@ -68,4 +63,14 @@ int OffsetLoopRegions(const TrimLines& loop, MARRY<TrimLines>& out, const char* 
     }
   }
   return count;
+}
+
+int OffsetLoopRegions(const TrimLines& loop, MARRY<TrimLines>& out, const char* name, int side,
+                      double distance) {
+  TrimLines ring;
+  double length = 0;
+  if (!OffsetTrimLines(loop, ring, name, length, side, distance) || length == 0) {
+    return 0;
+  }
+  return KeepDistantParts(ring, loop, distance, out);
 }

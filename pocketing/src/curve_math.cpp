@@ -225,6 +225,10 @@ double PositionOf(const Curve& c, const XY& p) {
   return past < before ? run / c.Sweep : -before / c.Sweep;
 }
 
+double PositionAtAngle(const Curve& c, double angle) {
+  return RunTo(c, angle) / c.Sweep;
+}
+
 double NearestPosition(const Curve& c, const XY& p) {
   const double t = PositionOf(c, p);
   if (t >= 0 && t <= 1) {
@@ -268,7 +272,7 @@ void RangeAlong(const Curve& c, int axis, double t0, double t1, double& low, dou
   }
   for (int k = axis == 0 ? 0 : 1; k < 4; k += 2) {
     const double angle = k * kPi / 2;
-    const double t = RunTo(c, angle) / c.Sweep;
+    const double t = PositionAtAngle(c, angle);
     if (t > t0 && t < t1) {
       const XY p = OnCircle(c.Center, c.R, angle);
       const double v = axis == 0 ? p.x : p.y;

@@ -55,6 +55,10 @@ XY TangentAt(const Curve& c, double t);
 // nearer in angle.
 double PositionOf(const Curve& c, const XY& p);
 
+// Position along an arc of the point of its circle in direction angle (radians) from the centre:
+// above 1 when that point lies beyond the arc's end.
+double PositionAtAngle(const Curve& c, double angle);
+
 // Position of the curve's own point nearest to p.
 double NearestPosition(const Curve& c, const XY& p);
 double DistanceTo(const Curve& c, const XY& p);

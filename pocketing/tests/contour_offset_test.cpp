@@ -211,3 +211,39 @@ TEST(OffsetTrimLines, ShortClosingElementKeepsItsPlace) {
   ExpectSound(result, source, 2);
   EXPECT_EQ(Labels(result), (std::vector<std::string>{"r0", "r1", "r2", "r3", "r4"}));
 }
+
+TEST(KeepDistantParts, DropsWhatComesTooNearEvenWhenItRunsTheRightWay) {
+  const TrimLines square = Rectangle(10, 10);
+  const TrimLines ring = CircleLoop(5, 5, 3);
+  MARRY<TrimLines> out;
+  EXPECT_EQ(KeepDistantParts(ring, square, 5, out), 0);
+  EXPECT_EQ(out.Count, 0);
+  EXPECT_EQ(KeepDistantParts(ring, square, 2, out), 1);
+  EXPECT_EQ(KeepDistantParts(ReversedLoop(ring), square, 2, out), 0);
+}
+
+TEST(OffsetLoopRegions, NeckNarrowerThanTwiceTheDistanceGivesTwoLoops) {
+  // Two 40 x 40 squares joined by a neck 6 wide.
+  const TrimLines dumbbell = PolygonLoop({{0, 0},
+                                          {40, 0},
+                                          {40, 17},
+                                          {60, 17},
+                                          {60, 0},
+                                          {100, 0},
+                                          {100, 40},
+                                          {60, 40},
+                                          {60, 23},
+                                          {40, 23},
+                                          {40, 40},
+                                          {0, 40}});
+  for (int side : {1, 0}) {
+    const TrimLines source = side != 0 ? dumbbell : ReversedLoop(dumbbell);
+    MARRY<TrimLines> out;
+    ASSERT_EQ(OffsetLoopRegions(source, out, "fine", side, 5), 2) << side;
+    for (int i = 0; i < out.Count; ++i) {
+      EXPECT_EQ(SelfCrossings(out.Data[i]), 0);
+      EXPECT_EQ(LoopDirection(out.Data[i]), side != 0 ? 0 : 1);
+      ExpectSound(out.Data[i], source, 5);
+    }
+  }
+}

@@ -14,9 +14,16 @@
 bool OffsetTrimLines(const TrimLines& source, TrimLines& result, const char* name, double& length,
                      int side, double distance);
 
+// Cuts ring (an offset of source by distance) where it meets itself and appends to out, as
+// simple closed loops, its parts that keep the distance from source and run the way source runs
+// (parts of too little area to have a sense count as running either way). Returns how many loops
+// were appended.
+int KeepDistantParts(const TrimLines& ring, const TrimLines& source, double distance,
+                     MARRY<TrimLines>& out);
+
 // Offsets loop like OffsetTrimLines and appends to out the parts of the result that keep the
-// distance from loop and run the way loop runs, as simple closed loops (where the offset crosses
-// itself it is cut there and put together again). Returns how many loops were appended, 0 when
-// the offset failed or nothing of it keeps the distance.
+// distance from loop and run the way loop runs, as simple closed loops (KeepDistantParts).
+// Returns how many loops were appended, 0 when the offset failed or nothing of it keeps the
+// distance.
 int OffsetLoopRegions(const TrimLines& loop, MARRY<TrimLines>& out, const char* name, int side,
                       double distance);

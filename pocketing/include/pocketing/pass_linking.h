@@ -1,0 +1,23 @@
+// Linking the passes of a pocket into one toolpath.
+#pragma once
+
+#include "document/marry.h"
+#include "path/trimline.h"
+
+// Where a cutter centre may move between passes: inside or on one of the Outer loops (anywhere
+// when there are none) and not strictly inside any of the Holes. The finishing passes bound it.
+struct LinkArea {
+  MARRY<TrimLines> Outer;
+  MARRY<TrimLines> Holes;
+};
+
+// Replaces result (dead mark cleared, first flag kept) by the passes linked from the last to the
+// first: a rapid move "Start_To_Pocket" from start to the first pass cut, then each pass (empty
+// passes contribute nothing), each entered by a link labelled "pass%dlink" with its list index.
+// A link is a straight feed move where that stays in the area; otherwise it runs straight to the
+// nearest place of a closed pass around both of its ends, along that pass, and straight on to its
+// end. After the pass at roundingIndex has been added, the path built so far gets its corners
+// rounded with gainR (AddGainR) unless gainR is 0. Returns false when some link cannot be made
+// within the area (result then unfinished), else true.
+bool LinkPocketPasses(TrimLines& result, const MARRY<TrimLines>& passes, double gainR,
+                      int roundingIndex, const LPoint& start, const LinkArea& area);

@@ -1,0 +1,72 @@
+// The pocket drivers: a picked contour (and islands) turned into finishing ("fine"), last
+// ("last") and roughing ("raf") passes, linked into the path of a toolpath.
+#pragma once
+
+#include "contours/edge_records.h"
+#include "document/marry.h"
+#include "path/plot.h"
+#include "path/trimline.h"
+#include "pocketing/pass_linking.h"
+
+// The pocket dialog's values.
+struct PocketValues {
+  double Diameter = 0;     // cutter diameter: "fine" lies half of it from the wall
+  double Allowance = 0;    // finishing allowance: "last" lies that much further in
+  double Step = 0;         // between roughing rings or scan lines
+  int Turn = 1;            // 1: contours run counter-clockwise, 0: clockwise
+  int Side = 1;            // 1: offsets to the left of travel, 0: to the right
+  int MaximumCount = 60;   // rings made from one loop, or scan lines
+  double GainR = 0;        // corner rounding of the roughing
+  int PathDirection = -1;  // zigzag scan direction 0 to 5
+};
+
+enum class PocketKind {
+  Contour,  // "fine" and "last" only
+  Loop,     // with roughing rings
+  Zigzag,   // with zigzag roughing
+};
+
+// A pocket's passes before they are linked: the finishing loops first, then the "last" loops,
+// then the roughing; the area where links may run is bounded by the finishing loops.
+struct PocketPlan {
+  MARRY<TrimLines> Passes;
+  int FinishCount = 0;
+  LinkArea Area;
+};
+
+// Fills plan with the passes of the pocket inside the closed contour loop of pass.Cal (made to
+// run the way values.Turn says; empties pass.Crossings). Returns 1, or -1 when the contour is
+// not closed or does not match the drawing, a value is unusable (a negative or not finite
+// diameter, allowance or GainR; for roughing a step that is not a positive length; for zigzag a
+// path direction outside 0 to 5) or no pass could be made.
+int PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
+                      const PocketValues& values, PocketPlan& plan);
+
+// Fills plan with the passes of the pocket inside the one loop of loops that runs
+// counter-clockwise and outside the others (islands, which must run clockwise and lie inside it);
+// with one loop only, as PlanContourPocket with roughing. All contours are made to run the way
+// values.Turn says (islands the other way) and the offsets must go into the pocket (values.Side
+// equal to values.Turn). Returns 1, or -1 as PlanContourPocket does and also when the loops are
+// not one outer contour with islands inside it.
+int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketValues& values,
+                     PocketPlan& plan);
+
+// Links the plan's passes from the toolpath's start point into its path (the finishing passes
+// last, the others with their corners rounded by GainR, at most the cutter radius). Returns 1, or
+// -1 with the path unchanged when a link cannot stay inside the pocket.
+int WritePocket(const PocketPlan& plan, const PocketValues& values, TPlot& plot);
+
+// The drivers of the pocket dialog: each returns 1 when it wrote plot.Path, -1 when it left it
+// unchanged.
+int MakeContourPocket(TPocketPass& pass, const IEdgeRoot& loop, TPlot& plot, double diameter,
+                      double allowance, double step, int turn, int side, int maximumCount,
+                      double gainR, int pathDirection);
+int MakeZigzagPocket(TPocketPass& pass, const IEdgeRoot& loop, TPlot& plot, double diameter,
+                     double allowance, double step, int turn, int side, int maximumCount,
+                     double gainR, int pathDirection);
+int MakeLoopPocket(TPocketPass& pass, const IEdgeRoot& loop, TPlot& plot, double diameter,
+                   double allowance, double step, int turn, int side, int maximumCount,
+                   double gainR);
+int MakeIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, TPlot& plot, double diameter,
+                     double allowance, double step, int turn, int side, int maximumCount,
+                     double gainR);

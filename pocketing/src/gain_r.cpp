@@ -1,0 +1,94 @@
+// Corner rounding.
+#include "pocketing/gain_r.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "platform/fixed_field.h"
+#include "tangrel/tangrel.h"
+
+namespace {
+
+LINE Segment(const TRIMLINE& e) {
+  LINE line;
+  LineFromPoints(&line, e.Start, e.End, 1);
+  line.Segment = 1;
+  return line;
+}
+
+// Angle of p about the centre as the rounding measures it.
+double AngleAbout(const CIRCLE& centre, const LPoint& p) {
+  const double dx = p.x - centre.cx;
+  const double dy = p.y - centre.cy;
+  if (dx == 0) {
+    return dy > 0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
+  }
+  return std::atan(dy / dx) + (dx < 0 ? std::numbers::pi : 0);
+}
+
+// Rounds the corner from a to b: a ends and b starts at the fillet's tangent points, arc joins
+// them. False, with nothing written, when the corner is not rounded.
+bool RoundCorner(TRIMLINE& a, TRIMLINE& b, TRIMLINE& arc, double radius) {
+  if (a.G != 1 || b.G != 1) {
+    return false;
+  }
+  const LINE l1 = Segment(a);
+  const LINE l2 = Segment(b);
+  CIRCLE fillet;
+  LPoint t1;
+  LPoint t2;
+  if (!_rchanf(&fillet, &t1, &t2, &l1, &l2, radius)) {
+    return false;
+  }
+  TRIMLINE shortA = a;
+  TRIMLINE shortB = b;
+  shortA.End.x = t1.x;
+  shortA.End.y = t1.y;
+  shortB.Start.x = t2.x;
+  shortB.Start.y = t2.y;
+  // A cut that would vanish or turn round leaves the corner sharp.
+  if (TrimLineQuadrant(shortA) != TrimLineQuadrant(a) ||
+      TrimLineQuadrant(shortB) != TrimLineQuadrant(b)) {
+    return false;
+  }
+  arc = a;
+  arc.Start = shortA.End;
+  arc.End = shortB.Start;
+  arc.Center = LPoint(fillet.cx, fillet.cy, 0);
+  arc.R = radius;
+  const double d = AngleAbout(fillet, t1) - AngleAbout(fillet, t2);
+  const bool shortTurnCounterClockwise =
+      (std::fabs(d) > std::numbers::pi && d > 0) || (std::fabs(d) <= std::numbers::pi && d < 0);
+  arc.G = shortTurnCounterClockwise ? 3 : 2;
+  CopyField(arc.Label, std::string(FieldText(a.Label)) + "_add_GainR");
+  a = shortA;
+  b = shortB;
+  return true;
+}
+
+}  // namespace
+
+bool AddGainR(TrimLines& path, double radius) {
+  const int n = path.Lines.Count;
+  if (n == 0) {
+    return false;
+  }
+  MARRY<TRIMLINE> rounded;
+  rounded.GrowBy(n);
+  TRIMLINE current = path.Lines.Data[0];
+  for (int i = 1; i < n; ++i) {
+    TRIMLINE next = path.Lines.Data[i];
+    TRIMLINE arc;
+    if (RoundCorner(current, next, arc, radius)) {
+      rounded.Add(current);
+      rounded.Add(arc);
+    } else {
+      rounded.Add(current);
+    }
+    current = next;
+  }
+  rounded.Add(current);
+  path.Lines.Assign(rounded);
+  return true;
+}

@@ -1,0 +1,279 @@
+// The pocket drivers.
+#include "pocketing/pocket_drivers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "contours/edge_root_queries.h"
+#include "contours/edge_root_to_trimlines.h"
+#include "contours/loop_measures.h"
+#include "island_regions.h"
+#include "loop_booleans.h"
+#include "loop_slicing.h"
+#include "pocketing/contour_offset.h"
+#include "pocketing/pocket_loops.h"
+#include "pocketing/roughing.h"
+#include "pocketing/steps.h"
+#include "pocketing/zigzag_rough.h"
+
+using namespace pocketing;
+
+namespace {
+
+bool IsLength(double v) {
+  return v >= 0 && std::isfinite(v);
+}
+
+bool UsableValues(PocketKind kind, const PocketValues& v) {
+  if (!IsLength(v.Diameter) || !IsLength(v.Allowance) || !IsLength(v.GainR)) {
+    return false;
+  }
+  if (kind != PocketKind::Contour && !IsUsableStep(v.Step)) {
+    return false;
+  }
+  return kind != PocketKind::Zigzag ||
+         (v.PathDirection >= 0 && v.PathDirection < kZigzagDirections);
+}
+
+// The closed contour as a loop running counter-clockwise (direction 1) or clockwise (0).
+bool ContourLoop(const TCal* cal, const IEdgeRoot& root, int direction, TrimLines& loop) {
+  if (cal == nullptr || root.Closed == 0) {
+    return false;
+  }
+  const int traced = EdgeRootDirection(root, *cal);
+  if (traced < 0) {
+    return false;
+  }
+  IEdgeRoot turned = root;
+  if (traced != direction && ReverseEdgeRoot(root, turned) != 1) {
+    return false;
+  }
+  return EdgeRootToTrimLines(*cal, loop, turned, direction) && loop.Lines.Count > 0;
+}
+
+void AddPasses(PocketPlan& plan, const MARRY<TrimLines>& loops) {
+  plan.Passes.Append(loops);
+}
+
+// The finishing loops bound the area of the links: the side of each loop that the offsets went to.
+void BoundArea(PocketPlan& plan, const MARRY<TrimLines>& finishing, int side) {
+  for (int i = 0; i < finishing.Count; ++i) {
+    const TrimLines& loop = finishing.Data[i];
+    const bool inside = (side != 0) == (LoopSignedArea(loop) > 0);
+    (inside ? plan.Area.Outer : plan.Area.Holes).Add(loop);
+  }
+}
+
+void Rough(PocketKind kind, MARRY<TrimLines>& last, const PocketValues& v, PocketPlan& plan) {
+  const int mustShrink = v.Turn == v.Side ? 1 : 0;
+  RoughBudget budget;
+  for (int i = 0; i < last.Count; ++i) {
+    MARRY<TrimLines> passes;
+    const int made =
+        kind == PocketKind::Loop
+            ? RoughPasses(passes, last.Data[i], v.Step, v.Side, "raf", v.MaximumCount, mustShrink,
+                          budget)
+            : ZigzagRough(passes, last.Data[i], v.Step, "raf", v.MaximumCount, v.PathDirection);
+    if (made == 1) {
+      AddPasses(plan, passes);
+    }
+  }
+}
+
+MARRY<TrimLines> RegionLoops(const std::vector<IslandRegion>& regions, bool islands) {
+  MARRY<TrimLines> loops;
+  for (const IslandRegion& region : regions) {
+    if (islands) {
+      loops.Append(region.Islands);
+    } else {
+      loops.Add(region.Outer);
+    }
+  }
+  return loops;
+}
+
+// The regions of the next offset level: every outer loop and island offset by distance.
+std::vector<IslandRegion> OffsetRegions(TPocketPass& pass, const std::vector<IslandRegion>& regions,
+                                        double distance, int side, const char* name) {
+  std::vector<IslandRegion> next;
+  for (const IslandRegion& region : regions) {
+    MARRY<TrimLines> outers;
+    MARRY<TrimLines> islands;
+    OffsetLoopRegions(region.Outer, outers, name, side, distance);
+    for (int i = 0; i < region.Islands.Count; ++i) {
+      OffsetLoopRegions(region.Islands.Data[i], islands, name, side, distance);
+    }
+    for (IslandRegion& r : FormRegions(pass, outers, islands)) {
+      next.push_back(r);
+    }
+  }
+  return next;
+}
+
+void AddRegionPasses(PocketPlan& plan, const std::vector<IslandRegion>& regions) {
+  AddPasses(plan, RegionLoops(regions, false));
+  AddPasses(plan, RegionLoops(regions, true));
+}
+
+// The index of the loop that holds all the others, -1 when there is none or one crosses it.
+int OuterLoop(const std::vector<TrimLines>& loops) {
+  for (size_t i = 0; i < loops.size(); ++i) {
+    bool holds = true;
+    for (size_t j = 0; j < loops.size() && holds; ++j) {
+      holds = j == i || (!LoopsMeet(loops[i], loops[j]) && LoopInside(loops[j], loops[i]));
+    }
+    if (holds) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+int PlanRegions(TPocketPass& pass, const TrimLines& outer, const MARRY<TrimLines>& islands,
+                const PocketValues& v, PocketPlan& plan) {
+  pass.Crossings.Records.Clear();
+  std::vector<IslandRegion> regions(1);
+  regions[0].Outer = outer;
+  regions[0].Islands = islands;
+  const std::vector<IslandRegion> fine =
+      OffsetRegions(pass, regions, v.Diameter * 0.5, v.Side, "fine");
+  AddRegionPasses(plan, fine);
+  plan.FinishCount = plan.Passes.Count;
+  plan.Area.Outer = RegionLoops(fine, false);
+  plan.Area.Holes = RegionLoops(fine, true);
+  const std::vector<IslandRegion> last = OffsetRegions(pass, fine, v.Allowance, v.Side, "last");
+  AddRegionPasses(plan, last);
+  RoughBudget budget;
+  for (const IslandRegion& region : last) {
+    if (region.Islands.Count > 0) {
+      RoughIslandRings(pass, plan.Passes, region.Outer, region.Islands, v.Step, v.Side,
+                       v.MaximumCount, TrimLinesLength(region.Outer), 1, budget);
+    } else {
+      RoughIslandLoop(plan.Passes, region.Outer, v.Step, v.Side, v.MaximumCount, 1, budget);
+    }
+  }
+  return plan.Passes.Count > 0 ? 1 : -1;
+}
+
+PocketValues Values(double diameter, double allowance, double step, int turn, int side,
+                    int maximumCount, double gainR, int pathDirection) {
+  return {diameter, allowance, step, turn, side, maximumCount, gainR, pathDirection};
+}
+
+int MakePocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind, const PocketValues& v,
+               TPlot& plot) {
+  PocketPlan plan;
+  if (PlanContourPocket(pass, loop, kind, v, plan) != 1) {
+    return -1;
+  }
+  return WritePocket(plan, v, plot);
+}
+
+}  // namespace
+
+int PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
+                      const PocketValues& values, PocketPlan& plan) {
+  TrimLines contour;
+  if (!UsableValues(kind, values) || !ContourLoop(pass.Cal, loop, values.Turn, contour)) {
+    return -1;
+  }
+  pass.Crossings.Records.Clear();
+  MARRY<TrimLines> work;
+  work.Add(contour);
+  SplitLoopList(work, work);
+  MARRY<TrimLines> fine;
+  OffsetLoopList(fine, work, 0, values.Diameter * 0.5, values.Side, "fine");
+  AddPasses(plan, fine);
+  plan.FinishCount = fine.Count;
+  BoundArea(plan, fine, values.Side);
+  MARRY<TrimLines> last;
+  OffsetLoopList(last, fine, 0, values.Allowance, values.Side, "last");
+  AddPasses(plan, last);
+  if (kind != PocketKind::Contour) {
+    Rough(kind, last, values, plan);
+  }
+  return plan.Passes.Count > 0 ? 1 : -1;
+}
+
+int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketValues& values,
+                     PocketPlan& plan) {
+  const int count = loops.Roots.Count;
+  if (count == 0) {
+    return -1;
+  }
+  if (count == 1) {
+    return PlanContourPocket(pass, loops.Roots.Data[0], PocketKind::Loop, values, plan);
+  }
+  if (!UsableValues(PocketKind::Loop, values) || values.Side != values.Turn) {
+    return -1;
+  }
+  std::vector<TrimLines> contours(count);
+  for (int i = 0; i < count; ++i) {
+    if (!ContourLoop(pass.Cal, loops.Roots.Data[i], values.Turn, contours[i])) {
+      return -1;
+    }
+  }
+  const int outer = OuterLoop(contours);
+  if (outer < 0) {
+    return -1;
+  }
+  MARRY<TrimLines> islands;
+  for (int i = 0; i < count; ++i) {
+    if (i != outer && !ContourLoop(pass.Cal, loops.Roots.Data[i], 1 - values.Turn, contours[i])) {
+      return -1;
+    }
+    if (i != outer) {
+      islands.Add(contours[i]);
+    }
+  }
+  return PlanRegions(pass, contours[outer], islands, values, plan);
+}
+
+int WritePocket(const PocketPlan& plan, const PocketValues& values, TPlot& plot) {
+  // A rounding arc larger than the cutter radius would reach past the corners it rounds.
+  const double gainR = std::min(values.GainR, values.Diameter * 0.5);
+  TrimLines path;
+  path.Mark = plot.Path.Mark;
+  if (!LinkPocketPasses(path, plan.Passes, gainR, plan.FinishCount, plot.StarPoint, plan.Area)) {
+    return -1;
+  }
+  plot.Path.Lines.Assign(path.Lines);
+  plot.Path.Mark = path.Mark;
+  plot.Path.Failed = path.Failed;
+  return 1;
+}
+
+int MakeContourPocket(TPocketPass& pass, const IEdgeRoot& loop, TPlot& plot, double diameter,
+                      double allowance, double step, int turn, int side, int maximumCount,
+                      double gainR, int pathDirection) {
+  return MakePocket(
+      pass, loop, PocketKind::Contour,
+      Values(diameter, allowance, step, turn, side, maximumCount, gainR, pathDirection), plot);
+}
+
+int MakeZigzagPocket(TPocketPass& pass, const IEdgeRoot& loop, TPlot& plot, double diameter,
+                     double allowance, double step, int turn, int side, int maximumCount,
+                     double gainR, int pathDirection) {
+  return MakePocket(
+      pass, loop, PocketKind::Zigzag,
+      Values(diameter, allowance, step, turn, side, maximumCount, gainR, pathDirection), plot);
+}
+
+int MakeLoopPocket(TPocketPass& pass, const IEdgeRoot& loop, TPlot& plot, double diameter,
+                   double allowance, double step, int turn, int side, int maximumCount,
+                   double gainR) {
+  return MakePocket(pass, loop, PocketKind::Loop,
+                    Values(diameter, allowance, step, turn, side, maximumCount, gainR, -1), plot);
+}
+
+int MakeIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, TPlot& plot, double diameter,
+                     double allowance, double step, int turn, int side, int maximumCount,
+                     double gainR) {
+  PocketPlan plan;
+  const PocketValues v = Values(diameter, allowance, step, turn, side, maximumCount, gainR, -1);
+  if (PlanIslandPocket(pass, loops, v, plan) != 1) {
+    return -1;
+  }
+  return WritePocket(plan, v, plot);
+}

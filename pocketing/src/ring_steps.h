@@ -1,0 +1,38 @@
+// One step of the roughing: the next ring of a loop, and the work budget of the recursion.
+#pragma once
+
+#include "document/marry.h"
+#include "path/trimline.h"
+#include "pocketing/roughing.h"
+
+namespace pocketing {
+
+enum class RingStep {
+  Ended,   // nothing keeps the distance: the area is cleared
+  Grew,    // one ring, longer than the one before while rings must shrink
+  Shrunk,  // one ring: roughing goes on from it
+  Split,   // the ring fell apart into several loops
+};
+
+// The offset of current by step to side, labelled name, cleaned into the loops of rings.
+RingStep NextRing(const TrimLines& current, double step, int side, const char* name, int mustShrink,
+                  double previousLength, MARRY<TrimLines>& rings);
+
+// One call of a roughing routine against the budget: counts the call and, while open, one level
+// of nesting.
+class BudgetScope {
+ public:
+  explicit BudgetScope(RoughBudget& budget);
+  ~BudgetScope();
+  BudgetScope(const BudgetScope&) = delete;
+  BudgetScope& operator=(const BudgetScope&) = delete;
+
+  // False when the call is over the limits: the routine must return at once.
+  bool Open() const { return open_; }
+
+ private:
+  RoughBudget& budget_;
+  bool open_;
+};
+
+}  // namespace pocketing

@@ -1,0 +1,60 @@
+// Roughing rings of a pocket without islands.
+#include "contours/loop_measures.h"
+#include "pocketing/pocket_loops.h"
+#include "pocketing/roughing.h"
+#include "pocketing/steps.h"
+#include "ring_steps.h"
+
+using namespace pocketing;
+
+namespace {
+
+// Appends the pieces of a ring that fell apart, then the roughing of each.
+void RoughPieces(MARRY<TrimLines>& dest, const MARRY<TrimLines>& rings, double step, int side,
+                 const char* name, int maximumCount, int mustShrink, RoughBudget& budget) {
+  MARRY<TrimLines> pieces;
+  for (int i = 0; i < rings.Count; ++i) {
+    if (TrimLinesLength(rings.Data[i]) >= kShortestSubLoop) {
+      pieces.Add(rings.Data[i]);
+    }
+  }
+  dest.Append(pieces);
+  for (int i = 0; i < pieces.Count; ++i) {
+    MARRY<TrimLines> inner;
+    if (RoughPasses(inner, pieces.Data[i], step, side, name, maximumCount, mustShrink, budget) ==
+        1) {
+      dest.Append(inner);
+    }
+  }
+}
+
+}  // namespace
+
+int RoughPasses(MARRY<TrimLines>& dest, TrimLines& loop, double step, int side, const char* name,
+                int maximumCount, int mustShrink, RoughBudget& budget) {
+  dest.Clear();
+  if (loop.Failed || loop.Lines.Count == 0 || !IsUsableStep(step)) {
+    return 0;
+  }
+  BudgetScope scope(budget);
+  if (!scope.Open()) {
+    return 0;
+  }
+  TrimLines current = loop;
+  for (int k = 0; k < maximumCount; ++k) {
+    MARRY<TrimLines> rings;
+    const RingStep next =
+        NextRing(current, step, side, name, mustShrink, TrimLinesLength(current), rings);
+    if (next == RingStep::Ended || next == RingStep::Grew) {
+      loop.Failed = 1;
+      break;
+    }
+    if (next == RingStep::Split) {
+      RoughPieces(dest, rings, step, side, name, maximumCount, mustShrink, budget);
+      break;
+    }
+    dest.Add(rings.Data[0]);
+    current = rings.Data[0];
+  }
+  return dest.Count > 0 ? 1 : 0;
+}

@@ -1,0 +1,117 @@
+#include "pocket_corpus.h"
+
+#include <cmath>
+
+#include "drawing_fixtures.h"
+
+namespace {
+
+CorpusElement L(double x0, double y0, double x1, double y1) {
+  return {x0, y0, x1, y1};
+}
+
+CorpusElement A(double x0, double y0, double x1, double y1, double cx, double cy, bool ccw = true) {
+  return {x0, y0, x1, y1, true, cx, cy, ccw};
+}
+
+// The polygon through the corners, counter-clockwise as given.
+CorpusShape Polygon(const std::string& name, std::vector<std::pair<double, double>> corners) {
+  CorpusShape shape{name, {}};
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const auto& a = corners[i];
+    const auto& b = corners[(i + 1) % corners.size()];
+    shape.Elements.push_back(L(a.first, a.second, b.first, b.second));
+  }
+  return shape;
+}
+
+CorpusShape Circle(const std::string& name, double cx, double cy, double r) {
+  return {name, {A(cx + r, cy, cx + r, cy, cx, cy)}};
+}
+
+double Radius(const CorpusElement& e) {
+  return std::hypot(e.X0 - e.Cx, e.Y0 - e.Cy);
+}
+
+bool WholeCircle(const CorpusElement& e) {
+  return e.Arc && e.X0 == e.X1 && e.Y0 == e.Y1;
+}
+
+// Adds the element to the drawing; returns its entity (reversed flag for the shape's direction).
+IEdgeIndex AddEntity(TCal& cal, const CorpusElement& e, int n) {
+  const std::string name = "e" + std::to_string(n);
+  if (!e.Arc) {
+    return {1, AddSegment(cal, e.X0, e.Y0, e.X1, e.Y1, name), 0};
+  }
+  if (WholeCircle(e)) {
+    return {2, AddCircle(cal, e.Cx, e.Cy, Radius(e), name), 0};
+  }
+  const LPoint from = Pt(e.X0, e.Y0);
+  const LPoint to = Pt(e.X1, e.Y1);
+  const int index = AddArc(cal, e.Cx, e.Cy, Radius(e), e.Ccw ? from : to, e.Ccw ? to : from, name);
+  return {2, index, e.Ccw ? 0 : 1};
+}
+
+}  // namespace
+
+std::vector<CorpusShape> PocketCorpus() {
+  return {
+      Polygon("rectangle", {{0, 0}, {100, 0}, {100, 60}, {0, 60}}),
+      Polygon("l_shape", {{0, 0}, {80, 0}, {80, 30}, {30, 30}, {30, 70}, {0, 70}}),
+      Polygon("u_shape",
+              {{0, 0}, {100, 0}, {100, 70}, {70, 70}, {70, 20}, {30, 20}, {30, 70}, {0, 70}}),
+      {"slot", {L(0, 0, 60, 0), A(60, 0, 60, 30, 60, 15), L(60, 30, 0, 30), A(0, 30, 0, 0, 0, 15)}},
+      Circle("circle", 0, 0, 35),
+      {"rounded_rectangle",
+       {L(8, 0, 92, 0), A(92, 0, 100, 8, 92, 8), L(100, 8, 100, 52), A(100, 52, 92, 60, 92, 52),
+        L(92, 60, 8, 60), A(8, 60, 0, 52, 8, 52), L(0, 52, 0, 8), A(0, 8, 8, 0, 8, 8)}},
+      {"concave_top",
+       {L(0, 0, 100, 0), L(100, 0, 100, 60), A(100, 60, 0, 60, 50, 110, false), L(0, 60, 0, 0)}},
+      {"l_shape_inner_fillet",
+       {L(0, 0, 80, 0), L(80, 0, 80, 30), L(80, 30, 40, 30), A(40, 30, 30, 40, 40, 40, false),
+        L(30, 40, 30, 70), L(30, 70, 0, 70), L(0, 70, 0, 0)}},
+  };
+}
+
+std::vector<IslandCorpusCase> IslandCorpus() {
+  const CorpusShape outer = Polygon("outer", {{0, 0}, {120, 0}, {120, 80}, {0, 80}});
+  return {
+      {"one_island", outer, {Circle("island", 60, 40, 15)}},
+      {"two_islands",
+       outer,
+       {Circle("round", 30, 40, 12), Polygon("square", {{65, 25}, {95, 25}, {95, 55}, {65, 55}})}},
+      {"island_near_the_wall", outer, {Circle("island", 60, 16, 10)}},
+  };
+}
+
+IEdgeRoot AddContour(TCal& cal, const CorpusShape& shape, int start, bool forward) {
+  const int n = static_cast<int>(shape.Elements.size());
+  std::vector<IEdgeIndex> entities;
+  for (int i = 0; i < n; ++i) {
+    entities.push_back(AddEntity(cal, shape.Elements[i], cal.Lines.Count + cal.Circles.Count));
+  }
+  IEdgeRoot root;
+  for (int k = 0; k < n; ++k) {
+    const int i = forward ? (start + k) % n : ((start - k) % n + n) % n;
+    const CorpusElement& e = shape.Elements[i];
+    IEdgeIndex entity = entities[i];
+    if (!forward) {
+      entity.Reversed = 1 - entity.Reversed;
+    }
+    root.Append(forward ? Pt(e.X0, e.Y0) : Pt(e.X1, e.Y1), entity);
+  }
+  root.Closed = 1;
+  return root;
+}
+
+TrimLines ShapeLoop(const CorpusShape& shape) {
+  TrimLines loop;
+  for (const CorpusElement& e : shape.Elements) {
+    if (e.Arc) {
+      loop.Lines.Add(ArcElement(e.X0, e.Y0, e.X1, e.Y1, e.Cx, e.Cy, Radius(e), e.Ccw ? 3 : 2));
+    } else {
+      loop.Lines.Add(Straight(e.X0, e.Y0, e.X1, e.Y1));
+    }
+  }
+  return loop;
+}

@@ -1,0 +1,53 @@
+// Contours for the property checks of pockets and offsets: rectangles, L and U shapes, a slot, a
+// whole circle, arcs tangent to lines, concave arcs and pockets with islands, each drawn as lines
+// and arcs of a drawing and picked as a contour from any element, run either way.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "contours/edge_records.h"
+#include "document/document.h"
+#include "path/trimline.h"
+
+// One element of a corpus contour: a line, or an arc about a centre (counter-clockwise when Ccw).
+struct CorpusElement {
+  double X0, Y0, X1, Y1;
+  bool Arc = false;
+  double Cx = 0, Cy = 0;
+  bool Ccw = true;
+};
+
+struct CorpusShape {
+  std::string Name;
+  std::vector<CorpusElement> Elements;  // counter-clockwise, in order
+};
+
+// Test names print as the shape's name.
+inline void PrintTo(const CorpusShape& shape, std::ostream* os) {
+  *os << shape.Name;
+}
+
+// The contours without islands.
+std::vector<CorpusShape> PocketCorpus();
+
+// A pocket with islands: the outer contour, then the islands (each counter-clockwise as given).
+struct IslandCorpusCase {
+  std::string Name;
+  CorpusShape Outer;
+  std::vector<CorpusShape> Islands;
+};
+
+inline void PrintTo(const IslandCorpusCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+std::vector<IslandCorpusCase> IslandCorpus();
+
+// Adds the shape's elements to the drawing and returns the contour picked through them, starting
+// at element start and running the shape's way (forward) or the other way round.
+IEdgeRoot AddContour(TCal& cal, const CorpusShape& shape, int start, bool forward);
+
+// The shape as a loop of path elements, counter-clockwise.
+TrimLines ShapeLoop(const CorpusShape& shape);

@@ -1,0 +1,149 @@
+// Every pass of every pocket of the corpus, picked from every element and run either way: closed
+// (roughing paths of the zigzag apart), not crossing itself, keeping its distance from the walls
+// and clear of the islands; the linked path never comes nearer the walls than the cutter radius;
+// the passes leave no uncut area wider than the step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "loop_fixtures.h"
+#include "pass_checks.h"
+#include "pocket_corpus.h"
+#include "pocketing/pocket_drivers.h"
+
+namespace {
+
+constexpr double kMicron = 0.001;
+
+PocketValues Values(int turn, int side, int direction = 0) {
+  PocketValues v;
+  v.Diameter = 10;
+  v.Allowance = 0.2;
+  v.Step = 4;
+  v.Turn = turn;
+  v.Side = side;
+  v.MaximumCount = 60;
+  v.GainR = 0.5;
+  v.PathDirection = direction;
+  return v;
+}
+
+bool StartsWith(const TRIMLINE& e, const char* prefix) {
+  return LabelOf(e).rfind(prefix, 0) == 0;
+}
+
+struct Walls {
+  TrimLines Outer;
+  std::vector<TrimLines> Islands;
+
+  std::vector<const TrimLines*> All() const {
+    std::vector<const TrimLines*> all = {&Outer};
+    for (const TrimLines& island : Islands) {
+      all.push_back(&island);
+    }
+    return all;
+  }
+};
+
+// The checks on the passes of a plan and on its linked path.
+void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& walls,
+                 bool roughingClosed, bool fullPocket, const std::string& context) {
+  SCOPED_TRACE(context);
+  const double r = v.Diameter / 2;
+  const ContourShapes shapes(walls.All());
+  ASSERT_GT(plan.Passes.Count, 0);
+  std::vector<const TrimLines*> passes;
+  for (int i = 0; i < plan.Passes.Count; ++i) {
+    const TrimLines& pass = plan.Passes.Data[i];
+    SCOPED_TRACE("pass " + std::to_string(i) + " " + LabelOf(pass.Lines.Data[0]));
+    ASSERT_GT(pass.Lines.Count, 0);
+    const bool finishing = StartsWith(pass.Lines.Data[0], "fine");
+    const bool closed = roughingClosed || finishing || StartsWith(pass.Lines.Data[0], "last");
+    EXPECT_EQ(ChainGap(pass, closed), "");
+    EXPECT_EQ(SelfCrossings(pass), 0);
+    EXPECT_GE(LeastDistance(pass, shapes), (finishing ? r : r + v.Allowance) - kMicron);
+    for (const TrimLines& island : walls.Islands) {
+      EXPECT_EQ(SamplesInside(pass, island), 0);
+    }
+    passes.push_back(&pass);
+  }
+  TPlot plot;
+  ASSERT_EQ(WritePocket(plan, v, plot), 1);
+  EXPECT_EQ(ChainGap(plot.Path, false), "");
+  EXPECT_EQ(LabelOf(plot.Path.Lines.Data[0]), "Start_To_Pocket");
+  EXPECT_GE(LeastDistance(plot.Path, shapes, 1), r - kMicron);
+  if (fullPocket) {
+    PocketRegion region{&walls.Outer, {}};
+    for (const TrimLines& island : walls.Islands) {
+      region.Islands.push_back(&island);
+    }
+    EXPECT_LE(LargestUncutGap(region, r, passes, 1.5, 2 * v.Step), v.Step + kMicron);
+  }
+}
+
+class PocketCorpusTest : public ::testing::TestWithParam<CorpusShape> {};
+
+TEST_P(PocketCorpusTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
+  const CorpusShape& shape = GetParam();
+  const Walls walls{ShapeLoop(shape), {}};
+  for (int start = 0; start < static_cast<int>(shape.Elements.size()); ++start) {
+    for (bool forward : {true, false}) {
+      for (int turn : {1, 0}) {
+        TCal cal;
+        const IEdgeRoot root = AddContour(cal, shape, start, forward);
+        const std::string context = shape.Name + " start " + std::to_string(start) +
+                                    (forward ? " forward" : " backward") + " turn " +
+                                    std::to_string(turn);
+        for (PocketKind kind : {PocketKind::Contour, PocketKind::Loop, PocketKind::Zigzag}) {
+          TPocketPass pass;
+          pass.Cal = &cal;
+          PocketPlan plan;
+          const PocketValues v = Values(turn, turn, turn == 1 ? 0 : 3);
+          ASSERT_EQ(PlanContourPocket(pass, root, kind, v, plan), 1) << context;
+          CheckPocket(plan, v, walls, kind != PocketKind::Zigzag, kind != PocketKind::Contour,
+                      context + " kind " + std::to_string(static_cast<int>(kind)));
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, PocketCorpusTest, ::testing::ValuesIn(PocketCorpus()),
+                         [](const auto& info) { return info.param.Name; });
+
+class IslandCorpusTest : public ::testing::TestWithParam<IslandCorpusCase> {};
+
+TEST_P(IslandCorpusTest, EveryPassKeepsClearOfWallsAndIslands) {
+  const IslandCorpusCase& c = GetParam();
+  Walls walls{ShapeLoop(c.Outer), {}};
+  for (const CorpusShape& island : c.Islands) {
+    walls.Islands.push_back(ShapeLoop(island));
+  }
+  for (int start = 0; start < static_cast<int>(c.Outer.Elements.size()); ++start) {
+    for (bool forward : {true, false}) {
+      for (int turn : {1, 0}) {
+        TCal cal;
+        IEdgeRoots roots;
+        roots.Roots.Add(AddContour(cal, c.Outer, start, forward));
+        for (const CorpusShape& island : c.Islands) {
+          roots.Roots.Add(AddContour(cal, island, start % island.Elements.size(), !forward));
+        }
+        TPocketPass pass;
+        pass.Cal = &cal;
+        PocketPlan plan;
+        const PocketValues v = Values(turn, turn);
+        const std::string context = c.Name + " start " + std::to_string(start) +
+                                    (forward ? " forward" : " backward") + " turn " +
+                                    std::to_string(turn);
+        ASSERT_EQ(PlanIslandPocket(pass, roots, v, plan), 1) << context;
+        CheckPocket(plan, v, walls, true, true, context);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, IslandCorpusTest, ::testing::ValuesIn(IslandCorpus()),
+                         [](const auto& info) { return info.param.Name; });
+
+}  // namespace
