@@ -16,7 +16,7 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 TrimLines Rectangle(double w, double h) {
-  return PolygonLoop({{0, 0}, {w, 0}, {w, h}, {0, h}});
+  return RectangleLoop(0, 0, w, h);
 }
 
 std::vector<std::string> Labels(const TrimLines& loop) {

@@ -50,3 +50,27 @@ inline TrimLines CircleLoop(double cx, double cy, double r, int g = 3) {
   loop.Lines.Add(ArcElement(cx + r, cy, cx + r, cy, cx, cy, r, g));
   return loop;
 }
+
+// The axis-parallel rectangle with lower left corner (x, y), counter-clockwise from that corner.
+inline TrimLines RectangleLoop(double x, double y, double w, double h) {
+  return PolygonLoop({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+}
+
+// Two 40 x 40 squares, 20 apart, joined in the middle by a neck of the given width,
+// counter-clockwise from the origin.
+inline TrimLines DumbbellLoop(double neck) {
+  const double low = 20 - neck / 2;
+  const double high = 20 + neck / 2;
+  return PolygonLoop({{0, 0},
+                      {40, 0},
+                      {40, low},
+                      {60, low},
+                      {60, 0},
+                      {100, 0},
+                      {100, 40},
+                      {60, 40},
+                      {60, high},
+                      {40, high},
+                      {40, 40},
+                      {0, 40}});
+}

@@ -122,11 +122,12 @@ double LeastDistance(const TrimLines& path, const ContourShapes& contour, int fi
   return least;
 }
 
-int SamplesInside(const TrimLines& path, const TrimLines& loop) {
+int SamplesInside(const TrimLines& path, const TrimLines& loop, int first) {
+  const ContourShapes shapes({&loop});
   int inside = 0;
-  for (int i = 0; i < path.Lines.Count; ++i) {
+  for (int i = first; i < path.Lines.Count; ++i) {
     for (const LPoint& p : ElementSamples(path.Lines.Data[i], 15)) {
-      inside += PointInLoop(p, loop) == 1 ? 1 : 0;
+      inside += PointInLoop(p, loop) == 1 && shapes.DistanceTo(p, 1e-6) >= 1e-6 ? 1 : 0;
     }
   }
   return inside;

@@ -42,8 +42,9 @@ int SelfCrossings(const TrimLines& path);
 // contour.
 double LeastDistance(const TrimLines& path, const ContourShapes& contour, int first = 0);
 
-// How many samples of the path lie strictly inside the loop.
-int SamplesInside(const TrimLines& path, const TrimLines& loop);
+// How many samples of the path's elements (from element first on) lie inside the loop and more
+// than 1 nm from it.
+int SamplesInside(const TrimLines& path, const TrimLines& loop, int first = 0);
 
 // A pocket region: the area inside outer and outside every island.
 struct PocketRegion {

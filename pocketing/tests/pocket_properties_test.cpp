@@ -11,6 +11,7 @@
 #include "pass_checks.h"
 #include "pocket_corpus.h"
 #include "pocketing/pocket_drivers.h"
+#include "pocketing/zigzag_rough.h"
 
 namespace {
 
@@ -73,6 +74,9 @@ void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& wal
   EXPECT_EQ(ChainGap(plot.Path, false), "");
   EXPECT_EQ(LabelOf(plot.Path.Lines.Data[0]), "Start_To_Pocket");
   EXPECT_GE(LeastDistance(plot.Path, shapes, 1), r - kMicron);
+  for (const TrimLines& island : walls.Islands) {
+    EXPECT_EQ(SamplesInside(plot.Path, island, 1), 0);
+  }
   if (fullPocket) {
     PocketRegion region{&walls.Outer, {}};
     for (const TrimLines& island : walls.Islands) {
@@ -99,7 +103,9 @@ TEST_P(PocketCorpusTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
           TPocketPass pass;
           pass.Cal = &cal;
           PocketPlan plan;
-          const PocketValues v = Values(turn, turn, turn == 1 ? 0 : 3);
+          // The scan directions take turns over the starts.
+          const int direction = (2 * start + (forward ? 0 : 1) + 3 * turn) % kZigzagDirections;
+          const PocketValues v = Values(turn, turn, direction);
           ASSERT_EQ(PlanContourPocket(pass, root, kind, v, plan), 1) << context;
           CheckPocket(plan, v, walls, kind != PocketKind::Zigzag, kind != PocketKind::Contour,
                       context + " kind " + std::to_string(static_cast<int>(kind)));

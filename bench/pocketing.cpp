@@ -1,0 +1,199 @@
+// Pockets of a 200-element contour of lines and arcs with a step that gives 50 roughing rings:
+// the loop pocket and the zigzag pocket, beside Clipper's polygon offset making the same 50 rings
+// from the contour flattened at 1 µm chord error, as a reference.
+#include <benchmark/benchmark.h>
+
+#include <polyclipping/clipper.hpp>
+
+#include <cmath>
+#include <vector>
+
+#include "contours/loop_measures.h"
+#include "pocketing/pocket_drivers.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+// A star of 50 points between radii 250 and 280, every corner rounded with radius 5: 100 lines
+// and 100 arcs tangent to them.
+constexpr int kPoints = 50;
+constexpr double kInner = 250;
+constexpr double kOuter = 280;
+constexpr double kFillet = 5;
+// Cutter, allowance and the step that leaves 50 roughing rings inside the "last" pass.
+constexpr double kDiameter = 10;
+constexpr double kAllowance = 0.2;
+constexpr double kStep = 4.9;
+constexpr int kRings = 50;
+constexpr double kChordError = 0.001;
+constexpr double kClipperScale = 1e6;  // Clipper units per millimetre
+
+struct Element {
+  bool Arc = false;
+  LPoint Start;
+  LPoint End;
+  LPoint Center;
+  bool Ccw = true;
+};
+
+// The rounded star, counter-clockwise, starting with the line after the first point's arc.
+std::vector<Element> Star() {
+  std::vector<LPoint> corners;
+  for (int i = 0; i < 2 * kPoints; ++i) {
+    const double a = kPi * i / kPoints;
+    const double r = i % 2 == 0 ? kOuter : kInner;
+    corners.emplace_back(r * std::cos(a), r * std::sin(a));
+  }
+  const int n = static_cast<int>(corners.size());
+  std::vector<Element> arcs;
+  for (int i = 0; i < n; ++i) {
+    const LPoint& p = corners[(i + n - 1) % n];
+    const LPoint& v = corners[i];
+    const LPoint& q = corners[(i + 1) % n];
+    const double l1 = std::hypot(v.x - p.x, v.y - p.y);
+    const double l2 = std::hypot(q.x - v.x, q.y - v.y);
+    const double u1x = (v.x - p.x) / l1, u1y = (v.y - p.y) / l1;
+    const double u2x = (q.x - v.x) / l2, u2y = (q.y - v.y) / l2;
+    const double turn = std::atan2(u1x * u2y - u1y * u2x, u1x * u2x + u1y * u2y);
+    const double t = kFillet * std::tan(std::fabs(turn) / 2);
+    const double side = turn > 0 ? 1 : -1;
+    Element arc;
+    arc.Arc = true;
+    arc.Ccw = turn > 0;
+    arc.Start = LPoint(v.x - u1x * t, v.y - u1y * t);
+    arc.End = LPoint(v.x + u2x * t, v.y + u2y * t);
+    arc.Center = LPoint(arc.Start.x - side * u1y * kFillet, arc.Start.y + side * u1x * kFillet);
+    arcs.push_back(arc);
+  }
+  std::vector<Element> star;
+  for (int i = 0; i < n; ++i) {
+    Element line;
+    line.Start = arcs[i].End;
+    line.End = arcs[(i + 1) % n].Start;
+    star.push_back(line);
+    star.push_back(arcs[(i + 1) % n]);
+  }
+  return star;
+}
+
+// The star as drawing entities and the contour through them.
+void DrawStar(TCal& cal, IEdgeRoot& root) {
+  for (const Element& e : Star()) {
+    if (e.Arc) {
+      MCircle arc;
+      CircleFromXY(&arc, e.Center.x, e.Center.y, kFillet, 1);
+      SetCircleEnds(&arc, e.Ccw ? e.Start : e.End, e.Ccw ? e.End : e.Start);
+      SetCircleArc(&arc, 1);
+      cal.Circles.Add(arc);
+      root.Append(e.Start, {2, cal.Circles.Count - 1, e.Ccw ? 0 : 1});
+    } else {
+      MLine line;
+      LineFromPoints(&line, e.Start, e.End, 1);
+      line.Segment = 1;
+      cal.Lines.Add(line);
+      root.Append(e.Start, {1, cal.Lines.Count - 1, 0});
+    }
+  }
+  root.Closed = 1;
+}
+
+// The star flattened so that no chord strays more than the chord error from its arc.
+ClipperLib::Path FlatStar() {
+  ClipperLib::Path path;
+  auto add = [&](double x, double y) {
+    path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(x * kClipperScale)),
+                      static_cast<ClipperLib::cInt>(std::llround(y * kClipperScale)));
+  };
+  const double chordAngle = 2 * std::acos(1 - kChordError / kFillet);
+  for (const Element& e : Star()) {
+    add(e.Start.x, e.Start.y);
+    if (!e.Arc) {
+      continue;
+    }
+    const double a0 = std::atan2(e.Start.y - e.Center.y, e.Start.x - e.Center.x);
+    double sweep = std::atan2(e.End.y - e.Center.y, e.End.x - e.Center.x) - a0;
+    if (e.Ccw && sweep < 0) {
+      sweep += 2 * kPi;
+    } else if (!e.Ccw && sweep > 0) {
+      sweep -= 2 * kPi;
+    }
+    const int steps = static_cast<int>(std::ceil(std::fabs(sweep) / chordAngle));
+    for (int k = 1; k < steps; ++k) {
+      const double a = a0 + sweep * k / steps;
+      add(e.Center.x + kFillet * std::cos(a), e.Center.y + kFillet * std::sin(a));
+    }
+  }
+  return path;
+}
+
+// Counts the roughing rings ("raf" passes) a loop pocket makes.
+int RoughingRings(TCal& cal, const IEdgeRoot& root) {
+  TPocketPass pass;
+  pass.Cal = &cal;
+  PocketValues values;
+  values.Diameter = kDiameter;
+  values.Allowance = kAllowance;
+  values.Step = kStep;
+  PocketPlan plan;
+  PlanContourPocket(pass, root, PocketKind::Loop, values, plan);
+  return plan.Passes.Count - 2;
+}
+
+template <typename Driver>
+void RunPocket(benchmark::State& state, Driver driver) {
+  TCal cal;
+  IEdgeRoot root;
+  DrawStar(cal, root);
+  if (RoughingRings(cal, root) != kRings) {
+    state.SkipWithError("the step does not give 50 rings");
+    return;
+  }
+  TPocketPass pass;
+  pass.Cal = &cal;
+  TPlot plot;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(driver(pass, root, plot));
+  }
+  state.counters["elements"] = plot.Path.Lines.Count;
+}
+
+void BM_LoopPocket(benchmark::State& state) {
+  RunPocket(state, [](TPocketPass& pass, const IEdgeRoot& root, TPlot& plot) {
+    return MakeLoopPocket(pass, root, plot, kDiameter, kAllowance, kStep, 1, 1, 60, 0.5);
+  });
+}
+BENCHMARK(BM_LoopPocket)->Unit(benchmark::kMillisecond);
+
+void BM_ZigzagPocket(benchmark::State& state) {
+  RunPocket(state, [](TPocketPass& pass, const IEdgeRoot& root, TPlot& plot) {
+    return MakeZigzagPocket(pass, root, plot, kDiameter, kAllowance, kStep, 1, 1, 200, 0.5, 0);
+  });
+}
+BENCHMARK(BM_ZigzagPocket)->Unit(benchmark::kMillisecond);
+
+// Reference: the "last" pass and the 50 rings offset from the flattened contour as the roughing
+// makes them, each ring from the one before.
+void BM_ClipperRings(benchmark::State& state) {
+  const ClipperLib::Path star = FlatStar();
+  size_t points = 0;
+  for (auto _ : state) {
+    ClipperLib::Paths ring = {star};
+    double delta = kDiameter / 2 + kAllowance;
+    points = 0;
+    for (int k = 0; k <= kRings; ++k) {
+      ClipperLib::ClipperOffset offset;
+      offset.AddPaths(ring, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+      offset.Execute(ring, -delta * kClipperScale);
+      delta = kStep;
+      for (const ClipperLib::Path& p : ring) {
+        points += p.size();
+      }
+    }
+    benchmark::DoNotOptimize(points);
+  }
+  state.counters["contour_points"] = static_cast<double>(star.size());
+  state.counters["ring_points"] = static_cast<double>(points);
+}
+BENCHMARK(BM_ClipperRings)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "pocketing/gain_r.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "loop_fixtures.h"
+
+namespace {
+
+TrimLines PathOf(std::initializer_list<TRIMLINE> elements) {
+  TrimLines path;
+  for (const TRIMLINE& e : elements) {
+    path.Lines.Add(e);
+  }
+  return path;
+}
+
+std::string Codes(const TrimLines& path) {
+  std::string codes;
+  for (int i = 0; i < path.Lines.Count; ++i) {
+    codes += std::to_string(path.Lines.Data[i].G);
+  }
+  return codes;
+}
+
+}  // namespace
+
+TEST(AddGainR, RightAngleCornersGetTangentArcs) {
+  struct Case {
+    TRIMLINE a, b;
+    int g;
+    double cx, cy;
+  } cases[] = {
+      {Straight(0, 0, 10, 0), Straight(10, 0, 10, 10), 3, 9.5, 0.5},    // turning left
+      {Straight(0, 0, 10, 0), Straight(10, 0, 10, -10), 2, 9.5, -0.5},  // turning right
+      {Straight(10, 10, 10, 0), Straight(10, 0, 0, 0), 2, 9.5, 0.5},
+  };
+  for (const Case& c : cases) {
+    TrimLines path = PathOf({c.a, c.b});
+    CopyField(path.Lines.Data[0].Label, "raf3");
+    path.Lines.Data[0].D = 12;
+    ASSERT_TRUE(AddGainR(path, 0.5));
+    ASSERT_EQ(path.Lines.Count, 3);
+    const TRIMLINE& arc = path.Lines.Data[1];
+    EXPECT_EQ(arc.G, c.g);
+    EXPECT_DOUBLE_EQ(arc.R, 0.5);
+    EXPECT_NEAR(arc.Center.x, c.cx, 1e-9);
+    EXPECT_NEAR(arc.Center.y, c.cy, 1e-9);
+    EXPECT_EQ(LabelOf(arc), "raf3_add_GainR");
+    EXPECT_EQ(arc.D, 12);
+    // The cuts end and start where the arc touches them, half a unit from the corner.
+    EXPECT_NEAR(std::hypot(arc.Start.x - 10, arc.Start.y), 0.5, 1e-9);
+    EXPECT_NEAR(std::hypot(arc.End.x - 10, arc.End.y), 0.5, 1e-9);
+    EXPECT_TRUE(SamePoint(path.Lines.Data[0].End, arc.Start));
+    EXPECT_TRUE(SamePoint(path.Lines.Data[2].Start, arc.End));
+  }
+}
+
+TEST(AddGainR, CornersThatCannotBeRoundedStaySharp) {
+  struct Case {
+    const char* name;
+    TrimLines path;
+  } cases[] = {
+      {"collinear", PathOf({Straight(0, 0, 5, 0), Straight(5, 0, 9, 0)})},
+      {"too short", PathOf({Straight(0, 0, 0.2, 0), Straight(0.2, 0, 0.2, 5)})},
+      {"arc", PathOf({Straight(0, 0, 5, 0), ArcElement(5, 0, 10, 5, 5, 5, 5, 3)})},
+      {"rapid", PathOf({[] {
+                          TRIMLINE e = Straight(0, 0, 5, 0);
+                          e.G = 0;
+                          return e;
+                        }(),
+                        Straight(5, 0, 5, 5)})},
+      {"one element", PathOf({Straight(0, 0, 5, 0)})},
+  };
+  for (const Case& c : cases) {
+    TrimLines path = c.path;
+    EXPECT_TRUE(AddGainR(path, 0.5)) << c.name;
+    EXPECT_EQ(path.Lines.Count, c.path.Lines.Count) << c.name;
+  }
+  TrimLines empty;
+  EXPECT_FALSE(AddGainR(empty, 0.5));
+}
+
+TEST(AddGainR, EveryFittingCornerInTurnButNotTheClosingOne) {
+  TrimLines square = PolygonLoop({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+  ASSERT_TRUE(AddGainR(square, 1));
+  EXPECT_EQ(Codes(square), "1313131");
+  TrimLines three =
+      PathOf({Straight(0, 0, 10, 0), Straight(10, 0, 10, 10), Straight(10, 10, 20, 10)});
+  ASSERT_TRUE(AddGainR(three, 1));
+  EXPECT_EQ(Codes(three), "13121");
+}

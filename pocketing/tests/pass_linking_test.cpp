@@ -1,0 +1,123 @@
+#include "pocketing/pass_linking.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "loop_fixtures.h"
+#include "pass_checks.h"
+
+namespace {
+
+TrimLines Named(TrimLines loop, const std::string& name) {
+  for (int i = 0; i < loop.Lines.Count; ++i) {
+    CopyField(loop.Lines.Data[i].Label, name + std::to_string(i));
+  }
+  return loop;
+}
+
+std::vector<std::string> Labels(const TrimLines& path) {
+  std::vector<std::string> labels;
+  for (int i = 0; i < path.Lines.Count; ++i) {
+    labels.push_back(LabelOf(path.Lines.Data[i]));
+  }
+  return labels;
+}
+
+MARRY<TrimLines> Passes(std::initializer_list<TrimLines> loops) {
+  MARRY<TrimLines> passes;
+  for (const TrimLines& loop : loops) {
+    passes.Add(loop);
+  }
+  return passes;
+}
+
+}  // namespace
+
+TEST(LinkPocketPasses, FromTheLastPassToTheFirst) {
+  const MARRY<TrimLines> passes =
+      Passes({Named(RectangleLoop(0, 0, 30, 30), "a"), Named(RectangleLoop(5, 5, 20, 20), "b"),
+              Named(RectangleLoop(10, 10, 10, 10), "c")});
+  TrimLines result;
+  result.Mark = 3;
+  result.Failed = 1;
+  ASSERT_TRUE(LinkPocketPasses(result, passes, 0, 1, LPoint(-5, -5, 7), LinkArea{}));
+  EXPECT_EQ(Labels(result),
+            (std::vector<std::string>{"Start_To_Pocket", "c0", "c1", "c2", "c3", "pass1link", "b0",
+                                      "b1", "b2", "b3", "pass0link", "a0", "a1", "a2", "a3"}));
+  EXPECT_EQ(result.Mark, 3);
+  EXPECT_EQ(result.Failed, 0);
+  const TRIMLINE& entry = result.Lines.Data[0];
+  EXPECT_EQ(entry.G, 0);
+  EXPECT_EQ(entry.D, 10);
+  EXPECT_DOUBLE_EQ(entry.Start.z, 7);
+  EXPECT_DOUBLE_EQ(entry.End.x, 10);
+  const TRIMLINE& link = result.Lines.Data[5];
+  EXPECT_EQ(link.G, 1);
+  EXPECT_DOUBLE_EQ(link.Start.x, 10);
+  EXPECT_DOUBLE_EQ(link.End.x, 5);
+  EXPECT_EQ(ChainGap(result, false), "");
+}
+
+TEST(LinkPocketPasses, EmptyListsAndPasses) {
+  TrimLines result;
+  result.Lines.Add(Straight(0, 0, 1, 1));
+  ASSERT_TRUE(LinkPocketPasses(result, MARRY<TrimLines>{}, 0.5, 1, LPoint(), LinkArea{}));
+  EXPECT_EQ(result.Lines.Count, 0);
+  const MARRY<TrimLines> passes = Passes({Named(RectangleLoop(0, 0, 30, 30), "a"), TrimLines{},
+                                          Named(RectangleLoop(5, 5, 20, 20), "b"), TrimLines{}});
+  ASSERT_TRUE(LinkPocketPasses(result, passes, 0, 1, LPoint(), LinkArea{}));
+  EXPECT_EQ(Labels(result), (std::vector<std::string>{"Start_To_Pocket", "b0", "b1", "b2", "b3",
+                                                      "pass0link", "a0", "a1", "a2", "a3"}));
+}
+
+TEST(LinkPocketPasses, RoundsTheCornersOfThePassesDownToTheRoundingIndex) {
+  const MARRY<TrimLines> passes = Passes(
+      {Named(RectangleLoop(0, 0, 30, 30), "fine"), Named(RectangleLoop(5, 5, 20, 20), "last")});
+  TrimLines result;
+  ASSERT_TRUE(LinkPocketPasses(result, passes, 0.5, 1, LPoint(), LinkArea{}));
+  EXPECT_EQ(Labels(result),
+            (std::vector<std::string>{"Start_To_Pocket", "last0", "last0_add_GainR", "last1",
+                                      "last1_add_GainR", "last2", "last2_add_GainR", "last3",
+                                      "pass0link", "fine0", "fine1", "fine2", "fine3"}));
+  ASSERT_TRUE(LinkPocketPasses(result, passes, 0.5, 2, LPoint(), LinkArea{}));
+  EXPECT_EQ(result.Lines.Count, 10);
+  ASSERT_TRUE(LinkPocketPasses(result, Passes({Named(RectangleLoop(0, 0, 30, 30), "a")}), 0.5, 0,
+                               LPoint(), LinkArea{}));
+  EXPECT_EQ(result.Lines.Count, 8);
+}
+
+TEST(LinkPocketPasses, LinksAroundWhatTheCutterMustNotCross) {
+  // A U-shaped area: passes in both arms, the link between them goes round by the base.
+  const TrimLines u =
+      PolygonLoop({{0, 0}, {100, 0}, {100, 70}, {70, 70}, {70, 20}, {30, 20}, {30, 70}, {0, 70}});
+  LinkArea area;
+  area.Outer.Add(u);
+  const TrimLines left = RectangleLoop(5, 30, 20, 35);
+  const TrimLines right = RectangleLoop(75, 30, 20, 35);
+  TrimLines result;
+  ASSERT_TRUE(LinkPocketPasses(result, Passes({u, left, right}), 0, 0, LPoint(), area));
+  EXPECT_EQ(ChainGap(result, false), "");
+  const TrimLines notch = RectangleLoop(30, 20, 40, 50);
+  EXPECT_EQ(SamplesInside(result, notch, 1), 0);
+  // A hole in the way: the link goes round it along the pass that holds both ends.
+  LinkArea holed;
+  holed.Outer.Add(RectangleLoop(0, 0, 100, 100));
+  holed.Holes.Add(ReversedLoop(RectangleLoop(40, 10, 20, 80)));
+  const TrimLines ring = RectangleLoop(5, 5, 90, 90);
+  ASSERT_TRUE(LinkPocketPasses(
+      result, Passes({ring, RectangleLoop(10, 40, 20, 20), RectangleLoop(70, 40, 20, 20)}), 0, 0,
+      LPoint(), holed));
+  EXPECT_EQ(SamplesInside(result, RectangleLoop(40, 10, 20, 80), 1), 0);
+}
+
+TEST(LinkPocketPasses, FailsWhenNoLinkStaysInside) {
+  LinkArea area;
+  area.Outer.Add(RectangleLoop(0, 0, 40, 40));
+  area.Outer.Add(RectangleLoop(60, 0, 40, 40));
+  TrimLines result;
+  EXPECT_FALSE(LinkPocketPasses(result,
+                                Passes({RectangleLoop(5, 5, 30, 30), RectangleLoop(65, 5, 30, 30)}),
+                                0, 0, LPoint(), area));
+}

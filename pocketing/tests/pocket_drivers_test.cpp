@@ -1,0 +1,222 @@
+#include "pocketing/pocket_drivers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "contours/loop_measures.h"
+#include "loop_fixtures.h"
+#include "pass_checks.h"
+#include "pocket_corpus.h"
+
+namespace {
+
+const CorpusShape kRectangle = {
+    "rectangle", {{0, 0, 100, 0}, {100, 0, 100, 60}, {100, 60, 0, 60}, {0, 60, 0, 0}}};
+
+CorpusShape Square(const std::string& name, double x, double y, double size) {
+  return {name,
+          {{x, y, x + size, y},
+           {x + size, y, x + size, y + size},
+           {x + size, y + size, x, y + size},
+           {x, y + size, x, y}}};
+}
+
+std::vector<std::string> Labels(const TrimLines& path) {
+  std::vector<std::string> labels;
+  for (int i = 0; i < path.Lines.Count; ++i) {
+    labels.push_back(LabelOf(path.Lines.Data[i]));
+  }
+  return labels;
+}
+
+// A toolpath holding one element, to see whether a driver left it alone.
+void Prefill(TPlot& plot) {
+  plot.Path.Lines.Clear();
+  TRIMLINE old = Straight(1, 2, 3, 4);
+  CopyField(old.Label, "old");
+  plot.Path.Lines.Add(old);
+}
+
+bool Untouched(const TPlot& plot) {
+  return plot.Path.Lines.Count == 1 && LabelOf(plot.Path.Lines.Data[0]) == "old";
+}
+
+class PocketDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pass_.Cal = &cal_;
+    plot_.StarPoint = LPoint(-20, -20, 5);
+    Prefill(plot_);
+  }
+
+  TCal cal_;
+  TPocketPass pass_;
+  TPlot plot_;
+};
+
+}  // namespace
+
+TEST_F(PocketDriverTest, ContourPocketOfARectangle) {
+  const IEdgeRoot root = AddContour(cal_, kRectangle, 0, true);
+  pass_.Crossings.Records.Add(IEdgeIndexPoint{});
+  ASSERT_EQ(MakeContourPocket(pass_, root, plot_, 10, 0.2, 0, 1, 1, 60, 0, -1), 1);
+  EXPECT_EQ(Labels(plot_.Path),
+            (std::vector<std::string>{"Start_To_Pocket", "last0", "last1", "last2", "last3",
+                                      "pass0link", "fine0", "fine1", "fine2", "fine3"}));
+  EXPECT_EQ(pass_.Crossings.Records.Count, 0);
+  const TRIMLINE& entry = plot_.Path.Lines.Data[0];
+  EXPECT_EQ(entry.G, 0);
+  EXPECT_DOUBLE_EQ(entry.Start.z, 5);
+  EXPECT_DOUBLE_EQ(entry.End.x, 5.2);
+  EXPECT_DOUBLE_EQ(entry.End.y, 5.2);
+  EXPECT_DOUBLE_EQ(plot_.Path.Lines.Data[6].Start.x, 5);
+  // The corners of the "last" pass are rounded, those of "fine" are not.
+  ASSERT_EQ(MakeContourPocket(pass_, root, plot_, 10, 0.2, 0, 1, 1, 60, 0.5, -1), 1);
+  EXPECT_EQ(plot_.Path.Lines.Count, 13);
+  EXPECT_EQ(LabelOf(plot_.Path.Lines.Data[2]), "last0_add_GainR");
+  EXPECT_EQ(LabelOf(plot_.Path.Lines.Data[12]), "fine3");
+}
+
+TEST_F(PocketDriverTest, ContoursAreMadeToRunTheChosenWay) {
+  for (bool forward : {true, false}) {
+    for (int turn : {1, 0}) {
+      const IEdgeRoot root = AddContour(cal_, kRectangle, 1, forward);
+      PocketPlan plan;
+      PocketValues values;
+      values.Diameter = 10;
+      values.Allowance = 0.2;
+      values.Turn = turn;
+      values.Side = turn;
+      ASSERT_EQ(PlanContourPocket(pass_, root, PocketKind::Contour, values, plan), 1);
+      ASSERT_EQ(plan.Passes.Count, 2);
+      for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(LoopDirection(plan.Passes.Data[i]), turn == 1 ? 0 : 1);
+        EXPECT_NEAR(std::fabs(LoopSignedArea(plan.Passes.Data[i])), i == 0 ? 90 * 50 : 89.6 * 49.6,
+                    1e-6);
+      }
+    }
+  }
+}
+
+TEST_F(PocketDriverTest, UnusableValuesAndContoursLeaveThePathAlone) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const IEdgeRoot root = AddContour(cal_, kRectangle, 0, true);
+  EXPECT_EQ(MakeLoopPocket(pass_, root, plot_, 10, 0.2, 0, 1, 1, 60, 0.5), -1);
+  EXPECT_EQ(MakeLoopPocket(pass_, root, plot_, 10, 0.2, -4, 1, 1, 60, 0.5), -1);
+  EXPECT_EQ(MakeLoopPocket(pass_, root, plot_, nan, 0.2, 4, 1, 1, 60, 0.5), -1);
+  EXPECT_EQ(MakeLoopPocket(pass_, root, plot_, 10, -0.2, 4, 1, 1, 60, 0.5), -1);
+  EXPECT_EQ(MakeLoopPocket(pass_, root, plot_, 10, 0.2, 4, 1, 1, 60, nan), -1);
+  EXPECT_EQ(MakeZigzagPocket(pass_, root, plot_, 10, 0.2, 4, 1, 1, 60, 0.5, -1), -1);
+  EXPECT_EQ(MakeZigzagPocket(pass_, root, plot_, 10, 0.2, 4, 1, 1, 60, 0.5, 6), -1);
+  EXPECT_EQ(MakeZigzagPocket(pass_, root, plot_, 10, 0.2, nan, 1, 1, 60, 0.5, 0), -1);
+  // Wider than the pocket: nothing can be built.
+  EXPECT_EQ(MakeContourPocket(pass_, root, plot_, 70, 0.2, 0, 1, 1, 60, 0.5, -1), -1);
+  IEdgeRoot open = root;
+  open.Closed = 0;
+  EXPECT_EQ(MakeContourPocket(pass_, open, plot_, 10, 0.2, 0, 1, 1, 60, 0.5, -1), -1);
+  TPocketPass noDrawing;
+  EXPECT_EQ(MakeContourPocket(noDrawing, root, plot_, 10, 0.2, 0, 1, 1, 60, 0.5, -1), -1);
+  EXPECT_TRUE(Untouched(plot_));
+  // The contour pocket does not use the step.
+  EXPECT_EQ(MakeContourPocket(pass_, root, plot_, 10, 0.2, nan, 1, 1, 60, 0.5, -1), 1);
+}
+
+TEST_F(PocketDriverTest, PartsTheCutterCannotTravelBetweenAreRefused) {
+  // Two squares joined by a neck 6 wide, narrower than the cutter.
+  const CorpusShape dumbbell = {"dumbbell",
+                                {{0, 0, 40, 0},
+                                 {40, 0, 40, 17},
+                                 {40, 17, 60, 17},
+                                 {60, 17, 60, 0},
+                                 {60, 0, 100, 0},
+                                 {100, 0, 100, 40},
+                                 {100, 40, 60, 40},
+                                 {60, 40, 60, 23},
+                                 {60, 23, 40, 23},
+                                 {40, 23, 40, 40},
+                                 {40, 40, 0, 40},
+                                 {0, 40, 0, 0}}};
+  const IEdgeRoot root = AddContour(cal_, dumbbell, 0, true);
+  EXPECT_EQ(MakeLoopPocket(pass_, root, plot_, 10, 0.2, 4, 1, 1, 60, 0.5), -1);
+  EXPECT_TRUE(Untouched(plot_));
+  EXPECT_EQ(MakeLoopPocket(pass_, root, plot_, 5, 0.2, 2, 1, 1, 60, 0.5), 1);
+}
+
+TEST_F(PocketDriverTest, IslandPocketWithOneLoopIsTheLoopPocket) {
+  IEdgeRoots roots;
+  roots.Roots.Add(AddContour(cal_, kRectangle, 2, false));
+  TPlot loopPlot;
+  ASSERT_EQ(MakeLoopPocket(pass_, roots.Roots.Data[0], loopPlot, 10, 0.2, 4, 1, 1, 60, 0.5), 1);
+  ASSERT_EQ(MakeIslandPocket(pass_, roots, plot_, 10, 0.2, 4, 1, 1, 60, 0.5), 1);
+  EXPECT_EQ(Labels(plot_.Path), Labels(loopPlot.Path));
+  EXPECT_EQ(MakeIslandPocket(pass_, IEdgeRoots{}, plot_, 10, 0.2, 4, 1, 1, 60, 0.5), -1);
+}
+
+TEST_F(PocketDriverTest, IslandsMustLieInsideTheOuterContour) {
+  struct Case {
+    const char* name;
+    CorpusShape island;
+  } cases[] = {{"outside", Square("s", 120, 10, 20)},
+               {"across the wall", Square("s", 90, 20, 20)},
+               {"beside it, touching", Square("s", 100, 0, 20)}};
+  for (const Case& c : cases) {
+    TCal cal;
+    TPocketPass pass;
+    pass.Cal = &cal;
+    IEdgeRoots roots;
+    roots.Roots.Add(AddContour(cal, kRectangle, 0, true));
+    roots.Roots.Add(AddContour(cal, c.island, 0, false));
+    EXPECT_EQ(MakeIslandPocket(pass, roots, plot_, 10, 0.2, 4, 1, 1, 60, 0.5), -1) << c.name;
+  }
+  EXPECT_TRUE(Untouched(plot_));
+}
+
+TEST_F(PocketDriverTest, IslandPocketOffsetsIntoThePocketOnly) {
+  IEdgeRoots roots;
+  roots.Roots.Add(AddContour(cal_, Square("island", 40, 20, 20), 0, false));
+  roots.Roots.Add(AddContour(cal_, kRectangle, 0, true));
+  EXPECT_EQ(MakeIslandPocket(pass_, roots, plot_, 10, 0.2, 4, 1, 0, 60, 0.5), -1);
+  EXPECT_EQ(MakeIslandPocket(pass_, roots, plot_, 10, 0.2, 4, 0, 1, 60, 0.5), -1);
+  EXPECT_TRUE(Untouched(plot_));
+  for (int turn : {1, 0}) {
+    PocketPlan plan;
+    PocketValues values;
+    values.Diameter = 10;
+    values.Allowance = 0.2;
+    values.Step = 4;
+    values.Turn = turn;
+    values.Side = turn;
+    ASSERT_EQ(PlanIslandPocket(pass_, roots, values, plan), 1);
+    // Fine: the outer loop and the island's; last: the same; then the roughing.
+    ASSERT_GT(plan.Passes.Count, 4);
+    EXPECT_EQ(plan.FinishCount, 2);
+    EXPECT_EQ(LoopDirection(plan.Passes.Data[0]), turn == 1 ? 0 : 1);
+    EXPECT_EQ(LoopDirection(plan.Passes.Data[1]), turn == 1 ? 1 : 0);
+    EXPECT_NEAR(TrimLinesLength(plan.Passes.Data[1]), 120, 1e-9);
+    EXPECT_EQ(plan.Area.Outer.Count, 1);
+    EXPECT_EQ(plan.Area.Holes.Count, 1);
+  }
+}
+
+TEST_F(PocketDriverTest, IslandNearTheWallMergesTheFinishingPasses) {
+  IEdgeRoots roots;
+  roots.Roots.Add(AddContour(cal_, kRectangle, 0, true));
+  roots.Roots.Add(AddContour(cal_, Square("island", 40, 6, 20), 0, false));
+  PocketPlan plan;
+  PocketValues values;
+  values.Diameter = 10;
+  values.Allowance = 0.2;
+  values.Step = 4;
+  ASSERT_EQ(PlanIslandPocket(pass_, roots, values, plan), 1);
+  // The island's finishing pass would cross the outer one: the two become one loop around the
+  // pocket that goes round the island.
+  EXPECT_EQ(plan.FinishCount, 1);
+  EXPECT_GT(pass_.Crossings.Records.Count, 0);
+  const TrimLines island = ShapeLoop(Square("island", 40, 6, 20));
+  const ContourShapes islandShape({&island});
+  EXPECT_GE(LeastDistance(plan.Passes.Data[0], islandShape), 5 - 1e-6);
+}

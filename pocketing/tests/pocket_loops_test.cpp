@@ -1,0 +1,115 @@
+#include "pocketing/pocket_loops.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "contours/loop_measures.h"
+#include "loop_fixtures.h"
+#include "pass_checks.h"
+
+namespace {
+
+// Crosses itself once: a small counter-clockwise lobe on the left, a larger clockwise one on the
+// right.
+TrimLines Bowtie() {
+  return PolygonLoop({{0, 0}, {30, 20}, {30, 0}, {0, 10}});
+}
+
+TrimLines Square(double x, double y, double size) {
+  return RectangleLoop(x, y, size, size);
+}
+
+}  // namespace
+
+TEST(SplitSelfCrossingLoop, KeepsTheLobesThatRunTheLoopsWay) {
+  MARRY<TrimLines> dest;
+  dest.Add(Square(0, 0, 5));
+  EXPECT_EQ(SplitSelfCrossingLoop(dest, Bowtie()), 2);
+  ASSERT_EQ(dest.Count, 2);
+  EXPECT_EQ(LoopDirection(dest.Data[1]), 1);
+  EXPECT_NEAR(std::fabs(LoopSignedArea(dest.Data[1])), 200, 1e-9);
+  EXPECT_EQ(SplitSelfCrossingLoop(dest, ReversedLoop(Bowtie())), 2);
+  ASSERT_EQ(dest.Count, 3);
+  EXPECT_EQ(LoopDirection(dest.Data[2]), 0);
+  EXPECT_EQ(SplitSelfCrossingLoop(dest, Square(0, 0, 5)), -1);
+  EXPECT_EQ(dest.Count, 3);
+}
+
+TEST(SplitLoopList, ReplacesOnlyTheLoopsThatCrossThemselves) {
+  MARRY<TrimLines> source;
+  source.Add(Square(0, 0, 5));
+  source.Add(Bowtie());
+  MARRY<TrimLines> dest;
+  dest.Add(Square(50, 50, 1));
+  EXPECT_EQ(SplitLoopList(dest, source), 1);
+  ASSERT_EQ(dest.Count, 2);
+  EXPECT_EQ(dest.Data[0].Lines.Count, 4);
+  EXPECT_EQ(dest.Data[1].Lines.Count, 3);
+  EXPECT_EQ(SplitLoopList(source, source), 1);
+  EXPECT_EQ(source.Count, 2);
+  EXPECT_EQ(SplitLoopList(dest, dest), 0);
+  EXPECT_EQ(dest.Count, 2);
+}
+
+TEST(OffsetLoopList, OffsetsLiveLoopsAndMarksFailuresDead) {
+  MARRY<TrimLines> source;
+  source.Add(Square(0, 0, 20));
+  source.Add(CircleLoop(50, 0, 3));
+  source.Add(DumbbellLoop(6));
+  source.Add(Square(200, 0, 20));
+  source.Data[3].Failed = 1;
+  MARRY<TrimLines> dest;
+  dest.Add(Square(0, 0, 1));
+  OffsetLoopList(dest, source, 0, 5, 1, "fine");
+  // The square, the circle failing, the dumbbell in two, the dead square skipped.
+  ASSERT_EQ(dest.Count, 3);
+  EXPECT_NEAR(TrimLinesLength(dest.Data[0]), 40, 1e-9);
+  EXPECT_EQ(LabelOf(dest.Data[0].Lines.Data[0]), "fine0");
+  EXPECT_EQ(source.Data[0].Failed, 0);
+  EXPECT_EQ(source.Data[1].Failed, 1);
+  EXPECT_EQ(source.Data[2].Failed, 0);
+  for (int i = 1; i < 3; ++i) {
+    const ContourShapes walls({&source.Data[2]});
+    EXPECT_GE(LeastDistance(dest.Data[i], walls), 5 - 1e-6);
+  }
+}
+
+TEST(OffsetLoopList, DeadLoopsOnlyAndGrowingOffsets) {
+  MARRY<TrimLines> source;
+  source.Add(Square(0, 0, 20));
+  source.Data[0].Failed = 1;
+  MARRY<TrimLines> dest;
+  OffsetLoopList(dest, source, 0, 1, 1, "a");
+  EXPECT_EQ(dest.Count, 0);
+  EXPECT_EQ(source.Data[0].Failed, 1);
+  // Outwards the loop grows: accepted, unless it must shrink.
+  source.Data[0].Failed = 0;
+  OffsetLoopList(dest, source, 0, 1, 0, "a");
+  EXPECT_EQ(dest.Count, 1);
+  OffsetLoopList(dest, source, 1, 1, 0, "a");
+  EXPECT_EQ(dest.Count, 0);
+  EXPECT_EQ(source.Data[0].Failed, 1);
+  // An offset of length equal to the loop's is accepted even when it must shrink.
+  source.Data[0].Failed = 0;
+  OffsetLoopList(dest, source, 1, 0, 1, "a");
+  EXPECT_EQ(dest.Count, 1);
+}
+
+TEST(InnerCrossingLoops, AreaInsideTheSecondOutsideTheFirst) {
+  TPocketPass pass;
+  MARRY<TrimLines> dest;
+  const TrimLines square = Square(0, 0, 40);
+  // A circle over the right side of the square: two crossings.
+  const TrimLines circle = ReversedLoop(CircleLoop(40, 20, 10));
+  EXPECT_EQ(InnerCrossingLoops(pass, dest, circle, square), 2);
+  ASSERT_EQ(dest.Count, 1);
+  EXPECT_EQ(pass.Crossings.Records.Count, 2);
+  EXPECT_EQ(LoopDirection(dest.Data[0]), 0);
+  EXPECT_NEAR(LoopSignedArea(dest.Data[0]), 1600 - 50 * 3.141592653589793, 1e-6);
+  // Loops that do not cross: nothing appended, no crossing recorded.
+  EXPECT_EQ(InnerCrossingLoops(pass, dest, Square(10, 10, 5), square), 0);
+  EXPECT_EQ(dest.Count, 1);
+  EXPECT_EQ(pass.Crossings.Records.Count, 2);
+  EXPECT_EQ(InnerCrossingLoops(pass, dest, TrimLines{}, square), -1);
+}

@@ -1,0 +1,181 @@
+#include "pocketing/roughing.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "contours/loop_measures.h"
+#include "loop_fixtures.h"
+#include "pass_checks.h"
+
+namespace {
+
+TrimLines SquareLoop(double size) {
+  return RectangleLoop(0, 0, size, size);
+}
+
+TrimLines Dumbbell() {
+  return DumbbellLoop(14);
+}
+
+double CentreX(const TrimLines& loop) {
+  double sum = 0;
+  for (int i = 0; i < loop.Lines.Count; ++i) {
+    sum += loop.Lines.Data[i].Start.x;
+  }
+  return sum / loop.Lines.Count;
+}
+
+}  // namespace
+
+TEST(RoughPasses, RingsUntilTheOffsetGivesOut) {
+  // 40 wide, step 6: rings 28, 16 and 4 wide, then nothing.
+  TrimLines loop = SquareLoop(40);
+  MARRY<TrimLines> dest;
+  dest.Add(SquareLoop(1));
+  RoughBudget budget;
+  EXPECT_EQ(RoughPasses(dest, loop, 6, 1, "raf", 60, 1, budget), 1);
+  ASSERT_EQ(dest.Count, 3);
+  EXPECT_NEAR(TrimLinesLength(dest.Data[2]), 16, 1e-9);
+  EXPECT_EQ(LabelOf(dest.Data[0].Lines.Data[0]), "raf0");
+  EXPECT_EQ(loop.Failed, 1);
+  EXPECT_EQ(budget.Calls, 1);
+  EXPECT_EQ(budget.Depth, 0);
+}
+
+TEST(RoughPasses, OneRingThenFailure) {
+  TrimLines loop = SquareLoop(20);
+  MARRY<TrimLines> dest;
+  RoughBudget budget;
+  EXPECT_EQ(RoughPasses(dest, loop, 6, 1, "raf", 60, 1, budget), 1);
+  EXPECT_EQ(dest.Count, 1);
+  EXPECT_EQ(loop.Failed, 1);
+}
+
+TEST(RoughPasses, NothingToDo) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    double step;
+    int count;
+    bool dead;
+  } cases[] = {{"no rings allowed", 6, 0, false},     {"dead loop", 6, 60, true},
+               {"zero step", 0, 60, false},           {"negative step", -2, 60, false},
+               {"step not a number", nan, 60, false}, {"infinite step", inf, 60, false}};
+  for (const Case& c : cases) {
+    TrimLines loop = SquareLoop(40);
+    loop.Failed = c.dead ? 1 : 0;
+    MARRY<TrimLines> dest;
+    dest.Add(SquareLoop(1));
+    RoughBudget budget;
+    EXPECT_EQ(RoughPasses(dest, loop, c.step, 1, "raf", c.count, 1, budget), 0) << c.name;
+    EXPECT_EQ(dest.Count, 0) << c.name;
+    EXPECT_EQ(loop.Failed, c.dead ? 1 : 0) << c.name;
+  }
+  TrimLines empty;
+  MARRY<TrimLines> dest;
+  RoughBudget budget;
+  EXPECT_EQ(RoughPasses(dest, empty, 6, 1, "raf", 60, 1, budget), 0);
+}
+
+TEST(RoughPasses, RingsThatGrowEndTheRoughingWhenTheyMustShrink) {
+  TrimLines loop = SquareLoop(40);
+  MARRY<TrimLines> dest;
+  RoughBudget budget;
+  EXPECT_EQ(RoughPasses(dest, loop, 2, 0, "raf", 5, 1, budget), 0);
+  EXPECT_EQ(loop.Failed, 1);
+  loop.Failed = 0;
+  EXPECT_EQ(RoughPasses(dest, loop, 2, 0, "raf", 5, 0, budget), 1);
+  EXPECT_EQ(dest.Count, 5);
+}
+
+TEST(RoughPasses, PiecesFirstThenTheRingsOfEachPiece) {
+  // Step 8: the first ring has a neck -2 wide, so it falls apart at once into two squares of
+  // 24, which give rings of 8 each.
+  TrimLines loop = Dumbbell();
+  MARRY<TrimLines> dest;
+  RoughBudget budget;
+  EXPECT_EQ(RoughPasses(dest, loop, 8, 1, "raf", 60, 1, budget), 1);
+  ASSERT_EQ(dest.Count, 4);
+  EXPECT_LT(CentreX(dest.Data[0]), 50);
+  EXPECT_GT(CentreX(dest.Data[1]), 50);
+  EXPECT_LT(CentreX(dest.Data[2]), 50);
+  EXPECT_GT(CentreX(dest.Data[3]), 50);
+  EXPECT_NEAR(TrimLinesLength(dest.Data[0]), 96, 1e-9);
+  EXPECT_NEAR(TrimLinesLength(dest.Data[2]), 32, 1e-9);
+  EXPECT_EQ(budget.Calls, 3);
+  const ContourShapes walls({&loop});
+  for (int i = 0; i < dest.Count; ++i) {
+    EXPECT_GE(LeastDistance(dest.Data[i], walls), 8 - 1e-6);
+  }
+}
+
+TEST(RoughPasses, TheBudgetBoundsTheRecursion) {
+  TrimLines loop = Dumbbell();
+  MARRY<TrimLines> dest;
+  RoughBudget budget;
+  budget.CallLimit = 1;
+  EXPECT_EQ(RoughPasses(dest, loop, 8, 1, "raf", 60, 1, budget), 1);
+  EXPECT_EQ(dest.Count, 2);
+  EXPECT_EQ(budget.Calls, 3);
+  RoughBudget shallow;
+  shallow.DepthLimit = 1;
+  loop.Failed = 0;
+  EXPECT_EQ(RoughPasses(dest, loop, 8, 1, "raf", 60, 1, shallow), 1);
+  EXPECT_EQ(dest.Count, 2);
+  RoughBudget spent;
+  spent.Calls = spent.CallLimit;
+  loop.Failed = 0;
+  EXPECT_EQ(RoughPasses(dest, loop, 8, 1, "raf", 60, 1, spent), 0);
+  EXPECT_EQ(loop.Failed, 0);
+}
+
+TEST(RoughIslandRings, SpentBudgetLeavesEverythingAsItWas) {
+  TPocketPass pass;
+  pass.Crossings.Records.Add(IEdgeIndexPoint{});
+  MARRY<TrimLines> passes;
+  MARRY<TrimLines> islands;
+  islands.Add(ReversedLoop(CircleLoop(50, 50, 10)));
+  RoughBudget budget;
+  budget.Calls = budget.CallLimit;
+  EXPECT_EQ(RoughIslandRings(pass, passes, SquareLoop(100), islands, 5, 1, 60, 400, 1, budget), -1);
+  EXPECT_EQ(passes.Count, 0);
+  EXPECT_EQ(pass.Crossings.Records.Count, 1);
+}
+
+TEST(RoughIslandRings, RingsShrinkOntoTheIslandThenTheRegionsAreRoughed) {
+  TPocketPass pass;
+  pass.Crossings.Records.Add(IEdgeIndexPoint{});
+  MARRY<TrimLines> passes;
+  MARRY<TrimLines> islands;
+  islands.Add(ReversedLoop(CircleLoop(50, 50, 10)));
+  const TrimLines outer = SquareLoop(100);
+  RoughBudget budget;
+  EXPECT_EQ(RoughIslandRings(pass, passes, outer, islands, 6, 1, 60, 400, 1, budget), 0);
+  // Rings at 6, 12, ..., 36 from the wall stay clear of the island (which reaches 40 from the
+  // wall); the one at 42 meets it and its region is roughed on.
+  ASSERT_GT(passes.Count, 6);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(TrimLinesLength(passes.Data[i]), 4 * (100 - 12 * (i + 1)), 1e-9) << i;
+  }
+  EXPECT_GT(pass.Crossings.Records.Count, 1);
+  const ContourShapes walls({&outer});
+  const ContourShapes island({&islands.Data[0]});
+  for (int i = 0; i < passes.Count; ++i) {
+    EXPECT_GE(LeastDistance(passes.Data[i], walls), 6 - 1e-6) << i;
+    EXPECT_GE(LeastDistance(passes.Data[i], island), -1e-6) << i;
+    EXPECT_EQ(SamplesInside(passes.Data[i], islands.Data[0]), 0) << i;
+  }
+}
+
+TEST(RoughIslandLoop, PiecesShorterThanTheStepAreSkipped) {
+  // A neck of 14 and step 8: the first ring falls apart; with a step of 30 pieces of 24 x 24
+  // (length 96) are kept, with 100 they are not.
+  for (double step : {8.0, 100.0}) {
+    MARRY<TrimLines> passes;
+    RoughBudget budget;
+    EXPECT_EQ(RoughIslandLoop(passes, Dumbbell(), step, 1, 60, 1, budget), 0);
+    EXPECT_EQ(passes.Count, step < 96 ? 4 : 0) << step;
+  }
+}
