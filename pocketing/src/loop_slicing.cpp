@@ -91,6 +91,13 @@ class Cutter {
     cuts_[item.Loop].push_back({s, node});
   }
 
+  // A cut loop is also cut where it starts, so that its runs start there as far as they can.
+  void AddStart(int loop, const XY& p) {
+    if (!cuts_[loop].empty()) {
+      cuts_[loop].push_back({0, NodeAt(p)});
+    }
+  }
+
   // The cuts of one loop in order, each place once.
   std::vector<Cut> Sorted(int loop) {
     std::vector<Cut>& c = cuts_[loop];
@@ -174,6 +181,7 @@ std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops) {
     if (n == 0) {
       continue;
     }
+    cutter.AddStart(l, ToXY(loop.Lines.Data[0].Start));
     const std::vector<Cut> cuts = cutter.Sorted(l);
     if (cuts.empty()) {
       LoopSlice whole;
@@ -225,12 +233,14 @@ void StitchSlices(const std::vector<LoopSlice>& slices, const std::vector<char>&
       startingAt[slices[i].StartNode].push_back(i);
     }
   }
+  // Committed to a loop or given up as a start, and taken by the attempt under way.
   std::vector<char> used(count, 0);
+  std::vector<char> taken(count, 0);
   // Another loop's run, or another run of the same loop than the one that follows on.
   auto choose = [&](int node, int current) {
     int follow = -1;
     for (int j : startingAt[node]) {
-      if (used[j]) {
+      if (used[j] || taken[j]) {
         continue;
       }
       if (j == slices[current].Next) {
@@ -245,32 +255,35 @@ void StitchSlices(const std::vector<LoopSlice>& slices, const std::vector<char>&
     if (used[first]) {
       continue;
     }
-    used[first] = 1;
-    TrimLines loop;
-    for (const TRIMLINE& e : slices[first].Elements) {
-      loop.Lines.Add(e);
-    }
+    std::vector<int> path = {first};
+    taken[first] = 1;
     bool closed = slices[first].StartNode < 0;
-    int current = first;
-    for (int guard = 0; !closed && guard < count; ++guard) {
-      const int node = slices[current].EndNode;
-      if (node == slices[first].StartNode) {
-        closed = true;
-        break;
-      }
-      const int next = choose(node, current);
+    while (!closed) {
+      const int node = slices[path.back()].EndNode;
+      closed = node == slices[first].StartNode;
+      const int next = closed ? -1 : choose(node, path.back());
       if (next < 0) {
         break;
       }
-      used[next] = 1;
-      for (const TRIMLINE& e : slices[next].Elements) {
+      taken[next] = 1;
+      path.push_back(next);
+    }
+    for (int i : path) {
+      taken[i] = 0;
+    }
+    if (!closed) {
+      // A run that leads nowhere starts no loop; the others stay free for other loops.
+      used[first] = 1;
+      continue;
+    }
+    TrimLines loop;
+    for (int i : path) {
+      used[i] = 1;
+      for (const TRIMLINE& e : slices[i].Elements) {
         loop.Lines.Add(e);
       }
-      current = next;
     }
-    if (closed) {
-      out.Add(loop);
-    }
+    out.Add(loop);
   }
 }
 

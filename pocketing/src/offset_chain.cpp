@@ -1,8 +1,10 @@
-// Offset chains: elements moved sideways, joined corner by corner, swallowed elements dropped.
+// Offset chains: elements moved sideways and joined corner by corner.
 #include "pocketing/offset_chain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "curve_math.h"
@@ -23,7 +25,8 @@ enum class JoinKind { Corner, Round, Bridge };
 // One moved element while the chain is being joined.
 struct Piece {
   int G = 1;
-  Curve Path;  // the moved element before joining: its raw ends are Path.Start and Path.End
+  Curve Source;  // the element it was moved from (for a round piece, its corner)
+  Curve Path;    // the moved element before joining: its raw ends are Path.Start and Path.End
   XY SourceStart;
   XY SourceEnd;
   XY TangentIn;   // direction of travel of the source element at its start
@@ -35,7 +38,7 @@ struct Piece {
   int Prev = -1;
   int Next = -1;
   JoinKind After = JoinKind::Corner;  // how it meets the next piece
-  XY Vertex;                          // centre of a round join after it
+  double Order = 0;                   // place in the chain, round pieces between their neighbours
 };
 
 struct Join {
@@ -56,32 +59,37 @@ bool IsLine(int g, const OffsetChainOptions& options) {
   return g == 1 || (g == 0 && options.RapidsAsLines);
 }
 
-// The element moved sideways; false when it is left out.
+// The straight piece of the line from start to end moved sideways.
+void MoveStraight(const XY& start, const XY& end, int side, double distance, Piece& piece) {
+  const XY u = Unit(start, end);
+  const XY left = {-u.y, u.x};
+  const double d = side != 0 ? distance : -distance;
+  piece.G = 1;
+  piece.Path = Curve{};
+  piece.Path.Start = Offset(start, left, d);
+  piece.Path.End = Offset(end, left, d);
+  piece.Path.Length = Distance(start, end);
+  piece.TangentIn = u;
+  piece.TangentOut = u;
+}
+
+// The element moved sideways; false when it is left out. An arc whose radius vanishes on the
+// offset side is moved as its chord: the arc bulges away from that side, so the moved chord keeps
+// at least the distance from it, where leaving it out would let its neighbours' corner cut into
+// it.
 bool MakePiece(const TRIMLINE& e, int side, double distance, const OffsetChainOptions& options,
                Piece& piece) {
   const Curve source = CurveOf(e);
+  if (!source.Arc && !IsLine(e.G, options)) {
+    return false;
+  }
+  piece.Source = source;
   piece.SourceStart = source.Start;
   piece.SourceEnd = source.End;
-  if (IsLine(e.G, options)) {
-    if (SamePoint(e.Start, e.End)) {
-      return false;
-    }
-    const XY u = Unit(source.Start, source.End);
-    const XY left = {-u.y, u.x};
-    const double d = side != 0 ? distance : -distance;
-    piece.G = 1;
-    piece.Path.Start = Offset(source.Start, left, d);
-    piece.Path.End = Offset(source.End, left, d);
-    piece.Path.Length = source.Length;
-    piece.TangentIn = u;
-    piece.TangentOut = u;
-  } else if (source.Arc) {
-    // Left of travel lies towards the centre on a counter-clockwise arc.
-    const bool shrinks = (side != 0) == (e.G == 3);
-    const double r = e.R + (shrinks ? -distance : distance);
-    if (r <= kPointTolerance) {
-      return false;
-    }
+  // Left of travel lies towards the centre on a counter-clockwise arc.
+  const bool shrinks = (side != 0) == (e.G == 3);
+  const double r = source.Arc ? e.R + (shrinks ? -distance : distance) : 0;
+  if (r > kPointTolerance) {
     piece.G = e.G;
     piece.Path = source;
     piece.Path.R = r;
@@ -91,8 +99,10 @@ bool MakePiece(const TRIMLINE& e, int side, double distance, const OffsetChainOp
     piece.SourceSweep = source.Sweep;
     piece.TangentIn = TangentAt(source, 0);
     piece.TangentOut = TangentAt(source, 1);
-  } else {
+  } else if (SamePoint(e.Start, e.End)) {
     return false;
+  } else {
+    MoveStraight(source.Start, source.End, side, distance, piece);
   }
   piece.Start = piece.Path.Start;
   piece.End = piece.Path.End;
@@ -126,6 +136,22 @@ bool SameDirectionLines(const Piece& a, const Piece& b) {
          Dot(a.TangentOut, b.TangentIn) > 0;
 }
 
+// Whether a crossing of the moved elements' lines and circles lies on both moved elements (at a
+// corner where they overlap) or on both continuations (at a corner they leave a gap at).
+bool OnBoth(const Piece& a, const Piece& b, const XY& x, bool away) {
+  const double ta = PositionOf(a.Path, x);
+  const double tb = PositionOf(b.Path, x);
+  const double ea = kPointTolerance / a.Path.Length;
+  const double eb = kPointTolerance / b.Path.Length;
+  if (away) {
+    return ta >= 1 - ea && tb <= eb;
+  }
+  return ta >= -ea && ta <= 1 + ea && tb >= -eb && tb <= 1 + eb;
+}
+
+// How a meets b: at the crossing of their lines and circles nearest their moved ends that lies
+// on both (OnBoth), else by an arc about their source corner, or, where they were no neighbours
+// in the source, at the nearest crossing or by a straight bridge.
 Join JoinPieces(const Piece& a, const Piece& b, int side, double distance) {
   const XY pa = a.Path.End;
   const XY pb = b.Path.Start;
@@ -136,25 +162,50 @@ Join JoinPieces(const Piece& a, const Piece& b, int side, double distance) {
   const bool away = adjacent && TurnsAway(a, b, side);
   CurveHit hits[2];
   const int n = LineCircleHits(a.Path, b.Path, hits);
-  if (n > 0) {
-    const XY mid = {(pa.x + pb.x) / 2, (pa.y + pb.y) / 2};
-    const XY corner = n == 2 && Distance(hits[1].Point, mid) < Distance(hits[0].Point, mid)
-                          ? hits[1].Point
-                          : hits[0].Point;
-    if (!away || Distance(corner, a.SourceEnd) <= kMiterLimit * distance) {
-      return {JoinKind::Corner, corner};
+  const XY mid = {(pa.x + pb.x) / 2, (pa.y + pb.y) / 2};
+  if (n == 2 && Distance(hits[1].Point, mid) < Distance(hits[0].Point, mid)) {
+    std::swap(hits[0], hits[1]);
+  }
+  for (int k = 0; k < n; ++k) {
+    const XY& x = hits[k].Point;
+    if ((!away || Distance(x, a.SourceEnd) <= kMiterLimit * distance) &&
+        (!adjacent || OnBoth(a, b, x, away))) {
+      return {JoinKind::Corner, x};
     }
   }
-  return {away ? JoinKind::Round : JoinKind::Bridge, {}};
+  return {adjacent ? JoinKind::Round : JoinKind::Bridge, {}};
 }
 
 void ApplyJoin(std::vector<Piece>& pieces, int i, int j, const Join& join) {
   Piece& a = pieces[i];
   Piece& b = pieces[j];
   a.After = join.Kind;
-  a.Vertex = a.SourceEnd;
   a.End = join.Kind == JoinKind::Corner ? join.Point : a.Path.End;
   b.Start = join.Kind == JoinKind::Corner ? join.Point : b.Path.Start;
+}
+
+// The arc about the corner between a and b, with the offset distance as radius, from the moved
+// end of a to the moved start of b, turning the way the source turns there.
+Piece RoundPiece(const Piece& a, const Piece& b, int side, double distance) {
+  TRIMLINE arc;
+  arc.Start = ToPoint(a.Path.End);
+  arc.End = ToPoint(b.Path.Start);
+  arc.Center = ToPoint(a.SourceEnd);
+  arc.R = distance;
+  arc.G = TurnsAway(a, b, side) == (side != 0) ? 2 : 3;
+  Piece round;
+  round.G = arc.G;
+  round.Path = CurveOf(arc);
+  round.Source.Start = a.SourceEnd;
+  round.Source.End = a.SourceEnd;
+  round.SourceStart = a.SourceEnd;
+  round.SourceEnd = a.SourceEnd;
+  round.TangentIn = a.TangentOut;
+  round.TangentOut = b.TangentIn;
+  round.SourceSweep = round.Path.Sweep;
+  round.Start = round.Path.Start;
+  round.End = round.Path.End;
+  return round;
 }
 
 // Angle run from u to v about the centre in the arc's sense, in (-pi, pi].
@@ -165,17 +216,10 @@ double SignedRun(const Curve& arc, const XY& u, const XY& v) {
   return run == -std::numbers::pi ? std::numbers::pi : run;
 }
 
-// Whether the joins have cut the piece away: a line turned round or shrunk to a point, an arc
-// whose remaining run is gone.
-bool Swallowed(const Piece& p) {
-  if (p.G == 1) {
-    return Near(p.Start, p.End) ||
-           Dot({p.End.x - p.Start.x, p.End.y - p.Start.y},
-               {p.SourceEnd.x - p.SourceStart.x, p.SourceEnd.y - p.SourceStart.y}) <= 0;
-  }
-  const double run = p.SourceSweep - SignedRun(p.Path, p.Path.Start, p.Start) -
-                     SignedRun(p.Path, p.End, p.Path.End);
-  return run * p.Path.R <= kPointTolerance;
+// Angle an arc piece still runs between its joined ends: below 0 when the joins overlap.
+double RemainingRun(const Piece& p) {
+  return p.SourceSweep - SignedRun(p.Path, p.Path.Start, p.Start) -
+         SignedRun(p.Path, p.End, p.Path.End);
 }
 
 // The chain of pieces being joined, linked in order.
@@ -183,34 +227,45 @@ class Chain {
  public:
   Chain(std::vector<Piece> pieces, bool closed, int side, double distance)
       : pieces_(std::move(pieces)), closed_(closed), side_(side), distance_(distance) {
-    const int n = static_cast<int>(pieces_.size());
+    const int n = Size();
     for (int i = 0; i < n; ++i) {
+      pieces_[i].Order = i;
       pieces_[i].Prev = i > 0 ? i - 1 : (closed_ ? n - 1 : -1);
       pieces_[i].Next = i + 1 < n ? i + 1 : (closed_ ? 0 : -1);
     }
-    alive_ = n;
   }
 
   void JoinAll() {
     MergeCollinear();
-    for (int i = 0; i < Size(); ++i) {
+    const int n = Size();
+    for (int i = 0; i < n; ++i) {
       if (pieces_[i].Alive && pieces_[i].Next >= 0) {
-        Rejoin(i);
+        Connect(i, pieces_[i].Next);
       }
     }
-    DropSwallowed();
   }
 
-  int Size() const { return static_cast<int>(pieces_.size()); }
-  int Alive() const { return alive_; }
+  // Every piece, dropped ones included, in chain order.
+  std::vector<const Piece*> InOrder() const {
+    std::vector<const Piece*> order;
+    for (const Piece& p : pieces_) {
+      order.push_back(&p);
+    }
+    std::sort(order.begin(), order.end(),
+              [](const Piece* a, const Piece* b) { return a->Order < b->Order; });
+    return order;
+  }
+
   const Piece& At(int i) const { return pieces_[i]; }
 
  private:
+  int Size() const { return static_cast<int>(pieces_.size()); }
+
   // Collinear lines running on with coincident moved ends become one line.
   void MergeCollinear() {
-    for (int i = 0; i < Size() && alive_ > 1; ++i) {
+    for (int i = 0; i < Size(); ++i) {
       Piece& a = pieces_[i];
-      if (!a.Alive || a.Next < 0) {
+      if (!a.Alive || a.Next < 0 || a.Next == i) {
         continue;
       }
       Piece& b = pieces_[a.Next];
@@ -223,45 +278,25 @@ class Chain {
     }
   }
 
-  // Joins piece i to its next piece, starting from their moved ends.
-  void Rejoin(int i) {
-    const int j = pieces_[i].Next;
-    pieces_[i].End = pieces_[i].Path.End;
-    pieces_[j].Start = pieces_[j].Path.Start;
-    ApplyJoin(pieces_, i, j, JoinPieces(pieces_[i], pieces_[j], side_, distance_));
-  }
-
-  void DropSwallowed() {
-    std::vector<int> work;
-    for (int i = Size() - 1; i >= 0; --i) {
-      work.push_back(i);
+  // Joins piece i to piece j from their moved ends; an arc about the corner becomes a piece of
+  // its own, so that it stays when a neighbour is cut away.
+  void Connect(int i, int j) {
+    const Join join = JoinPieces(pieces_[i], pieces_[j], side_, distance_);
+    if (join.Kind != JoinKind::Round) {
+      ApplyJoin(pieces_, i, j, join);
+      return;
     }
-    while (!work.empty() && alive_ > 0) {
-      const int i = work.back();
-      work.pop_back();
-      if (!pieces_[i].Alive || !Swallowed(pieces_[i])) {
-        continue;
-      }
-      const int prev = pieces_[i].Prev;
-      const int next = pieces_[i].Next;
-      Remove(i);
-      if (closed_ && alive_ < 2) {
-        KillAll();
-        return;
-      }
-      if (prev >= 0 && next >= 0) {
-        Rejoin(prev);
-      } else if (prev >= 0) {
-        pieces_[prev].End = pieces_[prev].Path.End;
-      } else if (next >= 0) {
-        pieces_[next].Start = pieces_[next].Path.Start;
-      }
-      for (int k : {prev, next}) {
-        if (k >= 0) {
-          work.push_back(k);
-        }
-      }
-    }
+    Piece round = RoundPiece(pieces_[i], pieces_[j], side_, distance_);
+    const double after = pieces_[j].Order > pieces_[i].Order ? pieces_[j].Order : Size();
+    round.Order = (pieces_[i].Order + after) / 2;
+    round.Prev = i;
+    round.Next = j;
+    pieces_.push_back(round);
+    const int r = Size() - 1;
+    pieces_[i].Next = r;
+    pieces_[j].Prev = r;
+    ApplyJoin(pieces_, i, r, {JoinKind::Corner, pieces_[i].Path.End});
+    ApplyJoin(pieces_, r, j, {JoinKind::Corner, pieces_[j].Path.Start});
   }
 
   void Remove(int i) {
@@ -273,21 +308,12 @@ class Chain {
       pieces_[p.Next].Prev = p.Prev;
     }
     p.Alive = false;
-    --alive_;
-  }
-
-  void KillAll() {
-    for (Piece& p : pieces_) {
-      p.Alive = false;
-    }
-    alive_ = 0;
   }
 
   std::vector<Piece> pieces_;
   bool closed_;
   int side_;
   double distance_;
-  int alive_ = 0;
 };
 
 TRIMLINE Element(const XY& start, const XY& end, int g, const char* base, int number) {
@@ -299,25 +325,18 @@ TRIMLINE Element(const XY& start, const XY& end, int g, const char* base, int nu
   return e;
 }
 
-TRIMLINE PieceElement(const Piece& p, const char* base, int number) {
-  TRIMLINE e = Element(p.Start, p.End, p.G, base, number);
-  if (p.G != 1) {
-    e.Center = ToPoint(p.Path.Center);
-    e.R = p.Path.R;
+// The joined piece as an element; an arc whose joins overlap runs the other way round. False
+// for a piece left without length.
+bool PieceElement(const Piece& p, const char* base, int number, TRIMLINE& e) {
+  if (p.G == 1) {
+    e = Element(p.Start, p.End, 1, base, number);
+    return !Near(p.Start, p.End);
   }
-  return e;
-}
-
-// The element that fills the gap after piece p: an arc about the source corner or a bridge.
-TRIMLINE JoinElement(const Piece& p, const Piece& next, int side, double distance, const char* base,
-                     int number) {
-  if (p.After == JoinKind::Bridge) {
-    return Element(p.End, next.Start, 1, base, number);
-  }
-  TRIMLINE e = Element(p.End, next.Start, side != 0 ? 2 : 3, base, number);
-  e.Center = ToPoint(p.Vertex);
-  e.R = distance;
-  return e;
+  const double run = RemainingRun(p);
+  e = Element(p.Start, p.End, run < 0 ? 5 - p.G : p.G, base, number);
+  e.Center = ToPoint(p.Path.Center);
+  e.R = p.Path.R;
+  return std::fabs(run) * p.Path.R > kPointTolerance;
 }
 
 }  // namespace
@@ -340,15 +359,18 @@ bool OffsetChain(const TrimLines& source, int side, double distance, const char*
   chain.JoinAll();
   // Dropped pieces keep their numbers, so that the labels show where something was cut away.
   int number = 0;
-  for (int k = 0; k < chain.Size(); ++k) {
-    const Piece& p = chain.At(k);
-    if (!p.Alive) {
-      ++number;
-      continue;
+  for (const Piece* p : chain.InOrder()) {
+    TRIMLINE e;
+    if (p->Alive && PieceElement(*p, base, number, e)) {
+      out.Lines.Add(e);
     }
-    out.Lines.Add(PieceElement(p, base, number++));
-    if (p.Next >= 0 && p.After != JoinKind::Corner) {
-      out.Lines.Add(JoinElement(p, chain.At(p.Next), side, distance, base, number++));
+    ++number;
+    if (p->Alive && p->Next >= 0 && p->After == JoinKind::Bridge) {
+      const XY& to = chain.At(p->Next).Start;
+      if (!Near(p->End, to)) {
+        out.Lines.Add(Element(p->End, to, 1, base, number));
+      }
+      ++number;
     }
   }
   return true;

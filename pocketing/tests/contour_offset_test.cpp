@@ -191,15 +191,20 @@ TEST(OffsetTrimLines, LastToFirstCornerIsClosedForEveryKindOfElement) {
   }
 }
 
-TEST(OffsetTrimLines, SwallowedElementIsDroppedAndItsNeighboursMeet) {
+TEST(OffsetTrimLines, SwallowedElementRunsBackAndTheCleanUpCutsItOut) {
   // A chamfer of 1 at the lower right corner vanishes in an inward offset of 5.
   TrimLines source = PolygonLoop({{0, 0}, {49, 0}, {50, 1}, {50, 30}, {0, 30}});
-  TrimLines result;
+  TrimLines ring;
   double length = 0;
-  ASSERT_TRUE(OffsetTrimLines(source, result, "r", length, 1, 5));
-  EXPECT_EQ(Labels(result), (std::vector<std::string>{"r0", "r2", "r3", "r4"}));
-  ExpectSound(result, source, 5);
-  EXPECT_NEAR(length, 2 * (40 + 20), 1e-9);
+  ASSERT_TRUE(OffsetTrimLines(source, ring, "r", length, 1, 5));
+  EXPECT_EQ(ChainGap(ring, true), "");
+  EXPECT_GT(SelfCrossings(ring), 0);
+  MARRY<TrimLines> loops;
+  ASSERT_EQ(KeepDistantParts(ring, source, 5, loops), 1);
+  // The chamfer and the arcs about its corners are gone; the others keep their numbers.
+  EXPECT_EQ(Labels(loops.Data[0]), (std::vector<std::string>{"r0", "r4", "r5", "r6"}));
+  ExpectSound(loops.Data[0], source, 5);
+  EXPECT_NEAR(TrimLinesLength(loops.Data[0]), 2 * (40 + 20), 1e-9);
 }
 
 TEST(OffsetTrimLines, ShortClosingElementKeepsItsPlace) {

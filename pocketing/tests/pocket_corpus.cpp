@@ -1,6 +1,7 @@
 #include "pocket_corpus.h"
 
 #include <cmath>
+#include <random>
 
 #include "drawing_fixtures.h"
 
@@ -94,6 +95,36 @@ std::vector<IslandCorpusCase> IslandCorpus() {
        {Circle("round", 30, 40, 12), Polygon("square", {{65, 25}, {95, 25}, {95, 55}, {65, 55}})}},
       {"island_near_the_wall", outer, {Circle("island", 60, 16, 10)}},
   };
+}
+
+CorpusShape RandomShape(unsigned seed, int n) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> radius(30, 80);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::vector<std::pair<double, double>> corners;
+  for (int i = 0; i < n; ++i) {
+    const double a = 2 * 3.141592653589793 * (i + 0.6 * unit(random) - 0.3) / n;
+    const double r = radius(random);
+    corners.push_back({r * std::cos(a), r * std::sin(a)});
+  }
+  CorpusShape shape{"random" + std::to_string(seed), {}};
+  for (int i = 0; i < n; ++i) {
+    const auto& a = corners[i];
+    const auto& b = corners[(i + 1) % n];
+    if (unit(random) >= 0.3) {
+      shape.Elements.push_back(L(a.first, a.second, b.first, b.second));
+      continue;
+    }
+    // The centre on the perpendicular bisector, up to one side length off the middle.
+    const double dx = b.first - a.first;
+    const double dy = b.second - a.second;
+    const double length = std::hypot(dx, dy);
+    const double off = (2 * unit(random) - 1) * length;
+    shape.Elements.push_back(A(a.first, a.second, b.first, b.second,
+                               (a.first + b.first) / 2 - dy / length * off,
+                               (a.second + b.second) / 2 + dx / length * off, off > 0));
+  }
+  return shape;
 }
 
 IEdgeRoot AddContour(TCal& cal, const CorpusShape& shape, int start, bool forward) {

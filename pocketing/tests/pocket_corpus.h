@@ -45,6 +45,10 @@ inline void PrintTo(const IslandCorpusCase& c, std::ostream* os) {
 
 std::vector<IslandCorpusCase> IslandCorpus();
 
+// A star-shaped contour of n corners at random angles and radii between 30 and 80 about the
+// origin, some sides bulging in or out as arcs; the same seed gives the same shape.
+CorpusShape RandomShape(unsigned seed, int n);
+
 // Adds the shape's elements to the drawing and returns the contour picked through them, starting
 // at element start and running the shape's way (forward) or the other way round.
 IEdgeRoot AddContour(TCal& cal, const CorpusShape& shape, int start, bool forward);

@@ -152,4 +152,32 @@ TEST_P(IslandCorpusTest, EveryPassKeepsClearOfWallsAndIslands) {
 INSTANTIATE_TEST_SUITE_P(Corpus, IslandCorpusTest, ::testing::ValuesIn(IslandCorpus()),
                          [](const auto& info) { return info.param.Name; });
 
+// Seeded random star shapes with arcs bulging either way: six groups of eight.
+class RandomPocketTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomPocketTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
+  for (unsigned k = 0; k < 8; ++k) {
+    const unsigned seed = GetParam() * 100 + k;
+    const CorpusShape shape = RandomShape(seed, 5 + seed % 12);
+    const Walls walls{ShapeLoop(shape), {}};
+    if (SelfCrossings(walls.Outer) > 0) {
+      continue;
+    }
+    TCal cal;
+    const IEdgeRoot root = AddContour(cal, shape, seed % shape.Elements.size(), seed % 2 == 0);
+    for (PocketKind kind : {PocketKind::Loop, PocketKind::Zigzag}) {
+      TPocketPass pass;
+      pass.Cal = &cal;
+      PocketPlan plan;
+      PocketValues v = Values(1, 1, seed % kZigzagDirections);
+      v.MaximumCount = 200;
+      ASSERT_EQ(PlanContourPocket(pass, root, kind, v, plan), 1) << shape.Name;
+      CheckPocket(plan, v, walls, kind == PocketKind::Loop, true,
+                  shape.Name + " kind " + std::to_string(static_cast<int>(kind)));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPocketTest, ::testing::Range(1u, 7u));
+
 }  // namespace
