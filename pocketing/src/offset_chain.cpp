@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -25,8 +24,7 @@ enum class JoinKind { Corner, Round, Bridge };
 // One moved element while the chain is being joined.
 struct Piece {
   int G = 1;
-  Curve Source;  // the element it was moved from (for a round piece, its corner)
-  Curve Path;    // the moved element before joining: its raw ends are Path.Start and Path.End
+  Curve Path;  // the moved element before joining: its raw ends are Path.Start and Path.End
   XY SourceStart;
   XY SourceEnd;
   XY TangentIn;   // direction of travel of the source element at its start
@@ -83,7 +81,6 @@ bool MakePiece(const TRIMLINE& e, int side, double distance, const OffsetChainOp
   if (!source.Arc && !IsLine(e.G, options)) {
     return false;
   }
-  piece.Source = source;
   piece.SourceStart = source.Start;
   piece.SourceEnd = source.End;
   // Left of travel lies towards the centre on a counter-clockwise arc.
@@ -196,8 +193,6 @@ Piece RoundPiece(const Piece& a, const Piece& b, int side, double distance) {
   Piece round;
   round.G = arc.G;
   round.Path = CurveOf(arc);
-  round.Source.Start = a.SourceEnd;
-  round.Source.End = a.SourceEnd;
   round.SourceStart = a.SourceEnd;
   round.SourceEnd = a.SourceEnd;
   round.TangentIn = a.TangentOut;
@@ -208,18 +203,12 @@ Piece RoundPiece(const Piece& a, const Piece& b, int side, double distance) {
   return round;
 }
 
-// Angle run from u to v about the centre in the arc's sense, in (-pi, pi].
-double SignedRun(const Curve& arc, const XY& u, const XY& v) {
-  const double a = std::atan2(u.y - arc.Center.y, u.x - arc.Center.x);
-  const double b = std::atan2(v.y - arc.Center.y, v.x - arc.Center.x);
-  double run = std::remainder(arc.Sense * (b - a), 2 * std::numbers::pi);
-  return run == -std::numbers::pi ? std::numbers::pi : run;
-}
-
-// Angle an arc piece still runs between its joined ends: below 0 when the joins overlap.
+// Angle an arc piece runs between its joined ends: below 0 when they have passed each other.
 double RemainingRun(const Piece& p) {
-  return p.SourceSweep - SignedRun(p.Path, p.Path.Start, p.Start) -
-         SignedRun(p.Path, p.End, p.Path.End);
+  if (Near(p.Start, p.Path.Start) && Near(p.End, p.Path.End)) {
+    return p.SourceSweep;
+  }
+  return (PositionOf(p.Path, p.End) - PositionOf(p.Path, p.Start)) * p.Path.Sweep;
 }
 
 // The chain of pieces being joined, linked in order.
@@ -278,8 +267,8 @@ class Chain {
     }
   }
 
-  // Joins piece i to piece j from their moved ends; an arc about the corner becomes a piece of
-  // its own, so that it stays when a neighbour is cut away.
+  // Joins piece i to piece j; an arc about the corner becomes a piece of its own, which the
+  // clean-up of the offset may cut like any other.
   void Connect(int i, int j) {
     const Join join = JoinPieces(pieces_[i], pieces_[j], side_, distance_);
     if (join.Kind != JoinKind::Round) {
@@ -357,7 +346,8 @@ bool OffsetChain(const TrimLines& source, int side, double distance, const char*
   const bool closed = options.Closed && pieces.size() > 1;
   Chain chain(std::move(pieces), closed, side, distance);
   chain.JoinAll();
-  // Dropped pieces keep their numbers, so that the labels show where something was cut away.
+  // Merged pieces and pieces left without length keep their numbers, so that the labels show
+  // where something was taken out.
   int number = 0;
   for (const Piece* p : chain.InOrder()) {
     TRIMLINE e;

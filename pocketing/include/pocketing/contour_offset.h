@@ -10,7 +10,7 @@
 // mark is cleared, its other flag kept. On success length receives the result's length (a
 // result of one element counts as its whole circle). Returns false, with result empty and length
 // untouched, when the distance is negative or not a number, the source is empty or no element
-// could be moved; true otherwise, also when the joins cut every element away (length 0).
+// could be moved; true otherwise. Where the offset overlaps itself the result crosses itself.
 bool OffsetTrimLines(const TrimLines& source, TrimLines& result, const char* name, double& length,
                      int side, double distance);
 
