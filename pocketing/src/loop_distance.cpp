@@ -38,17 +38,19 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
   rows_ = Clamp((box_.Top - box_.Bottom) / cell_, kMostCellsAcross + 1) + 1;
   cells_.resize(static_cast<size_t>(columns_) * rows_);
   for (int i = 0; i < static_cast<int>(bounds.size()); ++i) {
-    const Box& b = bounds[i];
-    const int c0 = Clamp((b.Left - box_.Left) / cell_, columns_);
-    const int c1 = Clamp((b.Right - box_.Left) / cell_, columns_);
-    const int r0 = Clamp((b.Bottom - box_.Bottom) / cell_, rows_);
-    const int r1 = Clamp((b.Top - box_.Bottom) / cell_, rows_);
-    for (int r = r0; r <= r1; ++r) {
-      for (int c = c0; c <= c1; ++c) {
+    const CellRange range = CellsOf(bounds[i]);
+    for (int r = range.R0; r <= range.R1; ++r) {
+      for (int c = range.C0; c <= range.C1; ++c) {
         cells_[static_cast<size_t>(r) * columns_ + c].push_back(i);
       }
     }
   }
+}
+
+LoopDistance::CellRange LoopDistance::CellsOf(const Box& b) const {
+  return {
+      Clamp((b.Left - box_.Left) / cell_, columns_), Clamp((b.Right - box_.Left) / cell_, columns_),
+      Clamp((b.Bottom - box_.Bottom) / cell_, rows_), Clamp((b.Top - box_.Bottom) / cell_, rows_)};
 }
 
 bool LoopDistance::Within(const XY& p, double limit) const {
@@ -59,12 +61,9 @@ bool LoopDistance::Within(const XY& p, double limit) const {
   if (!query.Meets(box_, 0)) {
     return false;
   }
-  const int c0 = Clamp((query.Left - box_.Left) / cell_, columns_);
-  const int c1 = Clamp((query.Right - box_.Left) / cell_, columns_);
-  const int r0 = Clamp((query.Bottom - box_.Bottom) / cell_, rows_);
-  const int r1 = Clamp((query.Top - box_.Bottom) / cell_, rows_);
-  for (int r = r0; r <= r1; ++r) {
-    for (int c = c0; c <= c1; ++c) {
+  const CellRange range = CellsOf(query);
+  for (int r = range.R0; r <= range.R1; ++r) {
+    for (int c = range.C0; c <= range.C1; ++c) {
       for (int i : cells_[static_cast<size_t>(r) * columns_ + c]) {
         if (DistanceTo(curves_[i], p) < limit) {
           return true;

@@ -18,6 +18,12 @@ class LoopDistance {
   bool Within(const XY& p, double limit) const;
 
  private:
+  // The columns and rows of the cells a box covers.
+  struct CellRange {
+    int C0, C1, R0, R1;
+  };
+  CellRange CellsOf(const Box& b) const;
+
   std::vector<Curve> curves_;
   Box box_;
   double cell_ = 1;

@@ -97,6 +97,19 @@ std::vector<IslandCorpusCase> IslandCorpus() {
   };
 }
 
+PocketValues CutterValues(int turn, int side, int direction) {
+  PocketValues v;
+  v.Diameter = 10;
+  v.Allowance = 0.2;
+  v.Step = 4;
+  v.Turn = turn;
+  v.Side = side;
+  v.MaximumCount = 60;
+  v.GainR = 0.5;
+  v.PathDirection = direction;
+  return v;
+}
+
 CorpusShape RandomShape(unsigned seed, int n) {
   std::mt19937 random(seed);
   std::uniform_real_distribution<double> radius(30, 80);

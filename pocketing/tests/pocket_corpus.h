@@ -10,6 +10,7 @@
 #include "contours/edge_records.h"
 #include "document/document.h"
 #include "path/trimline.h"
+#include "pocketing/pocket_drivers.h"
 
 // One element of a corpus contour: a line, or an arc about a centre (counter-clockwise when Ccw).
 struct CorpusElement {
@@ -44,6 +45,10 @@ inline void PrintTo(const IslandCorpusCase& c, std::ostream* os) {
 }
 
 std::vector<IslandCorpusCase> IslandCorpus();
+
+// The pocket values of the property checks: a cutter of 10, allowance 0.2, step 4, at most 60
+// rings or lines, GainR 0.5.
+PocketValues CutterValues(int turn = 1, int side = 1, int direction = 0);
 
 // A star-shaped contour of n corners at random angles and radii between 30 and 80 about the
 // origin, some sides bulging in or out as arcs; the same seed gives the same shape.

@@ -86,11 +86,7 @@ TEST_F(PocketDriverTest, ContoursAreMadeToRunTheChosenWay) {
     for (int turn : {1, 0}) {
       const IEdgeRoot root = AddContour(cal_, kRectangle, 1, forward);
       PocketPlan plan;
-      PocketValues values;
-      values.Diameter = 10;
-      values.Allowance = 0.2;
-      values.Turn = turn;
-      values.Side = turn;
+      const PocketValues values = CutterValues(turn, turn);
       ASSERT_EQ(PlanContourPocket(pass_, root, PocketKind::Contour, values, plan), 1);
       ASSERT_EQ(plan.Passes.Count, 2);
       for (int i = 0; i < 2; ++i) {
@@ -184,12 +180,7 @@ TEST_F(PocketDriverTest, IslandPocketOffsetsIntoThePocketOnly) {
   EXPECT_TRUE(Untouched(plot_));
   for (int turn : {1, 0}) {
     PocketPlan plan;
-    PocketValues values;
-    values.Diameter = 10;
-    values.Allowance = 0.2;
-    values.Step = 4;
-    values.Turn = turn;
-    values.Side = turn;
+    const PocketValues values = CutterValues(turn, turn);
     ASSERT_EQ(PlanIslandPocket(pass_, roots, values, plan), 1);
     // Fine: the outer loop and the island's; last: the same; then the roughing.
     ASSERT_GT(plan.Passes.Count, 4);
@@ -207,10 +198,7 @@ TEST_F(PocketDriverTest, IslandNearTheWallMergesTheFinishingPasses) {
   roots.Roots.Add(AddContour(cal_, kRectangle, 0, true));
   roots.Roots.Add(AddContour(cal_, Square("island", 40, 6, 20), 0, false));
   PocketPlan plan;
-  PocketValues values;
-  values.Diameter = 10;
-  values.Allowance = 0.2;
-  values.Step = 4;
+  const PocketValues values = CutterValues();
   ASSERT_EQ(PlanIslandPocket(pass_, roots, values, plan), 1);
   // The island's finishing pass would cross the outer one: the two become one loop around the
   // pocket that goes round the island.

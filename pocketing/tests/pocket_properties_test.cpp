@@ -17,19 +17,6 @@ namespace {
 
 constexpr double kMicron = 0.001;
 
-PocketValues Values(int turn, int side, int direction = 0) {
-  PocketValues v;
-  v.Diameter = 10;
-  v.Allowance = 0.2;
-  v.Step = 4;
-  v.Turn = turn;
-  v.Side = side;
-  v.MaximumCount = 60;
-  v.GainR = 0.5;
-  v.PathDirection = direction;
-  return v;
-}
-
 bool StartsWith(const TRIMLINE& e, const char* prefix) {
   return LabelOf(e).rfind(prefix, 0) == 0;
 }
@@ -105,7 +92,7 @@ TEST_P(PocketCorpusTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
           PocketPlan plan;
           // The scan directions take turns over the starts.
           const int direction = (2 * start + (forward ? 0 : 1) + 3 * turn) % kZigzagDirections;
-          const PocketValues v = Values(turn, turn, direction);
+          const PocketValues v = CutterValues(turn, turn, direction);
           ASSERT_EQ(PlanContourPocket(pass, root, kind, v, plan), 1) << context;
           CheckPocket(plan, v, walls, kind != PocketKind::Zigzag, kind != PocketKind::Contour,
                       context + " kind " + std::to_string(static_cast<int>(kind)));
@@ -138,7 +125,7 @@ TEST_P(IslandCorpusTest, EveryPassKeepsClearOfWallsAndIslands) {
         TPocketPass pass;
         pass.Cal = &cal;
         PocketPlan plan;
-        const PocketValues v = Values(turn, turn);
+        const PocketValues v = CutterValues(turn, turn);
         const std::string context = c.Name + " start " + std::to_string(start) +
                                     (forward ? " forward" : " backward") + " turn " +
                                     std::to_string(turn);
@@ -169,7 +156,7 @@ TEST_P(RandomPocketTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
       TPocketPass pass;
       pass.Cal = &cal;
       PocketPlan plan;
-      PocketValues v = Values(1, 1, seed % kZigzagDirections);
+      PocketValues v = CutterValues(1, 1, seed % kZigzagDirections);
       v.MaximumCount = 200;
       ASSERT_EQ(PlanContourPocket(pass, root, kind, v, plan), 1) << shape.Name;
       CheckPocket(plan, v, walls, kind == PocketKind::Loop, true,
