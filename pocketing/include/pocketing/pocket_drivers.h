@@ -42,12 +42,13 @@ struct PocketPlan {
 int PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
                       const PocketValues& values, PocketPlan& plan);
 
-// Fills plan with the passes of the pocket inside the one loop of loops that runs
-// counter-clockwise and outside the others (islands, which must run clockwise and lie inside it);
-// with one loop only, as PlanContourPocket with roughing. All contours are made to run the way
-// values.Turn says (islands the other way) and the offsets must go into the pocket (values.Side
-// equal to values.Turn). Returns 1, or -1 as PlanContourPocket does and also when the loops are
-// not one outer contour with islands inside it.
+// Fills plan with the passes of the pocket inside the loop of loops that holds all the others and
+// outside those (islands, which must lie inside it without meeting it); with one loop only, as
+// PlanContourPocket with roughing. The outer contour is made to run the way values.Turn says and
+// the islands the other way, and the offsets must go into the pocket (values.Side equal to
+// values.Turn). Each offset level is the outer offset less the islands' offsets (crossings
+// recorded in pass.Crossings). Returns 1, or -1 as PlanContourPocket does and also when the loops
+// are not one outer contour with islands inside it.
 int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketValues& values,
                      PocketPlan& plan);
 
