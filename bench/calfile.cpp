@@ -13,79 +13,12 @@
 
 #include "document/cal_tokens.h"
 #include "document/calfile.h"
+#include "drawings/big_drawings.h"
 #include "import/load_drawing.h"
-#include "platform/fixed_field.h"
-#include "platform/number_text.h"
 
 namespace {
 
 constexpr int kEntities = 100000;
-
-// A drawing of n entities in a repeating mix of ten: three points, two circles (one an arc), two
-// lines, an SLine, a text and a length dimension between two of the points.
-void BuildDrawing(TCal& doc, int n) {
-  for (int i = 0; i < n; ++i) {
-    std::string name = FormatText("e%d", i);
-    switch (i % 10) {
-      case 0:
-      case 1:
-      case 2: {
-        MPoint point;
-        CopyField(point.Name, name);
-        point.x = i * 0.125;
-        point.y = -i * 0.5;
-        doc.Points.Add(point);
-        break;
-      }
-      case 3:
-      case 4: {
-        MCircle circle;
-        CopyField(circle.Name, name);
-        CircleFromXY(&circle, i, 3.25, 5, 1);
-        if (i % 10 == 4) {
-          SetCircleEnds(&circle, LPoint(i + 5, 3.25), LPoint(i, 8.25));
-          SetCircleArc(&circle, 1);
-        }
-        doc.Circles.Add(circle);
-        break;
-      }
-      case 5:
-      case 6: {
-        MLine line;
-        CopyField(line.Name, name);
-        LineFromPoints(&line, LPoint(0, 0), LPoint(i, 1.5), 1);
-        line.Segment = 1;
-        doc.Lines.Add(line);
-        break;
-      }
-      case 7: {
-        MSLine sline;
-        CopyField(sline.Name, name);
-        sline.Pe = LPoint(i, i);
-        doc.SLines.Add(sline);
-        break;
-      }
-      case 8: {
-        MText text;
-        CopyField(text.Name, name);
-        CopyField(text.Text, "a text of some words");
-        text.x = i;
-        doc.Texts.Add(text);
-        break;
-      }
-      default: {
-        MMeasure measure;
-        CopyField(measure.Name, name);
-        CopyField(measure.RefName1, FormatText("e%d", i - 9));
-        CopyField(measure.RefName2, FormatText("e%d", i - 8));
-        measure.TextOffset = LPoint(1, 5);
-        doc.Measures.Add(measure);
-        break;
-      }
-    }
-  }
-  doc.Layers.Add(TLayer());
-}
 
 // The drawing saved once into a temporary folder.
 class SavedDrawing {
@@ -98,7 +31,7 @@ class SavedDrawing {
     }
     folder_ = pattern;
     path_ = folder_ + "/drawing.cal";
-    BuildDrawing(doc_, kEntities);
+    BuildMixedDrawing(doc_, kEntities);
     SaveCalFile(&doc_, path_.c_str());
     bytes_ = static_cast<int64_t>(std::filesystem::file_size(path_));
   }

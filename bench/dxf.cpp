@@ -12,6 +12,7 @@
 
 #include "document/document.h"
 #include "document/group_size.h"
+#include "drawings/big_drawings.h"
 #include "import/dxf_file.h"
 #include "import/load_drawing.h"
 #include "platform/number_text.h"
@@ -37,16 +38,8 @@ std::string WriteEntities(const std::string& name, int n, Entity entity) {
   return fclose(file) == 0 ? path : "";
 }
 
-// LINE entities as a release 2000 writer puts them: handle, owner, subclasses, layer, 3D ends.
 std::string WriteDrawing() {
-  return WriteEntities("bench_dxf_lines.dxf", kLines, [](int i) {
-    double x = (i % 1000) * 123.456789;
-    double y = (i / 1000) * 234.567891;
-    return FormatText(
-        "  0\nLINE\n  5\n%X\n330\n1F\n100\nAcDbEntity\n  8\nOUTLINE\n100\nAcDbLine\n"
-        " 10\n%.7f\n 20\n%.7f\n 30\n0.0\n 11\n%.7f\n 21\n%.7f\n 31\n0.0\n",
-        0x100 + i, x, y, x + 10.5, y + 7.25);
-  });
+  return WriteEntities("bench_dxf_lines.dxf", kLines, DxfLineEntity);
 }
 
 const std::string& DrawingPath() {
