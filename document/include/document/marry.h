@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "document/record_copy.h"
 
@@ -14,14 +15,26 @@ void ElementCopy(T& dst, const T& src) {
   dst = src;
 }
 
+// Makes a new item in the raw slot as the element copy of src makes it from a new item.
+template <typename T>
+void MakeCopy(T* slot, const T& src) {
+  if constexpr (std::is_scalar_v<T>) {
+    ::new (static_cast<void*>(slot)) T(src);
+  } else {
+    ElementCopy(*::new (static_cast<void*>(slot)) T(), src);
+  }
+}
+
 // A value no other array has held: taken at construction and whenever items are removed or
 // replaced, so that an index remembered together with it can be checked before it is used.
 uint64_t NextArrayStamp();
 
 // Count, Capacity, Step and the cursor Now behave as the callers see them: Add grows Capacity by
 // Step, Assign leaves Count + 1 slots. The storage underneath grows geometrically, so n appends
-// cost O(n) copies; items are copied only through ElementCopy, when the storage moves. An array
-// assigned from an empty one takes its storage only when an item is added.
+// cost O(n) copies; items are copied only through ElementCopy, when the storage moves. Only the
+// Capacity slots hold items: storage past them stays raw until Capacity reaches it, and a slot
+// that receives a copy is made from that copy, not emptied first. An array assigned from an
+// empty one takes its storage only when an item is added.
 // Shrink an array only through Delete or Clear.
 template <typename T>
 struct MARRY {
@@ -59,7 +72,8 @@ struct MARRY {
 
  private:
   void Release();
-  // Moves the items into new storage of at least the given number of slots.
+  // Moves the items into new storage of at least the given number of slots; the slots from Count
+  // to Capacity are made new there.
   void Relocate(int slots);
   // Storage for one more item: Grow when Capacity is used up, else the slots Capacity promises.
   void MakeRoom();
@@ -104,6 +118,7 @@ void MARRY<T>::GrowBy(int n) {
     int doubled = slots_ > INT_MAX / 2 ? INT_MAX : slots_ * 2;
     Relocate(Capacity + n > doubled ? Capacity + n : doubled);
   }
+  std::uninitialized_value_construct_n(Data + Capacity, n);
   Capacity += n;
 }
 
@@ -119,19 +134,23 @@ void MARRY<T>::Assign(const MARRY& source) {
   } else if (Data != nullptr && slots <= slots_ && slots_ <= 2 * slots) {
     // Storage of about the right size is reused: its items become new ones again.
     std::destroy_n(Data, Capacity);
-    std::uninitialized_value_construct_n(Data, Capacity);
   } else {
     Release();
-    Count = 0;
-    Relocate(slots);
+    Data = std::allocator<T>().allocate(slots);
+    slots_ = slots;
   }
   stamp_ = NextArrayStamp();
   Now = 0;
-  Capacity = slots;
+  Count = 0;
+  Capacity = 0;
   for (int i = 0; i < source.Count; ++i) {
-    ElementCopy(Data[i], source.Data[i]);
+    MakeCopy(Data + i, source.Data[i]);
+  }
+  if (Data != nullptr) {
+    ::new (static_cast<void*>(Data + source.Count)) T();
   }
   Count = source.Count;
+  Capacity = slots;
 }
 
 template <typename T>
@@ -174,7 +193,7 @@ void MARRY<T>::Release() {
   if (Data == nullptr) {
     return;
   }
-  std::destroy_n(Data, slots_);
+  std::destroy_n(Data, Capacity);
   std::allocator<T>().deallocate(Data, slots_);
   Data = nullptr;
   slots_ = 0;
@@ -182,12 +201,11 @@ void MARRY<T>::Release() {
 
 template <typename T>
 void MARRY<T>::Relocate(int slots) {
-  std::allocator<T> allocator;
-  T* block = allocator.allocate(slots);
-  std::uninitialized_value_construct_n(block, slots);
+  T* block = std::allocator<T>().allocate(slots);
   for (int i = 0; i < Count; ++i) {
-    ElementCopy(block[i], Data[i]);
+    MakeCopy(block + i, Data[i]);
   }
+  std::uninitialized_value_construct_n(block + Count, Capacity - Count);
   Release();
   Data = block;
   slots_ = slots;
