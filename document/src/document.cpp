@@ -39,12 +39,25 @@ void TCal::Assign(const TCal& source) {
   // MGroup::Assign replaces every entity array (reusing storage of about the right size), so of
   // the emptying only the layers are left to do.
   Layers.Clear();
-  Modified = source.Modified;
   MGroup::Assign(source);
-  CopyField(FileName, FieldText(source.FileName));
   for (int i = 0; i < source.Layers.Count; ++i) {
     Layers.Add(source.Layers.Data[i]);
   }
+  AssignDocumentValues(source);
+}
+
+void TCal::TakeOver(TCal& source) {
+  if (&source == this) {
+    return;
+  }
+  MGroup::TakeOver(source);
+  Layers.Swap(source.Layers);
+  AssignDocumentValues(source);
+}
+
+void TCal::AssignDocumentValues(const TCal& source) {
+  Modified = source.Modified;
+  CopyField(FileName, FieldText(source.FileName));
   CircleCounter = source.CircleCounter;
   LineCounter = source.LineCounter;
   PointCounter = source.PointCounter;

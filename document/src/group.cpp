@@ -45,10 +45,7 @@ void MGroup::Clear() {
   Rotation = 0;
 }
 
-void MGroup::Assign(const MGroup& source) {
-  if (&source == this) {
-    return;
-  }
+void MGroup::AssignValues(const MGroup& source) {
   AssignAttributes(*this, source);
   AssignHead(*this, source);
   Offset = source.Offset;
@@ -56,6 +53,14 @@ void MGroup::Assign(const MGroup& source) {
   Extra = source.Extra;
   Rotation = source.Rotation;
   NameCounter = source.NameCounter;
+  AssignPoint(BasePoint, source.BasePoint);
+}
+
+void MGroup::Assign(const MGroup& source) {
+  if (&source == this) {
+    return;
+  }
+  AssignValues(source);
   Points.Assign(source.Points);
   Circles.Assign(source.Circles);
   Lines.Assign(source.Lines);
@@ -69,7 +74,28 @@ void MGroup::Assign(const MGroup& source) {
   RefreshCopiedReferences(*this, source);
   Groups.Assign(source.Groups);
   ViewPorts.Assign(source.ViewPorts);
-  AssignPoint(BasePoint, source.BasePoint);
+}
+
+void MGroup::TakeOver(MGroup& source) {
+  if (&source == this) {
+    return;
+  }
+  AssignValues(source);
+  // The dimension records keep their references: they name their arrays by stamp, and the
+  // stamps move with the items.
+  Points.Swap(source.Points);
+  Circles.Swap(source.Circles);
+  Lines.Swap(source.Lines);
+  SLines.Swap(source.SLines);
+  Texts.Swap(source.Texts);
+  Groups.Swap(source.Groups);
+  Splines.Swap(source.Splines);
+  Beziers.Swap(source.Beziers);
+  Drews.Swap(source.Drews);
+  Measures.Swap(source.Measures);
+  Angles.Swap(source.Angles);
+  ViewPorts.Swap(source.ViewPorts);
+  index_.swap(source.index_);
 }
 
 void MGroup::RenameEntity(ObjList& entity, std::string_view name) {

@@ -308,8 +308,8 @@ TEST(DocumentTest, ClearLeavesOnlyTheLayouts) {
   EXPECT_STREQ(next.Name, "point0");
 }
 
-TEST(DocumentTest, AssignCopiesTheDocumentButKeepsSerialAndLayouts) {
-  TCal source;
+// Three points, a measure between two of them, a layer, a layout and non-default values.
+void FillSource(TCal& source) {
   for (int i = 0; i < 3; ++i) {
     MPoint point = MakePoint("", i, 1);
     source.RegisterPoint(point);
@@ -325,12 +325,10 @@ TEST(DocumentTest, AssignCopiesTheDocumentButKeepsSerialAndLayouts) {
   source.OpenFlag = 0;
   source.DxfOption2 = 1;
   source.Modified = 0;
+}
 
-  TCal target;
-  target.Layouts.Add(TLayout());
-  target.Layouts.Add(TLayout());
-  target.Modified = 1;
-  target.Assign(source);
+// A target of two layouts that received FillSource's document: its own Serial and layouts.
+void ExpectFilledTarget(TCal& target, const TCal& source) {
   EXPECT_NE(target.Serial, source.Serial);
   EXPECT_EQ(target.Layouts.Count, 2);
   EXPECT_EQ(target.Modified, 0);
@@ -344,17 +342,50 @@ TEST(DocumentTest, AssignCopiesTheDocumentButKeepsSerialAndLayouts) {
   EXPECT_EQ(target.ViewScale, 2.5);
   EXPECT_EQ(target.OpenFlag, 0);
   EXPECT_EQ(target.DxfOption2, 1);
-  const MMeasure& copied = target.Measures.Data[0];
-  EXPECT_EQ(FollowPoint(target, copied.Ref2), &target.Points.Data[2]);
+  const MMeasure& measure = target.Measures.Data[0];
+  EXPECT_EQ(FollowPoint(target, measure.Ref2), &target.Points.Data[2]);
+  MPoint next;
+  target.RegisterPoint(next);
+  EXPECT_STREQ(next.Name, "point3");
+}
+
+void AddTwoLayouts(TCal& target) {
+  target.Layouts.Add(TLayout());
+  target.Layouts.Add(TLayout());
+  target.Modified = 1;
+}
+
+TEST(DocumentTest, AssignCopiesTheDocumentButKeepsSerialAndLayouts) {
+  TCal source;
+  FillSource(source);
+  TCal target;
+  AddTwoLayouts(target);
+  target.Assign(source);
+  ExpectFilledTarget(target, source);
+  EXPECT_EQ(source.Points.Count, 3);
 
   memset(source.FileName, 'f', sizeof source.FileName);  // no terminating zero
   TCal cut(source);
   EXPECT_EQ(strlen(cut.FileName), sizeof cut.FileName - 1);
+}
 
-  MPoint next;
-  target.RegisterPoint(next);
-  EXPECT_STREQ(next.Name, "point3");
-  EXPECT_EQ(source.Points.Count, 3);
+TEST(DocumentTest, TakeOverMovesTheEntitiesAndLayersWithoutCopying) {
+  TCal source;
+  FillSource(source);
+  const MPoint* items = source.Points.Data;
+  TCal target;
+  AddTwoLayouts(target);
+  MPoint old = MakePoint("old", 9, 9);
+  target.RegisterPoint(old);
+  target.Layers.Add(TLayer());
+  target.Layers.Add(TLayer());
+  target.TakeOver(source);
+  EXPECT_EQ(target.Points.Data, items);
+  EXPECT_EQ(source.Points.Count, 1);
+  EXPECT_STREQ(source.Points.Data[0].Name, "old");
+  EXPECT_EQ(source.Layers.Count, 2);
+  EXPECT_EQ(source.Layouts.Count, 1);
+  ExpectFilledTarget(target, source);
 }
 
 TEST(DocumentTest, NumberEntitiesGivesTheLowestFreeNumbers) {

@@ -129,8 +129,8 @@ int LoadDrawing(TCal* doc, const char* path, bool replace, DrawingLoadNotes* not
   work.ViewPixelHeight = doc->ViewPixelHeight;
   int result = ReadInto(work, path, replace, told);
   if (result != 0) {
-    doc->Assign(work);
-    doc->Layouts.Assign(work.Layouts);
+    doc->TakeOver(work);
+    doc->Layouts.Swap(work.Layouts);
     if (notes != nullptr) {
       *notes = told;
     }

@@ -32,6 +32,9 @@ struct TCal : MGroup {
   void Clear();
   // Makes this document a copy of source (undo snapshots); Serial and Layouts stay its own.
   void Assign(const TCal& source);
+  // Leaves this document as Assign would, but takes source's entities and layers instead of
+  // copying them (a document read in whole); source gets this document's in exchange.
+  void TakeOver(TCal& source);
 
   // Type code of the document-level entity named name, 0 when the name is free. Leaves the cursor
   // of the array holding it on the entity.
@@ -60,6 +63,10 @@ struct TCal : MGroup {
   // Removes the point at index; sets Modified and re-links the dimension records. Returns the
   // new number of points.
   int DeletePoint(int index);
+
+ private:
+  // The values Assign copies beside the group's: file name, counters, view and options.
+  void AssignDocumentValues(const TCal& source);
 };
 
 // Numbers the entities of the group's own arrays whose No is -1 with the lowest number from

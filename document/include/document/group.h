@@ -48,6 +48,9 @@ struct MGroup : ObjList, MObj {
   void Clear();
   // Makes this group a deep copy of source, its dimension records re-linked to its own entities.
   void Assign(const MGroup& source);
+  // Leaves this group as Assign would, but takes source's twelve arrays (with their lookup caches)
+  // instead of copying them; source gets this group's arrays in exchange.
+  void TakeOver(MGroup& source);
 
   // Add family: stores a copy under a name unique in the group ("Point%d", ... when the
   // element's name is empty or taken). Points, circles, lines, SLines, texts, splines, Béziers
@@ -83,6 +86,8 @@ struct MGroup : ObjList, MObj {
  protected:
   // Releases the twelve arrays.
   void ClearArrays();
+  // The values Assign copies beside the arrays.
+  void AssignValues(const MGroup& source);
 
  private:
   std::unique_ptr<GroupIndex> index_;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "document/record_copy.h"
 
@@ -66,6 +67,8 @@ struct MARRY {
   int Delete(int index);
   // Releases the storage; Count, Capacity and Now 0; Step kept.
   void Clear();
+  // Exchanges items, Count, Capacity, Now and stamp with other, without copying; Step stays.
+  void Swap(MARRY& other);
 
   // Changes whenever items are removed or replaced (Delete, Clear, Assign).
   uint64_t Stamp() const { return stamp_; }
@@ -186,6 +189,16 @@ void MARRY<T>::Clear() {
   Now = 0;
   Count = 0;
   Capacity = 0;
+}
+
+template <typename T>
+void MARRY<T>::Swap(MARRY& other) {
+  std::swap(Count, other.Count);
+  std::swap(Capacity, other.Capacity);
+  std::swap(Now, other.Now);
+  std::swap(Data, other.Data);
+  std::swap(slots_, other.slots_);
+  std::swap(stamp_, other.stamp_);
 }
 
 template <typename T>
