@@ -16,6 +16,11 @@ void ElementCopy(T& dst, const T& src) {
   dst = src;
 }
 
+// Raw storage for items; large blocks are backed by huge pages where the system offers them, so
+// that filling them takes few page faults.
+void* AllocateSlots(size_t bytes);
+void FreeSlots(void* block);
+
 // Makes a new item in the raw slot as the element copy of src makes it from a new item.
 template <typename T>
 void MakeCopy(T* slot, const T& src) {
@@ -139,7 +144,7 @@ void MARRY<T>::Assign(const MARRY& source) {
     std::destroy_n(Data, Capacity);
   } else {
     Release();
-    Data = std::allocator<T>().allocate(slots);
+    Data = static_cast<T*>(AllocateSlots(sizeof(T) * slots));
     slots_ = slots;
   }
   stamp_ = NextArrayStamp();
@@ -207,14 +212,14 @@ void MARRY<T>::Release() {
     return;
   }
   std::destroy_n(Data, Capacity);
-  std::allocator<T>().deallocate(Data, slots_);
+  FreeSlots(Data);
   Data = nullptr;
   slots_ = 0;
 }
 
 template <typename T>
 void MARRY<T>::Relocate(int slots) {
-  T* block = std::allocator<T>().allocate(slots);
+  T* block = static_cast<T*>(AllocateSlots(sizeof(T) * slots));
   for (int i = 0; i < Count; ++i) {
     MakeCopy(block + i, Data[i]);
   }
