@@ -1,9 +1,11 @@
-// Timings of the drawing document: registration, numbering and the undo snapshot copy.
+// Timings of the drawing document: registration, numbering, the undo snapshot copy and the push
+// of the undo history.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "app/cal_history.h"
 #include "document/document.h"
 #include "platform/fixed_field.h"
 
@@ -131,5 +133,21 @@ void BM_AssignDocumentIntoEmpty(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AssignDocumentIntoEmpty)->Unit(benchmark::kMillisecond);
+
+// A push once all ten slots are used: the snapshots move down one slot and the new one takes
+// the last (the crash backup is not written here).
+void BM_PushIntoFullHistory(benchmark::State& state) {
+  TCal drawing;
+  RegisterMix(drawing, kEntities);
+  auto history = std::make_unique<TCalHistory>();
+  for (int i = 0; i < TCalHistory::kUsedSlots; ++i) {
+    history->Push(drawing);
+  }
+  for (auto _ : state) {
+    history->Push(drawing);
+    benchmark::DoNotOptimize(history->CalHistory[history->HistoryNo].Points.Data);
+  }
+}
+BENCHMARK(BM_PushIntoFullHistory)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,8 +11,10 @@ void TCalHistory::Push(const TCal& cal, const std::optional<DrawingTransform>& t
   if (HistoryNo < kUsedSlots - 1) {
     ++HistoryNo;
   } else {
+    // The snapshots move down without being copied; the oldest one's storage ends in the last
+    // slot, where the new snapshot reuses it.
     for (int i = 0; i < kUsedSlots - 1; ++i) {
-      CalHistory[i].Assign(CalHistory[i + 1]);
+      CalHistory[i].TakeOver(CalHistory[i + 1]);
       Transforms[i] = Transforms[i + 1];
     }
   }
