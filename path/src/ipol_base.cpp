@@ -14,6 +14,34 @@ int TruncToInt(double value) {
   return static_cast<int>(std::trunc(std::clamp(value, -kLimit, kLimit)));
 }
 
+namespace {
+
+// The parameter steps of the last accepted points, from which the next step is foreseen: on a
+// smooth curve the step changes slowly, so the first trial of the next point mostly lies within
+// the tolerance already.
+class StepHistory {
+ public:
+  // Records the step just accepted and returns the step to try first for the next point.
+  double Next(double accepted) {
+    last_[2] = last_[1];
+    last_[1] = last_[0];
+    last_[0] = accepted;
+    known_ = std::min(known_ + 1, 3);
+    if (known_ < 3) {
+      return accepted;
+    }
+    // The quadratic through the last three steps, trusted only near the last one.
+    const double foreseen = 3 * last_[0] - 3 * last_[1] + last_[2];
+    return foreseen > accepted / 2 && foreseen < 2 * accepted ? foreseen : accepted;
+  }
+
+ private:
+  double last_[3] = {};
+  int known_ = 0;
+};
+
+}  // namespace
+
 IPOL::IPOL(int kind) : Kind(kind) {}
 
 void IPOL::GetPoint(LPoint&, double) {}
@@ -59,23 +87,43 @@ int IPOL::StepAtPitch(LPoint& previous, LPoint& current, double& t, double& dt) 
     dt /= Divisor;
     return 1;
   }
-  if (e > 0) {
-    dt -= dt / Divisor;
+  if (e != 0 && NextStep(dt, d)) {
     return -1;
-  }
-  if (e < 0) {
-    dt += dt / Divisor;
-    Divisor *= 10;
-    if (Divisor < 1e15) {
-      dt -= dt / Divisor;
-      return -1;
-    }
   }
   current = p;
   t = a;
   Output.Add(p);
   previous = p;
+  ShortStep = 0;
+  LongStep = 0;
+  // The step that would have met the pitch exactly: the next point's steps are foreseen from it.
+  dt *= Pitch / d;
   return 0;
+}
+
+bool IPOL::NextStep(double& dt, double d) {
+  // The chord grows about in proportion to the step: scale the step by the error, at most
+  // doubling it (a chord can grow faster, as from a point where the curve stands still), kept
+  // inside the steps known to fall short and to overshoot.
+  if (d < Pitch) {
+    ShortStep = std::max(ShortStep, dt);
+  } else {
+    LongStep = LongStep == 0 ? dt : std::min(LongStep, dt);
+  }
+  double next = dt * std::min(Pitch / d, 2.0);
+  if (LongStep != 0 && !(next > ShortStep && next < LongStep)) {
+    next = ShortStep + (LongStep - ShortStep) / 2;
+  }
+  if (next == dt || next <= ShortStep || (LongStep != 0 && next >= LongStep)) {
+    // The steps cannot be told apart any more: a short chord is taken as it is; after a long
+    // one the longest short step is tried again, or a shorter step when none fell short yet.
+    if (d < Pitch) {
+      return false;
+    }
+    next = ShortStep != 0 ? ShortStep : dt / 2;
+  }
+  dt = next;
+  return true;
 }
 
 bool IPOL::MakePoints(double pitch) {
@@ -101,9 +149,15 @@ bool IPOL::MakePoints(double pitch) {
   double dt = firstStep;
   Divisor = 10.0;
   StepEnd = tEnd;
+  ShortStep = 0;
+  LongStep = 0;
   // Trials since the last accepted point: a curve that cannot be followed stops here.
   long stalled = 0;
-  while (t < tEnd && stalled < MaxStallTrials && Output.Count < MaxPoints - 1) {
+  StepHistory steps;
+  // A step this small cannot be told apart from none: the curve cannot be followed further.
+  const double smallestStep = tEnd * kParameterResolution;
+  while (t < tEnd && stalled < MaxStallTrials && dt > smallestStep &&
+         Output.Count < MaxPoints - 1) {
     const int count = Output.Count;
     const int r = StepAtPitch(previous, current, t, dt);
     stalled = Output.Count == count ? stalled + 1 : 0;
@@ -111,6 +165,9 @@ bool IPOL::MakePoints(double pitch) {
       continue;
     }
     Divisor = 10.0;
+    if (Output.Count != count) {
+      dt = steps.Next(dt);
+    }
     if (ZeroSnap(dt) == 0) {
       dt = firstStep;
     }

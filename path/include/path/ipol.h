@@ -16,6 +16,10 @@ inline constexpr int kMaxCurvePoints = 1000000;
 // one that cannot be followed (not finite, or stalling) stops here.
 inline constexpr long kMaxStallTrials = 2000;
 
+// Smallest parameter step of MakePoints, as a fraction of the curve's parameter range: the
+// rounding of a curve point is coarser than a step below it.
+inline constexpr double kParameterResolution = 1e-15;
+
 // Most points of a Bézier curve: the binomial coefficients of a larger one exceed a double.
 inline constexpr int kMaxBezierPoints = 1024;
 
@@ -77,8 +81,16 @@ class IPOL {
   void CopyInputToOutput();
 
  private:
+  // The step to try after a trial of dt whose chord d missed the pitch; false when no step
+  // between the ones tried is left and the trial is to be taken as it is.
+  bool NextStep(double& dt, double d);
+
   // The parameter at which the current run of MakePoints ends.
   double StepEnd = 0;
+  // Since the last accepted point: the longest step whose chord fell short of the pitch and the
+  // shortest one whose chord overshot it (0 when none).
+  double ShortStep = 0;
+  double LongStep = 0;
 };
 
 // Output is Input.
