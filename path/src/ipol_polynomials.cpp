@@ -47,40 +47,59 @@ void Lag::GetPoint(LPoint& point, double t) {
 void Beze::Prepare() {
   const int degree = Input.Count - 1;
   Knots.Clear();
+  Xs.clear();
+  Ys.clear();
   double c = 1;
   for (int i = 0; i <= degree; ++i) {
     Knots.Add(c);
     c = c * (degree - i) / (i + 1);
+    Xs.push_back(Input.Data[i].x);
+    Ys.push_back(Input.Data[i].y);
   }
   Prepared = 1;
 }
 
+// Sum of C(n-1, i) t^i (1 - t)^(n-1-i) P[i]. The powers and sums run in two interleaved chains
+// (odd and even i), so that each chain's multiplications need not wait for the other's.
 void Beze::GetPoint(LPoint& point, double t) {
   if (!Prepared) {
     Prepare();
   }
   const int n = Input.Count;
-  if (n == 0 || Knots.Count != n) {
+  if (n == 0 || Knots.Count != n || static_cast<int>(Xs.size()) != n) {
     return;
   }
-  Powers.resize(n);
-  double power = 1;
-  for (int i = 0; i < n; ++i) {
-    Powers[i] = power;
-    power *= t;
+  Powers.resize(n + 1);
+  Powers[0] = 1;
+  Powers[1] = t;
+  const double t2 = t * t;
+  for (int i = 2; i < n; ++i) {
+    Powers[i] = Powers[i - 2] * t2;
   }
   const double u = 1 - t;
-  double x = 0;
-  double y = 0;
-  double rest = 1;  // (1 - t)^(n-1-i)
-  for (int i = n - 1; i >= 0; --i) {
-    const double b = Knots.Data[i] * Powers[i] * rest;
-    x += b * Input.Data[i].x;
-    y += b * Input.Data[i].y;
-    rest *= u;
+  const double u2 = u * u;
+  const double* c = Knots.Data;
+  double restA = 1;  // (1 - t)^(n-1-i) for i = n-1, n-3, ...
+  double restB = u;  // the same for i = n-2, n-4, ...
+  double xA = 0, yA = 0, xB = 0, yB = 0;
+  int i = n - 1;
+  for (; i >= 1; i -= 2) {
+    const double bA = c[i] * Powers[i] * restA;
+    const double bB = c[i - 1] * Powers[i - 1] * restB;
+    xA += bA * Xs[i];
+    yA += bA * Ys[i];
+    xB += bB * Xs[i - 1];
+    yB += bB * Ys[i - 1];
+    restA *= u2;
+    restB *= u2;
   }
-  point.x = x;
-  point.y = y;
+  if (i == 0) {
+    const double b = c[0] * restA;
+    xA += b * Xs[0];
+    yA += b * Ys[0];
+  }
+  point.x = xA + xB;
+  point.y = yA + yB;
 }
 
 double Beze::GetEndParam() {

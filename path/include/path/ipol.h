@@ -136,6 +136,9 @@ class Beze : public IPOL {
 
  private:
   std::vector<double> Powers;  // t^i of the point being evaluated
+  // The input coordinates side by side, read at every evaluation.
+  std::vector<double> Xs;
+  std::vector<double> Ys;
 };
 
 // The clamped uniform B-spline of degree Degree.
