@@ -55,7 +55,7 @@ TEST(MakePoints, NoneCopiesItsInputWhateverThePitch) {
 }
 
 // Every stepping kind on a wavy input: starts at its point at 0, ends at its point at the end,
-// never leaves more than a pitch between two points.
+// and leaves one pitch between two points (less only before the end point).
 TEST(MakePoints, EveryKindRunsFromStartToEndAtMostAPitchApart) {
   for (int index : kSteppingKinds) {
     auto curve = Curve(index, {{0, 0}, {1, 2}, {2, 1}, {3, 3}, {4, 0}, {5, 2}, {6, 1}});
@@ -68,6 +68,7 @@ TEST(MakePoints, EveryKindRunsFromStartToEndAtMostAPitchApart) {
     EXPECT_EQ(out.Data[out.Count - 1].x, ZeroSnap(end.x)) << index;
     EXPECT_EQ(out.Data[out.Count - 1].y, ZeroSnap(end.y)) << index;
     EXPECT_LE(LongestGap(out), pitch + 1e-8) << index;
+    EXPECT_GE(ShortestInnerGap(out), pitch - 1e-8) << index;
     EXPECT_GT(out.Count, 6 / pitch) << index;
   }
 }

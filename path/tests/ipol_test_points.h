@@ -32,3 +32,13 @@ inline double LongestGap(const MARRY<LPoint>& points) {
   }
   return longest;
 }
+
+// Shortest distance between consecutive points, the last point (the curve's end) left out.
+inline double ShortestInnerGap(const MARRY<LPoint>& points) {
+  double shortest = points.Count > 2 ? Gap(points.Data[0], points.Data[1]) : 0;
+  for (int i = 2; i < points.Count - 1; ++i) {
+    const double d = Gap(points.Data[i - 1], points.Data[i]);
+    shortest = d < shortest ? d : shortest;
+  }
+  return shortest;
+}
