@@ -12,6 +12,29 @@ namespace {
 
 constexpr int kLineBufferSize = 255;
 
+// The steps of AppendGroupToCal, with append(document array, group array) moving the items.
+template <typename Group, typename AppendArray>
+void AddGroupToCal(TCal& doc, Group& group, AppendArray append) {
+  append(doc.Points, group.Points);
+  append(doc.Circles, group.Circles);
+  append(doc.Lines, group.Lines);
+  append(doc.Texts, group.Texts);
+  append(doc.Splines, group.Splines);
+  append(doc.Beziers, group.Beziers);
+  append(doc.SLines, group.SLines);
+  append(doc.Drews, group.Drews);
+  append(doc.Measures, group.Measures);
+  append(doc.Angles, group.Angles);
+  doc.RefreshAngles();
+  doc.RefreshMeasures();
+  doc.RefreshDrews();
+  append(doc.Groups, group.Groups);
+  append(doc.ViewPorts, group.ViewPorts);
+  doc.ViewPoint.x = -group.Offset.x;
+  doc.ViewPoint.y = -group.Offset.y;
+  doc.ViewPoint.z = 0;
+}
+
 }  // namespace
 
 char* ReadLine255(char* buffer, int count, TextFileReader* file) {
@@ -35,22 +58,9 @@ void CopyGroupMoveOrg(MGroup& destination, const MGroup& source) {
 }
 
 void AppendGroupToCal(TCal& doc, const MGroup& group) {
-  doc.Points.Append(group.Points);
-  doc.Circles.Append(group.Circles);
-  doc.Lines.Append(group.Lines);
-  doc.Texts.Append(group.Texts);
-  doc.Splines.Append(group.Splines);
-  doc.Beziers.Append(group.Beziers);
-  doc.SLines.Append(group.SLines);
-  doc.Drews.Append(group.Drews);
-  doc.Measures.Append(group.Measures);
-  doc.Angles.Append(group.Angles);
-  doc.RefreshAngles();
-  doc.RefreshMeasures();
-  doc.RefreshDrews();
-  doc.Groups.Append(group.Groups);
-  doc.ViewPorts.Append(group.ViewPorts);
-  doc.ViewPoint.x = -group.Offset.x;
-  doc.ViewPoint.y = -group.Offset.y;
-  doc.ViewPoint.z = 0;
+  AddGroupToCal(doc, group, [](auto& to, const auto& from) { to.Append(from); });
+}
+
+void MoveGroupToCal(TCal& doc, MGroup& group) {
+  AddGroupToCal(doc, group, [](auto& to, auto& from) { to.AppendAndClear(from); });
 }

@@ -116,7 +116,13 @@ TEST(CopyGroupMoveOrgTest, MembersBecomeRelativeToTheOffset) {
   EXPECT_EQ(source.Offset.x, 100);
 }
 
-TEST(AppendGroupToCalTest, AppendsUnchangedAndSetsTheViewPoint) {
+// AppendGroupToCal and MoveGroupToCal, which leave the document alike.
+const std::pair<const char*, void (*)(TCal&, MGroup&)> kGroupAppends[] = {
+    {"append", [](TCal& doc, MGroup& group) { AppendGroupToCal(doc, group); }},
+    {"move", MoveGroupToCal},
+};
+
+void ExpectAppendedUnchanged(void (*append)(TCal&, MGroup&)) {
   TCal doc;
   doc.Points.Add(MakePoint("p1", 1, 1));
   doc.ViewScale = 2.5;
@@ -129,7 +135,7 @@ TEST(AppendGroupToCalTest, AppendsUnchangedAndSetsTheViewPoint) {
   MViewPort viewport;
   group.ViewPorts.Add(viewport);
 
-  AppendGroupToCal(doc, group);
+  append(doc, group);
 
   ASSERT_EQ(doc.Points.Count, 2);
   EXPECT_EQ(FieldText(doc.Points.Data[1].Name), "p1");
@@ -143,25 +149,37 @@ TEST(AppendGroupToCalTest, AppendsUnchangedAndSetsTheViewPoint) {
   EXPECT_EQ(doc.ViewPoint.y, -30);
   EXPECT_EQ(doc.ViewPoint.z, 0);
   EXPECT_EQ(doc.ViewScale, 2.5);
-  EXPECT_EQ(group.Points.Count, 1);
+  EXPECT_EQ(group.Points.Count, append == MoveGroupToCal ? 0 : 1);
+  EXPECT_EQ(group.Lines.Count, append == MoveGroupToCal ? 0 : 1);
+}
+
+TEST(AppendGroupToCalTest, AppendsUnchangedAndSetsTheViewPoint) {
+  for (const auto& [name, append] : kGroupAppends) {
+    SCOPED_TRACE(name);
+    ExpectAppendedUnchanged(append);
+  }
 }
 
 TEST(AppendGroupToCalTest, MeasuresPointAtTheDocumentsOwnEntities) {
-  TCal doc;
-  doc.Points.Add(MakePoint("a", 0, 0));
-  MGroup group;
-  group.Points.Add(MakePoint("b", 10, 0));
-  group.Measures.Add(MakeMeasure(0, "a", "b"));
+  for (const auto& [name, append] : kGroupAppends) {
+    SCOPED_TRACE(name);
+    TCal doc;
+    doc.Points.Add(MakePoint("a", 0, 0));
+    MGroup group;
+    group.Points.Add(MakePoint("b", 10, 0));
+    group.Measures.Add(MakeMeasure(0, "a", "b"));
+    group.Measures.Data[0].Ref1 = EntityRef{RefKind::Point, 0, group.Points.Stamp()};
 
-  AppendGroupToCal(doc, group);
+    append(doc, group);
 
-  const MMeasure& measure = doc.Measures.Data[0];
-  const LPoint* first = FollowPoint(doc, measure.Ref1);
-  const LPoint* second = FollowPoint(doc, measure.Ref2);
-  ASSERT_NE(first, nullptr);
-  ASSERT_NE(second, nullptr);
-  EXPECT_EQ(first, &doc.Points.Data[0]);
-  EXPECT_EQ(second, &doc.Points.Data[1]);
+    const MMeasure& measure = doc.Measures.Data[0];
+    const LPoint* first = FollowPoint(doc, measure.Ref1);
+    const LPoint* second = FollowPoint(doc, measure.Ref2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first, &doc.Points.Data[0]);
+    EXPECT_EQ(second, &doc.Points.Data[1]);
+  }
 }
 
 }  // namespace

@@ -158,6 +158,31 @@ TEST(MarryTest, AppendGrowsByTheSourceCount) {
   }
 }
 
+TEST(MarryTest, AppendAndClearTakesTheStorageOfTheSourceWhenEmpty) {
+  MARRY<int> source;
+  Fill(source, 3);
+  const int* items = source.Data;
+  MARRY<int> array;
+  array.Now = 2;
+  array.AppendAndClear(source);
+  EXPECT_EQ(array.Data, items);
+  EXPECT_EQ(array.Count, 3);
+  EXPECT_EQ(array.Capacity, 3);
+  EXPECT_EQ(array.Now, 2);
+  EXPECT_EQ(array.Data[2], 20);
+  EXPECT_EQ(source.Data, nullptr);
+  EXPECT_EQ(source.Count, 0);
+  EXPECT_EQ(source.Capacity, 0);
+
+  Fill(source, 2);
+  array.AppendAndClear(source);  // copied after the items held
+  EXPECT_EQ(array.Count, 5);
+  EXPECT_EQ(array.Capacity, 5);
+  EXPECT_EQ(array.Data[4], 10);
+  EXPECT_EQ(source.Count, 0);
+  EXPECT_EQ(source.Data, nullptr);
+}
+
 TEST(MarryTest, AppendOfEmptyArrayChangesNothing) {
   MARRY<int> array;
   Fill(array, 3);

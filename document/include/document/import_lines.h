@@ -17,3 +17,6 @@ void CopyGroupMoveOrg(MGroup& destination, const MGroup& source);
 // Appends every array of group to the document's array of the same kind, unchanged, re-links the
 // document's dimension records and sets the view point to minus the group's offset.
 void AppendGroupToCal(TCal& doc, const MGroup& group);
+// The same for a group that is not needed afterwards: the group is left empty, and the arrays
+// the document does not hold yet are taken instead of copied.
+void MoveGroupToCal(TCal& doc, MGroup& group);

@@ -74,6 +74,8 @@ struct MARRY {
   void Clear();
   // Exchanges items, Count, Capacity, Now and stamp with other, without copying; Step stays.
   void Swap(MARRY& other);
+  // Append, then Clear of source; an array without storage takes source's instead of copying.
+  void AppendAndClear(MARRY& source);
 
   // Changes whenever items are removed or replaced (Delete, Clear, Assign).
   uint64_t Stamp() const { return stamp_; }
@@ -204,6 +206,27 @@ void MARRY<T>::Swap(MARRY& other) {
   std::swap(Data, other.Data);
   std::swap(slots_, other.slots_);
   std::swap(stamp_, other.stamp_);
+}
+
+template <typename T>
+void MARRY<T>::AppendAndClear(MARRY& source) {
+  if (&source == this) {
+    return;
+  }
+  if (Data != nullptr || Capacity != 0 || source.Count == 0) {
+    Append(source);
+    source.Clear();
+    return;
+  }
+  // Capacity ends at the source's Count, as after Append: the spare slots stop holding items.
+  std::destroy(source.Data + source.Count, source.Data + source.Capacity);
+  Data = source.Data;
+  slots_ = source.slots_;
+  Count = source.Count;
+  Capacity = source.Count;
+  source.Data = nullptr;
+  source.slots_ = 0;
+  source.Clear();
 }
 
 template <typename T>
