@@ -206,11 +206,12 @@ void FinishModelSpace(TDxfFile* reader) {
 
 void StoreLayouts(TDxfFile* reader) {
   TCal& doc = *reader->Target;
+  // The first layout's block is not read again: its entities move into the drawing.
   if (reader->LayoutBlocks.Count == 0) {
-    AppendGroupToCal(doc, reader->ModelSpace);
+    MoveGroupToCal(doc, reader->ModelSpace);
     return;
   }
-  AppendGroupToCal(doc, LayoutBlockAt(reader, 0));
+  MoveGroupToCal(doc, LayoutBlockAt(reader, 0));
   doc.Layouts.Clear();
   for (int i = 1; i < reader->LayoutBlocks.Count; ++i) {
     TLayout layout;
