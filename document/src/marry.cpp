@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -14,26 +15,64 @@ uint64_t NextArrayStamp() {
 namespace {
 
 constexpr size_t kHugePage = size_t{2} << 20;
+// Blocks from this size on are mapped pages of their own, backed by huge pages where the system
+// offers them, and grow by remapping.
+constexpr size_t kMappedBlock = 2 * kHugePage;
+
+size_t MappedBytes(size_t bytes) {
+  return (bytes + kHugePage - 1) / kHugePage * kHugePage;
+}
+
+// Anonymous pages for bytes, placed on a huge-page boundary.
+void* MapBlock(size_t bytes) {
+  const size_t length = MappedBytes(bytes);
+  void* area =
+      mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (area == MAP_FAILED) {
+    throw std::bad_alloc();
+  }
+  const uintptr_t start = reinterpret_cast<uintptr_t>(area);
+  const uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
+  if (aligned > start) {
+    munmap(area, aligned - start);
+  }
+  if (start + kHugePage > aligned) {
+    munmap(reinterpret_cast<void*>(aligned + length), start + kHugePage - aligned);
+  }
+  void* block = reinterpret_cast<void*>(aligned);
+  madvise(block, length, MADV_HUGEPAGE);
+  return block;
+}
 
 }  // namespace
 
 void* AllocateSlots(size_t bytes) {
-  if (bytes < 2 * kHugePage) {
-    void* block = std::malloc(bytes);
-    if (block == nullptr) {
-      throw std::bad_alloc();
-    }
-    return block;
+  if (bytes >= kMappedBlock) {
+    return MapBlock(bytes);
   }
-  size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-  void* block = std::aligned_alloc(kHugePage, rounded);
+  void* block = std::malloc(bytes);
   if (block == nullptr) {
     throw std::bad_alloc();
   }
-  madvise(block, rounded, MADV_HUGEPAGE);
   return block;
 }
 
-void FreeSlots(void* block) {
-  std::free(block);
+void* ResizeSlots(void* block, size_t bytes, size_t newBytes) {
+  if (bytes < kMappedBlock || newBytes < kMappedBlock) {
+    return nullptr;
+  }
+  void* moved = mremap(block, MappedBytes(bytes), MappedBytes(newBytes), MREMAP_MAYMOVE);
+  if (moved == MAP_FAILED) {
+    throw std::bad_alloc();
+  }
+  madvise(moved, MappedBytes(newBytes), MADV_HUGEPAGE);
+  return moved;
+}
+
+void FreeSlots(void* block, size_t bytes) {
+  if (bytes >= kMappedBlock) {
+    munmap(block, MappedBytes(bytes));
+  } else {
+    std::free(block);
+  }
 }

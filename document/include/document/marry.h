@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -19,7 +20,21 @@ void ElementCopy(T& dst, const T& src) {
 // Raw storage for items; large blocks are backed by huge pages where the system offers them, so
 // that filling them takes few page faults.
 void* AllocateSlots(size_t bytes);
-void FreeSlots(void* block);
+// A large block grown to newBytes by moving its pages, not its bytes; null (the block left as it
+// is) when either size is too small for that.
+void* ResizeSlots(void* block, size_t bytes, size_t newBytes);
+void FreeSlots(void* block, size_t bytes);
+
+// Makes the item again as its element copy into a new item would: the fields that the copy
+// leaves get their defaults, the coordinates are snapped.
+template <typename T>
+void RenewItem(T& item) {
+  if constexpr (!std::is_scalar_v<T>) {
+    T fresh;
+    ElementCopy(fresh, item);
+    std::memcpy(static_cast<void*>(&item), &fresh, sizeof(T));
+  }
+}
 
 // Makes a new item in the raw slot as the element copy of src makes it from a new item.
 template <typename T>
@@ -235,13 +250,29 @@ void MARRY<T>::Release() {
     return;
   }
   std::destroy_n(Data, Capacity);
-  FreeSlots(Data);
+  FreeSlots(Data, sizeof(T) * slots_);
   Data = nullptr;
   slots_ = 0;
 }
 
 template <typename T>
 void MARRY<T>::Relocate(int slots) {
+  // Items that need no destructor may change places bytewise: a large block then grows by
+  // remapping, without holding the old and the new block at once, and each item is made again
+  // in place as the copy would make it.
+  if constexpr (std::is_trivially_destructible_v<T>) {
+    if (Data != nullptr) {
+      if (void* moved = ResizeSlots(Data, sizeof(T) * slots_, sizeof(T) * slots)) {
+        Data = static_cast<T*>(moved);
+        slots_ = slots;
+        for (int i = 0; i < Count; ++i) {
+          RenewItem(Data[i]);
+        }
+        std::uninitialized_value_construct_n(Data + Count, Capacity - Count);
+        return;
+      }
+    }
+  }
   T* block = static_cast<T*>(AllocateSlots(sizeof(T) * slots));
   for (int i = 0; i < Count; ++i) {
     MakeCopy(block + i, Data[i]);
