@@ -158,6 +158,28 @@ TEST(MarryTest, AppendGrowsByTheSourceCount) {
   }
 }
 
+// Growth moves small arrays by copying and large ones (megabytes) by remapping their pages; both
+// leave each item as its element copy makes it: a text's width and line type, which its copy
+// leaves, are back at their defaults.
+TEST(MarryTest, GrowthRenewsItemsWhateverTheSizeOfTheArray) {
+  for (int count : {3, 20000}) {
+    MARRY<MText> texts;
+    texts.GrowBy(count);
+    for (int i = 0; i < count; ++i) {
+      texts.Add(MText());
+    }
+    texts.Data[0].Width = 5;
+    texts.Data[1].LineType = 2;
+    CopyField(texts.Data[count - 1].Text, "last");
+    texts.Add(MText());
+    EXPECT_EQ(texts.Count, count + 1) << count;
+    EXPECT_EQ(texts.Data[0].Width, 1) << count;
+    EXPECT_EQ(texts.Data[1].LineType, 0) << count;
+    EXPECT_STREQ(texts.Data[count - 1].Text, "last") << count;
+    EXPECT_EQ(texts.Data[count].Height, 10.0) << count;
+  }
+}
+
 TEST(MarryTest, AppendAndClearTakesTheStorageOfTheSourceWhenEmpty) {
   MARRY<int> source;
   Fill(source, 3);
