@@ -1,9 +1,13 @@
 // The group-level add family: unique names from the group's counter, then a stored copy.
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
 #include "document/dimension_refs.h"
 #include "document/group.h"
 #include "group_index.h"
 #include "platform/fixed_field.h"
-#include "platform/number_text.h"
 #include "reference_refresh.h"
 
 namespace {
@@ -14,14 +18,23 @@ bool NameTaken(MGroup& group, const ObjList& record) {
   return LookUpName(group, FieldText(record.Name)).type != 0;
 }
 
-// An empty or taken name becomes pattern with the group's counter, which rises on every try.
+// The record's name := prefix followed by n in decimal, cut to the field.
+void SetNumberedName(ObjList& record, std::string_view prefix, int n) {
+  char name[sizeof record.Name + 16];
+  const size_t length = std::min(prefix.size(), sizeof record.Name);
+  std::memcpy(name, prefix.data(), length);
+  const char* end = std::to_chars(name + length, name + sizeof name, n).ptr;
+  CopyField(record.Name, std::string_view(name, end - name));
+}
+
+// An empty or taken name becomes prefix and the group's counter, which rises on every try.
 // False when every name tried was taken; the element then keeps the last one.
-bool NameInGroup(MGroup& group, ObjList& record, const char* pattern) {
+bool NameInGroup(MGroup& group, ObjList& record, std::string_view prefix) {
   if (record.Name[0] != 0 && !NameTaken(group, record)) {
     return true;
   }
   for (int tries = 0; tries < kGroupNameTries; ++tries) {
-    CopyField(record.Name, FormatText(pattern, group.NameCounter));
+    SetNumberedName(record, prefix, group.NameCounter);
     ++group.NameCounter;
     if (!NameTaken(group, record)) {
       return true;
@@ -32,8 +45,8 @@ bool NameInGroup(MGroup& group, ObjList& record, const char* pattern) {
 
 // Names the element, stores it and re-links the dimension records to the grown array.
 template <typename T>
-bool AddReferenced(MGroup& group, MARRY<T>& array, T& element, const char* pattern) {
-  if (!NameInGroup(group, element, pattern)) {
+bool AddReferenced(MGroup& group, MARRY<T>& array, T& element, std::string_view prefix) {
+  if (!NameInGroup(group, element, prefix)) {
     return false;
   }
   array.Add(element);
@@ -42,8 +55,8 @@ bool AddReferenced(MGroup& group, MARRY<T>& array, T& element, const char* patte
 }
 
 template <typename T>
-bool AddPlain(MGroup& group, MARRY<T>& array, T& element, const char* pattern) {
-  if (!NameInGroup(group, element, pattern)) {
+bool AddPlain(MGroup& group, MARRY<T>& array, T& element, std::string_view prefix) {
+  if (!NameInGroup(group, element, prefix)) {
     return false;
   }
   array.Add(element);
@@ -52,11 +65,11 @@ bool AddPlain(MGroup& group, MARRY<T>& array, T& element, const char* pattern) {
 
 // Names a copy of the record and stores it, refreshed against the group first when given.
 template <typename T>
-bool AddCopy(MGroup& group, MARRY<T>& array, const T& record, const char* pattern,
+bool AddCopy(MGroup& group, MARRY<T>& array, const T& record, std::string_view prefix,
              void (*refresh)(MGroup&, T&)) {
   T copy;
   copy = record;
-  if (!NameInGroup(group, copy, pattern)) {
+  if (!NameInGroup(group, copy, prefix)) {
     return false;
   }
   if (refresh != nullptr && !group.NoRefresh) {
@@ -69,49 +82,49 @@ bool AddCopy(MGroup& group, MARRY<T>& array, const T& record, const char* patter
 }  // namespace
 
 bool MGroup::AddPoint(MPoint& point) {
-  return AddReferenced(*this, Points, point, "Point%d");
+  return AddReferenced(*this, Points, point, "Point");
 }
 
 bool MGroup::AddCircle(MCircle& circle) {
-  return AddReferenced(*this, Circles, circle, "Circle%d");
+  return AddReferenced(*this, Circles, circle, "Circle");
 }
 
 bool MGroup::AddLine(MLine& line) {
-  return AddReferenced(*this, Lines, line, "Line%d");
+  return AddReferenced(*this, Lines, line, "Line");
 }
 
 bool MGroup::AddSLine(MSLine& line) {
-  return AddReferenced(*this, SLines, line, "SLine%d");
+  return AddReferenced(*this, SLines, line, "SLine");
 }
 
 bool MGroup::AddText(MText& text) {
-  return AddPlain(*this, Texts, text, "Text%d");
+  return AddPlain(*this, Texts, text, "Text");
 }
 
 bool MGroup::AddSpline(MSpline& spline) {
-  return AddPlain(*this, Splines, spline, "Splin%d");
+  return AddPlain(*this, Splines, spline, "Splin");
 }
 
 bool MGroup::AddBezier(MBezier& curve) {
-  return AddPlain(*this, Beziers, curve, "Bezier%d");
+  return AddPlain(*this, Beziers, curve, "Bezier");
 }
 
 bool MGroup::AddGroup(MGroup& group) {
-  return AddPlain(*this, Groups, group, "Group%d");
+  return AddPlain(*this, Groups, group, "Group");
 }
 
 bool MGroup::AddDrew(MDrew& drew) {
-  return AddCopy(*this, Drews, drew, "Drew%d", RefreshDrew);
+  return AddCopy(*this, Drews, drew, "Drew", RefreshDrew);
 }
 
 bool MGroup::AddMeasure(MMeasure& measure) {
-  return AddCopy(*this, Measures, measure, "Measure%d", RefreshMeasure);
+  return AddCopy(*this, Measures, measure, "Measure", RefreshMeasure);
 }
 
 bool MGroup::AddAngle(MAngle& angle) {
-  return AddCopy(*this, Angles, angle, "MAngle%d", RefreshAngle);
+  return AddCopy(*this, Angles, angle, "MAngle", RefreshAngle);
 }
 
 bool MGroup::AddViewPort(MViewPort& viewport) {
-  return AddCopy<MViewPort>(*this, ViewPorts, viewport, "MViewPort%d", nullptr);
+  return AddCopy<MViewPort>(*this, ViewPorts, viewport, "MViewPort", nullptr);
 }
