@@ -37,6 +37,7 @@ struct Piece {
   int Next = -1;
   JoinKind After = JoinKind::Corner;  // how it meets the next piece
   double Order = 0;                   // place in the chain, round pieces between their neighbours
+  int Source = -1;                    // index of the source element, -1 for a round piece
 };
 
 struct Join {
@@ -72,11 +73,12 @@ void MoveStraight(const XY& start, const XY& end, int side, double distance, Pie
 }
 
 // The element moved sideways; false when it is left out. An arc whose radius vanishes on the
-// offset side is moved as its chord: the arc bulges away from that side, so the moved chord keeps
-// at least the distance from it, where leaving it out would let its neighbours' corner cut into
-// it.
+// offset side bulges away from that side, so its moved chord keeps at least the distance from it:
+// OnBoth moves it so, where leaving it out would let a corner of its neighbours that the clean-up
+// keeps cut into it. Nearest leaves it out and cuts its neighbours against each other (the chord
+// would run back between them), unless it comes first and has no neighbour before it.
 bool MakePiece(const TRIMLINE& e, int side, double distance, const OffsetChainOptions& options,
-               Piece& piece) {
+               bool first, Piece& piece) {
   const Curve source = CurveOf(e);
   if (!source.Arc && !IsLine(e.G, options)) {
     return false;
@@ -96,7 +98,8 @@ bool MakePiece(const TRIMLINE& e, int side, double distance, const OffsetChainOp
     piece.SourceSweep = source.Sweep;
     piece.TangentIn = TangentAt(source, 0);
     piece.TangentOut = TangentAt(source, 1);
-  } else if (SamePoint(e.Start, e.End)) {
+  } else if (SamePoint(e.Start, e.End) ||
+             (source.Arc && !first && options.Overlaps == OverlapCorners::Nearest)) {
     return false;
   } else {
     MoveStraight(source.Start, source.End, side, distance, piece);
@@ -146,10 +149,13 @@ bool OnBoth(const Piece& a, const Piece& b, const XY& x, bool away) {
   return ta >= -ea && ta <= 1 + ea && tb >= -eb && tb <= 1 + eb;
 }
 
-// How a meets b: at the crossing of their lines and circles nearest their moved ends that lies
-// on both (OnBoth), else by an arc about their source corner, or, where they were no neighbours
-// in the source, at the nearest crossing or by a straight bridge.
-Join JoinPieces(const Piece& a, const Piece& b, int side, double distance) {
+// How a meets b: where the corner turns away, at the crossing of their lines and circles nearest
+// their moved ends that lies on both continuations (OnBoth); where they overlap, at the crossing
+// nearest the source corner (Nearest) or at the one nearest their moved ends that lies on both
+// (OnBoth); else by an arc about their source corner, or, where they were no neighbours in the
+// source, at the nearest crossing or by a straight bridge.
+Join JoinPieces(const Piece& a, const Piece& b, int side, double distance,
+                OverlapCorners overlaps) {
   const XY pa = a.Path.End;
   const XY pb = b.Path.Start;
   const bool adjacent = Adjacent(a, b);
@@ -159,14 +165,16 @@ Join JoinPieces(const Piece& a, const Piece& b, int side, double distance) {
   const bool away = adjacent && TurnsAway(a, b, side);
   CurveHit hits[2];
   const int n = LineCircleHits(a.Path, b.Path, hits);
+  const bool nearest = overlaps == OverlapCorners::Nearest && !away;
   const XY mid = {(pa.x + pb.x) / 2, (pa.y + pb.y) / 2};
-  if (n == 2 && Distance(hits[1].Point, mid) < Distance(hits[0].Point, mid)) {
+  const XY from = nearest ? b.SourceStart : mid;
+  if (n == 2 && Distance(hits[1].Point, from) < Distance(hits[0].Point, from)) {
     std::swap(hits[0], hits[1]);
   }
   for (int k = 0; k < n; ++k) {
     const XY& x = hits[k].Point;
-    if ((!away || Distance(x, a.SourceEnd) <= kMiterLimit * distance) &&
-        (!adjacent || OnBoth(a, b, x, away))) {
+    if (nearest || ((!away || Distance(x, a.SourceEnd) <= kMiterLimit * distance) &&
+                    (!adjacent || OnBoth(a, b, x, away)))) {
       return {JoinKind::Corner, x};
     }
   }
@@ -214,8 +222,12 @@ double RemainingRun(const Piece& p) {
 // The chain of pieces being joined, linked in order.
 class Chain {
  public:
-  Chain(std::vector<Piece> pieces, bool closed, int side, double distance)
-      : pieces_(std::move(pieces)), closed_(closed), side_(side), distance_(distance) {
+  Chain(std::vector<Piece> pieces, bool closed, int side, double distance, OverlapCorners overlaps)
+      : pieces_(std::move(pieces)),
+        closed_(closed),
+        side_(side),
+        distance_(distance),
+        overlaps_(overlaps) {
     const int n = Size();
     for (int i = 0; i < n; ++i) {
       pieces_[i].Order = i;
@@ -225,7 +237,9 @@ class Chain {
   }
 
   void JoinAll() {
-    MergeCollinear();
+    if (overlaps_ == OverlapCorners::OnBoth) {
+      MergeCollinear();
+    }
     const int n = Size();
     for (int i = 0; i < n; ++i) {
       if (pieces_[i].Alive && pieces_[i].Next >= 0) {
@@ -270,7 +284,7 @@ class Chain {
   // Joins piece i to piece j; an arc about the corner becomes a piece of its own, which the
   // clean-up of the offset may cut like any other.
   void Connect(int i, int j) {
-    const Join join = JoinPieces(pieces_[i], pieces_[j], side_, distance_);
+    const Join join = JoinPieces(pieces_[i], pieces_[j], side_, distance_, overlaps_);
     if (join.Kind != JoinKind::Round) {
       ApplyJoin(pieces_, i, j, join);
       return;
@@ -303,6 +317,7 @@ class Chain {
   bool closed_;
   int side_;
   double distance_;
+  OverlapCorners overlaps_;
 };
 
 TRIMLINE Element(const XY& start, const XY& end, int g, const char* base, int number) {
@@ -331,12 +346,16 @@ bool PieceElement(const Piece& p, const char* base, int number, TRIMLINE& e) {
 }  // namespace
 
 bool OffsetChain(const TrimLines& source, int side, double distance, const char* base,
-                 const OffsetChainOptions& options, TrimLines& out) {
+                 const OffsetChainOptions& options, TrimLines& out, std::vector<int>* origins) {
   out.Lines.Clear();
+  if (origins != nullptr) {
+    origins->clear();
+  }
   std::vector<Piece> pieces;
   for (int i = 0; i < source.Lines.Count; ++i) {
     Piece piece;
-    if (MakePiece(source.Lines.Data[i], side, distance, options, piece)) {
+    if (MakePiece(source.Lines.Data[i], side, distance, options, pieces.empty(), piece)) {
+      piece.Source = i;
       pieces.push_back(piece);
     }
   }
@@ -344,21 +363,27 @@ bool OffsetChain(const TrimLines& source, int side, double distance, const char*
     return false;
   }
   const bool closed = options.Closed && pieces.size() > 1;
-  Chain chain(std::move(pieces), closed, side, distance);
+  Chain chain(std::move(pieces), closed, side, distance, options.Overlaps);
   chain.JoinAll();
   // Merged pieces and pieces left without length keep their numbers, so that the labels show
   // where something was taken out.
+  auto add = [&](const TRIMLINE& e, int origin) {
+    out.Lines.Add(e);
+    if (origins != nullptr) {
+      origins->push_back(origin);
+    }
+  };
   int number = 0;
   for (const Piece* p : chain.InOrder()) {
     TRIMLINE e;
     if (p->Alive && PieceElement(*p, base, number, e)) {
-      out.Lines.Add(e);
+      add(e, p->Source);
     }
     ++number;
     if (p->Alive && p->Next >= 0 && p->After == JoinKind::Bridge) {
       const XY& to = chain.At(p->Next).Start;
       if (!Near(p->End, to)) {
-        out.Lines.Add(Element(p->End, to, 1, base, number));
+        add(Element(p->End, to, 1, base, number), -1);
       }
       ++number;
     }

@@ -1,0 +1,20 @@
+// The offset path: the path of a toolpath moved sideways, where the centre of a cutter runs that
+// keeps a distance from it.
+#pragma once
+
+#include "path/plot.h"
+
+// Empties target (TPlot::Clear, which keeps its mode and start point) and fills its path with the
+// path of source moved by distance to the left of its travel (left) or to the right; a negative
+// distance moves it to the other side. Each run of cuts between rapid moves is moved on its own,
+// element by element: lines as lines, arcs as arcs about their centres, neighbours cut at the
+// crossing of their lines and circles nearest their source corner (OffsetChain with
+// OverlapCorners::Nearest). Codes above 4 (following a spline, compensation) are straight feeds
+// like G 1; elements of G code 4 or below 0 are left out. The rapid moves (G 0) stay rapid moves,
+// from the end of the moved run before them to the start of the one after. Every element is
+// labelled "offset%d" in path order and carries the depth action (Z-move kind) of the source
+// element it was made from. With shift, every point of the result moves by the distance along x
+// and along y, towards plus where xPlus (yPlus) is set, towards minus where not. Nothing is made
+// when the distance is not a finite number.
+void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distance, bool shift,
+                    bool xPlus, bool yPlus);

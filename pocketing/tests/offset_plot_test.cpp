@@ -1,0 +1,425 @@
+// The offset path: worked cases, the joins of neighbours that do not cross, rapid moves, depth
+// actions and the shift; property checks over open chains of lines and arcs.
+#include "pocketing/offset_plot.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "loop_fixtures.h"
+#include "pass_checks.h"
+#include "platform/number_text.h"
+#include "pocket_corpus.h"
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+void SetPath(TPlot& plot, const std::vector<TRIMLINE>& elements) {
+  plot.Path.Lines.Clear();
+  for (const TRIMLINE& e : elements) {
+    plot.Path.Lines.Add(e);
+  }
+}
+
+TRIMLINE Rapid(double x1, double y1, double x2, double y2, int zMove = 0) {
+  TRIMLINE e = Straight(x1, y1, x2, y2);
+  e.G = 0;
+  e.ZMove = zMove;
+  return e;
+}
+
+TRIMLINE Coded(TRIMLINE e, int g) {
+  e.G = g;
+  return e;
+}
+
+std::vector<int> Codes(const TPlot& plot) {
+  std::vector<int> codes;
+  for (int i = 0; i < plot.Path.Lines.Count; ++i) {
+    codes.push_back(plot.Path.Lines.Data[i].G);
+  }
+  return codes;
+}
+
+// The path as "G: (sx, sy) -> (ex, ey)" lines, arcs with " about (cx, cy) R r".
+std::string Described(const TPlot& plot) {
+  std::string text;
+  for (int i = 0; i < plot.Path.Lines.Count; ++i) {
+    const TRIMLINE& e = plot.Path.Lines.Data[i];
+    text += FormatText("G%d: (%g, %g) -> (%g, %g)", e.G, e.Start.x, e.Start.y, e.End.x, e.End.y);
+    if (e.G == 2 || e.G == 3) {
+      text += FormatText(" about (%g, %g) R %g", e.Center.x, e.Center.y, e.R);
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+std::string Offset(const std::vector<TRIMLINE>& source, bool left, double distance) {
+  TPlot plot;
+  SetPath(plot, source);
+  TPlot target;
+  MakeOffsetPlot(plot, target, left, distance, false, false, false);
+  return Described(target);
+}
+
+}  // namespace
+
+TEST(MakeOffsetPlot, EmptiesTheTargetAndKeepsItsModeAndStartPoint) {
+  TPlot target;
+  target.Mode = PlotModeTrim;
+  target.StarPoint = LPoint(3, 4, 5);
+  target.Path.Lines.Add(Straight(0, 0, 1, 1));
+  target.Points.Add(LPoint(1, 1));
+  TPlot source;
+  MakeOffsetPlot(source, target, true, 5, false, false, false);
+  EXPECT_EQ(target.Path.Lines.Count, 0);
+  EXPECT_EQ(target.Points.Count, 0);
+  EXPECT_EQ(target.Mode, PlotModeTrim);
+  EXPECT_DOUBLE_EQ(target.StarPoint.x, 3);
+  EXPECT_DOUBLE_EQ(target.StarPoint.z, 5);
+  // Nothing that can be moved, or a distance that is no number.
+  SetPath(source, {Coded(Straight(0, 0, 5, 0), 4), Coded(Straight(5, 0, 5, 5), -1)});
+  MakeOffsetPlot(source, target, true, 5, false, false, false);
+  EXPECT_EQ(target.Path.Lines.Count, 0);
+  SetPath(source, {Straight(0, 0, 5, 0)});
+  for (double d : {std::numeric_limits<double>::quiet_NaN(), HUGE_VAL}) {
+    MakeOffsetPlot(source, target, true, d, false, false, false);
+    EXPECT_EQ(target.Path.Lines.Count, 0);
+  }
+}
+
+TEST(MakeOffsetPlot, SingleLineMovesSideways) {
+  TRIMLINE line = Straight(0, 0, 10, 0);
+  line.Offset = 1;
+  line.D = 3;
+  CopyField(line.Label, "p0p1");
+  TPlot source;
+  SetPath(source, {line});
+  TPlot target;
+  MakeOffsetPlot(source, target, true, 2, false, false, false);
+  ASSERT_EQ(target.Path.Lines.Count, 1);
+  const TRIMLINE& e = target.Path.Lines.Data[0];
+  EXPECT_EQ(LabelOf(e), "offset0");
+  EXPECT_EQ(e.G, 1);
+  EXPECT_EQ(e.Offset, 0);
+  EXPECT_EQ(e.D, 10);
+  EXPECT_EQ(Described(target), "G1: (0, 2) -> (10, 2)\n");
+  EXPECT_EQ(Offset({line}, false, 2), "G1: (0, -2) -> (10, -2)\n");
+  EXPECT_EQ(Offset({Straight(0, 0, 0, -10)}, true, 2), "G1: (2, 0) -> (2, -10)\n");
+  // A negative distance moves to the other side.
+  EXPECT_EQ(Offset({line}, true, -2), "G1: (0, -2) -> (10, -2)\n");
+}
+
+TEST(MakeOffsetPlot, SingleArcKeepsItsCentreAndSense) {
+  const TRIMLINE ccw = ArcElement(10, 0, 0, 10, 0, 0, 10, 3);
+  const TRIMLINE cw = ArcElement(0, 10, 10, 0, 0, 0, 10, 2);
+  EXPECT_EQ(Offset({ccw}, true, 3), "G3: (7, 0) -> (0, 7) about (0, 0) R 7\n");
+  EXPECT_EQ(Offset({ccw}, false, 3), "G3: (13, 0) -> (0, 13) about (0, 0) R 13\n");
+  EXPECT_EQ(Offset({cw}, true, 3), "G2: (0, 13) -> (13, 0) about (0, 0) R 13\n");
+  EXPECT_EQ(Offset({cw}, false, 3), "G2: (0, 7) -> (7, 0) about (0, 0) R 7\n");
+}
+
+TEST(MakeOffsetPlot, SquareOffsetOutsideIsNotClosed) {
+  const TrimLines square = RectangleLoop(0, 0, 10, 10);
+  TPlot source;
+  source.Path = square;
+  TPlot target;
+  MakeOffsetPlot(source, target, false, 5, false, false, false);
+  EXPECT_EQ(Described(target),
+            "G1: (0, -5) -> (15, -5)\n"
+            "G1: (15, -5) -> (15, 15)\n"
+            "G1: (15, 15) -> (-5, 15)\n"
+            "G1: (-5, 15) -> (-5, 0)\n");
+  EXPECT_EQ(LabelOf(target.Path.Lines.Data[3]), "offset3");
+}
+
+TEST(MakeOffsetPlot, ArcThatVanishesOnTheOffsetSide) {
+  // First: moved as its chord.
+  EXPECT_EQ(Offset({ArcElement(2, 0, -2, 0, 0, 0, 2, 3), Straight(-2, 0, -2, -10)}, true, 3),
+            "G1: (2, -3) -> (1, -3)\n"
+            "G1: (1, -3) -> (1, -10)\n");
+  // Later: left out, its neighbours cut against each other (a corner rounded inside by less than
+  // the distance).
+  EXPECT_EQ(
+      Offset({Straight(-10, 0, -1, 0), ArcElement(-1, 0, 0, 1, -1, 1, 1, 3), Straight(0, 1, 0, 10)},
+             true, 5),
+      "G1: (-10, 5) -> (-5, 5)\n"
+      "G1: (-5, 5) -> (-5, 10)\n");
+}
+
+TEST(MakeOffsetPlot, NeighboursThatDoNotCross) {
+  struct Case {
+    const char* name;
+    std::vector<TRIMLINE> source;
+    std::string expected;
+  } cases[] = {
+      {"collinear lines",
+       {Straight(0, 0, 5, 0), Straight(5, 0, 10, 0)},
+       "G1: (0, 2) -> (5, 2)\nG1: (5, 2) -> (10, 2)\n"},
+      {"a line run back on itself: an arc about the turn",
+       {Straight(0, 0, 10, 0), Straight(10, 0, 0, 0)},
+       "G1: (0, 2) -> (10, 2)\nG2: (10, 2) -> (10, -2) about (10, 0) R 2\nG1: (10, -2) -> (0, "
+       "-2)\n"},
+      {"a line that misses the arc's moved circle: an arc about the corner",
+       {Straight(-10, 0, 0, 0), ArcElement(0, 0, -3, 3, -3, 0, 3, 3)},
+       "G1: (-10, 2) -> (0, 2)\nG3: (0, 2) -> (-2, 0) about (0, 0) R 2\n"
+       "G3: (-2, 0) -> (-3, 1) about (-3, 0) R 1\n"},
+      {"a spline-following block is a straight feed",
+       {Straight(0, 0, 10, 0), Coded(Straight(10, 0, 10, 5), 6), Straight(10, 5, 20, 5)},
+       "G1: (0, 2) -> (8, 2)\nG1: (8, 2) -> (8, 7)\nG1: (8, 7) -> (20, 7)\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Offset(c.source, true, 2), c.expected) << c.name;
+  }
+}
+
+TEST(MakeOffsetPlot, RapidMovesStayRapidMoves) {
+  // Two parallel cuts the other way round with rapid moves before, between and after them.
+  const std::vector<TRIMLINE> source = {Rapid(-5, -5, 0, 0), Straight(0, 0, 10, 0),
+                                        Rapid(10, 0, 10, 20), Straight(10, 20, 0, 20),
+                                        Rapid(0, 20, -5, 25)};
+  TPlot plot;
+  SetPath(plot, source);
+  TPlot target;
+  MakeOffsetPlot(plot, target, true, 2, false, false, false);
+  EXPECT_EQ(Described(target),
+            "G0: (-5, -5) -> (0, 2)\n"
+            "G1: (0, 2) -> (10, 2)\n"
+            "G0: (10, 2) -> (10, 18)\n"
+            "G1: (10, 18) -> (0, 18)\n"
+            "G0: (0, 18) -> (-5, 25)\n");
+  EXPECT_EQ(LabelOf(target.Path.Lines.Data[4]), "offset4");
+  // Rapid moves alone, and one after another.
+  EXPECT_EQ(Offset({Rapid(0, 0, 5, 5), Rapid(5, 5, 5, 10)}, true, 2),
+            "G0: (0, 0) -> (5, 5)\nG0: (5, 5) -> (5, 10)\n");
+  EXPECT_EQ(Offset({Straight(0, 0, 10, 0), Rapid(10, 0, 10, 5), Rapid(10, 5, 0, 5),
+                    Straight(0, 5, 0, 10)},
+                   false, 1),
+            "G1: (0, -1) -> (10, -1)\nG0: (10, -1) -> (10, 5)\nG0: (10, 5) -> (1, 5)\n"
+            "G1: (1, 5) -> (1, 10)\n");
+}
+
+TEST(MakeOffsetPlot, DepthActionsStayWithTheirElements) {
+  TRIMLINE approach = Rapid(-5, 0, 0, 0, 1);
+  TRIMLINE last = Straight(10, 0, 10, 10);
+  last.ZMove = 1;
+  // The chord of a vanishing arc left out hands its action to the element before it.
+  TRIMLINE vanishing = ArcElement(20, 10, 22, 10, 21, 10, 1, 2);
+  vanishing.ZMove = 2;
+  const std::vector<TRIMLINE> source = {
+      approach,  Straight(0, 0, 10, 0),   last, Rapid(10, 10, 20, 0, 1), Straight(20, 0, 20, 10),
+      vanishing, Straight(22, 10, 30, 10)};
+  TPlot plot;
+  SetPath(plot, source);
+  TPlot target;
+  MakeOffsetPlot(plot, target, false, 3, false, false, false);
+  std::vector<int> kinds;
+  for (int i = 0; i < target.Path.Lines.Count; ++i) {
+    kinds.push_back(target.Path.Lines.Data[i].ZMove);
+  }
+  EXPECT_EQ(Codes(target), (std::vector<int>{0, 1, 1, 0, 1, 1}));
+  EXPECT_EQ(kinds, (std::vector<int>{1, 0, 1, 1, 2, 0}));
+}
+
+TEST(MakeOffsetPlot, TwoTogglesMeetingOnOneElementCancel) {
+  TRIMLINE first = Straight(0, 0, 0, 0);
+  first.ZMove = 1;
+  TRIMLINE second = Straight(0, 0, 10, 0);
+  second.ZMove = 1;
+  TPlot plot;
+  SetPath(plot, {first, second});
+  TPlot target;
+  MakeOffsetPlot(plot, target, true, 1, false, false, false);
+  ASSERT_EQ(target.Path.Lines.Count, 1);
+  EXPECT_EQ(target.Path.Lines.Data[0].ZMove, 0);
+}
+
+TEST(MakeOffsetPlot, ShiftFollowsTheAxisFlags) {
+  TPlot source;
+  SetPath(source,
+          {Rapid(-5, 0, 0, 0), Straight(0, 0, 10, 0), ArcElement(10, 0, 10, 20, 10, 10, 10, 3)});
+  TPlot plain;
+  MakeOffsetPlot(source, plain, true, 2, false, true, true);
+  struct Case {
+    bool xPlus, yPlus;
+    double dx, dy;
+  } cases[] = {
+      {true, true, 2, 2}, {false, false, -2, -2}, {true, false, 2, -2}, {false, true, -2, 2}};
+  for (const Case& c : cases) {
+    TPlot shifted;
+    MakeOffsetPlot(source, shifted, true, 2, true, c.xPlus, c.yPlus);
+    ASSERT_EQ(shifted.Path.Lines.Count, plain.Path.Lines.Count);
+    for (int i = 0; i < plain.Path.Lines.Count; ++i) {
+      const TRIMLINE& a = plain.Path.Lines.Data[i];
+      const TRIMLINE& b = shifted.Path.Lines.Data[i];
+      EXPECT_NEAR(b.Start.x - a.Start.x, c.dx, kTolerance);
+      EXPECT_NEAR(b.Start.y - a.Start.y, c.dy, kTolerance);
+      EXPECT_NEAR(b.End.x - a.End.x, c.dx, kTolerance);
+      EXPECT_NEAR(b.End.y - a.End.y, c.dy, kTolerance);
+      if (a.G == 3) {
+        EXPECT_NEAR(b.Center.x - a.Center.x, c.dx, kTolerance);
+        EXPECT_NEAR(b.Center.y - a.Center.y, c.dy, kTolerance);
+      }
+    }
+  }
+}
+
+TEST(MakeOffsetPlot, EachCallReplacesTheTarget) {
+  TPlot source;
+  SetPath(source, {Straight(0, 0, 10, 0), Straight(10, 0, 10, 10)});
+  TPlot target;
+  MakeOffsetPlot(source, target, true, 1, false, false, false);
+  MakeOffsetPlot(source, target, false, 1, false, false, false);
+  EXPECT_EQ(Described(target), "G1: (0, -1) -> (11, -1)\nG1: (11, -1) -> (11, 10)\n");
+  // A path offset into itself.
+  MakeOffsetPlot(target, target, true, 1, false, false, false);
+  EXPECT_EQ(Described(target), "G1: (0, 0) -> (10, 0)\nG1: (10, 0) -> (10, 10)\n");
+}
+
+namespace {
+
+constexpr double kNear = 1e-6;
+
+struct V {
+  double x, y;
+};
+
+V Minus(const LPoint& a, const LPoint& b) {
+  return {a.x - b.x, a.y - b.y};
+}
+
+bool IsArc(const TRIMLINE& e) {
+  return e.G == 2 || e.G == 3;
+}
+
+bool AtDistance(const LPoint& p, const LPoint& centre, double r) {
+  return std::fabs(std::hypot(p.x - centre.x, p.y - centre.y) - r) < kNear;
+}
+
+// Whether made lies beside source element s at distance d on the side: a line on the parallel of
+// a line (or of the chord of an arc whose radius vanishes there), an arc on the circle of an arc
+// with the radius changed by d and its ends on that circle, or an arc of radius d about an end of
+// s (a corner).
+bool LiesBeside(const TRIMLINE& made, const TRIMLINE& s, bool left, double d) {
+  const bool shrinks = left == (s.G == 3);
+  const double r = IsArc(s) ? s.R + (shrinks ? -d : d) : 0;
+  if (!IsArc(made)) {
+    if (IsArc(s) && r > 0) {
+      return false;
+    }
+    const V u = Minus(s.End, s.Start);
+    const double length = std::hypot(u.x, u.y);
+    const V normal = {-u.y / length * (left ? 1 : -1), u.x / length * (left ? 1 : -1)};
+    auto across = [&](const LPoint& p) {
+      const V v = Minus(p, s.Start);
+      return v.x * normal.x + v.y * normal.y;
+    };
+    return std::fabs(across(made.Start) - d) < kNear && std::fabs(across(made.End) - d) < kNear;
+  }
+  const bool onCircle =
+      AtDistance(made.Start, made.Center, made.R) && AtDistance(made.End, made.Center, made.R);
+  const bool corner = std::fabs(made.R - d) < kNear &&
+                      (AtDistance(made.Center, s.Start, 0) || AtDistance(made.Center, s.End, 0));
+  const bool moved =
+      IsArc(s) && AtDistance(made.Center, s.Center, 0) && std::fabs(made.R - r) < kNear;
+  return onCircle && (corner || moved);
+}
+
+// The offset path of source is continuous, keeps the rapid moves and each of its cuts lies
+// beside a source element of its own run (between the same rapid moves).
+void CheckOffsetPath(const TrimLines& source, bool left, double d, const std::string& context) {
+  SCOPED_TRACE(context + (left ? " left " : " right ") + FormatText("%g", d));
+  TPlot plot;
+  plot.Path = source;
+  TPlot target;
+  MakeOffsetPlot(plot, target, left, d, false, false, false);
+  const TrimLines& made = target.Path;
+  ASSERT_GT(made.Lines.Count, 0);
+  EXPECT_EQ(ChainGap(made, false), "");
+  std::vector<int> runOf;
+  int sourceRapids = 0;
+  for (int i = 0; i < source.Lines.Count; ++i) {
+    sourceRapids += source.Lines.Data[i].G == 0 ? 1 : 0;
+    runOf.push_back(sourceRapids);
+  }
+  int run = 0;
+  for (int k = 0; k < made.Lines.Count; ++k) {
+    const TRIMLINE& e = made.Lines.Data[k];
+    if (e.G == 0) {
+      ++run;
+      continue;
+    }
+    bool beside = false;
+    for (int i = 0; i < source.Lines.Count && !beside; ++i) {
+      const TRIMLINE& s = source.Lines.Data[i];
+      beside = runOf[i] == run && s.G != 0 && LiesBeside(e, s, left, d);
+    }
+    EXPECT_TRUE(beside) << "element " << k << " " << LabelOf(e);
+  }
+  EXPECT_EQ(run, sourceRapids);
+}
+
+// The shape's elements as an open path, and with its middle element made a rapid move.
+std::vector<TrimLines> OpenPaths(const CorpusShape& shape) {
+  const TrimLines loop = ShapeLoop(shape);
+  std::vector<TrimLines> paths = {loop};
+  if (loop.Lines.Count > 2) {
+    TrimLines split = loop;
+    TRIMLINE& middle = split.Lines.Data[loop.Lines.Count / 2];
+    middle = Straight(middle.Start.x, middle.Start.y, middle.End.x, middle.End.y);
+    middle.G = 0;
+    paths.push_back(split);
+  }
+  return paths;
+}
+
+}  // namespace
+
+TEST(MakeOffsetPlot, CorpusPathsLieBesideTheirSources) {
+  std::vector<CorpusShape> shapes = PocketCorpus();
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    shapes.push_back(RandomShape(seed, 5 + seed % 8));
+  }
+  for (const CorpusShape& shape : shapes) {
+    for (const TrimLines& path : OpenPaths(shape)) {
+      for (bool left : {true, false}) {
+        for (double d : {1.0, 4.0}) {
+          CheckOffsetPath(path, left, d, shape.Name);
+          CheckOffsetPath(ReversedLoop(path), left, d, shape.Name + " reversed");
+        }
+      }
+    }
+  }
+}
+
+TEST(MakeOffsetPlot, RoundedCornersKeepTheDistanceOnBothSides) {
+  // A polyline with its corners rounded by radius 1, as the free-hand tool draws it, and the band
+  // of a cutter of radius 5 on either side: inside a corner the rounding vanishes and the lines
+  // meet, outside it grows.
+  TrimLines path;
+  path.Lines.Add(Straight(0, 0, 29, 0));
+  path.Lines.Add(ArcElement(29, 0, 30, 1, 29, 1, 1, 3));
+  path.Lines.Add(Straight(30, 1, 30, 29));
+  path.Lines.Add(ArcElement(30, 29, 31, 30, 31, 29, 1, 2));
+  path.Lines.Add(Straight(31, 30, 60, 30));
+  const ContourShapes shapes({&path});
+  for (bool left : {true, false}) {
+    TPlot plot;
+    plot.Path = path;
+    TPlot band;
+    MakeOffsetPlot(plot, band, left, 5, false, false, false);
+    EXPECT_EQ(ChainGap(band.Path, false), "");
+    EXPECT_GE(LeastDistance(band.Path, shapes), 5 - kNear) << left;
+  }
+  EXPECT_EQ(
+      Offset(std::vector<TRIMLINE>(path.Lines.Data, path.Lines.Data + path.Lines.Count), true, 5),
+      "G1: (0, 5) -> (25, 5)\n"
+      "G1: (25, 5) -> (25, 29)\n"
+      "G2: (25, 29) -> (31, 35) about (31, 29) R 6\n"
+      "G1: (31, 35) -> (60, 35)\n");
+}
