@@ -1,8 +1,10 @@
 // Linking pocket passes.
 #include "pocketing/pass_linking.h"
 
+#include <string>
 #include <vector>
 
+#include "contours/loop_measures.h"
 #include "curve_math.h"
 #include "link_router.h"
 #include "platform/fixed_field.h"
@@ -11,40 +13,149 @@
 
 using namespace pocketing;
 
+namespace {
+
+const LPoint& FirstPoint(const TrimLines& pass) {
+  return pass.Lines.Data[0].Start;
+}
+
+// Appends to piece the passes at the list indices of order (each from its first element), from
+// current on: a rapid move labelled entry to the first, links inside the area to the others.
+// Once the last pass at or above roundingIndex is in, the corners of the piece so far are
+// rounded with gainR. current ends where the piece ends. False when a link cannot stay inside.
+bool LinkRun(TrimLines& piece, const MARRY<TrimLines>& passes, const std::vector<int>& order,
+             double gainR, int roundingIndex, const LinkRouter& router, const std::string& entry,
+             LPoint& current) {
+  for (size_t k = 0; k < order.size(); ++k) {
+    const int b = order[k];
+    const TrimLines& pass = passes.Data[b];
+    if (k == 0) {
+      TRIMLINE rapid;
+      rapid.Start = current;
+      rapid.End = FirstPoint(pass);
+      rapid.G = 0;
+      CopyField(rapid.Label, entry);
+      piece.Lines.Add(rapid);
+    } else {
+      std::vector<TRIMLINE> pieces;
+      if (!router.Route(ToXY(current), ToXY(FirstPoint(pass)), pieces)) {
+        return false;
+      }
+      for (TRIMLINE& link : pieces) {
+        CopyField(link.Label, FormatText("pass%dlink", b));
+        piece.Lines.Add(link);
+      }
+    }
+    piece.Lines.Append(pass.Lines);
+    current = pass.Lines.Data[pass.Lines.Count - 1].End;
+    const bool lastRounded =
+        b >= roundingIndex && (k + 1 == order.size() || order[k + 1] < roundingIndex);
+    if (roundingIndex >= 0 && lastRounded && gainR != 0.0) {
+      AddGainR(piece, gainR);
+    }
+  }
+  return true;
+}
+
+// The passes that hold elements, grouped by the part of the area whose outer loop holds their
+// first point (all in one part unless there are several outer loops), each group from the last
+// pass in the list to the first, the groups in the order of their last passes. False when a pass
+// lies in no part.
+bool SplitIntoParts(const MARRY<TrimLines>& passes, const LinkArea& area,
+                    std::vector<std::vector<int>>& parts) {
+  std::vector<int> partOfLoop(area.Outer.Count > 1 ? area.Outer.Count : 1, -1);
+  for (int b = passes.Count - 1; b >= 0; --b) {
+    if (passes.Data[b].Lines.Count == 0) {
+      continue;
+    }
+    int loop = 0;
+    if (area.Outer.Count > 1) {
+      loop = -1;
+      for (int l = 0; l < area.Outer.Count && loop < 0; ++l) {
+        loop = PointInLoop(FirstPoint(passes.Data[b]), area.Outer.Data[l]) != 0 ? l : -1;
+      }
+      if (loop < 0) {
+        return false;
+      }
+    }
+    if (partOfLoop[loop] < 0) {
+      partOfLoop[loop] = static_cast<int>(parts.size());
+      parts.emplace_back();
+    }
+    parts[partOfLoop[loop]].push_back(b);
+  }
+  return true;
+}
+
+// Of the parts not yet cut, the one whose first cut lies nearest to from.
+int NearestPart(const MARRY<TrimLines>& passes, const std::vector<std::vector<int>>& parts,
+                const std::vector<char>& cut, const LPoint& from) {
+  int nearest = -1;
+  double best = 0;
+  for (size_t p = 0; p < parts.size(); ++p) {
+    const double d = Distance(ToXY(from), ToXY(FirstPoint(passes.Data[parts[p][0]])));
+    if (!cut[p] && (nearest < 0 || d < best)) {
+      nearest = static_cast<int>(p);
+      best = d;
+    }
+  }
+  return nearest;
+}
+
+std::vector<int> FromLastToFirst(const MARRY<TrimLines>& passes) {
+  std::vector<int> order;
+  for (int b = passes.Count - 1; b >= 0; --b) {
+    if (passes.Data[b].Lines.Count > 0) {
+      order.push_back(b);
+    }
+  }
+  return order;
+}
+
+}  // namespace
+
 bool LinkPocketPasses(TrimLines& result, const MARRY<TrimLines>& passes, double gainR,
                       int roundingIndex, const LPoint& start, const LinkArea& area) {
   result.Lines.Clear();
   result.Failed = 0;
   const LinkRouter router(area, passes);
-  bool entered = false;
   LPoint current = start;
-  for (int b = passes.Count - 1; b >= 0; --b) {
-    const TrimLines& pass = passes.Data[b];
-    if (pass.Lines.Count > 0) {
-      TRIMLINE link;
-      link.Start = current;
-      link.End = pass.Lines.Data[0].Start;
-      if (!entered) {
-        link.G = 0;
-        CopyField(link.Label, "Start_To_Pocket");
-        result.Lines.Add(link);
-        entered = true;
-      } else {
-        std::vector<TRIMLINE> pieces;
-        if (!router.Route(ToXY(current), ToXY(link.End), pieces)) {
-          return false;
-        }
-        for (TRIMLINE& piece : pieces) {
-          CopyField(piece.Label, FormatText("pass%dlink", b));
-          result.Lines.Add(piece);
-        }
-      }
-      result.Lines.Append(pass.Lines);
-      current = pass.Lines.Data[pass.Lines.Count - 1].End;
+  return LinkRun(result, passes, FromLastToFirst(passes), gainR, roundingIndex, router,
+                 "Start_To_Pocket", current);
+}
+
+bool LinkPocketParts(TrimLines& result, const MARRY<TrimLines>& passes, double gainR,
+                     int roundingIndex, const LPoint& start, const LinkArea& area) {
+  result.Lines.Clear();
+  result.Failed = 0;
+  std::vector<std::vector<int>> parts;
+  if (!SplitIntoParts(passes, area, parts)) {
+    return false;
+  }
+  const LinkRouter router(area, passes);
+  LPoint current = start;
+  std::vector<char> cut(parts.size(), 0);
+  for (size_t n = 0; n < parts.size(); ++n) {
+    const int p = n == 0 ? 0 : NearestPart(passes, parts, cut, current);
+    cut[p] = 1;
+    const std::string entry =
+        n == 0 ? std::string("Start_To_Pocket") : FormatText("pass%dlift", parts[p][0]);
+    TrimLines piece;
+    if (!LinkRun(piece, passes, parts[p], gainR, roundingIndex, router, entry, current)) {
+      return false;
     }
-    if (b == roundingIndex && gainR != 0.0) {
-      AddGainR(result, gainR);
+    if (n > 0) {
+      // Retract after the last cut, approach after the rapid move.
+      result.Lines.Data[result.Lines.Count - 1].ZMove = 1;
+      piece.Lines.Data[0].ZMove = 1;
     }
+    result.Lines.Append(piece.Lines);
+  }
+  if (parts.size() > 1) {
+    // Down after the entry, so that the toggles of the lifts retract first, and up at the end, so
+    // that the next depth pass enters from above.
+    result.Lines.Data[0].ZMove = 1;
+    result.Lines.Data[result.Lines.Count - 1].ZMove = 1;
   }
   return true;
 }

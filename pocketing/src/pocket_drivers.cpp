@@ -235,7 +235,7 @@ int WritePocket(const PocketPlan& plan, const PocketValues& values, TPlot& plot)
   const double gainR = std::min(values.GainR, values.Diameter * 0.5);
   TrimLines path;
   path.Mark = plot.Path.Mark;
-  if (!LinkPocketPasses(path, plan.Passes, gainR, plan.FinishCount, plot.StarPoint, plan.Area)) {
+  if (!LinkPocketParts(path, plan.Passes, gainR, plan.FinishCount, plot.StarPoint, plan.Area)) {
     return -1;
   }
   plot.Path.Lines.Assign(path.Lines);

@@ -112,6 +112,16 @@ int SelfCrossings(const TrimLines& path) {
   return FindSelfCrossings(list, path);
 }
 
+TrimLines FeedMoves(const TrimLines& path) {
+  TrimLines feeds;
+  for (int i = 0; i < path.Lines.Count; ++i) {
+    if (path.Lines.Data[i].G != 0) {
+      feeds.Lines.Add(path.Lines.Data[i]);
+    }
+  }
+  return feeds;
+}
+
 double LeastDistance(const TrimLines& path, const ContourShapes& contour, int first) {
   double least = NoDistance;
   for (int i = first; i < path.Lines.Count; ++i) {

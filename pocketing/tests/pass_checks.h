@@ -38,6 +38,9 @@ std::string ChainGap(const TrimLines& path, bool closed);
 // Crossings of the path with itself, as the contour library finds them.
 int SelfCrossings(const TrimLines& path);
 
+// The path without its rapid moves: what the cutter cuts along.
+TrimLines FeedMoves(const TrimLines& path);
+
 // Smallest distance from the samples of the path's elements (from element first on) to the
 // contour.
 double LeastDistance(const TrimLines& path, const ContourShapes& contour, int first = 0);

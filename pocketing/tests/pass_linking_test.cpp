@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,4 +121,117 @@ TEST(LinkPocketPasses, FailsWhenNoLinkStaysInside) {
   EXPECT_FALSE(LinkPocketPasses(result,
                                 Passes({RectangleLoop(5, 5, 30, 30), RectangleLoop(65, 5, 30, 30)}),
                                 0, 0, LPoint(), area));
+}
+
+namespace {
+
+std::vector<int> DepthActions(const TrimLines& path) {
+  std::vector<int> kinds;
+  for (int i = 0; i < path.Lines.Count; ++i) {
+    kinds.push_back(path.Lines.Data[i].ZMove);
+  }
+  return kinds;
+}
+
+std::vector<std::string> Named(const std::string& name) {
+  return {name + "0", name + "1", name + "2", name + "3"};
+}
+
+// The labels of the parts, one after another.
+std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) {
+    all.insert(all.end(), part.begin(), part.end());
+  }
+  return all;
+}
+
+}  // namespace
+
+TEST(LinkPocketParts, EachPartIsCutWholeAndTheCutterLiftsBetween) {
+  LinkArea area;
+  area.Outer.Add(RectangleLoop(0, 0, 40, 40));
+  area.Outer.Add(RectangleLoop(60, 0, 40, 40));
+  const MARRY<TrimLines> passes =
+      Passes({Named(RectangleLoop(0, 0, 40, 40), "fa"), Named(RectangleLoop(60, 0, 40, 40), "fb"),
+              Named(RectangleLoop(5, 5, 30, 30), "ra"), Named(RectangleLoop(65, 5, 30, 30), "rb")});
+  TrimLines result;
+  ASSERT_TRUE(LinkPocketParts(result, passes, 0, 2, LPoint(-5, -5), area));
+  EXPECT_EQ(Labels(result), Joined({{"Start_To_Pocket"},
+                                    Named("rb"),
+                                    {"pass1link"},
+                                    Named("fb"),
+                                    {"pass2lift"},
+                                    Named("ra"),
+                                    {"pass0link"},
+                                    Named("fa")}));
+  EXPECT_EQ(ChainGap(result, false), "");
+  const TRIMLINE& lift = result.Lines.Data[10];
+  EXPECT_EQ(lift.G, 0);
+  EXPECT_DOUBLE_EQ(lift.Start.x, 60);
+  EXPECT_DOUBLE_EQ(lift.End.x, 5);
+  std::vector<int> kinds(result.Lines.Count, 0);
+  for (int i : {0, 9, 10, result.Lines.Count - 1}) {
+    kinds[i] = 1;
+  }
+  EXPECT_EQ(DepthActions(result), kinds);
+  // Each part's roughing is rounded, its finishing pass is not.
+  ASSERT_TRUE(LinkPocketParts(result, passes, 0.5, 2, LPoint(-5, -5), area));
+  const std::vector<std::string> labels = Labels(result);
+  for (const char* label : {"rb0_add_GainR", "ra2_add_GainR"}) {
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), label), 1) << label;
+  }
+  for (const std::string& label : labels) {
+    EXPECT_TRUE(label.rfind("f", 0) != 0 || label.size() == 3) << label;
+  }
+}
+
+TEST(LinkPocketParts, PartsFollowTheNearestFirstCut) {
+  LinkArea area;
+  for (double x : {0, 200, 60}) {
+    area.Outer.Add(RectangleLoop(x, 0, 40, 40));
+  }
+  TrimLines result;
+  ASSERT_TRUE(LinkPocketParts(
+      result,
+      Passes({Named(RectangleLoop(205, 5, 30, 30), "c"), Named(RectangleLoop(65, 5, 30, 30), "b"),
+              Named(RectangleLoop(5, 5, 30, 30), "a")}),
+      0, 0, LPoint(), area));
+  EXPECT_EQ(
+      Labels(result),
+      Joined(
+          {{"Start_To_Pocket"}, Named("a"), {"pass1lift"}, Named("b"), {"pass0lift"}, Named("c")}));
+}
+
+TEST(LinkPocketParts, OnePartIsLinkedAsTheWholeList) {
+  const TrimLines u =
+      PolygonLoop({{0, 0}, {100, 0}, {100, 70}, {70, 70}, {70, 20}, {30, 20}, {30, 70}, {0, 70}});
+  LinkArea area;
+  area.Outer.Add(u);
+  const MARRY<TrimLines> passes =
+      Passes({u, RectangleLoop(5, 30, 20, 35), RectangleLoop(75, 30, 20, 35)});
+  TrimLines whole;
+  ASSERT_TRUE(LinkPocketPasses(whole, passes, 0.5, 1, LPoint(), area));
+  TrimLines parts;
+  ASSERT_TRUE(LinkPocketParts(parts, passes, 0.5, 1, LPoint(), area));
+  EXPECT_EQ(Labels(parts), Labels(whole));
+  EXPECT_EQ(DepthActions(parts), std::vector<int>(parts.Lines.Count, 0));
+}
+
+TEST(LinkPocketParts, RefusesWhatCannotBeLinkedWithinAPart) {
+  TrimLines result;
+  // A hole in the way and no pass around both sides of it.
+  LinkArea holed;
+  holed.Outer.Add(RectangleLoop(0, 0, 100, 100));
+  holed.Holes.Add(ReversedLoop(RectangleLoop(40, -10, 20, 120)));
+  EXPECT_FALSE(LinkPocketParts(
+      result, Passes({RectangleLoop(10, 40, 20, 20), RectangleLoop(70, 40, 20, 20)}), 0, 0,
+      LPoint(), holed));
+  // A pass in none of the parts.
+  LinkArea two;
+  two.Outer.Add(RectangleLoop(0, 0, 40, 40));
+  two.Outer.Add(RectangleLoop(60, 0, 40, 40));
+  EXPECT_FALSE(LinkPocketParts(result,
+                               Passes({RectangleLoop(5, 5, 30, 30), RectangleLoop(45, 5, 10, 10)}),
+                               0, 0, LPoint(), two));
 }

@@ -1,6 +1,7 @@
-// Contours for the property checks of pockets and offsets: rectangles, L and U shapes, a slot, a
-// whole circle, arcs tangent to lines, concave arcs and pockets with islands, each drawn as lines
-// and arcs of a drawing and picked as a contour from any element, run either way.
+// Contours for the property checks of pockets and offsets: rectangles, L and U shapes, a slot,
+// dumbbells (one with a neck narrower than the cutter), a whole circle, arcs tangent to lines,
+// concave arcs and pockets with islands, each drawn as lines and arcs of a drawing and picked as a
+// contour from any element, run either way.
 #pragma once
 
 #include <ostream>

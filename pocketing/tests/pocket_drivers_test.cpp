@@ -10,7 +10,10 @@
 #include "contours/loop_measures.h"
 #include "loop_fixtures.h"
 #include "pass_checks.h"
+#include "path/plot_program.h"
 #include "pocket_corpus.h"
+#include "test_support/file_bytes.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
@@ -57,6 +60,43 @@ class PocketDriverTest : public ::testing::Test {
   TPocketPass pass_;
   TPlot plot_;
 };
+
+// Two squares joined by a neck 6 wide, narrower than the cutter of 10.
+const CorpusShape kDumbbell = {"dumbbell",
+                               {{0, 0, 40, 0},
+                                {40, 0, 40, 17},
+                                {40, 17, 60, 17},
+                                {60, 17, 60, 0},
+                                {60, 0, 100, 0},
+                                {100, 0, 100, 40},
+                                {100, 40, 60, 40},
+                                {60, 40, 60, 23},
+                                {60, 23, 40, 23},
+                                {40, 23, 40, 40},
+                                {40, 40, 0, 40},
+                                {0, 40, 0, 0}}};
+
+// The rapid move that lifts the cutter from one part of a pocket to the next.
+bool IsLift(const TRIMLINE& e) {
+  const std::string label = LabelOf(e);
+  return e.G == 0 && label.rfind("pass", 0) == 0 && label.size() > 8 &&
+         label.compare(label.size() - 4, 4, "lift") == 0;
+}
+
+// The lines of a text file without their line ends.
+std::vector<std::string> FileLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : ReadBytes(path)) {
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else if (c != '\r') {
+      line += c;
+    }
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -121,25 +161,89 @@ TEST_F(PocketDriverTest, UnusableValuesAndContoursLeaveThePathAlone) {
   EXPECT_EQ(MakeContourPocket(pass_, root, plot_, 10, 0.2, nan, 1, 1, 60, 0.5, -1), 1);
 }
 
-TEST_F(PocketDriverTest, PartsTheCutterCannotTravelBetweenAreRefused) {
-  // Two squares joined by a neck 6 wide, narrower than the cutter.
-  const CorpusShape dumbbell = {"dumbbell",
-                                {{0, 0, 40, 0},
-                                 {40, 0, 40, 17},
-                                 {40, 17, 60, 17},
-                                 {60, 17, 60, 0},
-                                 {60, 0, 100, 0},
-                                 {100, 0, 100, 40},
-                                 {100, 40, 60, 40},
-                                 {60, 40, 60, 23},
-                                 {60, 23, 40, 23},
-                                 {40, 23, 40, 40},
-                                 {40, 40, 0, 40},
-                                 {0, 40, 0, 0}}};
-  const IEdgeRoot root = AddContour(cal_, dumbbell, 0, true);
-  EXPECT_EQ(MakeLoopPocket(pass_, root, plot_, 10, 0.2, 4, 1, 1, 60, 0.5), -1);
-  EXPECT_TRUE(Untouched(plot_));
-  EXPECT_EQ(MakeLoopPocket(pass_, root, plot_, 5, 0.2, 2, 1, 1, 60, 0.5), 1);
+TEST_F(PocketDriverTest, PartsTheCutterCannotTravelBetweenAreCutOneAfterTheOther) {
+  const IEdgeRoot root = AddContour(cal_, kDumbbell, 0, true);
+  ASSERT_EQ(MakeLoopPocket(pass_, root, plot_, 10, 0.2, 4, 1, 1, 60, 0.5), 1);
+  const TrimLines& path = plot_.Path;
+  EXPECT_EQ(ChainGap(path, false), "");
+  std::vector<int> lifts;
+  for (int i = 0; i < path.Lines.Count; ++i) {
+    if (IsLift(path.Lines.Data[i])) {
+      lifts.push_back(i);
+    }
+  }
+  ASSERT_EQ(lifts.size(), 1u);
+  const int lift = lifts[0];
+  // Down after the entry, up and down around the lift, up at the end.
+  for (int i = 0; i < path.Lines.Count; ++i) {
+    const bool marked = i == 0 || i == lift - 1 || i == lift || i == path.Lines.Count - 1;
+    EXPECT_EQ(path.Lines.Data[i].ZMove, marked ? 1 : 0) << i;
+  }
+  // Every cut before the lift in one square, every cut after it in the other.
+  auto squareOf = [](const LPoint& p) { return p.x < 50 ? 0 : 1; };
+  const int first = squareOf(path.Lines.Data[1].Start);
+  for (int i = 1; i < path.Lines.Count; ++i) {
+    if (i != lift) {
+      const int square = i < lift ? first : 1 - first;
+      EXPECT_EQ(squareOf(path.Lines.Data[i].Start), square) << i;
+      EXPECT_EQ(squareOf(path.Lines.Data[i].End), square) << i;
+    }
+  }
+  const TrimLines walls = ShapeLoop(kDumbbell);
+  const TrimLines feeds = FeedMoves(path);
+  EXPECT_GE(LeastDistance(feeds, ContourShapes({&walls})), 5 - 1e-6);
+  EXPECT_LE(LargestUncutGap({&walls, {}}, 5, {&feeds}, 1.5, 8), 4 + 1e-6);
+  // A cutter that passes the neck cuts the pocket in one.
+  ASSERT_EQ(MakeLoopPocket(pass_, root, plot_, 5, 0.2, 2, 1, 1, 60, 0.5), 1);
+  for (int i = 0; i < plot_.Path.Lines.Count; ++i) {
+    EXPECT_FALSE(IsLift(plot_.Path.Lines.Data[i]));
+    EXPECT_EQ(plot_.Path.Lines.Data[i].ZMove, 0);
+  }
+}
+
+TEST_F(PocketDriverTest, ThePocketInPartsLiftsTheCutterInItsProgram) {
+  const IEdgeRoot root = AddContour(cal_, kDumbbell, 3, false);
+  ASSERT_EQ(MakeZigzagPocket(pass_, root, plot_, 10, 0.2, 4, 1, 1, 60, 0.5, 2), 1);
+  TempFolder folder;
+  PostData post;
+  post.PatEnable = true;
+  post.UseMacro = false;
+  post.Sub = false;
+  post.file = folder.File("pocket.nc");
+  plot_.Post = &post;
+  plot_.Mode = PlotModeTrim;
+  TTOOLAT& tool = plot_.Drilling.Steps.Data[0];
+  tool.R = 1;
+  tool.Q = 2;
+  tool.Z = -3;
+  ASSERT_TRUE(WritePlotProgram(plot_, true));
+  const std::vector<std::string> lines = FileLines(post.file);
+  // Three depth passes, each entered from above, lifted between the squares and left above:
+  // after the entry and after each lift the approach to the R height and the feed down, before
+  // each lift and at the end of each pass the retract.
+  int passes = 0;
+  int lifts = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("N", 0) == 0) {
+      ++passes;
+      ASSERT_LT(i + 3, lines.size());
+      EXPECT_EQ(lines[i + 2], "G0Z1.0") << lines[i + 1];
+      EXPECT_EQ(lines[i + 3].rfind("G1Z", 0), 0u) << lines[i + 3];
+      if (i > 0) {
+        EXPECT_EQ(lines[i - 1], "G0Z10.0");
+      }
+    }
+    if (lines[i].rfind("G0X", 0) == 0) {
+      ++lifts;
+      ASSERT_LT(i + 2, lines.size());
+      EXPECT_EQ(lines[i - 1], "G0Z10.0");
+      EXPECT_EQ(lines[i + 1], "G0Z1.0");
+      EXPECT_EQ(lines[i + 2].rfind("G1Z", 0), 0u) << lines[i + 2];
+    }
+  }
+  EXPECT_EQ(passes, 3);
+  EXPECT_EQ(lifts, 3);
+  EXPECT_EQ(lines.back(), "G0Z10.0");
 }
 
 TEST_F(PocketDriverTest, IslandPocketWithOneLoopIsTheLoopPocket) {

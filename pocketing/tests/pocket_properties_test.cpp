@@ -1,7 +1,7 @@
 // Every pass of every pocket of the corpus, picked from every element and run either way: closed
 // (roughing paths of the zigzag apart), not crossing itself, keeping its distance from the walls
-// and clear of the islands; the linked path never comes nearer the walls than the cutter radius;
-// the passes leave no uncut area wider than the step.
+// and clear of the islands; the feed moves of the linked path never come nearer the walls than
+// the cutter radius; the passes leave no uncut area wider than the step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,9 +60,11 @@ void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& wal
   ASSERT_EQ(WritePocket(plan, v, plot), 1);
   EXPECT_EQ(ChainGap(plot.Path, false), "");
   EXPECT_EQ(LabelOf(plot.Path.Lines.Data[0]), "Start_To_Pocket");
-  EXPECT_GE(LeastDistance(plot.Path, shapes, 1), r - kMicron);
+  // Rapid moves run above the work: the entry, and the lifts between parts of the pocket.
+  const TrimLines feeds = FeedMoves(plot.Path);
+  EXPECT_GE(LeastDistance(feeds, shapes), r - kMicron);
   for (const TrimLines& island : walls.Islands) {
-    EXPECT_EQ(SamplesInside(plot.Path, island, 1), 0);
+    EXPECT_EQ(SamplesInside(feeds, island), 0);
   }
   if (fullPocket) {
     PocketRegion region{&walls.Outer, {}};
