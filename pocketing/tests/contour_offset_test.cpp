@@ -229,18 +229,7 @@ TEST(KeepDistantParts, DropsWhatComesTooNearEvenWhenItRunsTheRightWay) {
 
 TEST(OffsetLoopRegions, NeckNarrowerThanTwiceTheDistanceGivesTwoLoops) {
   // Two 40 x 40 squares joined by a neck 6 wide.
-  const TrimLines dumbbell = PolygonLoop({{0, 0},
-                                          {40, 0},
-                                          {40, 17},
-                                          {60, 17},
-                                          {60, 0},
-                                          {100, 0},
-                                          {100, 40},
-                                          {60, 40},
-                                          {60, 23},
-                                          {40, 23},
-                                          {40, 40},
-                                          {0, 40}});
+  const TrimLines dumbbell = DumbbellLoop(6);
   for (int side : {1, 0}) {
     const TrimLines source = side != 0 ? dumbbell : ReversedLoop(dumbbell);
     MARRY<TrimLines> out;

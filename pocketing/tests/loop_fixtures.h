@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drawing_fixtures.h"
 #include "platform/fixed_field.h"
@@ -56,21 +58,23 @@ inline TrimLines RectangleLoop(double x, double y, double w, double h) {
   return PolygonLoop({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
 }
 
-// Two 40 x 40 squares, 20 apart, joined in the middle by a neck of the given width,
-// counter-clockwise from the origin.
-inline TrimLines DumbbellLoop(double neck) {
+// The corners of two 40 x 40 squares, 20 apart, joined in the middle by a neck of the given
+// width, counter-clockwise from the origin.
+inline std::vector<std::pair<double, double>> DumbbellCorners(double neck) {
   const double low = 20 - neck / 2;
   const double high = 20 + neck / 2;
-  return PolygonLoop({{0, 0},
-                      {40, 0},
-                      {40, low},
-                      {60, low},
-                      {60, 0},
-                      {100, 0},
-                      {100, 40},
-                      {60, 40},
-                      {60, high},
-                      {40, high},
-                      {40, 40},
-                      {0, 40}});
+  return {{0, 0},    {40, 0},  {40, low},  {60, low},  {60, 0},  {100, 0},
+          {100, 40}, {60, 40}, {60, high}, {40, high}, {40, 40}, {0, 40}};
+}
+
+// The dumbbell of DumbbellCorners as a loop.
+inline TrimLines DumbbellLoop(double neck) {
+  const std::vector<std::pair<double, double>> corners = DumbbellCorners(neck);
+  TrimLines loop;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const auto& a = corners[i];
+    const auto& b = corners[(i + 1) % corners.size()];
+    loop.Lines.Add(Straight(a.first, a.second, b.first, b.second));
+  }
+  return loop;
 }

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "drawing_fixtures.h"
+#include "loop_fixtures.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ IEdgeIndex AddEntity(TCal& cal, const CorpusElement& e, int n) {
 
 }  // namespace
 
+CorpusShape Dumbbell(const std::string& name, double neck) {
+  return Polygon(name, DumbbellCorners(neck));
+}
+
 std::vector<CorpusShape> PocketCorpus() {
   return {
       Polygon("rectangle", {{0, 0}, {100, 0}, {100, 60}, {0, 60}}),
@@ -62,31 +67,9 @@ std::vector<CorpusShape> PocketCorpus() {
       Polygon("u_shape",
               {{0, 0}, {100, 0}, {100, 70}, {70, 70}, {70, 20}, {30, 20}, {30, 70}, {0, 70}}),
       {"slot", {L(0, 0, 60, 0), A(60, 0, 60, 30, 60, 15), L(60, 30, 0, 30), A(0, 30, 0, 0, 0, 15)}},
-      Polygon("dumbbell", {{0, 0},
-                           {40, 0},
-                           {40, 13},
-                           {60, 13},
-                           {60, 0},
-                           {100, 0},
-                           {100, 40},
-                           {60, 40},
-                           {60, 27},
-                           {40, 27},
-                           {40, 40},
-                           {0, 40}}),
+      Dumbbell("dumbbell", 14),
       // A neck narrower than the cutter: two parts, cut one after the other.
-      Polygon("dumbbell_narrow_neck", {{0, 0},
-                                       {40, 0},
-                                       {40, 17},
-                                       {60, 17},
-                                       {60, 0},
-                                       {100, 0},
-                                       {100, 40},
-                                       {60, 40},
-                                       {60, 23},
-                                       {40, 23},
-                                       {40, 40},
-                                       {0, 40}}),
+      Dumbbell("dumbbell_narrow_neck", 6),
       Circle("circle", 0, 0, 35),
       {"rounded_rectangle",
        {L(8, 0, 92, 0), A(92, 0, 100, 8, 92, 8), L(100, 8, 100, 52), A(100, 52, 92, 60, 92, 52),

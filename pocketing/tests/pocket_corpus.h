@@ -31,6 +31,9 @@ inline void PrintTo(const CorpusShape& shape, std::ostream* os) {
   *os << shape.Name;
 }
 
+// The dumbbell of DumbbellCorners (two squares joined by a neck of the given width).
+CorpusShape Dumbbell(const std::string& name, double neck);
+
 // The contours without islands.
 std::vector<CorpusShape> PocketCorpus();
 

@@ -62,19 +62,7 @@ class PocketDriverTest : public ::testing::Test {
 };
 
 // Two squares joined by a neck 6 wide, narrower than the cutter of 10.
-const CorpusShape kDumbbell = {"dumbbell",
-                               {{0, 0, 40, 0},
-                                {40, 0, 40, 17},
-                                {40, 17, 60, 17},
-                                {60, 17, 60, 0},
-                                {60, 0, 100, 0},
-                                {100, 0, 100, 40},
-                                {100, 40, 60, 40},
-                                {60, 40, 60, 23},
-                                {60, 23, 40, 23},
-                                {40, 23, 40, 40},
-                                {40, 40, 0, 40},
-                                {0, 40, 0, 0}}};
+const CorpusShape kDumbbell = Dumbbell("dumbbell", 6);
 
 // The rapid move that lifts the cutter from one part of a pocket to the next.
 bool IsLift(const TRIMLINE& e) {
