@@ -21,8 +21,8 @@ bool IsRapid(const TRIMLINE& e) {
   return e.G == 0;
 }
 
-// The rapid move source element index as a rapid move of the offset path: from where the path so
-// far ends (its own start when nothing comes before) to its own end, until a moved run follows.
+// Appends the source's rapid move at index to the offset path: from where the path so far ends
+// (its own start when nothing comes before) to its own end, until a moved run follows.
 void AddRapid(const TrimLines& source, int index, std::vector<Made>& path) {
   const TRIMLINE& e = source.Lines.Data[index];
   Made rapid;
@@ -50,7 +50,7 @@ void AddRun(const TrimLines& source, int first, int last, int side, double dista
   options.Overlaps = OverlapCorners::Nearest;
   TrimLines moved;
   std::vector<int> origins;
-  if (!OffsetChain(run, side, distance, "", options, moved, &origins)) {
+  if (!OffsetChain(run, side, distance, "", options, moved, &origins) || moved.Lines.Count == 0) {
     return;
   }
   if (!path.empty() && IsRapid(path.back().Element)) {
