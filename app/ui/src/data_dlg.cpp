@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/number_text.h"
 #include "platform_ui/dialog_buttons.h"
+#include "platform_ui/float_text.h"
 #include "platform_ui/modal_result.h"
 #include "platform_ui/number_field.h"
 #include "view/cal_edit.h"
@@ -24,7 +24,7 @@ TDataDlg::TDataDlg(QWidget* owner)
 void TDataDlg::SetValue(double* value, const QString& caption) {
   setWindowTitle(caption);
   Value = value;
-  Edit1->setText(QString::fromLatin1(FormatText("%lf", *value).c_str()));
+  Edit1->setText(FixedFloatText(*value));
 }
 
 void TDataDlg::ok() {

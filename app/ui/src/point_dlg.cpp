@@ -5,20 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/number_text.h"
 #include "platform_ui/dialog_buttons.h"
+#include "platform_ui/float_text.h"
 #include "platform_ui/modal_result.h"
 #include "platform_ui/number_field.h"
 
 TPointDlg* PointDlg = nullptr;
-
-namespace {
-
-QString FixedText(double value) {
-  return QString::fromLatin1(FormatText("%lf", value).c_str());
-}
-
-}  // namespace
 
 TPointDlg::TPointDlg(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -38,8 +30,8 @@ TPointDlg::TPointDlg(QWidget* owner)
 
 void TPointDlg::set(LPoint* point) {
   Point = point;
-  Edit1->setText(FixedText(point->x));
-  Edit2->setText(FixedText(point->y));
+  Edit1->setText(FixedFloatText(point->x));
+  Edit2->setText(FixedFloatText(point->y));
 }
 
 void TPointDlg::ok() {

@@ -19,6 +19,8 @@
 #include "plotting_ui/aproch_form.h"
 #include "plotting_ui/select_form.h"
 #include "plotting_ui/trim_form.h"
+#include "pocketing_ui/strok_text_form.h"
+#include "pocketing_ui/trokoid_form.h"
 
 TPostForm* PostForm = nullptr;
 TAnaPostForm* AnaPostForm = nullptr;
@@ -59,7 +61,13 @@ TWorkbench::TWorkbench(const std::string& commandLineFile) {
   // "設定を消して終了" leaves the way every exit does: through the save prompt.
   InitalaisFrom->ConfirmExit = [] { return MainForm->FormCloseQuery(); };
   InitalaisFrom->Terminate = [] { MainForm->close(); };
-  // The trochoid, stroke-text and path output dialogs come here.
+  Create(TrokoidForm);
+  Create(StrokTextForm);
+  // The stroke-text dialog reaches the path tab only through the main window.
+  StrokTextForm->PreviewStrokeText = [](MText& text) { MainForm->PreviewStrokeText(text); };
+  StrokTextForm->CommitStrokeText = [] { MainForm->CommitStrokeText(); };
+  StrokTextForm->CancelStrokeText = [] { MainForm->CancelStrokeText(); };
+  // The path output dialog comes here.
 }
 
 TWorkbench::~TWorkbench() {

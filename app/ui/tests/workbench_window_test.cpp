@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "app/cal_history.h"
@@ -13,6 +15,8 @@
 #include "platform_ui/status_bar.h"
 #include "platform_ui/timer.h"
 #include "plotting_ui/plot_frame.h"
+#include "pocketing_ui/strok_text_form.h"
+#include "pocketing_ui/trokoid_form.h"
 #include "view/draw_frame.h"
 #include "workbench_fixture.h"
 
@@ -70,6 +74,22 @@ TEST_F(MainWindow, TheWheelZoomsTheDrawingTabsOnly) {
   const double zoom = path->GetScall();
   MainForm->FormMouseWheel(120);
   EXPECT_EQ(path->GetScall(), zoom);
+}
+
+TEST_F(MainWindow, TheGeneratedPathDialogsLiveAsLongAsTheWorkbench) {
+  ASSERT_NE(TrokoidForm, nullptr);
+  ASSERT_NE(StrokTextForm, nullptr);
+  // The stroke-text dialog reaches the path tab through the main window.
+  ASSERT_TRUE(StrokTextForm->PreviewStrokeText && StrokTextForm->CommitStrokeText &&
+              StrokTextForm->CancelStrokeText);
+  StrokTextForm->show();
+  StrokTextForm->LabeledEdit1->setText(QStringLiteral("A"));
+  StrokTextForm->BitBtn1->click();
+  StrokTextForm->BitBtn2->click();
+  EXPECT_FALSE(StrokTextForm->isVisible());
+  Stop();
+  EXPECT_EQ(TrokoidForm, nullptr);
+  EXPECT_EQ(StrokTextForm, nullptr);
 }
 
 TEST_F(MainWindow, TheCrashBackupGoesWithTheDataModule) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/number_text.h"
+
 namespace {
 
 constexpr int kSignificantDigits = 15;
@@ -114,4 +116,8 @@ bool TryStrToFloat(const QString& text, double& value) {
 
 QString InvalidFloatMessage(const QString& text) {
   return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+}
+
+QString FixedFloatText(double value) {
+  return QString::fromLatin1(FormatText("%lf", value).c_str());
 }

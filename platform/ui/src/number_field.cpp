@@ -38,12 +38,14 @@ struct ConvertedField {
   int32_t Whole = 0;
 };
 
-bool Convert(const TNumberField& field, ConvertedField& converted) {
+bool Convert(const TNumberField& field, ConvertedField& converted, bool report) {
   converted.Target = field.Target;
   if (std::holds_alternative<double*>(field.Target)) {
-    return NumberOfField(field.Text, converted.Real);
+    return report ? NumberOfField(field.Text, converted.Real)
+                  : TryStrToFloat(field.Text, converted.Real);
   }
-  return IntegerOfField(field.Text, converted.Whole);
+  return report ? IntegerOfField(field.Text, converted.Whole)
+                : TryStrToInt(field.Text, converted.Whole);
 }
 
 void Store(const ConvertedField& converted) {
@@ -72,11 +74,11 @@ bool IntegerOfField(const QString& text, int32_t& value) {
   return false;
 }
 
-bool ReadNumberFields(std::initializer_list<TNumberField> fields) {
+bool ReadNumberFields(std::initializer_list<TNumberField> fields, bool report) {
   std::vector<ConvertedField> converted(fields.size());
   size_t i = 0;
   for (const TNumberField& field : fields) {
-    if (!Convert(field, converted[i++])) {
+    if (!Convert(field, converted[i++], report)) {
       return false;
     }
   }

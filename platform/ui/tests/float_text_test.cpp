@@ -65,6 +65,11 @@ TEST(FloatText, TextRoundTripsThroughTheNumber) {
   }
 }
 
+TEST(FloatText, FixedFormWithSixDecimals) {
+  EXPECT_EQ(FixedFloatText(10), QStringLiteral("10.000000"));
+  EXPECT_EQ(FixedFloatText(-0.1234567), QStringLiteral("-0.123457"));
+}
+
 TEST(FloatText, ConversionErrorNamesTheText) {
   EXPECT_EQ(InvalidFloatMessage(QStringLiteral("abc")),
             QStringLiteral("'abc' is not a valid floating point value"));

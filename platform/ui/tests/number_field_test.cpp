@@ -83,4 +83,15 @@ TEST_F(NumberField, ReadNumberFieldsStoresAllOrNothing) {
   EXPECT_EQ(Host.Messages.size(), 1u);
 }
 
+TEST_F(NumberField, ReadNumberFieldsCanFailSilently) {
+  double a = 1;
+  int32_t b = 2;
+  EXPECT_FALSE(ReadNumberFields({{QStringLiteral("10"), a}, {QStringLiteral("2.5"), b}}, false));
+  EXPECT_EQ(a, 1.0);
+  EXPECT_TRUE(Host.Messages.empty());
+  EXPECT_TRUE(ReadNumberFields({{QStringLiteral("10"), a}, {QStringLiteral("-4"), b}}, false));
+  EXPECT_EQ(a, 10.0);
+  EXPECT_EQ(b, -4);
+}
+
 }  // namespace

@@ -8,6 +8,9 @@
 // "1.5E-6"). Zero is "0"; infinities and NaN are "INF", "-INF" and "NAN".
 QString FloatToStr(double value);
 
+// "%lf": six decimals ("12.500000"), "." as the decimal point in any locale.
+QString FixedFloatText(double value);
+
 // A whole text that is one finite number (blanks around it allowed): sign, digits with an
 // optional point, optional exponent. False otherwise, value untouched.
 bool TryStrToFloat(const QString& text, double& value);

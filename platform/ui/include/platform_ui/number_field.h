@@ -25,5 +25,6 @@ class TNumberField {
 };
 
 // Converts the fields in order. When every one converts, stores them all and returns true;
-// otherwise shows the error of the first that does not, stores none and returns false.
-bool ReadNumberFields(std::initializer_list<TNumberField> fields);
+// otherwise shows the error of the first that does not (unless report is false), stores none and
+// returns false.
+bool ReadNumberFields(std::initializer_list<TNumberField> fields, bool report = true);
