@@ -1,15 +1,21 @@
 // Pockets of a 200-element contour of lines and arcs with a step that gives 50 roughing rings:
 // the loop pocket and the zigzag pocket, beside Clipper's polygon offset making the same 50 rings
-// from the contour flattened at 1 µm chord error, as a reference.
+// from the contour flattened at 1 µm chord error, as a reference. Then the generated paths: the
+// trochoid of a 1 m slot and a stroke text of 200 characters.
 #include <benchmark/benchmark.h>
 
 #include <polyclipping/clipper.hpp>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "contours/loop_measures.h"
+#include "platform/fixed_field.h"
+#include "platform/paths.h"
 #include "pocketing/pocket_drivers.h"
+#include "pocketing/stroke_text.h"
+#include "pocketing/trochoid.h"
 
 namespace {
 
@@ -195,5 +201,41 @@ void BM_ClipperRings(benchmark::State& state) {
   state.counters["ring_points"] = static_cast<double>(points);
 }
 BENCHMARK(BM_ClipperRings)->Unit(benchmark::kMillisecond);
+
+// A groove along a straight slot of 1 m at a pitch of 0.5 mm: 2001 loops.
+void BM_TrochoidSlot(benchmark::State& state) {
+  TrimLines slot;
+  TRIMLINE line;
+  line.End = LPoint(1000, 0);
+  slot.Lines.Add(line);
+  TrimLines groove;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MakeTrochoidPlot(groove, slot, 5, 0.5, 1));
+  }
+  state.counters["elements"] = groove.Lines.Count;
+}
+BENCHMARK(BM_TrochoidSlot)->Unit(benchmark::kMillisecond);
+
+// 200 characters of the shipped stroke font, through the font file's path as the path tab
+// calls it (the file is read at the first call).
+void BM_StrokeText(benchmark::State& state) {
+  std::string characters;
+  for (int i = 0; i < 200; ++i) {
+    characters += static_cast<char>(0x21 + i % 94);
+  }
+  MText text;
+  CopyField(text.Text, characters);
+  const std::string font = ProgramFolder() + "/KST32B.TXT";
+  TrimLines strokes;
+  if (StrokeTextToPlot(strokes, text, font, LPoint()) != kStrokeTextDone) {
+    state.SkipWithError("the shipped font cannot be read");
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(StrokeTextToPlot(strokes, text, font, LPoint()));
+  }
+  state.counters["elements"] = strokes.Lines.Count;
+}
+BENCHMARK(BM_StrokeText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
