@@ -20,6 +20,12 @@
 
 TStrokTextForm* StrokTextForm = nullptr;
 
+namespace {
+
+constexpr int kTextWidth = 260;
+
+}  // namespace
+
 TStrokTextForm::TStrokTextForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::WindowStaysOnTopHint) {
@@ -27,6 +33,8 @@ TStrokTextForm::TStrokTextForm(QWidget* owner)
   setModal(false);
   LabeledEdit1 = new QLineEdit(this);
   LimitCp932Length(*LabeledEdit1, sizeof Record.Text - 1);
+  // Room for a line of text.
+  LabeledEdit1->setMinimumWidth(kTextWidth);
   LabeledEdit2 = new QLineEdit(this);
   LabeledEdit3 = new QLineEdit(this);
   CheckBox1 = new QCheckBox(QStringLiteral("等幅"), this);
