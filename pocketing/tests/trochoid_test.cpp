@@ -216,6 +216,16 @@ TEST(MakeTrochoidPlot, LoopsOfRadiusZeroAreLeftOut) {
   }
 }
 
+TEST(MakeTrochoidPlot, ARoundingErrorAddsNoLoopAtTheEnd) {
+  // 2.1 / 0.3 is a little over 7 in doubles: loops at 0 to 1.8, then the end loop.
+  TrimLines result;
+  ASSERT_TRUE(MakeTrochoidPlot(result, PathOf({Straight(0, 0, 2.1, 0)}), 1, 0.3, 1));
+  const std::vector<TRIMLINE> loops = Loops(result);
+  ASSERT_EQ(loops.size(), 8u);
+  EXPECT_NEAR(loops[6].Center.x, 1.8, 1e-12);
+  EXPECT_NEAR(loops[7].Center.x, 2.1, 1e-12);
+}
+
 TEST(MakeTrochoidPlot, ReplacesTheResultAndClearsItsFlags) {
   TrimLines result = PathOf({Straight(5, 5, 6, 6)});
   result.Failed = 1;
