@@ -159,3 +159,15 @@ bool LinkPocketParts(TrimLines& result, const MARRY<TrimLines>& passes, double g
   }
   return true;
 }
+
+bool RouteInArea(const LinkArea& area, const MARRY<TrimLines>& passes, const LPoint& a,
+                 const LPoint& b, MARRY<TRIMLINE>& moves) {
+  std::vector<TRIMLINE> pieces;
+  if (!LinkRouter(area, passes).Route(ToXY(a), ToXY(b), pieces)) {
+    return false;
+  }
+  for (const TRIMLINE& piece : pieces) {
+    moves.Add(piece);
+  }
+  return true;
+}

@@ -235,3 +235,34 @@ TEST(LinkPocketParts, RefusesWhatCannotBeLinkedWithinAPart) {
                                Passes({RectangleLoop(5, 5, 30, 30), RectangleLoop(45, 5, 10, 10)}),
                                0, 0, LPoint(), two));
 }
+
+TEST(RouteInArea, StraightWhereClearElseAlongAPassElseNone) {
+  LinkArea holed;
+  holed.Outer.Add(RectangleLoop(0, 0, 100, 100));
+  holed.Holes.Add(ReversedLoop(RectangleLoop(40, 10, 20, 80)));
+  const TrimLines hole = RectangleLoop(40, 10, 20, 80);
+  const MARRY<TrimLines> passes = Passes({RectangleLoop(5, 5, 90, 90)});
+  MARRY<TRIMLINE> moves;
+  moves.Add(Straight(0, 0, 1, 1));
+  ASSERT_TRUE(RouteInArea(holed, passes, LPoint(10, 50), LPoint(30, 20), moves));
+  ASSERT_EQ(moves.Count, 2);
+  EXPECT_EQ(moves.Data[1].G, 1);
+  EXPECT_DOUBLE_EQ(moves.Data[1].End.y, 20);
+  ASSERT_TRUE(RouteInArea(holed, passes, LPoint(10, 50), LPoint(90, 50), moves));
+  TrimLines detour;
+  for (int i = 2; i < moves.Count; ++i) {
+    detour.Lines.Add(moves.Data[i]);
+  }
+  EXPECT_GT(detour.Lines.Count, 1);
+  EXPECT_EQ(ChainGap(detour, false), "");
+  EXPECT_DOUBLE_EQ(detour.Lines.Data[0].Start.x, 10);
+  EXPECT_DOUBLE_EQ(detour.Lines.Data[detour.Lines.Count - 1].End.x, 90);
+  EXPECT_EQ(SamplesInside(detour, hole, 1), 0);
+  const int count = moves.Count;
+  ASSERT_TRUE(RouteInArea(holed, passes, LPoint(10, 50), LPoint(10, 50), moves));
+  EXPECT_EQ(moves.Count, count);
+  // No closed pass holds both ends: nothing is added.
+  EXPECT_FALSE(RouteInArea(holed, Passes({RectangleLoop(5, 5, 30, 90)}), LPoint(10, 50),
+                           LPoint(90, 50), moves));
+  EXPECT_EQ(moves.Count, count);
+}

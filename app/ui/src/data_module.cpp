@@ -13,6 +13,7 @@
 #include "platform/fixed_field.h"
 #include "platform/paths.h"
 #include "platform_ui/dialog_host.h"
+#include "platform_ui/failure_message.h"
 #include "platform_ui/text_convert.h"
 
 TDataModule1* DataModule1 = nullptr;
@@ -42,10 +43,6 @@ QString PartialLoadText(const DrawingLoadNotes& notes) {
 }
 
 }  // namespace
-
-void ShowFailure() {
-  MessageBox(QStringLiteral("失敗しました"), QStringLiteral("error"), MB_OK);
-}
 
 TDataModule1::TDataModule1(QObject* owner)
     : QObject(owner),
@@ -121,7 +118,7 @@ bool TDataModule1::OpenCalFile(const std::string& path) {
   }
   const std::string name = CalNameOf(path);
   if (name.size() >= sizeof(NowCal->FileName)) {
-    ShowFailure();
+    ShowFailureMessage();
     return false;
   }
   const int openFlag = NowCal->OpenFlag;
@@ -134,7 +131,7 @@ bool TDataModule1::OpenCalFile(const std::string& path) {
   DrawingLoadNotes notes;
   if (!LoadDrawing(NowCal, path.c_str(), true, &notes)) {
     NowCal->OpenFlag = openFlag;
-    ShowFailure();
+    ShowFailureMessage();
     return false;
   }
   NowPlot->Clear();
@@ -205,7 +202,7 @@ void TDataModule1::SaveCalExecute() {
     return;
   }
   if (!SaveUnderOwnName()) {
-    ShowFailure();
+    ShowFailureMessage();
     return;
   }
   DeleteCrashBackup();
@@ -226,7 +223,7 @@ bool TDataModule1::QuerySaveCal() {
     return false;
   }
   if (!SaveUnderOwnName()) {
-    ShowFailure();
+    ShowFailureMessage();
     return false;
   }
   NowCal->Modified = 0;

@@ -22,6 +22,7 @@
 #include "platform/registry.h"
 #include "platform_ui/device_info.h"
 #include "platform_ui/dialog_host.h"
+#include "platform_ui/failure_message.h"
 #include "platform_ui/file_drop.h"
 #include "platform_ui/program_start.h"
 #include "platform_ui/status_bar.h"
@@ -257,7 +258,7 @@ void TMainForm::Macro1Click() {
   const std::string source = TRegIniFile(ZunbelKey).ReadPath("post", "DefFileName", "default.ncd");
   const std::string program = ExpanderProgramPath(SysSetting.MacroDIR, ProgramDir);
   if (program.empty() || !StartProgram(program, ExpanderArguments(source, SysSetting.MacroDIR))) {
-    ShowFailure();
+    ShowFailureMessage();
   }
 }
 

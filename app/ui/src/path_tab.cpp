@@ -6,7 +6,9 @@
 #include "app_ui/data_dlg.h"
 #include "app_ui/data_module.h"
 #include "app_ui/point_dlg.h"
+#include "app_ui/workbench.h"
 #include "entity_views.h"
+#include "path_ui/post_form.h"
 #include "platform_ui/dialog_host.h"
 #include "plotting_ui/plot_frame.h"
 
@@ -31,6 +33,12 @@ void BindPathTab(TPlotFrame& plot) {
   plot.AskValue = [](double& value, const QString& caption) {
     DataDlg->SetValue(&value, caption);
     return ShowModal(*DataDlg) == mrOk;
+  };
+  plot.LoadPostSettings = [] { return PostForm != nullptr && PostForm->LoadSettings(); };
+  plot.ShowPostSettings = [] {
+    if (PostForm != nullptr) {
+      ShowModal(*PostForm);
+    }
   };
 }
 

@@ -17,6 +17,9 @@
 #include "path_ui/nurbs_form.h"
 #include "path_ui/post_form.h"
 #include "plotting_ui/aproch_form.h"
+#include "plotting_ui/loop_select_form.h"
+#include "plotting_ui/plot_out_form.h"
+#include "plotting_ui/pocket_pass_form.h"
 #include "plotting_ui/select_form.h"
 #include "plotting_ui/trim_form.h"
 #include "pocketing_ui/strok_text_form.h"
@@ -55,7 +58,10 @@ TWorkbench::TWorkbench(const std::string& commandLineFile) {
   Create(InterplotForm);
   Create(FormNurbs);
   Create(AprochForm);
-  // The path tab's loop choice and pocket dialogs come here.
+  Create(LoopSelectForm)->ShowEdgeRoots = [](const IEdgeRoots& loops, int index) {
+    MainForm->ShowEdgeRoots(loops, index);
+  };
+  Create(PocketPassForm);
   Create(FormSet);
   Create(InitalaisFrom);
   // "設定を消して終了" leaves the way every exit does: through the save prompt.
@@ -67,7 +73,7 @@ TWorkbench::TWorkbench(const std::string& commandLineFile) {
   StrokTextForm->PreviewStrokeText = [](MText& text) { MainForm->PreviewStrokeText(text); };
   StrokTextForm->CommitStrokeText = [] { MainForm->CommitStrokeText(); };
   StrokTextForm->CancelStrokeText = [] { MainForm->CancelStrokeText(); };
-  // The path output dialog comes here.
+  Create(PlotOutForm, DataModule1->PlotPost);
 }
 
 TWorkbench::~TWorkbench() {

@@ -1,11 +1,11 @@
 // The hole-position tab: work lists, the settings dialog and the drilling program.
-#include "failure_message.h"
 #include "holes/hole_program.h"
 #include "holes/list_files.h"
 #include "holes_ui/ana_frame.h"
 #include "holes_ui/ana_post_form.h"
 #include "platform/paths.h"
 #include "platform_ui/dialog_host.h"
+#include "platform_ui/failure_message.h"
 #include "platform_ui/status_bar.h"
 
 bool TAnaFrame::AskWorkListFile(const QString& title) {

@@ -1,9 +1,9 @@
 // The tool-list tab's file commands: tool lists and machining files.
 #include <QLabel>
 
-#include "failure_message.h"
 #include "holes/list_files.h"
 #include "holes_ui/tools_frame.h"
+#include "platform_ui/failure_message.h"
 #include "platform_ui/text_convert.h"
 
 namespace {

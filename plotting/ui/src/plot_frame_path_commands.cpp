@@ -1,19 +1,129 @@
 // NC output, path files, emptying the path, the stock and offset paths and the manual Ara
-// switch. Not built yet: each of these does nothing.
+// switch.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "path/plot_file.h"
+#include "path/plot_program.h"
+#include "platform/paths.h"
+#include "platform_ui/dialog_host.h"
+#include "platform_ui/failure_message.h"
+#include "platform_ui/modal_result.h"
 #include "plotting_ui/plot_frame.h"
+#include "plotting_ui/plot_out_form.h"
+#include "settings/setting.h"
 
-void TPlotFrame::OpenPassExecuteClick(QObject*) {}
+void TPlotFrame::OpenPassExecuteClick(QObject*) {
+  if (!IsBound()) {
+    return;
+  }
+  OpenDialog1.Filter = QStringLiteral("Vextralパスﾌｧｲﾙ|*.p2s|すべてのﾌｧｲﾙ(*.*)|*.*");
+  OpenDialog1.DefaultExt = QStringLiteral("p2s");
+  if (!OpenDialog1.Execute()) {
+    return;
+  }
+  if (ReadPlotFile(*NowPlot, OpenDialog1.FileName.toStdString().c_str()) == 0) {
+    ShowFailureMessage();
+    return;
+  }
+  switch (NowPlot->Mode) {
+    case PlotModeAraR:
+      SetModeAraR(NowPlot->AraR);
+      break;
+    case PlotModeAra:
+      SetModeAra();
+      break;
+    case PlotModeTrim:
+      SetModeTrim();
+      break;
+    default:
+      break;
+  }
+  RefreshAll();
+}
 
-void TPlotFrame::SavePassExecuteClick(QObject*) {}
+void TPlotFrame::SavePassExecuteClick(QObject*) {
+  if (!IsBound() || !SaveDialog1.Execute()) {
+    return;
+  }
+  if (WritePlotFile(*NowPlot, SaveDialog1.FileName.toStdString().c_str()) == 0) {
+    ShowFailureMessage();
+    return;
+  }
+  OpenDialog1.FileName = SaveDialog1.FileName;
+}
 
-void TPlotFrame::PlotExecuteClick(QObject*) {}
+void TPlotFrame::PlotExecuteClick(QObject*) {
+  if (!IsBound() || PlotOutForm == nullptr) {
+    return;
+  }
+  const int index = GetSelectedTool();
+  if (index < 0 || Work->Holes.Items.Data[index].Drilling.Steps.Count == 0) {
+    MessageDlg(QStringLiteral("工具が選択されていません"), mtError, {mbYes});
+    return;
+  }
+  Work->Holes.Items.Now = index;
+  // The output edits a copy; the job keeps its machining.
+  DRILLING machining = Work->Holes.Items.Data[index].Drilling;
+  if (!LoadPostSettings || !LoadPostSettings()) {
+    return;
+  }
+  PlotOutForm->Machining = &machining;
+  if (ShowModal(*PlotOutForm) != mrOk) {
+    return;
+  }
+  TPlot& target = VextralMode->isChecked() && FOffset->isChecked() ? *OffsetPlot : *NowPlot;
+  if (target.Post != nullptr && FileExists(target.Post->file) &&
+      MessageDlg(QStringLiteral("Update File?"), mtConfirmation, {mbYes, mbNo}) != mrYes) {
+    return;
+  }
+  target.Drilling = machining;
+  std::string error;
+  if (!WritePlotProgram(target, SysSetting.XYMode, &error)) {
+    ShowFailureMessage(error);
+  }
+}
 
-void TPlotFrame::BufferClearExecuteClick(QObject*) {}
+void TPlotFrame::BufferClearExecuteClick(QObject*) {
+  if (!IsBound()) {
+    return;
+  }
+  NowPlot->Clear();
+  MarkPoints.Clear();
+  PocketRoots.Loops.Clear();
+  AprochCount = 0;
+  RefreshAll();
+}
 
-void TPlotFrame::PostExecuteClick(QObject*) {}
+void TPlotFrame::PostExecuteClick(QObject*) {
+  if (ShowPostSettings) {
+    ShowPostSettings();
+  }
+}
 
-void TPlotFrame::StockClick(QObject*) {}
+void TPlotFrame::StockClick(QObject*) {
+  if (!IsBound()) {
+    return;
+  }
+  if (Stock->isChecked()) {
+    StockPlot->Assign(*NowPlot);
+    NowPlot->Clear();
+    ClearLists();
+  } else {
+    NowPlot->Assign(*StockPlot);
+    StockPlot->Clear();
+    FillLists();
+  }
+  FOffset->setEnabled(Stock->isChecked());
+  TorokoidPassBuild->setEnabled(Stock->isChecked());
+  DrawAll(0);
+}
 
 void TPlotFrame::LRClick(QObject*) {}
 
-void TPlotFrame::MouseDrawClick(QObject*) {}
+void TPlotFrame::MouseDrawClick(QObject*) {
+  AraDrawing = MouseDraw->isChecked();
+  DrawAll(0);
+}

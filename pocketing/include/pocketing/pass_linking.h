@@ -34,3 +34,10 @@ bool LinkPocketPasses(TrimLines& result, const MARRY<TrimLines>& passes, double 
 // link within a part cannot stay in the area (result then unfinished).
 bool LinkPocketParts(TrimLines& result, const MARRY<TrimLines>& passes, double gainR,
                      int roundingIndex, const LPoint& start, const LinkArea& area);
+
+// A move from a to b that stays in the area: one straight feed move, or where that would leave
+// the area, straight to the nearest place of the smallest closed pass around both ends, along
+// that pass and straight on. Appends its pieces (none when a and b coincide) to moves; false,
+// with moves unchanged, when no such move exists.
+bool RouteInArea(const LinkArea& area, const MARRY<TrimLines>& passes, const LPoint& a,
+                 const LPoint& b, MARRY<TRIMLINE>& moves);

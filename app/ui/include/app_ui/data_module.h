@@ -107,6 +107,3 @@ class TDataModule1 : public QObject {
 };
 
 extern TDataModule1* DataModule1;
-
-// "失敗しました" captioned "error".
-void ShowFailure();

@@ -24,9 +24,9 @@
 #include "platform_ui/events.h"
 #include "platform_ui/file_dialog.h"
 #include "platform_ui/pixel_types.h"
-#include "plotting/construction_picks.h"
 #include "plotting/approach_geometry.h"
 #include "plotting/approach_previews.h"
+#include "plotting/construction_picks.h"
 #include "plotting/event_routes.h"
 #include "plotting/hit_index.h"
 #include "plotting/trim_building.h"
@@ -184,25 +184,40 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   // The block dialog on a block of the current path.
   void ShowTrimForm(TRIMLINE& block);
 
-  // Output, path files, stock and offset paths. Not built yet: each does nothing.
+  // Output, path files, stock and offset paths.
 
+  // Reads a path file into the current path and enters its mode; a file that cannot be read is
+  // reported.
   void OpenPassExecuteClick(QObject* sender);
+  // Writes the current path to a path file; a failed write is reported.
   void SavePassExecuteClick(QObject* sender);
+  // Writes the NC program of the current path (of the offset path while it is shown in Trim
+  // mode) with the chosen machining's tool as the output dialog leaves it; the job's machining
+  // stays as it was. Without a chosen machining only the message shows; a failed write is
+  // reported.
   void PlotExecuteClick(QObject* sender);
+  // Empties the current path, the pocket's marks and contours and the approach count.
   void BufferClearExecuteClick(QObject* sender);
   void PostExecuteClick(QObject* sender);
+  // Checked: the current path moves aside as the stock path; unchecked: it comes back.
   void StockClick(QObject* sender);
+  // The offset path follows Offsetpath, the side and the distance.
   void LRClick(QObject* sender);
   void MouseDrawClick(QObject* sender);
 
-  // Loop picking, pockets and trochoids. Not built yet: each does nothing.
+  // Loop picking, pockets and trochoids.
 
+  // Entering or leaving loop picking drops the picked loops.
   void TBFindEdgeModeClick(QObject* sender);
   void TB_NomChangeRootsClick(QObject* sender);
+  // The loop under the point joins the picked loops (at most two, each once).
   void AddEdgeRoot(const LPoint& point);
+  // The picked loop under the point starts at the corner under the point.
   void RestartEdgeRoot(const LPoint& point);
-  // The contour search's choice among candidates; -1 (none chosen).
+  // The contour search's choice among candidates in the loop dialog; -1 when cancelled.
   int SelectEdgeRoot(IEdgeRoots& candidates) override;
+  // The pocket of the picked loops replaces the current path; a pocket without a kind, or one
+  // that cannot be built, changes nothing.
   void TBPocketPassMakeClick(QObject* sender);
   void TorokoidPassBuildClick(QObject* sender);
 
@@ -273,6 +288,11 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   std::function<bool(LPoint& point)> AskPoint;
   // The value dialog with the caption on a number; true on OK.
   std::function<bool(double& value, const QString& caption)> AskValue;
+  // The output settings read from the store into the data module's record; false when they
+  // cannot be used (the reason was shown).
+  std::function<bool()> LoadPostSettings;
+  // The output settings dialog.
+  std::function<void()> ShowPostSettings;
 
   // The tab's state.
   bool DrawBusy = false;

@@ -1,4 +1,4 @@
-// The failure box of the list and drawing files and of the drilling program.
+// The failure box of the files the program reads and writes and of its NC programs.
 #pragma once
 
 #include <string_view>

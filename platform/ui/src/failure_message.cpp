@@ -1,4 +1,4 @@
-#include "failure_message.h"
+#include "platform_ui/failure_message.h"
 
 #include "platform_ui/dialog_host.h"
 #include "platform_ui/text_convert.h"

@@ -1,0 +1,96 @@
+#include "plotting/pocket_command.h"
+
+#include "platform/fixed_field.h"
+#include "pocketing/pass_linking.h"
+
+namespace {
+
+int PlanPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
+               PocketPlan& plan) {
+  if (loops.Roots.Count == 0) {
+    return -1;
+  }
+  const IEdgeRoot& first = loops.Roots.Data[0];
+  switch (request.Kind) {
+    case 1:
+      return PlanContourPocket(pass, first, PocketKind::Contour, request.Values, plan);
+    case 2:
+      return PlanContourPocket(pass, first, PocketKind::Zigzag, request.Values, plan);
+    case 3:
+      return PlanIslandPocket(pass, loops, request.Values, plan);
+    default:
+      return -1;
+  }
+}
+
+void SetZMove(TPlot& plot, int index, int kind) {
+  if (index < plot.Path.Lines.Count) {
+    plot.Path.Lines.Data[index].ZMove = kind;
+  }
+}
+
+// A zigzag enters along its first blocks with its own depth actions.
+void ApplyFirstMove(const PocketRequest& request, TPlot& plot) {
+  const bool zigzag = request.Kind == 2;
+  if (request.FirstMove == 1) {
+    SetZMove(plot, 0, zigzag ? 3 : 2);
+  } else if (request.FirstMove == 2) {
+    SetZMove(plot, 0, zigzag ? 4 : 3);
+    SetZMove(plot, 1, zigzag ? 5 : 2);
+    if (zigzag) {
+      plot.UseUpperLevel = 1;
+    }
+  }
+}
+
+void AppendReturn(const PocketPlan& plan, TPlot& plot) {
+  MARRY<TRIMLINE>& blocks = plot.Path.Lines;
+  const LPoint from = blocks.Data[blocks.Count - 1].End;
+  const LPoint to = blocks.Data[0].End;
+  MARRY<TRIMLINE> way;
+  if (!RouteInArea(plan.Area, plan.Passes, from, to, way) || way.Count == 0) {
+    return;
+  }
+  way.Data[0].Start = from;
+  way.Data[way.Count - 1].End = to;
+  for (int i = 0; i < way.Count; ++i) {
+    CopyField(way.Data[i].Label, kReturnPocketTop);
+    plot.AddTrimLine(way.Data[i]);
+  }
+}
+
+void ApplyLastMove(const PocketRequest& request, const PocketPlan& plan, TPlot& plot) {
+  MARRY<TRIMLINE>& blocks = plot.Path.Lines;
+  if (blocks.Count == 0) {
+    return;
+  }
+  if (request.LastMove == 1) {
+    AppendReturn(plan, plot);
+  } else if (request.LastMove == 2) {
+    blocks.Data[blocks.Count - 1].ZMove = 1;
+  }
+}
+
+}  // namespace
+
+bool BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
+                     TPlot& plot) {
+  PocketPlan plan;
+  if (PlanPocket(pass, loops, request, plan) != 1 || WritePocket(plan, request.Values, plot) != 1) {
+    return false;
+  }
+  ApplyFirstMove(request, plot);
+  ApplyLastMove(request, plan, plot);
+  return true;
+}
+
+void PocketMarks(const TPocketPass& pass, const TPlot& plot, MARRY<LPoint>& marks) {
+  marks.Clear();
+  const MARRY<IEdgeIndexPoint>& crossings = pass.Crossings.Records;
+  for (int i = 0; i < crossings.Count; ++i) {
+    marks.Add(crossings.Data[i].Point);
+  }
+  for (int i = 0; i < plot.Path.Lines.Count; ++i) {
+    marks.Add(plot.Path.Lines.Data[i].Start);
+  }
+}

@@ -1,0 +1,208 @@
+#include "plotting/pocket_command.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "contours/edge_search.h"
+#include "drawing_fixtures.h"
+
+namespace {
+
+// Distance from the square island (32,17)-(48,33).
+double IslandDistance(double x, double y) {
+  const double dx = std::max({32 - x, 0.0, x - 48});
+  const double dy = std::max({17 - y, 0.0, y - 33});
+  return std::hypot(dx, dy);
+}
+
+// The least island distance over points every 0.1 mm along a straight move.
+double LeastIslandDistance(const LPoint& a, const LPoint& b) {
+  const int n = 1 + static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 0.1);
+  double least = IslandDistance(a.x, a.y);
+  for (int i = 1; i <= n; ++i) {
+    const double t = static_cast<double>(i) / n;
+    least = std::min(least, IslandDistance(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)));
+  }
+  return least;
+}
+
+class FirstCandidate : public IEdgeSearchView {
+ public:
+  int SelectEdgeRoot(IEdgeRoots&) override { return 0; }
+  void DrawAll() override {}
+};
+
+// A pocket of 80 x 50 with a square island of 16 in it, loops picked from inside the pocket.
+class PocketCommand : public testing::Test {
+ protected:
+  PocketCommand() {
+    AddPolygon(Cal, {{0, 0}, {80, 0}, {80, 50}, {0, 50}});
+    AddPolygon(Cal, {{32, 17}, {48, 17}, {48, 33}, {32, 33}});
+    Pass.Cal = &Cal;
+    Pick(40, 0.2);
+    Pick(40, 16.8);
+    Plot.StarPoint = Pt(-10, -10);
+  }
+  void Pick(double x, double y) {
+    EdgeSearchState state;
+    state.Cal = &Cal;
+    FirstCandidate view;
+    FindEdgeRoot(state, view, Pt(x, y), 0.5);
+    ASSERT_EQ(state.RootHeld, 1);
+    Loops.Roots.Add(state.BuildRoot);
+  }
+  static PocketRequest Request(int kind) {
+    PocketRequest r;
+    r.Kind = kind;
+    r.Values = {.Diameter = 10,
+                .Allowance = 0.2,
+                .Step = 5,
+                .Turn = 1,
+                .Side = 1,
+                .MaximumCount = 60,
+                .GainR = 0.5,
+                .PathDirection = kind == 2 ? 0 : -1};
+    return r;
+  }
+
+  // Labels of the path's blocks.
+  std::vector<std::string> Labels() const {
+    std::vector<std::string> labels;
+    for (int i = 0; i < Plot.Path.Lines.Count; ++i) {
+      labels.emplace_back(Plot.Path.Lines.Data[i].Label);
+    }
+    return labels;
+  }
+
+  TCal Cal;
+  TPocketPass Pass;
+  IEdgeRoots Loops;
+  TPlot Plot;
+};
+
+}  // namespace
+
+TEST_F(PocketCommand, EachKindBuildsItsPocketAndNoKindNothing) {
+  const struct {
+    int kind;
+    int pathDirection;
+    bool built;
+  } cases[] = {{1, -1, true}, {2, 0, true}, {3, -1, true}, {0, -1, false}, {2, -1, false}};
+  for (const auto& c : cases) {
+    Plot.Path.Lines.Clear();
+    Plot.AddTrimLine(Straight(0, 0, 1, 1));
+    PocketRequest r = Request(c.kind);
+    r.Values.PathDirection = c.pathDirection;
+    r.LastMove = 1;
+    EXPECT_EQ(BuildPocketPath(Pass, Loops, r, Plot), c.built) << c.kind;
+    if (!c.built) {
+      EXPECT_EQ(Labels(), std::vector<std::string>{""}) << c.kind;
+      continue;
+    }
+    const std::vector<std::string> labels = Labels();
+    EXPECT_EQ(labels.front(), "Start_To_Pocket") << c.kind;
+    EXPECT_EQ(labels.back(), kReturnPocketTop) << c.kind;
+    // Kind 3 pockets round the island; the others take the first loop alone.
+    const bool roughed = std::find(labels.begin(), labels.end(), "raf0") != labels.end();
+    EXPECT_EQ(roughed, c.kind != 1) << c.kind;
+  }
+}
+
+TEST_F(PocketCommand, UnusableValuesOrNoLoopChangeNothing) {
+  Plot.AddTrimLine(Straight(0, 0, 1, 1));
+  PocketRequest r = Request(3);
+  r.Values.Diameter = -10;
+  EXPECT_FALSE(BuildPocketPath(Pass, Loops, r, Plot));
+  EXPECT_FALSE(BuildPocketPath(Pass, IEdgeRoots{}, Request(1), Plot));
+  EXPECT_EQ(Plot.Path.Lines.Count, 1);
+}
+
+TEST_F(PocketCommand, TheFirstMoveSetsTheDepthActionsOfTheFirstBlocks) {
+  const struct {
+    int kind;
+    int firstMove;
+    int block0, block1, upperLevel;
+  } cases[] = {
+      {1, 0, 0, 0, 0}, {1, 1, 2, 0, 0}, {1, 2, 3, 2, 0}, {3, 1, 2, 0, 0},
+      {3, 2, 3, 2, 0}, {2, 1, 3, 0, 0}, {2, 2, 4, 5, 1},
+  };
+  for (const auto& c : cases) {
+    TPlot plot;
+    PocketRequest r = Request(c.kind);
+    r.FirstMove = c.firstMove;
+    ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, plot)) << c.kind << " " << c.firstMove;
+    EXPECT_EQ(plot.Path.Lines.Data[0].ZMove, c.block0) << c.kind << " " << c.firstMove;
+    EXPECT_EQ(plot.Path.Lines.Data[1].ZMove, c.block1) << c.kind << " " << c.firstMove;
+    EXPECT_EQ(plot.UseUpperLevel, c.upperLevel) << c.kind << " " << c.firstMove;
+  }
+}
+
+TEST_F(PocketCommand, LiftingMarksTheLastBlock) {
+  PocketRequest r = Request(1);
+  r.LastMove = 2;
+  ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, Plot));
+  const MARRY<TRIMLINE>& blocks = Plot.Path.Lines;
+  EXPECT_EQ(blocks.Data[blocks.Count - 1].ZMove, 1);
+  EXPECT_STRNE(blocks.Data[blocks.Count - 1].Label, kReturnPocketTop);
+}
+
+// The straight way back from the end of the finishing pass to the first roughing ring would run
+// through the island's keep-out; the way back goes round it along the finishing pass.
+TEST_F(PocketCommand, TheWayBackNeverCrossesTheIsland) {
+  PocketRequest r = Request(3);
+  ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, Plot));
+  const MARRY<TRIMLINE>& built = Plot.Path.Lines;
+  const LPoint from = built.Data[built.Count - 1].End;
+  const LPoint to = built.Data[0].End;
+  const int count = built.Count;
+  EXPECT_LT(LeastIslandDistance(from, to), 5);
+
+  r.LastMove = 1;
+  ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, Plot));
+  const MARRY<TRIMLINE>& blocks = Plot.Path.Lines;
+  ASSERT_GT(blocks.Count, count + 1);
+  LPoint at = from;
+  for (int i = count; i < blocks.Count; ++i) {
+    const TRIMLINE& b = blocks.Data[i];
+    EXPECT_STREQ(b.Label, kReturnPocketTop);
+    EXPECT_EQ(b.G, 1);
+    EXPECT_EQ(b.D, 10);
+    EXPECT_EQ(b.ZMove, 0);
+    EXPECT_EQ(b.Offset, 0);
+    EXPECT_TRUE(SamePoint(b.Start, at)) << i;
+    EXPECT_GE(LeastIslandDistance(b.Start, b.End), 5 - 1e-9) << i;
+    at = b.End;
+  }
+  EXPECT_TRUE(SamePoint(at, to));
+}
+
+TEST_F(PocketCommand, WithoutAnIslandTheWayBackIsOneStraightMove) {
+  PocketRequest r = Request(1);
+  r.LastMove = 1;
+  ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, Plot));
+  const MARRY<TRIMLINE>& blocks = Plot.Path.Lines;
+  const TRIMLINE& back = blocks.Data[blocks.Count - 1];
+  EXPECT_STREQ(back.Label, kReturnPocketTop);
+  EXPECT_STRNE(blocks.Data[blocks.Count - 2].Label, kReturnPocketTop);
+  EXPECT_TRUE(SamePoint(back.Start, blocks.Data[blocks.Count - 2].End));
+  EXPECT_TRUE(SamePoint(back.End, blocks.Data[0].End));
+}
+
+TEST_F(PocketCommand, MarksAreTheCrossingsThenTheStartOfEveryBlock) {
+  ASSERT_TRUE(BuildPocketPath(Pass, Loops, Request(1), Plot));
+  IEdgeIndexPoint crossing;
+  crossing.Point = Pt(7, 8);
+  Pass.Crossings.Records.Add(crossing);
+  MARRY<LPoint> marks;
+  marks.Add(Pt(1, 1));
+  PocketMarks(Pass, Plot, marks);
+  ASSERT_EQ(marks.Count, 1 + Plot.Path.Lines.Count);
+  EXPECT_DOUBLE_EQ(marks.Data[0].x, 7);
+  for (int i = 0; i < Plot.Path.Lines.Count; ++i) {
+    EXPECT_TRUE(SamePoint(marks.Data[1 + i], Plot.Path.Lines.Data[i].Start));
+  }
+}

@@ -1,0 +1,109 @@
+#include "plotting_ui/plot_out_form.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform_ui/dialog_buttons.h"
+#include "platform_ui/edit.h"
+#include "platform_ui/float_text.h"
+#include "platform_ui/form_group.h"
+#include "platform_ui/modal_result.h"
+#include "platform_ui/number_field.h"
+#include "platform_ui/text_convert.h"
+#include "platform_ui/window_placement.h"
+
+TPlotOutForm* PlotOutForm = nullptr;
+
+TPlotOutForm::TPlotOutForm(PostData& plotPost, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      PlotPost(plotPost) {
+  setWindowTitle(QStringLiteral("プログラム出力"));
+  auto* layout = new QVBoxLayout(this);
+  for (QLabel** label : {&Label1, &Label2, &Label3, &Label4}) {
+    *label = new QLabel(this);
+    layout->addWidget(*label);
+  }
+  FormGroup fields(QString(), this);
+  FileName = fields.Edit(QStringLiteral("出力ファイル名"));
+  ProgramNomEdit = fields.Edit(QStringLiteral("プログラムNO"));
+  ToolRefarenceZEdit = fields.Edit(QStringLiteral("リファレンス"));
+  ToolStepEdit = fields.Edit(QStringLiteral("ステップ"));
+  ToolZposEdit = fields.Edit(QStringLiteral("深さ"));
+  ToolSpeedEdit = fields.Edit(QStringLiteral("回転数"));
+  ToolFeedEdit = fields.Edit(QStringLiteral("送り"));
+  ToolCallNomEdit = fields.Edit(QStringLiteral("ToolCallNomEdit"));
+  layout->addWidget(fields.Box);
+  layout->addLayout(OkCancelRow(this, BitBtn1, BitBtn2));
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
+  FileName->OnDblClick = [this](QObject* sender) { FileNameDblClick(sender); };
+  SaveDialog1.DefaultExt = QStringLiteral("ncd");
+  SaveDialog1.Filter =
+      QStringLiteral("プロットﾌｧｲﾙ(*.plt)|*.plt|NCプログラム(*.ncd)|*.ncd|すべてのﾌｧｲﾙ(*.*)|*.*");
+  SaveDialog1.FilterIndex = 2;
+}
+
+void TPlotOutForm::FormShow() {
+  Post = &PlotPost;
+  if (Machining == nullptr || Machining->Steps.Count == 0) {
+    return;
+  }
+  const TTOOLAT& tool = Machining->Steps.Data[0];
+  Label1->setText(QStringLiteral("使用工具 :  ") + ToUnicode(tool.Name));
+  Label2->setText(QStringLiteral("工具番号(T) :") + QString::number(tool.T));
+  Label3->setText(QStringLiteral("工具径番号(D) :") + QString::number(tool.D));
+  Label4->setText(QStringLiteral("工具径 :") + FloatToStr(tool.Diameter));
+  FileName->setText(QString::fromUtf8(Post->file));
+  ProgramNomEdit->setText(ToUnicode(Post->ProgNO));
+  ToolRefarenceZEdit->setText(FloatToStr(tool.R));
+  ToolStepEdit->setText(FloatToStr(tool.Q));
+  ToolZposEdit->setText(FloatToStr(tool.Z));
+  ToolSpeedEdit->setText(QString::number(tool.S));
+  ToolFeedEdit->setText(FloatToStr(tool.F));
+  ToolCallNomEdit->setText(QString::number(Machining->CallNo));
+}
+
+void TPlotOutForm::BitBtn1Click(QObject*) {
+  double r = 0, q = 0, z = 0, f = 0;
+  int32_t s = 0, callNo = 0;
+  if (!ReadNumberFields({{ToolRefarenceZEdit->text(), r},
+                         {ToolStepEdit->text(), q},
+                         {ToolZposEdit->text(), z},
+                         {ToolSpeedEdit->text(), s},
+                         {ToolFeedEdit->text(), f},
+                         {ToolCallNomEdit->text(), callNo}})) {
+    return;
+  }
+  if (Post != nullptr) {
+    Post->file = FileName->text().toUtf8().toStdString();
+    Post->ProgNO = FromUnicode(ProgramNomEdit->text());
+  }
+  if (Machining != nullptr && Machining->Steps.Count > 0) {
+    TTOOLAT& tool = Machining->Steps.Data[0];
+    tool.R = r;
+    tool.Q = q;
+    tool.Z = z;
+    tool.S = s;
+    tool.F = f;
+    Machining->CallNo = callNo;
+  }
+  done(mrOk);
+}
+
+void TPlotOutForm::FileNameDblClick(QObject*) {
+  SaveDialog1.FileName = FileName->text();
+  if (SaveDialog1.Execute()) {
+    FileName->setText(SaveDialog1.FileName);
+  }
+}
+
+void TPlotOutForm::done(int result) {
+  Machining = nullptr;
+  QDialog::done(result);
+}
+
+void TPlotOutForm::showEvent(QShowEvent* event) {
+  FormShow();
+  GrowToContents(*this);
+  QDialog::showEvent(event);
+}
