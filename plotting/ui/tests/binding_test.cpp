@@ -7,24 +7,14 @@
 #include <QToolButton>
 #include <cstdlib>
 
+#include "command_tab_fixture.h"
 #include "drawing_fixtures.h"
-#include "path_tab_fixture.h"
 #include "platform_ui/check_list_box.h"
 #include "platform_ui/edit.h"
 #include "platform_ui/status_bar.h"
 #include "view/draw_frame.h"
 
 namespace {
-
-THOLE Machining(const char* name, const char* code, double diameter) {
-  THOLE hole;
-  hole.Drilling.Name = name;
-  TTOOLAT step;
-  step.Code = code;
-  step.Diameter = diameter;
-  hole.Drilling.Steps.Add(step);
-  return hole;
-}
 
 TEST_F(PathTab, SetUpGivesTheStartValuesAndEntersTrimMode) {
   SysSetting.xstring = "Z";

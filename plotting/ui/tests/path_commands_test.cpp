@@ -1,0 +1,210 @@
+// The path tab's NC output, path files, emptying the path, the stock path and the manual switch.
+#include <QCheckBox>
+#include <QListWidget>
+#include <QToolButton>
+
+#include "command_tab_fixture.h"
+#include "drawing_fixtures.h"
+#include "path/plot_file.h"
+#include "platform_ui/modal_result.h"
+#include "test_support/file_bytes.h"
+
+namespace {
+
+const QString kNoTool = QStringLiteral("工具が選択されていません");
+const QString kFailed = QStringLiteral("失敗しました");
+
+class PathCommands : public CommandTab {
+ protected:
+  PathCommands() {
+    Post.PatEnable = true;
+    Post.UseMacro = false;
+    Post.Sub = false;
+    AddBlock(Straight(0, 0, 10, 0), "a");
+    AddBlock(Straight(10, 0, 10, 10), "b");
+  }
+};
+
+TEST_F(PathCommands, WithoutAChosenMachiningOnlyTheMessageShows) {
+  Work.Holes.Items.Add(Machining("drill", "G81Z?R?F?M8", 8));
+  Bind();
+  Frame.PlotExecuteClick(Frame.ToolButton3);
+  ASSERT_EQ(MessageTexts(), std::vector<QString>{kNoTool});
+  EXPECT_EQ(Host.Messages[0].Type, mtError);
+  EXPECT_EQ(Host.Messages[0].Buttons, (TMsgDlgButtons{mbYes}));
+  EXPECT_TRUE(Host.ModalForms.empty());
+  EXPECT_EQ(SettingsLoads, 0);
+  EXPECT_FALSE(Exists(Post.file));
+}
+
+// The depth typed in the dialog is written; the job's machining keeps its own.
+TEST_F(PathCommands, TheProgramTakesTheToolAsTheDialogLeavesIt) {
+  BindWithMill(6);
+  Work.Holes.Items.Data[0].Drilling.Steps.Data[0].Z = -1;
+  const std::string file = Folder.File("plate.ncd");
+  AnswerOutput(file, -3);
+  Frame.PlotExecuteClick(Frame.ToolButton3);
+  EXPECT_EQ(SettingsLoads, 1);
+  EXPECT_TRUE(Host.Messages.empty());
+  const std::string program = ReadBytes(file);
+  EXPECT_NE(program.find("(FINEZ-3.0)"), std::string::npos) << program;
+  EXPECT_NE(program.find("X10.0Y10.0"), std::string::npos) << program;
+  EXPECT_EQ(Work.Holes.Items.Data[0].Drilling.Steps.Data[0].Z, -1);
+  EXPECT_EQ(Now.Drilling.Name, "end mill");
+  EXPECT_EQ(Now.Drilling.Steps.Data[0].Z, -3);
+  EXPECT_EQ(Work.Holes.Items.Now, 0);
+}
+
+TEST_F(PathCommands, AnExistingFileIsReplacedOnlyAfterYes) {
+  BindWithMill(6);
+  WriteBytes(Post.file, "old");
+  for (int answer : {mrNo, mrYes}) {
+    AnswerOutput(Post.file, -3);
+    Host.AnswerMessage(answer);
+    Frame.PlotExecuteClick(Frame.ToolButton3);
+    EXPECT_EQ(ReadBytes(Post.file) == "old", answer == mrNo);
+  }
+  EXPECT_EQ(MessageTexts(), std::vector<QString>(2, QStringLiteral("Update File?")));
+  EXPECT_EQ(Host.Messages[0].Type, mtConfirmation);
+  EXPECT_EQ(Host.Messages[0].Buttons, (TMsgDlgButtons{mbYes, mbNo}));
+}
+
+TEST_F(PathCommands, CancelOrSettingsThatCannotBeUsedWriteNothing) {
+  BindWithMill(6);
+  Frame.PlotExecuteClick(Frame.ToolButton3);
+  EXPECT_EQ(Host.ModalForms.size(), 1u);
+  Frame.LoadPostSettings = [] { return false; };
+  Frame.PlotExecuteClick(Frame.ToolButton3);
+  EXPECT_EQ(Host.ModalForms.size(), 1u);
+  EXPECT_TRUE(Host.Messages.empty());
+  EXPECT_FALSE(Exists(Post.file));
+  EXPECT_EQ(Now.Drilling.Name, "DRILLING");
+}
+
+// A step of 0 cannot make a macro depth loop: the failure shows and the old file stays.
+TEST_F(PathCommands, AFailedWriteIsReportedAndLeavesTheOldFile) {
+  BindWithMill(6);
+  Post.UseMacro = true;
+  Work.Holes.Items.Data[0].Drilling.Steps.Data[0].Q = 0;
+  WriteBytes(Post.file, "old");
+  AnswerOutput(Post.file, -3);
+  Host.AnswerMessage(mrYes);
+  Frame.PlotExecuteClick(Frame.ToolButton3);
+  ASSERT_EQ(Host.Messages.size(), 2u);
+  EXPECT_TRUE(Host.Messages[1].Text.startsWith(kFailed + "\n"))
+      << Host.Messages[1].Text.toStdString();
+  EXPECT_EQ(Host.Messages[1].Caption, QStringLiteral("error"));
+  EXPECT_EQ(ReadBytes(Post.file), "old");
+}
+
+// Path files.
+
+TEST_F(PathCommands, ASavedPathOpensAgainInItsMode) {
+  Bind();
+  const std::string file = Folder.File("path.p2s");
+  Host.AnswerFile(QString::fromStdString(file));
+  Frame.SavePassExecuteClick(Frame.ToolButton16);
+  ASSERT_TRUE(Exists(file));
+  ASSERT_EQ(Host.FileDialogs.size(), 1u);
+  EXPECT_TRUE(Host.FileDialogs[0].Save);
+  EXPECT_EQ(Host.FileDialogs[0].DefaultExt, QStringLiteral("p2s"));
+  EXPECT_EQ(Host.FileDialogs[0].Filter,
+            QStringLiteral("Vextralパスﾌｧｲﾙ|*.p2s|すべてのﾌｧｲﾙ(*.*)|*.*"));
+  EXPECT_EQ(Frame.OpenDialog1.FileName, QString::fromStdString(file));
+
+  Frame.SetModeNone();
+  Now.Clear();
+  Host.AnswerFile(QString::fromStdString(file));
+  Frame.OpenPassExecuteClick(Frame.ToolButton17);
+  EXPECT_EQ(BlockLabels(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(Now.Mode, PlotModeTrim);
+  EXPECT_TRUE(Frame.VextralMode->isChecked());
+  EXPECT_EQ(Rows(*Frame.tlist), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(Host.Messages.empty());
+}
+
+TEST_F(PathCommands, AGeometryPathFileLeavesTheModeButtonsAsTheyWere) {
+  Bind();
+  Now.Mode = PlotModeGeometry;
+  const std::string file = Folder.File("points.p2s");
+  ASSERT_EQ(WritePlotFile(Now, file.c_str()), 1);
+  Now.Mode = PlotModeTrim;
+  Host.AnswerFile(QString::fromStdString(file));
+  Frame.OpenPassExecuteClick(Frame.ToolButton17);
+  EXPECT_EQ(Now.Mode, PlotModeGeometry);
+  EXPECT_TRUE(Frame.VextralMode->isChecked());
+  EXPECT_FALSE(Frame.AraButton->isChecked());
+}
+
+TEST_F(PathCommands, AFileThatIsNoPathFileIsReportedAndTheCancelsChangeNothing) {
+  Bind();
+  const std::string file = Folder.Write("not.p2s", {"SOMETHING ELSE"});
+  Host.AnswerFile(QString::fromStdString(file));
+  Frame.OpenPassExecuteClick(Frame.ToolButton17);
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{kFailed});
+  EXPECT_EQ(Host.Messages[0].Caption, QStringLiteral("error"));
+  Frame.OpenPassExecuteClick(Frame.ToolButton17);
+  Frame.SavePassExecuteClick(Frame.ToolButton16);
+  EXPECT_EQ(BlockLabels(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(Folder.Listing(), "not.p2s");
+  EXPECT_EQ(Host.Messages.size(), 1u);
+}
+
+TEST_F(PathCommands, AFailedPathFileWriteIsReported) {
+  Bind();
+  Host.AnswerFile(QString::fromStdString(Folder.File(std::string(300, 'p') + ".p2s")));
+  Frame.SavePassExecuteClick(Frame.ToolButton16);
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{kFailed});
+  EXPECT_TRUE(Frame.OpenDialog1.FileName.isEmpty());
+}
+
+// Emptying, stock and the manual switch.
+
+TEST_F(PathCommands, EmptyingThePathKeepsTheLoopsAndTheOtherPaths) {
+  Bind();
+  Frame.MarkPoints.Add(Pt(1, 1));
+  Frame.PocketRoots.Loops.Add(TrimLines{});
+  Frame.AprochCount = 3;
+  Frame.EdgeRoots.Roots.Add(IEdgeRoot{});
+  Stock.AddTrimLine(Straight(0, 0, 1, 0));
+  Frame.BufferClearExecuteClick(Frame.ToolButton4);
+  EXPECT_EQ(Now.Path.Lines.Count, 0);
+  EXPECT_EQ(Now.Mode, PlotModeTrim);
+  EXPECT_EQ(Frame.MarkPoints.Count, 0);
+  EXPECT_EQ(Frame.PocketRoots.Loops.Count, 0);
+  EXPECT_EQ(Frame.AprochCount, 0);
+  EXPECT_EQ(Frame.EdgeRoots.Roots.Count, 1);
+  EXPECT_EQ(Stock.Path.Lines.Count, 1);
+  EXPECT_EQ(Frame.tlist->count(), 0);
+}
+
+TEST_F(PathCommands, TheStockTakesThePathAsideAndGivesItBack) {
+  Bind();
+  Frame.Stock->setChecked(true);
+  EXPECT_EQ(Now.Path.Lines.Count, 0);
+  EXPECT_EQ(Stock.Path.Lines.Count, 2);
+  EXPECT_EQ(Frame.tlist->count(), 0);
+  EXPECT_TRUE(Frame.FOffset->isEnabled());
+  EXPECT_TRUE(Frame.TorokoidPassBuild->isEnabled());
+  Frame.Stock->setChecked(false);
+  EXPECT_EQ(BlockLabels(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(Stock.Path.Lines.Count, 0);
+  EXPECT_EQ(Rows(*Frame.tlist), (std::vector<std::string>{"a", "b"}));
+  EXPECT_FALSE(Frame.FOffset->isEnabled());
+  EXPECT_FALSE(Frame.TorokoidPassBuild->isEnabled());
+  // An empty stock empties the path when it comes back.
+  Frame.Stock->setChecked(true);
+  Stock.Clear();
+  Frame.Stock->setChecked(false);
+  EXPECT_EQ(Now.Path.Lines.Count, 0);
+}
+
+TEST_F(PathCommands, TheManualSwitchFollowsItsButton) {
+  Bind();
+  Frame.MouseDraw->click();
+  EXPECT_TRUE(Frame.AraDrawing);
+  Frame.MouseDraw->click();
+  EXPECT_FALSE(Frame.AraDrawing);
+}
+
+}  // namespace
