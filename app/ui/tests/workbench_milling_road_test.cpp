@@ -1,0 +1,122 @@
+// The milling road in the workbench: a DXF plate opened, contours picked on the path tab, a
+// pocket built round an island, and its NC program written through the output dialog.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "app_ui/data_module.h"
+#include "app_ui/main_form.h"
+#include "nc_syntax.h"
+#include "path/post_data.h"
+#include "platform/registry.h"
+#include "platform_ui/edit.h"
+#include "platform_ui/radio_group.h"
+#include "plotting_ui/plot_frame.h"
+#include "plotting_ui/plot_out_form.h"
+#include "plotting_ui/pocket_pass_form.h"
+#include "settings/setting.h"
+#include "settings/setting_registry.h"
+#include "test_support/file_bytes.h"
+#include "test_support/golden_files.h"
+#include "view/draw_frame.h"
+#include "workbench_fixture.h"
+
+namespace {
+
+constexpr int kPathPage = 2;
+
+// A plate of 120 x 90 with a pocket of 80 x 60 whose corners are rounded with radius 8, and a
+// round island of radius 10 in the pocket's middle, (60, 45).
+class MillingRoad : public WorkbenchTest {
+ protected:
+  void SetUp() override {
+    CreateSettingsKey();
+    PostData post;
+    post.FEnable = true;
+    post.PEnable = true;
+    post.CEnable = true;
+    post.ProgNO = "O1000(POCKET)";
+    TRegIniFile key(ZunbelKey);
+    WritePostSettings(key, post);
+    Start(DataFile("pocket_plate.dxf"));
+    SplashTimesOut();
+    SysSetting.matorix = 0;
+    MainForm->resize(1400, 900);
+    THOLE mill;
+    mill.Drilling.Name = "POCKET EM10";
+    mill.Drilling.CallNo = 200;
+    TTOOLAT tool;
+    tool.Name = "EM10";
+    tool.Code = "MILL";
+    tool.Diameter = 10;
+    tool.T = 3;
+    tool.D = 23;
+    tool.S = 2000;
+    tool.F = 300;
+    DataModule1->Work.Holes.Items.Add(mill);
+    DataModule1->Work.Holes.Items.Data[0].Drilling.Steps.Add(tool);
+    // The tool list was changed: the path tab shows it when it is shown again.
+    MainForm->PageControl1->setCurrentIndex(0);
+    MainForm->PageControl1->setCurrentIndex(kPathPage);
+    QApplication::processEvents();
+    Tab = MainForm->PlotFrame1;
+    Tab->TBWindowFitClick(Tab->TBWindowFit);
+  }
+  void ClickAt(double x, double y) {
+    TPoint pixel;
+    Tab->DrawFrame1->GetDispPoint(LPoint(x, y), &pixel);
+    Tab->DrawBox1MouseMove(nullptr, {}, pixel.x, pixel.y);
+    Tab->DrowPanel1MouseDown(nullptr, mbLeft, {ssLeft}, pixel.x, pixel.y);
+    Tab->DrawBox1Click(nullptr);
+    Tab->DrawBox1MouseUp(nullptr, mbLeft, {}, pixel.x, pixel.y);
+  }
+  // The output dialog names the file and keeps the rest; then the program is written.
+  std::string WriteProgram(const std::string& name) {
+    const std::string file = (Folder / name).string();
+    Host.AnswerModal([file](QDialog& shown) {
+      auto& form = dynamic_cast<TPlotOutForm&>(shown);
+      form.FormShow();
+      form.FileName->setText(QString::fromStdString(file));
+      form.ToolZposEdit->setText(QStringLiteral("-5"));
+      form.BitBtn1Click(form.BitBtn1);
+      return form.result();
+    });
+    Tab->ToolButton3->click();
+    return file;
+  }
+
+  TPlotFrame* Tab = nullptr;
+};
+
+TEST_F(MillingRoad, AnIslandPocketWrittenAsAnNcProgram) {
+  ASSERT_EQ(DataModule1->NowCal->Lines.Count, 8);
+  ASSERT_EQ(DataModule1->NowCal->Circles.Count, 5);
+  ASSERT_EQ(Tab->ComboBox1->count(), 1);
+  Tab->TBFindEdgeMode->click();
+  ClickAt(60, 15);  // the pocket's lower edge
+  ClickAt(60, 35);  // the island's lowest point
+  ASSERT_EQ(Tab->EdgeRoots.Roots.Count, 2);
+  Host.AnswerModal([](QDialog& shown) {
+    auto& form = dynamic_cast<TPocketPassForm&>(shown);
+    form.FormShow();
+    form.SpeedButton3->click();
+    form.RadioGroup3->SetItemIndex(1);
+    form.OkBitBtnClick(form.OkBitBtn);
+    return form.result();
+  });
+  Tab->TBPocketPassMake->click();
+  const TPlot& path = *DataModule1->NowPlot;
+  ASSERT_GT(path.Path.Lines.Count, 10);
+
+  EXPECT_STREQ(path.Path.Lines.Data[path.Path.Lines.Count - 1].Label, "return_pocket_top");
+
+  const std::string file = WriteProgram("island_pocket.ncd");
+  EXPECT_TRUE(Host.Messages.empty());
+  EXPECT_TRUE(MatchesGolden(file, "island_pocket.ncd"));
+  EXPECT_EQ(NcSyntaxFaults(ReadBytes(file)), "");
+}
+
+}  // namespace
