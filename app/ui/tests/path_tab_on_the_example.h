@@ -1,9 +1,10 @@
-// The workbench started on the example drawing with the path tab fitted to it, driven by the
-// pixel positions of drawing points.
+// The workbench started on a drawing with the path tab fitted to it, driven by the pixel positions
+// of drawing points; and on the example drawing.
 #pragma once
 
 #include <QApplication>
 #include <filesystem>
+#include <string>
 
 #include "app_ui/main_form.h"
 #include "platform_ui/color.h"
@@ -12,13 +13,11 @@
 #include "view/draw_frame.h"
 #include "workbench_fixture.h"
 
-class PathTabOnTheExample : public WorkbenchTest {
+class PathTabInWorkbench : public WorkbenchTest {
  protected:
-  void SetUp() override {
+  void OpenOnPathTab(const std::string& drawing) {
     CreateSettingsKey();
-    const std::filesystem::path sample =
-        std::filesystem::path(TEST_DATA_DIR "/../../../../examples/sample.cal").lexically_normal();
-    Start(sample.string());
+    Start(drawing);
     SplashTimesOut();
     SysSetting.matorix = 0;  // no grid between the pixels looked at
     MainForm->resize(1400, 900);
@@ -35,10 +34,26 @@ class PathTabOnTheExample : public WorkbenchTest {
     const TPoint pixel = PixelOf(x, y);
     Tab->DrawBox1MouseMove(nullptr, {}, pixel.x, pixel.y);
   }
+  void ClickAt(double x, double y) {
+    MoveTo(x, y);
+    const TPoint pixel = PixelOf(x, y);
+    Tab->DrowPanel1MouseDown(nullptr, mbLeft, {ssLeft}, pixel.x, pixel.y);
+    Tab->DrawBox1Click(nullptr);
+    Tab->DrawBox1MouseUp(nullptr, mbLeft, {}, pixel.x, pixel.y);
+  }
   TColor ColourAt(double x, double y) {
     const TPoint pixel = PixelOf(x, y);
     return FromRgb32(Tab->DrawFrame1->DrawBox1->DrawBox->Image().pixel(pixel.x, pixel.y));
   }
 
   TPlotFrame* Tab = nullptr;
+};
+
+class PathTabOnTheExample : public PathTabInWorkbench {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path sample =
+        std::filesystem::path(TEST_DATA_DIR "/../../../../examples/sample.cal").lexically_normal();
+    OpenOnPathTab(sample.string());
+  }
 };

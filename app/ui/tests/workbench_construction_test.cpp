@@ -20,13 +20,6 @@ namespace {
 class Construction : public PathTabOnTheExample {
  protected:
   TCal& Cal() { return *DataModule1->NowCal; }
-  void ClickAt(double x, double y) {
-    MoveTo(x, y);
-    const TPoint pixel = PixelOf(x, y);
-    Tab->DrowPanel1MouseDown(nullptr, mbLeft, {ssLeft}, pixel.x, pixel.y);
-    Tab->DrawBox1Click(nullptr);
-    Tab->DrawBox1MouseUp(nullptr, mbLeft, {}, pixel.x, pixel.y);
-  }
   // The tool's button pressed, its value dialog answered with the value.
   void PressWithValue(QToolButton* tool, double value) {
     Host.AnswerModal([value](QDialog&) {

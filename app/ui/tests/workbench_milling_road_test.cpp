@@ -11,6 +11,7 @@
 #include "app_ui/main_form.h"
 #include "nc_syntax.h"
 #include "path/post_data.h"
+#include "path_tab_on_the_example.h"
 #include "platform/registry.h"
 #include "platform_ui/edit.h"
 #include "platform_ui/radio_group.h"
@@ -21,8 +22,6 @@
 #include "settings/setting_registry.h"
 #include "test_support/file_bytes.h"
 #include "test_support/golden_files.h"
-#include "view/draw_frame.h"
-#include "workbench_fixture.h"
 
 namespace {
 
@@ -30,10 +29,9 @@ constexpr int kPathPage = 2;
 
 // A plate of 120 x 90 with a pocket of 80 x 60 whose corners are rounded with radius 8, and a
 // round island of radius 10 in the pocket's middle, (60, 45).
-class MillingRoad : public WorkbenchTest {
+class MillingRoad : public PathTabInWorkbench {
  protected:
   void SetUp() override {
-    CreateSettingsKey();
     PostData post;
     post.FEnable = true;
     post.PEnable = true;
@@ -41,10 +39,7 @@ class MillingRoad : public WorkbenchTest {
     post.ProgNO = "O1000(POCKET)";
     TRegIniFile key(ZunbelKey);
     WritePostSettings(key, post);
-    Start(DataFile("pocket_plate.dxf"));
-    SplashTimesOut();
-    SysSetting.matorix = 0;
-    MainForm->resize(1400, 900);
+    OpenOnPathTab(DataFile("pocket_plate.dxf"));
     THOLE mill;
     mill.Drilling.Name = "POCKET EM10";
     mill.Drilling.CallNo = 200;
@@ -56,24 +51,13 @@ class MillingRoad : public WorkbenchTest {
     tool.D = 23;
     tool.S = 2000;
     tool.F = 300;
+    mill.Drilling.Steps.Add(tool);
     DataModule1->Work.Holes.Items.Add(mill);
-    DataModule1->Work.Holes.Items.Data[0].Drilling.Steps.Add(tool);
-    // The tool list was changed: the path tab shows it when it is shown again.
+    // The tool list changed: the path tab lists it when it is shown again.
     MainForm->PageControl1->setCurrentIndex(0);
     MainForm->PageControl1->setCurrentIndex(kPathPage);
-    QApplication::processEvents();
-    Tab = MainForm->PlotFrame1;
-    Tab->TBWindowFitClick(Tab->TBWindowFit);
   }
-  void ClickAt(double x, double y) {
-    TPoint pixel;
-    Tab->DrawFrame1->GetDispPoint(LPoint(x, y), &pixel);
-    Tab->DrawBox1MouseMove(nullptr, {}, pixel.x, pixel.y);
-    Tab->DrowPanel1MouseDown(nullptr, mbLeft, {ssLeft}, pixel.x, pixel.y);
-    Tab->DrawBox1Click(nullptr);
-    Tab->DrawBox1MouseUp(nullptr, mbLeft, {}, pixel.x, pixel.y);
-  }
-  // The output dialog names the file and keeps the rest; then the program is written.
+  // The output dialog names the file and the depth; then the program is written.
   std::string WriteProgram(const std::string& name) {
     const std::string file = (Folder / name).string();
     Host.AnswerModal([file](QDialog& shown) {
@@ -87,8 +71,6 @@ class MillingRoad : public WorkbenchTest {
     Tab->ToolButton3->click();
     return file;
   }
-
-  TPlotFrame* Tab = nullptr;
 };
 
 TEST_F(MillingRoad, AnIslandPocketWrittenAsAnNcProgram) {
