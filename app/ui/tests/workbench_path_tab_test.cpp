@@ -9,6 +9,9 @@
 #include "path_tab_on_the_example.h"
 #include "platform_ui/check_list_box.h"
 #include "platform_ui/status_bar.h"
+#include "plotting_ui/loop_select_form.h"
+#include "plotting_ui/plot_out_form.h"
+#include "plotting_ui/pocket_pass_form.h"
 
 namespace {
 
@@ -62,6 +65,21 @@ TEST_F(PathTabOnTheExample, PathDialogsReachTheTabThroughTheWindow) {
   MainForm->ShowEdgeRoots(found, 0);
   EXPECT_EQ(ColourAt(-20, -10), clSilver);
   EXPECT_EQ(ColourAt(48.5, 28.5), clWhite);  // beyond the rounded corner
+
+  // The loop dialog shows its candidate the same way.
+  ASSERT_NE(LoopSelectForm, nullptr);
+  Tab->BufferClearExecuteClick(Tab->ToolButton4);
+  EXPECT_EQ(ColourAt(-20, -10), clWhite);
+  LoopSelectForm->SetEdgeRoots(found);
+  LoopSelectForm->FormShow();
+  EXPECT_EQ(ColourAt(-20, -10), clSilver);
+}
+
+TEST_F(PathTabOnTheExample, TheOutputSettingsButtonShowsTheSettingsDialog) {
+  ASSERT_NE(PocketPassForm, nullptr);
+  ASSERT_NE(PlotOutForm, nullptr);
+  Tab->ToolButton13->click();
+  EXPECT_EQ(Host.ModalForms, std::vector<QString>{QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾎﾟｽﾄ")});
 }
 
 }  // namespace
