@@ -30,14 +30,15 @@ class PathTabInWorkbench : public WorkbenchTest {
     Tab->DrawFrame1->GetDispPoint(LPoint(x, y), &pixel);
     return pixel;
   }
-  void MoveTo(double x, double y) {
+  void MoveTo(double x, double y, TShiftState shift = {}) {
     const TPoint pixel = PixelOf(x, y);
-    Tab->DrawBox1MouseMove(nullptr, {}, pixel.x, pixel.y);
+    Tab->DrawBox1MouseMove(nullptr, shift, pixel.x, pixel.y);
   }
-  void ClickAt(double x, double y) {
-    MoveTo(x, y);
+  // A left click with the keys of shift held.
+  void ClickAt(double x, double y, TShiftState shift = {}) {
+    MoveTo(x, y, shift);
     const TPoint pixel = PixelOf(x, y);
-    Tab->DrowPanel1MouseDown(nullptr, mbLeft, {ssLeft}, pixel.x, pixel.y);
+    Tab->DrowPanel1MouseDown(nullptr, mbLeft, shift << ssLeft, pixel.x, pixel.y);
     Tab->DrawBox1Click(nullptr);
     Tab->DrawBox1MouseUp(nullptr, mbLeft, {}, pixel.x, pixel.y);
   }

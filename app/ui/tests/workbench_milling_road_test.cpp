@@ -1,8 +1,10 @@
 // The milling road in the workbench: a DXF plate opened, contours picked on the path tab, a
 // pocket built round an island, and its NC program written through the output dialog.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -18,6 +20,7 @@
 #include "plotting_ui/plot_frame.h"
 #include "plotting_ui/plot_out_form.h"
 #include "plotting_ui/pocket_pass_form.h"
+#include "plotting_ui/select_form.h"
 #include "settings/setting.h"
 #include "settings/setting_registry.h"
 #include "test_support/file_bytes.h"
@@ -98,6 +101,46 @@ TEST_F(MillingRoad, AnIslandPocketWrittenAsAnNcProgram) {
   const std::string file = WriteProgram("island_pocket.ncd");
   EXPECT_TRUE(Host.Messages.empty());
   EXPECT_TRUE(MatchesGolden(file, "island_pocket.ncd"));
+  EXPECT_EQ(NcSyntaxFaults(ReadBytes(file)), "");
+}
+
+// The pocket's outline laid in Trim mode through the end points of its lines, each rounded corner
+// joined by its arc; moved aside as the stock path, its offset to the left (into the pocket)
+// becomes the path of a cutter of radius 5 along the pocket's wall.
+TEST_F(MillingRoad, AnOffsetPathWrittenAsAnNcProgram) {
+  Tab->TBLinePoint->click();
+  // The corners (the ends of the lines) from the lower left, counter-clockwise, and back.
+  const double corners[][2] = {{28, 15}, {92, 15}, {100, 23}, {100, 67}, {92, 75},
+                               {28, 75}, {20, 67}, {20, 23},  {28, 15}};
+  for (int i = 0; i < 9; ++i) {
+    if (i % 2 == 0 && i > 0) {
+      // Joined by the arc of the rounded corner.
+      Host.AnswerModal([](QDialog& shown) {
+        auto& form = dynamic_cast<TSelectForm&>(shown);
+        int row = 0;
+        for (auto* node = form.Candidates.First; node != nullptr; node = node->Next, ++row) {
+          if (node->Data.Block.G == 2 || node->Data.Block.G == 3) {
+            break;
+          }
+        }
+        form.ListBox1->setCurrentRow(row);
+        form.BitBtnOkClick(form.BitBtnOk);
+        return form.result();
+      });
+    }
+    // The first pick is reached by a rapid move from the start point.
+    ClickAt(corners[i][0], corners[i][1], i == 0 ? TShiftState{ssAlt} : TShiftState{});
+  }
+  ASSERT_EQ(DataModule1->NowPlot->Path.Lines.Count, 9);
+  ASSERT_EQ(Host.ModalForms.size(), 4u);
+  Tab->Stock->click();
+  Tab->FOffset->click();
+  const TPlot& offset = *DataModule1->OffsetPlot;
+  ASSERT_EQ(offset.Path.Lines.Count, 9);
+
+  const std::string file = WriteProgram("offset_path.ncd");
+  EXPECT_TRUE(Host.Messages.empty());
+  EXPECT_TRUE(MatchesGolden(file, "offset_path.ncd"));
   EXPECT_EQ(NcSyntaxFaults(ReadBytes(file)), "");
 }
 

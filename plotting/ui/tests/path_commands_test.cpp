@@ -1,6 +1,8 @@
 // The path tab's NC output, path files, emptying the path, the stock path and the manual switch.
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include "command_tab_fixture.h"
@@ -197,6 +199,92 @@ TEST_F(PathCommands, TheStockTakesThePathAsideAndGivesItBack) {
   Stock.Clear();
   Frame.Stock->setChecked(false);
   EXPECT_EQ(Now.Path.Lines.Count, 0);
+}
+
+// Offset path.
+
+// The offset path's first block: its start and end.
+struct FirstBlock {
+  double sx, sy, ex, ey;
+};
+
+class OffsetPath : public PathCommands {
+ protected:
+  OffsetPath() {
+    Bind();
+    Frame.Stock->setChecked(true);
+  }
+  FirstBlock First() const {
+    const TRIMLINE& b = Offset.Path.Lines.Data[0];
+    return {b.Start.x, b.Start.y, b.End.x, b.End.y};
+  }
+};
+
+TEST_F(OffsetPath, FollowsOffsetpathTheSideTheDistanceAndTheAxisFlags) {
+  Frame.FOffset->setChecked(true);
+  ASSERT_EQ(Offset.Path.Lines.Count, 2);
+  EXPECT_STREQ(Offset.Path.Lines.Data[0].Label, "offset0");
+  const struct {
+    const char* distance;
+    bool right, turnoff, xPlus, yPlus;
+    FirstBlock first;
+  } cases[] = {
+      {"5", false, false, true, true, {0, 5, 5, 5}},
+      {"2", true, false, true, true, {0, -2, 12, -2}},
+      {"2", true, true, true, true, {2, 0, 14, 0}},
+      {"2", true, true, false, true, {-2, 0, 10, 0}},
+      {"2", true, true, true, false, {2, -4, 14, -4}},
+  };
+  for (const auto& c : cases) {
+    Frame.Edit4->setText(QString::fromUtf8(c.distance));
+    Frame.Turnoff->setChecked(c.turnoff);
+    Frame.XPlus->setChecked(c.xPlus);
+    Frame.YPlus->setChecked(c.yPlus);
+    (c.right ? Frame.RightButton : Frame.LeftButton)->click();
+    const FirstBlock f = First();
+    EXPECT_NEAR(f.sx, c.first.sx, 1e-9) << c.distance << c.right << c.turnoff << c.xPlus;
+    EXPECT_NEAR(f.sy, c.first.sy, 1e-9) << c.distance << c.right << c.turnoff << c.yPlus;
+    EXPECT_NEAR(f.ex, c.first.ex, 1e-9) << c.distance << c.right << c.turnoff << c.xPlus;
+    EXPECT_NEAR(f.ey, c.first.ey, 1e-9) << c.distance << c.right << c.turnoff << c.yPlus;
+  }
+  Frame.FOffset->setChecked(false);
+  EXPECT_EQ(Offset.Path.Lines.Count, 0);
+}
+
+TEST_F(OffsetPath, NothingWithoutAStockPathOrADistance) {
+  Offset.AddTrimLine(Straight(0, 0, 1, 0));
+  Frame.Edit4->setText(QStringLiteral("five"));
+  Frame.FOffset->setChecked(true);
+  EXPECT_EQ(Offset.Path.Lines.Count, 1);
+  Frame.FOffset->setChecked(false);
+  Stock.Clear();
+  Offset.AddTrimLine(Straight(0, 0, 1, 0));
+  Frame.Edit4->setText(QStringLiteral("5"));
+  Frame.FOffset->setChecked(true);
+  EXPECT_EQ(Offset.Path.Lines.Count, 1);
+}
+
+// In Trim mode with Offsetpath the offset path is written; in another mode the current path.
+TEST_F(OffsetPath, TheProgramIsThatOfTheOffsetPathWhileItIsShown) {
+  Work.Holes.Items.Add(Machining("end mill", "MILL", 6));
+  Frame.RefreshAll();
+  Frame.Stock->setChecked(false);
+  Stock.AddTrimLine(Straight(0, 0, 20, 0));
+  Frame.Edit4->setText(QStringLiteral("3"));
+  Frame.FOffset->setChecked(true);
+  AnswerOutput(Post.file, -1);
+  Frame.PlotExecuteClick(Frame.ToolButton3);
+  EXPECT_NE(ReadBytes(Post.file).find("X20.0Y3.0"), std::string::npos) << ReadBytes(Post.file);
+  // The geometry mode writes the current path's points.
+  Now.Points.Add(Pt(7, 8));
+  Frame.SetModeNone();
+  AnswerOutput(Post.file, -1);
+  Host.AnswerMessage(mrYes);
+  Frame.PlotExecuteClick(Frame.ToolButton3);
+  const std::string program = ReadBytes(Post.file);
+  EXPECT_EQ(program.find("Y3.0"), std::string::npos) << program;
+  EXPECT_NE(program.find("X7.0Y8.0"), std::string::npos) << program;
+  EXPECT_EQ(Offset.Drilling.Steps.Data[0].Z, -1);
 }
 
 TEST_F(PathCommands, TheManualSwitchFollowsItsButton) {

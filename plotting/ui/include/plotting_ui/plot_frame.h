@@ -203,6 +203,10 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void StockClick(QObject* sender);
   // The offset path follows Offsetpath, the side and the distance.
   void LRClick(QObject* sender);
+  // The stock path moved to the chosen side by the distance in Edit4 (shifted along the axes
+  // by Turnoff, towards plus where XPlus and YPlus are checked) becomes the offset path; nothing
+  // without a stock path or with a distance that is no number (the field is marked).
+  void OffsetPassBuild();
   void MouseDrawClick(QObject* sender);
 
   // Loop picking, pockets and trochoids.
