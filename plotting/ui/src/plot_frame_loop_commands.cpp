@@ -1,14 +1,18 @@
 // Loop picking with the choice among candidates, the pocket and the trochoid commands.
 #include <QToolButton>
 
+#include "contours/edge_root_to_trimlines.h"
 #include "contours/edge_search.h"
 #include "platform_ui/dialog_host.h"
+#include "platform_ui/failure_message.h"
 #include "platform_ui/modal_result.h"
 #include "plotting/loop_picking.h"
 #include "plotting/pocket_command.h"
 #include "plotting_ui/loop_select_form.h"
 #include "plotting_ui/plot_frame.h"
 #include "plotting_ui/pocket_pass_form.h"
+#include "pocketing/trochoid.h"
+#include "pocketing_ui/trokoid_form.h"
 
 namespace {
 
@@ -67,12 +71,11 @@ void TPlotFrame::TBPocketPassMakeClick(QObject*) {
   if (!IsBound() || PocketPassForm == nullptr || EdgeRoots.Roots.Count == 0) {
     return;
   }
-  const int tool = GetSelectedTool();
-  if (tool < 0 || Work->Holes.Items.Data[tool].Drilling.Steps.Count == 0) {
-    MessageDlg(QStringLiteral("工具が選択されていません"), mtError, {mbYes});
+  const DRILLING* machining = ChosenMachining();
+  if (machining == nullptr) {
     return;
   }
-  double diameter = Work->Holes.Items.Data[tool].Drilling.Steps.Data[0].Diameter;
+  double diameter = machining->Steps.Data[0].Diameter;
   double allowance = 0.2;
   double shift = diameter * 0.5;
   double slowDown = 0.5;
@@ -115,4 +118,49 @@ void TPlotFrame::TBPocketPassMakeClick(QObject*) {
   DrawAll(0);
 }
 
-void TPlotFrame::TorokoidPassBuildClick(QObject*) {}
+void TPlotFrame::TorokoidPassBuildClick(QObject*) {
+  if (!IsBound() || TrokoidForm == nullptr) {
+    return;
+  }
+  const bool alongLoop = EdgeRoots.Roots.Count > 0;
+  if (!alongLoop && StockPlot->Path.Lines.Count == 0) {
+    return;
+  }
+  const DRILLING* machining = ChosenMachining();
+  if (machining == nullptr) {
+    return;
+  }
+  double grooveWidth = 20.0;
+  double diameter = machining->Steps.Data[0].Diameter;
+  double pitch = 0.2;
+  int pattern = 1;
+  TTrokoidForm& form = *TrokoidForm;
+  form.SetValues(&grooveWidth, &diameter, &pitch, &pattern);
+  if (ShowModal(form) != mrOk) {
+    return;
+  }
+  TrimLines source;
+  if (alongLoop) {
+    if (!EdgeRootToTrimLines(*NowCal, source, EdgeRoots.Roots.Data[0], 1)) {
+      return;
+    }
+  } else {
+    source.Lines.Assign(StockPlot->Path.Lines);
+  }
+  const double r = (form.GrooveWidth - form.CutterDiameter) * 0.5;
+  if (r < 0) {
+    return;
+  }
+  TrimLines groove;
+  std::string reason;
+  if (!MakeTrochoidPlot(groove, source, r, form.Pitch, static_cast<int>(form.Pattern), &reason)) {
+    ShowFailureMessage(reason);
+    return;
+  }
+  NowPlot->Path.Lines.Assign(groove.Lines);
+  NowPlot->Path.Mark = groove.Mark;
+  NowPlot->Path.Failed = groove.Failed;
+  NowPlot->Mode = PlotModeTrim;
+  FillLists();
+  DrawAll(0);
+}

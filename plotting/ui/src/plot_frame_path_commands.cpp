@@ -57,18 +57,26 @@ void TPlotFrame::SavePassExecuteClick(QObject*) {
   OpenDialog1.FileName = SaveDialog1.FileName;
 }
 
+const DRILLING* TPlotFrame::ChosenMachining() {
+  const int index = GetSelectedTool();
+  if (index < 0 || Work->Holes.Items.Data[index].Drilling.Steps.Count == 0) {
+    MessageDlg(QStringLiteral("工具が選択されていません"), mtError, {mbYes});
+    return nullptr;
+  }
+  Work->Holes.Items.Now = index;
+  return &Work->Holes.Items.Data[index].Drilling;
+}
+
 void TPlotFrame::PlotExecuteClick(QObject*) {
   if (!IsBound() || PlotOutForm == nullptr) {
     return;
   }
-  const int index = GetSelectedTool();
-  if (index < 0 || Work->Holes.Items.Data[index].Drilling.Steps.Count == 0) {
-    MessageDlg(QStringLiteral("工具が選択されていません"), mtError, {mbYes});
+  const DRILLING* chosen = ChosenMachining();
+  if (chosen == nullptr) {
     return;
   }
-  Work->Holes.Items.Now = index;
   // The output edits a copy; the job keeps its machining.
-  DRILLING machining = Work->Holes.Items.Data[index].Drilling;
+  DRILLING machining = *chosen;
   if (!LoadPostSettings || !LoadPostSettings()) {
     return;
   }

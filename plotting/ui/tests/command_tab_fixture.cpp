@@ -21,9 +21,14 @@ CommandTab::CommandTab() {
   PlotOutForm = &PlotOut;
   LoopSelectForm = &LoopSelect;
   PocketPassForm = &PocketPass;
+  TrokoidForm = &Trokoid;
+  StrokTextForm = &StrokText;
   LoopSelect.ShowEdgeRoots = [this](const IEdgeRoots& loops, int index) {
     Frame.ShowEdgeRoots(loops, index, true);
   };
+  StrokText.PreviewStrokeText = [this](MText& text) { Frame.PreviewStrokeText(text); };
+  StrokText.CommitStrokeText = [this] { Frame.CommitStrokeText(); };
+  StrokText.CancelStrokeText = [this] { Frame.CancelStrokeText(); };
   Frame.LoadPostSettings = [this] {
     ++SettingsLoads;
     return true;
@@ -38,6 +43,8 @@ CommandTab::~CommandTab() {
   PlotOutForm = nullptr;
   LoopSelectForm = nullptr;
   PocketPassForm = nullptr;
+  TrokoidForm = nullptr;
+  StrokTextForm = nullptr;
 }
 
 void CommandTab::BindWithMill(double diameter) {

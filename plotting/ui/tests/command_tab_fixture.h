@@ -1,5 +1,6 @@
-// The path tab with its output, loop and pocket dialogs, whose modal showings the tests answer,
-// output settings for the three paths and a job whose machinings the tool choice lists.
+// The path tab with its output, loop, pocket, trochoid and stroke-text dialogs, whose modal
+// showings the tests answer, output settings for the three paths and a job whose machinings the
+// tool choice lists.
 #pragma once
 
 #include <QString>
@@ -10,6 +11,8 @@
 #include "plotting_ui/loop_select_form.h"
 #include "plotting_ui/plot_out_form.h"
 #include "plotting_ui/pocket_pass_form.h"
+#include "pocketing_ui/strok_text_form.h"
+#include "pocketing_ui/trokoid_form.h"
 #include "test_support/temp_folder.h"
 
 // A machining whose first tool step has the code and the diameter.
@@ -36,5 +39,7 @@ class CommandTab : public PathTab {
   TPlotOutForm PlotOut{Post};
   TLoopSelectForm LoopSelect;
   TPocketPassForm PocketPass;
+  TTrokoidForm Trokoid;
+  TStrokTextForm StrokText;
   int SettingsLoads = 0;
 };

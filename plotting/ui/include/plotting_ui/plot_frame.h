@@ -223,14 +223,24 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   // The pocket of the picked loops replaces the current path; a pocket without a kind, or one
   // that cannot be built, changes nothing.
   void TBPocketPassMakeClick(QObject* sender);
+  // A trochoidal groove along the first picked loop, or without one along the stock path,
+  // replaces the current path; a groove narrower than the cutter, or one that cannot be made
+  // (the reason is shown), changes nothing.
   void TorokoidPassBuildClick(QObject* sender);
 
-  // Stroke text. Not built yet: each does nothing.
+  // Stroke text. The font is KST32B.TXT in the program's folder; where it is missing each
+  // command says so.
 
+  // Shows the stroke-text dialog while VectorTextBuild is down.
   void VectorTextBuildClick(QObject* sender);
+  // Every text entity under the point is engraved onto the current path.
   void TextToStrokeText(const LPoint& point);
   void SetStrokeTextPosition(const LPoint& point);
+  // The text's stroke segments become the preview; false, with the preview empty, when the font
+  // is missing or cannot be read or lacks a character of the text.
+  bool LoadStrokeText(const MText& text);
   void PreviewStrokeText(MText& text);
+  // The preview is appended to the current path.
   void CommitStrokeText();
   void CancelStrokeText();
 
@@ -477,6 +487,16 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   EntityPicks PreviewPicks(PickRule rule, bool asStored = false);
   void DrawBuiltLines(const std::vector<LINE>& lines);
   void DrawBuiltPoints(const std::vector<LPoint>& points);
+  // The machining chosen in ComboBox1 (the job's cursor set to it), with a tool step; null, with
+  // the message shown, without one.
+  const DRILLING* ChosenMachining();
+  // Stroke text: the font file, found or reported; the preview emptied or appended to the path.
+  std::string StrokeFontPath() const;
+  bool StrokeFontFound() const;
+  void EmptyStrokePreview();
+  void AppendStrokePreview();
+  // Whether the point lies in the text's box as the text is drawn.
+  bool IsPointOnText(const MText& text, const LPoint& point);
   // Trim-mode building: the block that reaches the point, with its approach when one is
   // pending; what was appended goes to the lists. How the pick ended:
   enum class TrimStep { Dropped, Block, Approach };
