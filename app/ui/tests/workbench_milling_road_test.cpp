@@ -1,5 +1,6 @@
-// The milling road in the workbench: a DXF plate opened, contours picked on the path tab, a
-// pocket built round an island, and its NC program written through the output dialog.
+// The milling road in the workbench: a DXF drawing opened, a toolpath made on the path tab (a
+// pocket round an island from picked contours, an offset path, an engraved text) and its NC
+// program written through the output dialog, compared with its golden file and checked.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,19 +31,12 @@ namespace {
 
 constexpr int kPathPage = 2;
 
-// A plate of 120 x 90 with a pocket of 80 x 60 whose corners are rounded with radius 8, and a
-// round island of radius 10 in the pocket's middle, (60, 45).
+// The workbench on a drawing of the test folder with a milling tool in its tool list: an end
+// mill of 10, T3, D23.
 class MillingRoad : public PathTabInWorkbench {
  protected:
-  void SetUp() override {
-    PostData post;
-    post.FEnable = true;
-    post.PEnable = true;
-    post.CEnable = true;
-    post.ProgNO = "O1000(POCKET)";
-    TRegIniFile key(ZunbelKey);
-    WritePostSettings(key, post);
-    OpenOnPathTab(DataFile("pocket_plate.dxf"));
+  void OpenWithMill(const std::string& drawing) {
+    OpenOnPathTab(DataFile(drawing));
     THOLE mill;
     mill.Drilling.Name = "POCKET EM10";
     mill.Drilling.CallNo = 200;
@@ -60,14 +54,29 @@ class MillingRoad : public PathTabInWorkbench {
     MainForm->PageControl1->setCurrentIndex(0);
     MainForm->PageControl1->setCurrentIndex(kPathPage);
   }
-  // The output dialog names the file and the depth; then the program is written.
-  std::string WriteProgram(const std::string& name) {
+  // The output settings as stored: the file, program and cycle parts, with or without depth
+  // passes written out one by one.
+  static void StoreOutputSettings(bool depthPasses) {
+    PostData post;
+    post.FEnable = true;
+    post.PEnable = true;
+    post.CEnable = true;
+    post.ProgNO = "O1000(POCKET)";
+    post.PatEnable = depthPasses;
+    post.UseMacro = false;
+    post.Sub = false;
+    TRegIniFile key(ZunbelKey);
+    WritePostSettings(key, post);
+  }
+  // The output dialog names the file, the depth and the depth step; then the program is written.
+  std::string WriteProgram(const std::string& name, double depth = -5, double step = 2) {
     const std::string file = (Folder / name).string();
-    Host.AnswerModal([file](QDialog& shown) {
+    Host.AnswerModal([file, depth, step](QDialog& shown) {
       auto& form = dynamic_cast<TPlotOutForm&>(shown);
       form.FormShow();
       form.FileName->setText(QString::fromStdString(file));
-      form.ToolZposEdit->setText(QStringLiteral("-5"));
+      form.ToolZposEdit->setText(QString::number(depth));
+      form.ToolStepEdit->setText(QString::number(step));
       form.BitBtn1Click(form.BitBtn1);
       return form.result();
     });
@@ -76,7 +85,11 @@ class MillingRoad : public PathTabInWorkbench {
   }
 };
 
+// A plate of 120 x 90 with a pocket of 80 x 60 whose corners are rounded with radius 8, and a
+// round island of radius 10 in the pocket's middle, (60, 45).
 TEST_F(MillingRoad, AnIslandPocketWrittenAsAnNcProgram) {
+  StoreOutputSettings(false);
+  OpenWithMill("pocket_plate.dxf");
   ASSERT_EQ(DataModule1->NowCal->Lines.Count, 8);
   ASSERT_EQ(DataModule1->NowCal->Circles.Count, 5);
   ASSERT_EQ(Tab->ComboBox1->count(), 1);
@@ -108,6 +121,8 @@ TEST_F(MillingRoad, AnIslandPocketWrittenAsAnNcProgram) {
 // joined by its arc; moved aside as the stock path, its offset to the left (into the pocket)
 // becomes the path of a cutter of radius 5 along the pocket's wall.
 TEST_F(MillingRoad, AnOffsetPathWrittenAsAnNcProgram) {
+  StoreOutputSettings(false);
+  OpenWithMill("pocket_plate.dxf");
   Tab->TBLinePoint->click();
   // The corners (the ends of the lines) from the lower left, counter-clockwise, and back.
   const double corners[][2] = {{28, 15}, {92, 15}, {100, 23}, {100, 67}, {92, 75},
@@ -141,6 +156,25 @@ TEST_F(MillingRoad, AnOffsetPathWrittenAsAnNcProgram) {
   const std::string file = WriteProgram("offset_path.ncd");
   EXPECT_TRUE(Host.Messages.empty());
   EXPECT_TRUE(MatchesGolden(file, "offset_path.ncd"));
+  EXPECT_EQ(NcSyntaxFaults(ReadBytes(file)), "");
+}
+
+// A name plate of 120 x 40 with the text "VX-3", 10 high, at (10, 15): engraved with the shipped
+// stroke font 0.3 deep, the cutter lifted between strokes.
+TEST_F(MillingRoad, ATextEngravedAndWrittenAsAnNcProgram) {
+  StoreOutputSettings(true);
+  OpenWithMill("name_plate.dxf");
+  ASSERT_EQ(DataModule1->NowCal->Texts.Count, 1);
+  Tab->TextToVectorTextBuild->click();
+  ClickAt(20, 20);  // within the drawn text, past its start
+  const TPlot& path = *DataModule1->NowPlot;
+  ASSERT_GT(path.Path.Lines.Count, 10);
+  EXPECT_EQ(path.Path.Lines.Data[0].G, 0);
+  EXPECT_EQ(path.Path.Lines.Data[path.Path.Lines.Count - 1].ZMove, 1);
+
+  const std::string file = WriteProgram("engraving.ncd", -0.3, 0);
+  EXPECT_TRUE(Host.Messages.empty());
+  EXPECT_TRUE(MatchesGolden(file, "engraving.ncd"));
   EXPECT_EQ(NcSyntaxFaults(ReadBytes(file)), "");
 }
 
