@@ -68,8 +68,9 @@ class MillingRoad : public PathTabInWorkbench {
     TRegIniFile key(ZunbelKey);
     WritePostSettings(key, post);
   }
-  // The output dialog names the file, the depth and the depth step; then the program is written.
-  std::string WriteProgram(const std::string& name, double depth = -5, double step = 2) {
+  // The output dialog names the file, the depth and the depth step; the program written is its
+  // golden file of that name and passes the syntax check.
+  void ExpectProgram(const std::string& name, double depth = -5, double step = 2) {
     const std::string file = (Folder / name).string();
     Host.AnswerModal([file, depth, step](QDialog& shown) {
       auto& form = dynamic_cast<TPlotOutForm&>(shown);
@@ -81,7 +82,9 @@ class MillingRoad : public PathTabInWorkbench {
       return form.result();
     });
     Tab->ToolButton3->click();
-    return file;
+    EXPECT_TRUE(Host.Messages.empty());
+    EXPECT_TRUE(MatchesGolden(file, name));
+    EXPECT_EQ(NcSyntaxFaults(ReadBytes(file)), "");
   }
 };
 
@@ -110,11 +113,7 @@ TEST_F(MillingRoad, AnIslandPocketWrittenAsAnNcProgram) {
   ASSERT_GT(path.Path.Lines.Count, 10);
 
   EXPECT_STREQ(path.Path.Lines.Data[path.Path.Lines.Count - 1].Label, "return_pocket_top");
-
-  const std::string file = WriteProgram("island_pocket.ncd");
-  EXPECT_TRUE(Host.Messages.empty());
-  EXPECT_TRUE(MatchesGolden(file, "island_pocket.ncd"));
-  EXPECT_EQ(NcSyntaxFaults(ReadBytes(file)), "");
+  ExpectProgram("island_pocket.ncd");
 }
 
 // The pocket's outline laid in Trim mode through the end points of its lines, each rounded corner
@@ -153,10 +152,7 @@ TEST_F(MillingRoad, AnOffsetPathWrittenAsAnNcProgram) {
   const TPlot& offset = *DataModule1->OffsetPlot;
   ASSERT_EQ(offset.Path.Lines.Count, 9);
 
-  const std::string file = WriteProgram("offset_path.ncd");
-  EXPECT_TRUE(Host.Messages.empty());
-  EXPECT_TRUE(MatchesGolden(file, "offset_path.ncd"));
-  EXPECT_EQ(NcSyntaxFaults(ReadBytes(file)), "");
+  ExpectProgram("offset_path.ncd");
 }
 
 // A name plate of 120 x 40 with the text "VX-3", 10 high, at (10, 15): engraved with the shipped
@@ -172,10 +168,7 @@ TEST_F(MillingRoad, ATextEngravedAndWrittenAsAnNcProgram) {
   EXPECT_EQ(path.Path.Lines.Data[0].G, 0);
   EXPECT_EQ(path.Path.Lines.Data[path.Path.Lines.Count - 1].ZMove, 1);
 
-  const std::string file = WriteProgram("engraving.ncd", -0.3, 0);
-  EXPECT_TRUE(Host.Messages.empty());
-  EXPECT_TRUE(MatchesGolden(file, "engraving.ncd"));
-  EXPECT_EQ(NcSyntaxFaults(ReadBytes(file)), "");
+  ExpectProgram("engraving.ncd", -0.3, 0);
 }
 
 }  // namespace
