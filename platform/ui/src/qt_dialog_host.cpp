@@ -84,7 +84,7 @@ bool TQtDialogHost::ExecuteFileDialog(TFileDialog& dialog) {
   QFileDialog qtDialog(QApplication::activeWindow(), dialog.Title, dialog.InitialDir);
   qtDialog.setAcceptMode(dialog.IsSave() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   qtDialog.setFileMode(dialog.IsSave() ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  qtDialog.setOption(QFileDialog::DontConfirmOverwrite);
+  qtDialog.setOption(QFileDialog::DontConfirmOverwrite, !dialog.OverwritePrompt);
   const QStringList filters = QtNameFilters(dialog.Filter);
   if (!filters.isEmpty()) {
     qtDialog.setNameFilters(filters);

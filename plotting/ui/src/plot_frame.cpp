@@ -59,6 +59,7 @@ TPlotFrame::TPlotFrame(QWidget* owner)
     dialog->Filter = pathFiles;
     dialog->InitialDir = QStringLiteral(".");
   }
+  SaveDialog1.OverwritePrompt = true;
   GroupConstructionTools();
   ConnectHandlers();
   TB_NomChangeRoots->setEnabled(false);

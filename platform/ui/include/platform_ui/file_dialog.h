@@ -17,6 +17,8 @@ class TFileDialog {
   // Extension without the dot, added to a chosen name that has none.
   QString DefaultExt;
   QString FileName;
+  // A save dialog asks before a chosen file that exists is replaced.
+  bool OverwritePrompt = false;
 
   bool IsSave() const { return Save; }
   // Asks for a file; true with FileName set when one was chosen.

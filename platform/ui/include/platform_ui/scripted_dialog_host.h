@@ -16,6 +16,7 @@ struct TFileDialogRecord {
   QString InitialDir;
   QString DefaultExt;
   QString FileName;
+  bool OverwritePrompt = false;
 };
 
 class TScriptedDialogHost : public TDialogHost {
