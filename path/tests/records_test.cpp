@@ -90,6 +90,26 @@ TEST(TrimLine, Quadrants) {
   }
 }
 
+// The short way round: counter-clockwise (G3) or clockwise (G2), across the vertical where the
+// angle of a point changes its formula.
+TEST(TrimLine, ShortTurnArcCodes) {
+  const struct {
+    double fx, fy, tx, ty;
+    int g;
+  } cases[] = {
+      {1, 0, 0, 1, 3},   {0, 1, 1, 0, 2},   {0, 1, -1, 0, 3}, {-1, 0, 0, 1, 2}, {0, -1, 1, 0, 3},
+      {-1, 0, 0, -1, 3}, {0, -1, -1, 0, 2}, {1, 0, -1, 0, 3},  // a half turn from the smaller angle
+      {-1, 0, 1, 0, 2},  {1, 1, 1, 1, 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ShortTurnArcCode(LPoint(0, 0), LPoint(c.fx, c.fy), LPoint(c.tx, c.ty)), c.g)
+        << c.fx << "," << c.fy << " to " << c.tx << "," << c.ty;
+    EXPECT_EQ(
+        ShortTurnArcCode(LPoint(5, -3), LPoint(5 + c.fx, -3 + c.fy), LPoint(5 + c.tx, -3 + c.ty)),
+        c.g);
+  }
+}
+
 TEST(TrimLineArray, DeletingMovesLaterElementsAndClampsTheCursor) {
   MARRY<TRIMLINE> lines;
   for (const char* label : {"a", "b", "c"}) {

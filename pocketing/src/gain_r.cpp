@@ -1,8 +1,6 @@
 // Corner rounding.
 #include "pocketing/gain_r.h"
 
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "platform/fixed_field.h"
@@ -15,16 +13,6 @@ LINE Segment(const TRIMLINE& e) {
   LineFromPoints(&line, e.Start, e.End, 1);
   line.Segment = 1;
   return line;
-}
-
-// Angle of p about the centre as the rounding measures it.
-double AngleAbout(const CIRCLE& centre, const LPoint& p) {
-  const double dx = p.x - centre.cx;
-  const double dy = p.y - centre.cy;
-  if (dx == 0) {
-    return dy > 0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
-  }
-  return std::atan(dy / dx) + (dx < 0 ? std::numbers::pi : 0);
 }
 
 // Rounds the corner from a to b: a ends and b starts at the fillet's tangent points, arc joins
@@ -57,10 +45,7 @@ bool RoundCorner(TRIMLINE& a, TRIMLINE& b, TRIMLINE& arc, double radius) {
   arc.End = shortB.Start;
   arc.Center = LPoint(fillet.cx, fillet.cy, 0);
   arc.R = radius;
-  const double d = AngleAbout(fillet, t1) - AngleAbout(fillet, t2);
-  const bool shortTurnCounterClockwise =
-      (std::fabs(d) > std::numbers::pi && d > 0) || (std::fabs(d) <= std::numbers::pi && d < 0);
-  arc.G = shortTurnCounterClockwise ? 3 : 2;
+  arc.G = ShortTurnArcCode(arc.Center, t1, t2);
   CopyField(arc.Label, std::string(FieldText(a.Label)) + "_add_GainR");
   a = shortA;
   b = shortB;

@@ -39,3 +39,8 @@ struct TrimLines {
 // Direction quadrant of the element's chord: 1 to 4 counter-clockwise from +x, 0 when it has
 // no length.
 int TrimLineQuadrant(const TRIMLINE& element);
+
+// The G code of the arc about centre from `from` to `to` that turns the short way: 3 when that
+// is counter-clockwise, else 2 (also for a half turn from an angle above the other's, and for
+// equal angles). Angles are taken as atan(dy / dx), plus pi where dx < 0.
+int ShortTurnArcCode(const LPoint& centre, const LPoint& from, const LPoint& to);
