@@ -298,7 +298,13 @@ void TPlotFrame::DrawBox1MouseMove(QObject*, TShiftState shift, int x, int y) {
   SnapCursor(point);
   StatusBar1->SetPanelText(1, QString::fromStdString(CursorPositionText(point)));
   ReadFieldNumber(*TextWidthEdit, ToolValue);
-  RunPreview(RoutePreview(DownButtons()), point);
+  // A preview left on the screen by another tool is cleared before this one draws.
+  const PathButton preview = RoutePreview(DownButtons());
+  if (preview != ShownPreview && PreviewShown) {
+    DrawAll(0);
+  }
+  ShownPreview = preview;
+  RunPreview(preview, point);
   if (shift.Contains(ssMiddle)) {
     TDrowPanel* panel = DrawFrame1->DrawBox1;
     const TPoint origin = panel->GetOrigin();

@@ -6,6 +6,7 @@
 #include "plotting/path_shapes.h"
 #include "plotting/tab_lists.h"
 #include "plotting_ui/plot_frame.h"
+#include "pocketing/offset_plot.h"
 #include "settings/setting.h"
 #include "view/draw_frame.h"
 
@@ -121,8 +122,8 @@ void TPlotFrame::DrawPaths() {
   }
 }
 
-// Mode 2: the tool's band between each two points; mode 3: the rounded path with the tool at its
-// ends.
+// Mode 2: the tool's band between each two points; mode 3: the rounded path, the paths of the
+// tool's sides and the tool at its ends.
 void TPlotFrame::DrawAraPaths() {
   const MARRY<LPoint>& points = NowPlot->Points;
   const double r = ToolRadius;
@@ -136,6 +137,11 @@ void TPlotFrame::DrawAraPaths() {
       DrawFrame1->Circle(points.Data[i], r);
     }
     return;
+  }
+  TPlot side;
+  for (const bool left : {true, false}) {
+    MakeOffsetPlot(*NowPlot, side, left, r, false, false, false);
+    DrawTrimLines(side.Path);
   }
   const MARRY<TRIMLINE>& blocks = NowPlot->Path.Lines;
   if (blocks.Count > 0) {

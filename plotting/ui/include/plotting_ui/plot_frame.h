@@ -26,6 +26,7 @@
 #include "platform_ui/pixel_types.h"
 #include "plotting/approach_geometry.h"
 #include "plotting/approach_previews.h"
+#include "plotting/ara_walls.h"
 #include "plotting/construction_picks.h"
 #include "plotting/event_routes.h"
 #include "plotting/hit_index.h"
@@ -282,10 +283,15 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void PreviewCircleTools(const LPoint& cursor);
   void PreviewLineExtend(const LPoint& cursor);
 
-  // Ara modes. Not built yet: each does nothing.
+  // Ara modes.
 
-  void AraMove(const LPoint& cursor);
+  // The tool circle at the cursor, with the band from the last Ara point while the manual chain
+  // is on; with NotOver checked the cursor is first pushed out of the offset path's walls.
+  void AraMove(LPoint& cursor);
+  // With MouseDraw down, the centre of the tool circle as last drawn joins the path as "Ara%d".
   void AddAraPoint(const LPoint& point);
+  // In the Ara modes: checked, the corners of the Ara points are rounded at Edit3's radius (AraR
+  // mode); unchecked, back to the Ara mode.
   void GainRClick(QObject* sender);
   void AraRoundBuild(double radius);
 
@@ -354,6 +360,12 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   // The grid of the hit test; it follows added and removed entities by itself and is rebuilt
   // at every binding and refresh, which follow every change of the drawing.
   HitIndex Hits;
+  // The walls of the offset path as the Ara tool circle meets them.
+  AraWalls Walls;
+  // The Ara preview on the screen shows the band as well as the circle.
+  bool AraBandShown = false;
+  // The preview that the last mouse move drew.
+  PathButton ShownPreview = PathButton::None;
 
   // Top bar.
   QToolBar* ToolBar1;
@@ -465,6 +477,8 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void DrawEntities();
   void DrawPaths();
   void DrawAraPaths();
+  // The Ara preview as last drawn: the band when shown, the tool circle.
+  void DrawAraPreview();
   void DrawPathPoints();
   void DrawHeldPick();
   // The buttons and bars of a path mode.
