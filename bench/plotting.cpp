@@ -1,17 +1,44 @@
-// Timings of the path tab: its full redraw in Trim mode and the hit test that every mouse move
-// runs, on a large drawing with a long path.
+// Timings of the path tab: its full redraw in Trim mode, the hit test that every mouse move
+// runs, on a large drawing with a long path, and the Ara tool circle against a long offset path.
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
+#include <QToolButton>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "bench_drawings.h"
 #include "platform_ui/scripted_dialog_host.h"
+#include "plotting/ara_walls.h"
 #include "plotting_ui/plot_frame.h"
+#include "pocketing/offset_plot.h"
 #include "qt_bench.h"
 #include "settings/setting.h"
 #include "view/draw_frame.h"
+
+// Every allocation of the program is counted, so that a benchmark can tell how many its loop made.
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) {
+    return p;
+  }
+  throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -111,6 +138,80 @@ void BM_HitTestAfterAChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HitTestAfterAChange)->Unit(benchmark::kMillisecond);
+
+// The path of 10,000 blocks moved aside by 1, as the offset path whose blocks are the Ara walls.
+void MakeWalls(const TPlot& source, TPlot& walls) {
+  MakeOffsetPlot(source, walls, true, 1, false, false, false);
+}
+
+// A cursor position among the walls, in turn: round a circle across many of the path's rows.
+LPoint AraCursor(int i) {
+  const double a = i * 0.37;
+  return LPoint(40 * std::cos(a), 30 * std::sin(a));
+}
+
+// One tool-circle move (radius 5, the band from the origin) against the walls, without drawing.
+void BM_AraWallsMove(benchmark::State& state) {
+  TPlot source;
+  AddPathBlocks(source, kBlocks);
+  TPlot offset;
+  MakeWalls(source, offset);
+  AraWalls walls;
+  const LPoint last(0, 0);
+  LPoint cursor = AraCursor(0);
+  walls.Push(cursor, last, 5, offset.Path);
+  int i = 0;
+  int moved = 0;
+  const long allocationsBefore = gAllocations.load();
+  for (auto _ : state) {
+    cursor = AraCursor(++i);
+    moved += walls.Push(cursor, last, 5, offset.Path) ? 1 : 0;
+    benchmark::DoNotOptimize(cursor);
+  }
+  const double moves = static_cast<double>(state.iterations());
+  state.counters["walls"] = offset.Path.Lines.Count;
+  state.counters["allocations/move"] = (gAllocations.load() - allocationsBefore) / moves;
+  state.counters["pushed/move"] = moved / moves;
+}
+BENCHMARK(BM_AraWallsMove)->Unit(benchmark::kMicrosecond);
+
+// The first move against a new offset path, which reads its blocks.
+void BM_AraWallsFirstMove(benchmark::State& state) {
+  TPlot source;
+  AddPathBlocks(source, kBlocks);
+  TPlot offset;
+  MakeWalls(source, offset);
+  int i = 0;
+  for (auto _ : state) {
+    AraWalls walls;
+    LPoint cursor = AraCursor(++i);
+    benchmark::DoNotOptimize(walls.Push(cursor, LPoint(0, 0), 5, offset.Path));
+  }
+}
+BENCHMARK(BM_AraWallsFirstMove)->Unit(benchmark::kMicrosecond);
+
+// A whole mouse move in Ara mode with NotOver and the manual chain on: the cursor, the walls and
+// the not-XOR drawing of the band and the circle.
+void BM_AraMouseMove(benchmark::State& state) {
+  PathTab tab;
+  MakeWalls(tab.Now, tab.Offset);
+  tab.Frame.SetModeAra();
+  tab.Frame.MPClip->setChecked(false);
+  tab.Frame.NotOver->setChecked(true);
+  tab.Frame.MouseDraw->setChecked(true);
+  tab.Frame.AraDrawing = true;
+  tab.Now.Points.Add(LPoint(0, 0));
+  tab.Frame.DrawAll(0);
+  int i = 0;
+  const long allocationsBefore = gAllocations.load();
+  for (auto _ : state) {
+    const TPoint at = tab.Cursor(i++);
+    tab.Frame.DrawBox1MouseMove(nullptr, {}, at.x, at.y);
+  }
+  state.counters["allocations/move"] =
+      (gAllocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_AraMouseMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

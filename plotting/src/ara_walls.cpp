@@ -32,6 +32,20 @@ bool SegmentFrom(const LPoint& a, const LPoint& b, LINE& line) {
   return true;
 }
 
+enum class WallKind { None, Straight, Arc };
+
+// G2 and G3 blocks with a radius are arcs, other blocks with a length straight walls.
+WallKind KindOfWall(const TRIMLINE& block) {
+  if (!IsFinite(block.Start) || !IsFinite(block.End)) {
+    return WallKind::None;
+  }
+  if (block.G != 2 && block.G != 3) {
+    return SameXY(block.Start, block.End) ? WallKind::None : WallKind::Straight;
+  }
+  const double r = std::fabs(block.R);
+  return r > 0 && std::isfinite(r) && IsFinite(block.Center) ? WallKind::Arc : WallKind::None;
+}
+
 CIRCLE CircleAbout(double cx, double cy, double r) {
   CIRCLE circle;
   CircleFromXY(&circle, cx, cy, r, 1);
@@ -138,41 +152,40 @@ bool PushOutOfArcWall(LPoint& cursor, const LPoint& last, double r, const CIRCLE
   return false;
 }
 
+double Squared(double v) {
+  return v * v;
+}
+
 double Cross(double ux, double uy, double vx, double vy) {
   return ux * vy - uy * vx;
 }
 
-// Both (px, py) and (qx, qy) lie on one side of the line through (ax, ay) along (ux, uy) of length
-// len, farther from it than the slack.
-bool OneSide(double ax, double ay, double ux, double uy, double len, double px, double py,
-             double qx, double qy) {
+// Both (px, py) and (qx, qy) lie on one side of the line through (ax, ay) along the unit vector
+// (ux, uy), farther from it than the slack.
+bool OneSide(double ax, double ay, double ux, double uy, double px, double py, double qx,
+             double qy) {
   const double sp = Cross(ux, uy, px - ax, py - ay);
   const double sq = Cross(ux, uy, qx - ax, qy - ay);
-  const double slack = kReachSlack * len;
-  return (sp > slack && sq > slack) || (sp < -slack && sq < -slack);
+  return (sp > kReachSlack && sq > kReachSlack) || (sp < -kReachSlack && sq < -kReachSlack);
 }
 
 }  // namespace
 
 bool MakeAraWall(const TRIMLINE& block, AraWall& wall) {
-  if (!IsFinite(block.Start) || !IsFinite(block.End)) {
-    return false;
+  const WallKind kind = KindOfWall(block);
+  wall.IsArc = kind == WallKind::Arc;
+  if (kind == WallKind::Straight) {
+    LineFromPoints(&wall.Segment, block.Start, block.End, 1);
+    wall.Segment.Segment = 1;
+  } else if (kind == WallKind::Arc) {
+    CircleFromXY(&wall.Circle, block.Center.x, block.Center.y, std::fabs(block.R), 1);
+    const BlockShape shape = ShapeOfBlock(block);
+    if (shape.Type == BlockShape::Arc) {
+      SetCircleEnds(&wall.Circle, shape.From, shape.To);
+      SetCircleArc(&wall.Circle, 1);
+    }
   }
-  wall.IsArc = block.G == 2 || block.G == 3;
-  if (!wall.IsArc) {
-    return SegmentFrom(block.Start, block.End, wall.Segment);
-  }
-  const double r = std::fabs(block.R);
-  if (!(r > 0) || !std::isfinite(r) || !IsFinite(block.Center)) {
-    return false;
-  }
-  CircleFromXY(&wall.Circle, block.Center.x, block.Center.y, r, 1);
-  const BlockShape shape = ShapeOfBlock(block);
-  if (shape.Type == BlockShape::Arc) {
-    SetCircleEnds(&wall.Circle, shape.From, shape.To);
-    SetCircleArc(&wall.Circle, 1);
-  }
-  return true;
+  return kind != WallKind::None;
 }
 
 bool StopAtArcCrossing(LPoint& cursor, const CIRCLE& arc, const LINE& move, const LPoint& last,
@@ -214,18 +227,16 @@ bool AraWalls::Push(LPoint& cursor, const LPoint& last, double r, const TrimLine
   }
   Follow(path);
   bool moved = false;
+  Band band(last, cursor, r);
   AraWall wall;
   for (const Reach& reach : reach_) {
-    if (MayMove(reach, cursor, last, r) && MakeAraWall(path.Lines.Data[reach.Block], wall)) {
-      moved = PushOutOfWall(cursor, last, r, wall) || moved;
+    if (MayMove(reach, band) && MakeAraWall(path.Lines.Data[reach.Block], wall) &&
+        PushOutOfWall(cursor, last, r, wall)) {
+      moved = true;
+      band = Band(last, cursor, r);
     }
   }
   return moved;
-}
-
-void AraWalls::Invalidate() {
-  data_ = nullptr;
-  count_ = -1;
 }
 
 void AraWalls::Follow(const TrimLines& path) {
@@ -234,23 +245,36 @@ void AraWalls::Follow(const TrimLines& path) {
     return;
   }
   reach_.clear();
-  AraWall wall;
+  reach_.reserve(blocks.Count);
   for (int i = 0; i < blocks.Count; ++i) {
-    if (!MakeAraWall(blocks.Data[i], wall)) {
+    const TRIMLINE& block = blocks.Data[i];
+    const WallKind kind = KindOfWall(block);
+    if (kind == WallKind::None) {
       continue;
     }
     Reach reach;
     reach.Block = i;
-    reach.IsArc = wall.IsArc;
-    if (wall.IsArc) {
-      reach.X1 = wall.Circle.cx;
-      reach.Y1 = wall.Circle.cy;
-      reach.R = wall.Circle.R;
+    reach.IsArc = kind == WallKind::Arc;
+    if (reach.IsArc) {
+      reach.X1 = block.Center.x;
+      reach.Y1 = block.Center.y;
+      reach.R = std::fabs(block.R);
+      reach.MinX = reach.X1 - reach.R;
+      reach.MaxX = reach.X1 + reach.R;
+      reach.MinY = reach.Y1 - reach.R;
+      reach.MaxY = reach.Y1 + reach.R;
     } else {
-      reach.X1 = wall.Segment.Ps.x;
-      reach.Y1 = wall.Segment.Ps.y;
-      reach.X2 = wall.Segment.Pe.x;
-      reach.Y2 = wall.Segment.Pe.y;
+      reach.X1 = block.Start.x;
+      reach.Y1 = block.Start.y;
+      reach.X2 = block.End.x;
+      reach.Y2 = block.End.y;
+      reach.Length = std::sqrt(Squared(reach.X2 - reach.X1) + Squared(reach.Y2 - reach.Y1));
+      reach.Ux = (reach.X2 - reach.X1) / reach.Length;
+      reach.Uy = (reach.Y2 - reach.Y1) / reach.Length;
+      reach.MinX = std::min(reach.X1, reach.X2);
+      reach.MaxX = std::max(reach.X1, reach.X2);
+      reach.MinY = std::min(reach.Y1, reach.Y2);
+      reach.MaxY = std::max(reach.Y1, reach.Y2);
     }
     reach_.push_back(reach);
   }
@@ -259,39 +283,57 @@ void AraWalls::Follow(const TrimLines& path) {
   stamp_ = blocks.Stamp();
 }
 
-// A necessary condition of PushOutOfWall moving the cursor: for a straight wall, the tool's
-// circle reaches the wall's line with its foot on the wall, or the move may cross the wall; for
-// an arc, the tool's circle reaches the arc's circle, or the move may cross that circle.
-bool AraWalls::MayMove(const Reach& wall, const LPoint& cursor, const LPoint& last, double r) {
+AraWalls::Band::Band(const LPoint& last, const LPoint& cursor, double r)
+    : Lx(last.x), Ly(last.y), Px(cursor.x), Py(cursor.y), R(r) {
+  Length = std::sqrt(Squared(Px - Lx) + Squared(Py - Ly));
+  if (Length > 0) {
+    Ux = (Px - Lx) / Length;
+    Uy = (Py - Ly) / Length;
+  }
   const double reach = r + kReachSlack;
-  const double mx = cursor.x - last.x;
-  const double my = cursor.y - last.y;
-  const double moveLength = std::hypot(mx, my);
-  if (!wall.IsArc) {
-    const double ux = wall.X2 - wall.X1;
-    const double uy = wall.Y2 - wall.Y1;
-    const double length = std::hypot(ux, uy);
-    const double px = cursor.x - wall.X1;
-    const double py = cursor.y - wall.Y1;
-    const double along = ux * px + uy * py;
-    if (std::fabs(Cross(ux, uy, px, py)) < reach * length && along >= -kReachSlack * length &&
-        along <= length * (length + kReachSlack)) {
-      return true;
-    }
-    return moveLength > 0 &&
-           !OneSide(wall.X1, wall.Y1, ux, uy, length, last.x, last.y, cursor.x, cursor.y) &&
-           !OneSide(last.x, last.y, mx, my, moveLength, wall.X1, wall.Y1, wall.X2, wall.Y2);
-  }
-  const double fromCursor = std::hypot(cursor.x - wall.X1, cursor.y - wall.Y1);
-  if (std::fabs(fromCursor - wall.R) < reach) {
-    return true;
-  }
-  const double fromLast = std::hypot(last.x - wall.X1, last.y - wall.Y1);
-  if (moveLength == 0 || std::max(fromCursor, fromLast) < wall.R - kReachSlack) {
+  MinX = std::min(Lx, Px) - reach;
+  MaxX = std::max(Lx, Px) + reach;
+  MinY = std::min(Ly, Py) - reach;
+  MaxY = std::max(Ly, Py) + reach;
+}
+
+// A necessary condition of PushOutOfWall moving the cursor: the wall meets the band's box, and
+// for a straight wall the tool's circle reaches the wall's line with its foot on the wall or the
+// move may cross the wall; for an arc the tool's circle reaches the arc's circle or the move may
+// cross that circle.
+bool AraWalls::MayMove(const Reach& wall, const Band& band) {
+  if (wall.MaxX < band.MinX || wall.MinX > band.MaxX || wall.MaxY < band.MinY ||
+      wall.MinY > band.MaxY) {
     return false;
   }
-  const double t = std::clamp(
-      ((wall.X1 - last.x) * mx + (wall.Y1 - last.y) * my) / (moveLength * moveLength), 0.0, 1.0);
-  const double nearest = std::hypot(last.x + t * mx - wall.X1, last.y + t * my - wall.Y1);
-  return nearest <= wall.R + kReachSlack;
+  const double reach = band.R + kReachSlack;
+  if (!wall.IsArc) {
+    const double px = band.Px - wall.X1;
+    const double py = band.Py - wall.Y1;
+    const double along = wall.Ux * px + wall.Uy * py;
+    if (std::fabs(Cross(wall.Ux, wall.Uy, px, py)) < reach && along >= -kReachSlack &&
+        along <= wall.Length + kReachSlack) {
+      return true;
+    }
+    return band.Length > 0 &&
+           !OneSide(wall.X1, wall.Y1, wall.Ux, wall.Uy, band.Lx, band.Ly, band.Px, band.Py) &&
+           !OneSide(band.Lx, band.Ly, band.Ux, band.Uy, wall.X1, wall.Y1, wall.X2, wall.Y2);
+  }
+  const double fromCursor = Squared(band.Px - wall.X1) + Squared(band.Py - wall.Y1);
+  const double inside = wall.R - reach;
+  if ((inside <= 0 || fromCursor > Squared(inside)) && fromCursor < Squared(wall.R + reach)) {
+    return true;
+  }
+  if (band.Length == 0) {
+    return false;
+  }
+  const double fromLast = Squared(band.Lx - wall.X1) + Squared(band.Ly - wall.Y1);
+  const double rim = wall.R - kReachSlack;
+  if (rim > 0 && std::max(fromCursor, fromLast) < Squared(rim)) {
+    return false;
+  }
+  const double t =
+      std::clamp((wall.X1 - band.Lx) * band.Ux + (wall.Y1 - band.Ly) * band.Uy, 0.0, band.Length);
+  return Squared(band.Lx + t * band.Ux - wall.X1) + Squared(band.Ly + t * band.Uy - wall.Y1) <=
+         Squared(wall.R + kReachSlack);
 }

@@ -216,11 +216,10 @@ TEST(AraWalls, FollowsTheBlocksOfThePath) {
   walls.Push(cursor, Pt(0, 0), 2, path);
   EXPECT_EQ(cursor.x, 3);
 
-  path.Lines.Data[0] = Straight(7, -50, 7, 50);
-  walls.Invalidate();
+  path.Lines.Add(Straight(4, -50, 4, 50));
   cursor = Pt(13, 0);
   walls.Push(cursor, Pt(0, 0), 2, path);
-  EXPECT_EQ(cursor.x, 5);
+  EXPECT_EQ(cursor.x, 2);
 }
 
 }  // namespace

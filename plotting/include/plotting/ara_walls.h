@@ -47,25 +47,49 @@ class AraWalls {
  public:
   // Pushes the cursor out of the walls of the path's blocks, in path order, each wall against the
   // cursor as the walls before it left it (PushOutOfWall). Nothing moves for a radius that is not
-  // a positive number or a cursor that is not finite. True when the cursor moved. Allocates
-  // nothing unless the blocks changed since the last call.
+  // a positive number or a cursor that is not finite. True when the cursor moved. The blocks are
+  // read again when the list was replaced, grew or lost blocks since the last call; otherwise
+  // nothing is allocated.
   bool Push(LPoint& cursor, const LPoint& last, double r, const TrimLines& path);
-  // The next Push reads the blocks again.
-  void Invalidate();
 
  private:
-  // A block's extent: the ends of a straight wall, the centre and radius of an arc wall.
+  // What a move reads of a block: the box of the wall; the ends, direction and length of a
+  // straight wall; the centre and radius of an arc wall.
   struct Reach {
     int Block = 0;
     bool IsArc = false;
+    double MinX = 0;
+    double MinY = 0;
+    double MaxX = 0;
+    double MaxY = 0;
     double X1 = 0;
     double Y1 = 0;
     double X2 = 0;
     double Y2 = 0;
+    double Ux = 0;
+    double Uy = 0;
+    double Length = 0;
     double R = 0;
   };
+  // The band of a tool of radius R from the last point to the cursor: the move's direction and
+  // length, and the box of both ends widened by R.
+  struct Band {
+    double Lx = 0;
+    double Ly = 0;
+    double Px = 0;
+    double Py = 0;
+    double Ux = 0;
+    double Uy = 0;
+    double Length = 0;
+    double R = 0;
+    double MinX = 0;
+    double MinY = 0;
+    double MaxX = 0;
+    double MaxY = 0;
+    Band(const LPoint& last, const LPoint& cursor, double r);
+  };
   void Follow(const TrimLines& path);
-  static bool MayMove(const Reach& wall, const LPoint& cursor, const LPoint& last, double r);
+  static bool MayMove(const Reach& wall, const Band& band);
 
   std::vector<Reach> reach_;
   const TRIMLINE* data_ = nullptr;

@@ -38,7 +38,6 @@ void TPlotFrame::AraMove(LPoint& cursor) {
     DrawAraPreview();
   } else {
     PreviewShown = true;
-    Walls.Invalidate();
   }
   if (NotOver->isChecked() && AraDrawing) {
     Walls.Push(cursor, MarkPoint, ToolRadius, OffsetPlot->Path);
