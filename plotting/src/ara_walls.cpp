@@ -126,13 +126,12 @@ bool PushOutOfArcWall(LPoint& cursor, const LPoint& last, double r, const CIRCLE
   const CIRCLE tool = CircleAbout(cursor.x, cursor.y, r);
   const bool overlaps = _hanbetucc(&tool, &arc) >= 1;
   LINE move;
-  if (!SegmentFrom(last, cursor, move)) {
-    return false;
-  }
-  if (StopAtArcCrossing(cursor, arc, move, last, r)) {
+  const bool hasMove = SegmentFrom(last, cursor, move);
+  if (hasMove && StopAtArcCrossing(cursor, arc, move, last, r)) {
     return true;
   }
-  if (!overlaps) {
+  // Without a move the tool moves along the arc's radius through it.
+  if (!overlaps || (!hasMove && !SegmentFrom(LPoint(arc.cx, arc.cy), cursor, move))) {
     return false;
   }
   LPoint inner;

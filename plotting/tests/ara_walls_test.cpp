@@ -97,7 +97,17 @@ TEST(AraWalls, ArcWalls) {
       {"an overlap off the arc stays", {upperG3}, 0, -30, 0, -11, 2, 0, -11},
       {"a move through the missing part", {upperG3}, 0, -30, 0, -5, 2, 0, -5},
       {"an arc smaller than the tool", {WholeCircle(0, 0, 1)}, -10, 0, 5, 0, 2, -3, 0},
-      {"nothing moves without a move", {circle}, 0, -11, 0, -11, 2, 0, -11},
+      {"without a move along the radius", {circle}, 0, -11, 0, -11, 2, 0, -12},
+      {"from inside along the radius",
+       {circle},
+       6,
+       6,
+       6,
+       6,
+       2,
+       4 * std::sqrt(2.0),
+       4 * std::sqrt(2.0)},
+      {"at the centre without a move", {WholeCircle(0, 0, 1)}, 0, 0, 0, 0, 2, 0, 0},
   };
   for (const Move& m : moves) {
     ExpectMove(m);

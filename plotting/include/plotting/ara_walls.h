@@ -36,9 +36,10 @@ bool StopAtArcCrossing(LPoint& cursor, const CIRCLE& arc, const LINE& move, cons
 //   wall's parallel at r, or the arc's circle at its radius less or plus r, along the move);
 // - otherwise a tool that overlaps a straight wall beside its length is pushed along the wall's
 //   normal to touch it from the side of last, and one that overlaps an arc moves along the move's
-//   line to the nearer position where it touches the arc itself.
+//   line (without a move, along the arc's radius) to the nearer position where it touches the
+//   arc itself.
 // A tool whose circle only touches a wall, or overlaps a straight wall only round its end, stays.
-// Nothing moves along a move without length. True when the cursor moved.
+// A cursor at last makes no move. True when the cursor moved.
 bool PushOutOfWall(LPoint& cursor, const LPoint& last, double r, const AraWall& wall);
 
 // The walls of an offset path, kept between mouse moves so that a move reads a compact record of

@@ -39,10 +39,11 @@ void TPlotFrame::AraMove(LPoint& cursor) {
   } else {
     PreviewShown = true;
   }
-  if (NotOver->isChecked() && AraDrawing) {
-    Walls.Push(cursor, MarkPoint, ToolRadius, OffsetPlot->Path);
-  }
+  // The band starts at the path's last point; before the first one only overlaps are pushed off.
   AraBandShown = NowPlot->Points.Count > 0 && AraDrawing;
+  if (NotOver->isChecked() && AraDrawing) {
+    Walls.Push(cursor, AraBandShown ? MarkPoint : cursor, ToolRadius, OffsetPlot->Path);
+  }
   if (AraBandShown) {
     const AraBand band = AraBandOf(MarkPoint, cursor, ToolRadius);
     static_cast<LINE&>(HeldLine) = band.Left;

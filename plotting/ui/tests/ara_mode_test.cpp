@@ -89,6 +89,11 @@ TEST_F(AraMode, ClicksPlaceTheCircleWhereTheWallsStoppedIt) {
   EXPECT_EQ(Now.Points.Count, 0);  // MouseDraw up
 
   Manual(true);
+  // Before the first point there is no band: the circle is only pushed off the wall it overlaps,
+  // whatever the last point placed before was.
+  Frame.MarkPoint = Pt(0, 80);
+  MoveTo(-72, 80);
+  ExpectCentre(-75, 80);
   ClickAt(-150, 80);
   ExpectPoints({{-150, 80}});
   EXPECT_TRUE(Frame.AraDrawing);
