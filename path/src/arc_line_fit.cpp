@@ -3,7 +3,7 @@
 #include <numbers>
 #include <vector>
 
-#include "curve_points.h"
+#include "document/element_tests.h"
 #include "document/record_copy.h"
 #include "path/arc_line_fit.h"
 #include "tangrel/tangrel.h"

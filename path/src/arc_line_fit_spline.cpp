@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "curve_points.h"
+#include "document/element_tests.h"
 #include "path/arc_line_fit.h"
 #include "tangrel/tangrel.h"
 

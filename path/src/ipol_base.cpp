@@ -2,7 +2,7 @@
 #include <climits>
 #include <cmath>
 
-#include "curve_points.h"
+#include "document/element_tests.h"
 #include "path/ipol.h"
 #include "tangrel/tangrel.h"
 

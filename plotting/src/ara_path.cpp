@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "document/element_tests.h"
 #include "document/record_copy.h"
 #include "platform/fixed_field.h"
 #include "tangrel/tangrel.h"
@@ -14,10 +15,6 @@ constexpr double kOnStretch = 1e-9;
 // A fillet whose tangent points lie farther than this from its circle (a radius below what the
 // geometry resolves) is not built.
 constexpr double kOnCircle = 1e-6;
-
-bool SameXY(const LPoint& a, const LPoint& b) {
-  return ZeroSnap(a.x - b.x) == 0 && ZeroSnap(a.y - b.y) == 0;
-}
 
 void SetXY(LPoint& p, const LPoint& from) {
   p.x = ZeroSnap(from.x);
@@ -107,11 +104,11 @@ bool AraRoundBuild(TPlot& plot, double r) {
   // The corners of the polyline with repeated points passed over: a, b, c in turn.
   int a = 0;
   int b = 1;
-  while (b < points.Count && SameXY(points.Data[b], points.Data[a])) {
+  while (b < points.Count && SamePointXY(points.Data[b], points.Data[a])) {
     ++b;
   }
   for (int c = b + 1; c < points.Count; ++c) {
-    if (SameXY(points.Data[c], points.Data[b])) {
+    if (SamePointXY(points.Data[c], points.Data[b])) {
       continue;
     }
     if (!rounding.AddFillet(points.Data[a], points.Data[b], points.Data[c])) {

@@ -14,17 +14,9 @@ constexpr double kOnWall = 1e-8;
 // What the compact test of a wall allows beyond the exact tests, well above their tolerances.
 constexpr double kReachSlack = 1e-6;
 
-bool IsFinite(const LPoint& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
-bool SameXY(const LPoint& a, const LPoint& b) {
-  return ZeroSnap(a.x - b.x) == 0 && ZeroSnap(a.y - b.y) == 0;
-}
-
 // The segment from a to b; false when they coincide.
 bool SegmentFrom(const LPoint& a, const LPoint& b, LINE& line) {
-  if (SameXY(a, b)) {
+  if (SamePointXY(a, b)) {
     return false;
   }
   LineFromPoints(&line, a, b, 1);
@@ -36,14 +28,14 @@ enum class WallKind { None, Straight, Arc };
 
 // G2 and G3 blocks with a radius are arcs, other blocks with a length straight walls.
 WallKind KindOfWall(const TRIMLINE& block) {
-  if (!IsFinite(block.Start) || !IsFinite(block.End)) {
+  if (!IsFinitePoint(block.Start) || !IsFinitePoint(block.End)) {
     return WallKind::None;
   }
   if (block.G != 2 && block.G != 3) {
-    return SameXY(block.Start, block.End) ? WallKind::None : WallKind::Straight;
+    return SamePointXY(block.Start, block.End) ? WallKind::None : WallKind::Straight;
   }
   const double r = std::fabs(block.R);
-  return r > 0 && std::isfinite(r) && IsFinite(block.Center) ? WallKind::Arc : WallKind::None;
+  return r > 0 && std::isfinite(r) && IsFinitePoint(block.Center) ? WallKind::Arc : WallKind::None;
 }
 
 CIRCLE CircleAbout(double cx, double cy, double r) {
@@ -221,7 +213,7 @@ bool PushOutOfWall(LPoint& cursor, const LPoint& last, double r, const AraWall& 
 }
 
 bool AraWalls::Push(LPoint& cursor, const LPoint& last, double r, const TrimLines& path) {
-  if (!(r > 0) || !std::isfinite(r) || !IsFinite(cursor) || !IsFinite(last)) {
+  if (!(r > 0) || !std::isfinite(r) || !IsFinitePoint(cursor) || !IsFinitePoint(last)) {
     return false;
   }
   Follow(path);

@@ -1,6 +1,8 @@
 // Point, element and rectangle tests over the drawing's entity records.
 #pragma once
 
+#include <cmath>
+
 #include "document/entities.h"
 #include "document/group.h"
 #include "document/marry.h"
@@ -23,6 +25,16 @@ struct BoxExtent {
 // The line through p and q with Dir 1 and both ends set (Segment 0); a vertical line runs with
 // A -1 when q lies below p.
 void LineThroughPoints(LINE& line, const LPoint& p, const LPoint& q);
+
+// x and y are finite numbers.
+inline bool IsFinitePoint(const LPoint& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// Two points are the same in the plane when their zero-snapped x and y differences are 0.
+inline bool SamePointXY(const LPoint& a, const LPoint& b) {
+  return ZeroSnap(a.x - b.x) == 0 && ZeroSnap(a.y - b.y) == 0;
+}
 
 // Quadrant of the direction from one point to another: 1 to 4 counter-clockwise from +x (each
 // takes the axis at its start), 0 when they coincide in x and y.
