@@ -8,10 +8,12 @@
 
 #include "drawing_fixtures.h"
 #include "import/load_drawing.h"
+#include "path/plot_file.h"
 #include "path_tab_fixture.h"
 #include "platform_ui/status_bar.h"
 #include "plotting_ui/field_number.h"
 #include "pocketing/offset_plot.h"
+#include "test_support/temp_folder.h"
 #include "view/draw_frame.h"
 
 namespace {
@@ -172,6 +174,37 @@ TEST_F(AraMode, GainRRoundsTheCornersAndUncheckedReturnsToAra) {
   EXPECT_EQ(Now.Mode, PlotModeAra);
   EXPECT_EQ(Now.AraR, 40);
   EXPECT_TRUE(IsFieldMarked(*Frame.Edit3));
+}
+
+// The path file keeps the points and the radius; opening it builds the rounded path again.
+TEST_F(AraMode, AnAraRPathFileOpensRoundedAgain) {
+  EnterAra();
+  Manual(false);
+  ClickAt(-150, 60);
+  ClickAt(-110, 60);
+  ClickAt(-110, 20);
+  GainRWith("5");
+  ASSERT_EQ(Now.Path.Lines.Count, 3);
+  const TRIMLINE arc = Now.Path.Lines.Data[1];
+  TempFolder folder;
+  const std::string file = folder.File("ara.p2s");
+  ASSERT_EQ(WritePlotFile(Now, file.c_str()), 1);
+
+  Frame.GainR->setChecked(false);
+  Now.Path.Lines.Clear();
+  Frame.Edit3->setText(QStringLiteral("1"));
+  Host.AnswerFile(QString::fromStdString(file));
+  Frame.OpenPassExecuteClick(Frame.ToolButton17);
+  EXPECT_EQ(Now.Mode, PlotModeAraR);
+  EXPECT_EQ(Now.AraR, 5);
+  EXPECT_TRUE(Frame.GainR->isChecked());
+  EXPECT_EQ(Frame.Edit3->text(), QStringLiteral("5"));
+  EXPECT_EQ(Frame.StatusBar1->PanelText(0), QStringLiteral("mode AraR"));
+  ASSERT_EQ(Now.Path.Lines.Count, 3);
+  EXPECT_EQ(Now.Path.Lines.Data[1].G, arc.G);
+  EXPECT_EQ(Now.Path.Lines.Data[1].Center.x, arc.Center.x);
+  EXPECT_EQ(Now.Path.Lines.Data[1].End.y, arc.End.y);
+  EXPECT_EQ(Rows(*Frame.blist), (std::vector<std::string>{"Ara0", "Ara1", "Ara2"}));
 }
 
 TEST_F(AraMode, GainROutsideTheAraModesDoesNothing) {
