@@ -12,6 +12,7 @@
 
 #include "ellipse_raster.h"
 #include "flood_fill.h"
+#include "inverted_pixel.h"
 #include "line_raster.h"
 #include "platform_ui/font_fallback.h"
 
@@ -21,11 +22,6 @@ namespace {
 constexpr int kDefaultPixelSize = 12;
 // Reaches are kept well inside the int range so that margins cannot overflow.
 constexpr int kReachLimit = 1 << 29;
-
-// NOT (pen XOR pixel) on the colour channels.
-QRgb InvertedPixel(QRgb pen, QRgb pixel) {
-  return 0xFF000000u | (~(pen ^ pixel) & 0x00FFFFFFu);
-}
 
 QPen QtPen(const TPen& pen) {
   if (pen.Style == psClear) {
@@ -48,6 +44,11 @@ QFont QtFont(const TFont& font) {
 // One-pixel solid outlines in copy mode are written straight into the picture.
 bool DrawnByPixels(const TPen& pen) {
   return pen.Mode == pmCopy && pen.Width <= 1 && pen.Style == psSolid;
+}
+
+// So are one-pixel solid arcs and ellipse outlines in not-XOR mode, each pixel once.
+bool OutlineByPixels(const TPen& pen) {
+  return (pen.Mode == pmCopy || pen.Mode == pmNotXor) && pen.Width <= 1 && pen.Style == psSolid;
 }
 
 int LimitReach(int v) {
@@ -288,7 +289,7 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
       RasterEllipseInside(*Target, left, top, right, bottom, Target->rect(), ToRgb32(Brush.Color));
     }
     RasterEllipseOutline(*Target, left, top, right, bottom, Target->rect(), ToRgb32(Pen.Color),
-                         nullptr);
+                         nullptr, false);
     Changed();
     return;
   }
@@ -309,10 +310,10 @@ void TCanvas::Chord(int left, int top, int right, int bottom, int startX, int st
 
 void TCanvas::DrawArcPath(int left, int top, int right, int bottom, int startX, int startY,
                           int endX, int endY, bool chord) {
-  if (!chord && !Target->isNull() && DrawnByPixels(Pen)) {
+  if (!chord && !Target->isNull() && OutlineByPixels(Pen)) {
     const ArcRays rays{TPoint(startX, startY), TPoint(endX, endY)};
     RasterEllipseOutline(*Target, left, top, right, bottom, Target->rect(), ToRgb32(Pen.Color),
-                         &rays);
+                         &rays, Pen.Mode == pmNotXor);
     Changed();
     return;
   }

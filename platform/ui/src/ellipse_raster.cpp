@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "inverted_pixel.h"
+
 namespace {
 
 // v rounded half up; v lies well inside the int64 range.
@@ -118,13 +120,17 @@ class PixelWriter {
   void Set(int64_t x, int64_t y, QRgb colour) const {
     reinterpret_cast<QRgb*>(Bits + y * Stride)[x] = colour;
   }
+  void Invert(int64_t x, int64_t y, QRgb pen) const {
+    QRgb& pixel = reinterpret_cast<QRgb*>(Bits + y * Stride)[x];
+    pixel = InvertedPixel(pen, pixel);
+  }
 
  private:
   uchar* Bits;
   qsizetype Stride;
 };
 
-// Calls paint(x, y) for each outline pixel inside clip, column by column.
+// Calls paint(x, y) once for each outline pixel inside clip, column by column.
 template <typename Paint>
 void ForEachOutlinePixel(const EllipseColumns& e, const QRect& clip, Paint&& paint) {
   const int64_t clipTop = clip.top();
@@ -143,9 +149,12 @@ void ForEachOutlinePixel(const EllipseColumns& e, const QRect& clip, Paint&& pai
     for (int64_t y = std::max(from, clipTop); y <= upperTo; ++y) {
       paint(x, y);
     }
+    // The mirrored run below, without the pixels where the two runs meet.
     const int64_t lowerTo = std::min(e.BottomRow(from), clipBottom);
     for (int64_t y = std::max(e.BottomRow(to), clipTop); y <= lowerTo; ++y) {
-      paint(x, y);
+      if (y < from || y > to) {
+        paint(x, y);
+      }
     }
     leftTop = ownTop;
     ownTop = rightTop;
@@ -155,20 +164,27 @@ void ForEachOutlinePixel(const EllipseColumns& e, const QRect& clip, Paint&& pai
 }  // namespace
 
 void RasterEllipseOutline(QImage& picture, int left, int top, int right, int bottom,
-                          const QRect& clip, QRgb colour, const ArcRays* rays) {
+                          const QRect& clip, QRgb colour, const ArcRays* rays, bool invert) {
   const EllipseColumns e(left, top, right, bottom);
   if (e.Empty()) {
     return;
   }
   const PixelWriter pixels(picture);
+  auto paint = [&](int64_t x, int64_t y) {
+    if (invert) {
+      pixels.Invert(x, y, colour);
+    } else {
+      pixels.Set(x, y, colour);
+    }
+  };
   if (rays == nullptr) {
-    ForEachOutlinePixel(e, clip, [&](int64_t x, int64_t y) { pixels.Set(x, y, colour); });
+    ForEachOutlinePixel(e, clip, paint);
     return;
   }
   const Sweep sweep(e, *rays);
   ForEachOutlinePixel(e, clip, [&](int64_t x, int64_t y) {
     if (sweep.Contains(double(x) - e.CentreX, e.CentreY - double(y))) {
-      pixels.Set(x, y, colour);
+      paint(x, y);
     }
   });
 }

@@ -15,9 +15,10 @@ struct ArcRays {
   TPoint End;
 };
 
-// Sets the outline pixels that lie inside clip (and on the arc, when rays are given).
+// Sets the outline pixels that lie inside clip (and on the arc, when rays are given) to colour,
+// or with invert to NOT (colour XOR pixel), each pixel once.
 void RasterEllipseOutline(QImage& picture, int left, int top, int right, int bottom,
-                          const QRect& clip, QRgb colour, const ArcRays* rays);
+                          const QRect& clip, QRgb colour, const ArcRays* rays, bool invert);
 // Sets the pixels inside the outline that lie inside clip.
 void RasterEllipseInside(QImage& picture, int left, int top, int right, int bottom,
                          const QRect& clip, QRgb colour);

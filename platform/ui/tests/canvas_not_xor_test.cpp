@@ -82,6 +82,35 @@ TEST(CanvasNotXor, BlackPenShowsBlackOnWhite) {
   EXPECT_EQ(CountPixels(canvas.Image(), image.rect(), clBlack), 10);
 }
 
+// A one-pixel arc or circle in not-XOR inverts each pixel that the copy-mode one sets, once:
+// with the black pen on white both give the same picture.
+TEST(CanvasNotXor, ArcsCoverThePixelsOfTheCopyModeArcOnce) {
+  const struct {
+    const char* Name;
+    int Left, Top, Right, Bottom, StartX, StartY, EndX, EndY;
+  } arcs[] = {
+      {"circle", 4, 4, 56, 46, 30, 46, 30, 46},
+      {"small circle", 20, 20, 25, 25, 22, 25, 22, 25},
+      {"two pixels", 20, 20, 22, 22, 21, 22, 21, 22},
+      {"one column", 20, 5, 21, 40, 20, 40, 20, 40},
+      {"one row", 5, 20, 50, 21, 20, 21, 20, 21},
+      {"arc", 4, 4, 56, 46, 56, 25, 30, 0},
+      {"half off the surface", -30, -20, 30, 30, 0, 30, 0, 30},
+  };
+  for (const auto& a : arcs) {
+    QImage copied(60, 50, QImage::Format_RGB32);
+    copied.fill(Qt::white);
+    QImage inverted = copied.copy();
+    TCanvas copy(&copied);
+    copy.Arc(a.Left, a.Top, a.Right, a.Bottom, a.StartX, a.StartY, a.EndX, a.EndY);
+    TCanvas notXor(&inverted);
+    notXor.Pen.Mode = pmNotXor;
+    notXor.Arc(a.Left, a.Top, a.Right, a.Bottom, a.StartX, a.StartY, a.EndX, a.EndY);
+    EXPECT_GT(CountPixels(copy.Image(), copied.rect(), clBlack), 0) << a.Name;
+    EXPECT_EQ(notXor.Image(), copy.Image()) << a.Name;
+  }
+}
+
 TEST(CanvasNotXor, FiguresOffTheSurfaceChangeNothing) {
   QImage image = NoisyPicture(20, 20);
   const QImage original = image.copy();
