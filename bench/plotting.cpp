@@ -213,6 +213,28 @@ void BM_AraMouseMove(benchmark::State& state) {
 }
 BENCHMARK(BM_AraMouseMove)->Unit(benchmark::kMicrosecond);
 
+// The Ara move alone, as the mouse-move handler hands it the cursor: the walls and the not-XOR
+// drawing of the band and the circle.
+void BM_AraMove(benchmark::State& state) {
+  PathTab tab;
+  MakeWalls(tab.Now, tab.Offset);
+  tab.Frame.SetModeAra();
+  tab.Frame.NotOver->setChecked(true);
+  tab.Frame.MouseDraw->setChecked(true);
+  tab.Frame.AraDrawing = true;
+  tab.Now.Points.Add(LPoint(0, 0));
+  tab.Frame.DrawAll(0);
+  int i = 0;
+  const long allocationsBefore = gAllocations.load();
+  for (auto _ : state) {
+    LPoint cursor = AraCursor(++i);
+    tab.Frame.AraMove(cursor);
+  }
+  state.counters["allocations/move"] =
+      (gAllocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_AraMove)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
