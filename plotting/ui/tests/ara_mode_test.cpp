@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
+#include <cmath>
 #include <filesystem>
 
 #include "drawing_fixtures.h"
 #include "import/load_drawing.h"
 #include "path/plot_file.h"
 #include "path_tab_fixture.h"
+#include "platform_ui/edit.h"
 #include "platform_ui/status_bar.h"
 #include "plotting_ui/field_number.h"
 #include "pocketing/offset_plot.h"
@@ -228,6 +230,80 @@ TEST_F(AraMode, AnotherToolsPreviewIsClearedFirst) {
   MoveTo(-150, 50);
   EXPECT_EQ(ColourAt(-150, -60), clSilver);
   EXPECT_GT(CountNear(-145, 50, 2, kBuffer), 0);
+}
+
+bool IsFinite(const LPoint& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+// Whatever the tool, the walls and the clicks, every point placed, every block built and the
+// preview on the screen hold finite numbers.
+TEST_F(AraMode, DegenerateInputsEndCleanly) {
+  const TRIMLINE wall = Straight(-70, -100, -70, 200);
+  const std::vector<std::pair<double, double>> corner = {{-150, 80}, {-50, 80}, {-50, 0}};
+  const struct {
+    const char* Name;
+    const char* Diameter;
+    std::vector<TRIMLINE> Walls;
+    std::vector<std::pair<double, double>> Clicks;
+    const char* CornerRadius;
+    int Blocks;  // -1: not checked
+  } cases[] = {
+      {"a tool of diameter 0 at a wall", "0", {wall}, corner, "2", 3},
+      {"no offset path", "10", {}, corner, "2", 3},
+      {"clicks on one spot", "10", {wall}, {{-150, 80}, {-150, 80}, {-150, 80}}, "2", 1},
+      {"clicks on one line", "10", {}, {{-150, 80}, {-120, 80}, {-90, 80}}, "2", 2},
+      {"corner radius 0", "10", {}, corner, "0", 2},
+      {"walls of no extent",
+       "10",
+       {Straight(-70, 80, -70, 80), ArcElement(-70, 80, -70, 80, -70, 80, 0, 3)},
+       corner,
+       "2",
+       3},
+      {"an arc wall of the tool's radius",
+       "10",
+       {ArcElement(-95, 40, -95, 40, -100, 40, 5, 3)},
+       {{-150, 40}, {-50, 40}, {-100, 40}, {-100, 90}},
+       "2",
+       -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Now.Clear();
+    Offset.Clear();
+    for (const TRIMLINE& block : c.Walls) {
+      Offset.AddTrimLine(block);
+    }
+    Bind();
+    Frame.Edit2->setText(QString::fromLatin1(c.Diameter));
+    Frame.AraButton->setChecked(true);
+    Frame.VextralModeClick(Frame.AraButton);
+    Manual(true);
+    for (const auto& [x, y] : c.Clicks) {
+      ClickAt(x, y);
+      MoveTo(x + 7, y - 3);
+    }
+    for (const LPoint* p : {&Frame.PickPoint, &Frame.PickCircle.Org, &Frame.HeldLine.Ps,
+                            &Frame.HeldLine.Pe, &Frame.PickLine.Ps, &Frame.PickLine.Pe}) {
+      EXPECT_TRUE(IsFinite(*p));
+    }
+    ASSERT_EQ(Now.Points.Count, static_cast<int>(c.Clicks.size()));
+    for (int i = 0; i < Now.Points.Count; ++i) {
+      EXPECT_TRUE(IsFinite(Now.Points.Data[i])) << i;
+    }
+    GainRWith(c.CornerRadius);
+    EXPECT_EQ(Now.Mode, PlotModeAraR);
+    if (c.Blocks >= 0) {
+      EXPECT_EQ(Now.Path.Lines.Count, c.Blocks);
+    }
+    for (int i = 0; i < Now.Path.Lines.Count; ++i) {
+      const TRIMLINE& b = Now.Path.Lines.Data[i];
+      EXPECT_TRUE(IsFinite(b.Start) && IsFinite(b.End) && IsFinite(b.Center) && std::isfinite(b.R))
+          << i;
+    }
+    Frame.GainR->setChecked(false);
+    Frame.MouseDraw->click();
+  }
 }
 
 // Around the plate of the example drawing, inside the walls of its outline offset by 2: each
