@@ -68,6 +68,38 @@ class MillingRoad : public PathTabInWorkbench {
     TRegIniFile key(ZunbelKey);
     WritePostSettings(key, post);
   }
+  // The pocket's outline laid in Trim mode and moved aside as the stock path; its offset path.
+  void LayOffsetPathInsideThePocket() {
+    Tab->TBLinePoint->click();
+    // The corners (the ends of the lines) from the lower left, counter-clockwise, and back.
+    const double corners[][2] = {{28, 15}, {92, 15}, {100, 23}, {100, 67}, {92, 75},
+                                 {28, 75}, {20, 67}, {20, 23},  {28, 15}};
+    for (int i = 0; i < 9; ++i) {
+      if (i % 2 == 0 && i > 0) {
+        // Joined by the arc of the rounded corner.
+        Host.AnswerModal([](QDialog& shown) {
+          auto& form = dynamic_cast<TSelectForm&>(shown);
+          int row = 0;
+          for (auto* node = form.Candidates.First; node != nullptr; node = node->Next, ++row) {
+            if (node->Data.Block.G == 2 || node->Data.Block.G == 3) {
+              break;
+            }
+          }
+          form.ListBox1->setCurrentRow(row);
+          form.BitBtnOkClick(form.BitBtnOk);
+          return form.result();
+        });
+      }
+      // The first pick is reached by a rapid move from the start point.
+      ClickAt(corners[i][0], corners[i][1], i == 0 ? TShiftState{ssAlt} : TShiftState{});
+    }
+    ASSERT_EQ(DataModule1->NowPlot->Path.Lines.Count, 9);
+    ASSERT_EQ(Host.ModalForms.size(), 4u);
+    Tab->Stock->click();
+    Tab->FOffset->click();
+    const TPlot& offset = *DataModule1->OffsetPlot;
+    ASSERT_EQ(offset.Path.Lines.Count, 9);
+  }
   // The output dialog names the file, the depth and the depth step; the program written is its
   // golden file of that name and passes the syntax check.
   void ExpectProgram(const std::string& name, double depth = -5, double step = 2) {
@@ -122,37 +154,48 @@ TEST_F(MillingRoad, AnIslandPocketWrittenAsAnNcProgram) {
 TEST_F(MillingRoad, AnOffsetPathWrittenAsAnNcProgram) {
   StoreOutputSettings(false);
   OpenWithMill("pocket_plate.dxf");
-  Tab->TBLinePoint->click();
-  // The corners (the ends of the lines) from the lower left, counter-clockwise, and back.
-  const double corners[][2] = {{28, 15}, {92, 15}, {100, 23}, {100, 67}, {92, 75},
-                               {28, 75}, {20, 67}, {20, 23},  {28, 15}};
-  for (int i = 0; i < 9; ++i) {
-    if (i % 2 == 0 && i > 0) {
-      // Joined by the arc of the rounded corner.
-      Host.AnswerModal([](QDialog& shown) {
-        auto& form = dynamic_cast<TSelectForm&>(shown);
-        int row = 0;
-        for (auto* node = form.Candidates.First; node != nullptr; node = node->Next, ++row) {
-          if (node->Data.Block.G == 2 || node->Data.Block.G == 3) {
-            break;
-          }
-        }
-        form.ListBox1->setCurrentRow(row);
-        form.BitBtnOkClick(form.BitBtnOk);
-        return form.result();
-      });
-    }
-    // The first pick is reached by a rapid move from the start point.
-    ClickAt(corners[i][0], corners[i][1], i == 0 ? TShiftState{ssAlt} : TShiftState{});
-  }
-  ASSERT_EQ(DataModule1->NowPlot->Path.Lines.Count, 9);
-  ASSERT_EQ(Host.ModalForms.size(), 4u);
-  Tab->Stock->click();
-  Tab->FOffset->click();
-  const TPlot& offset = *DataModule1->OffsetPlot;
-  ASSERT_EQ(offset.Path.Lines.Count, 9);
-
+  ASSERT_NO_FATAL_FAILURE(LayOffsetPathInsideThePocket());
   ExpectProgram("offset_path.ncd");
+}
+
+// Inside that offset path in the Ara mode, with the milling tool's circle (radius 5) kept off its
+// walls: the clicks across the right wall (x = 95) and the lower wall (y = 20) place the tool
+// where it touches them, and GainR rounds the corner between them with radius 2.
+TEST_F(MillingRoad, AFreeHandPathInsideTheOffsetPathWrittenAsAnNcProgram) {
+  StoreOutputSettings(false);
+  OpenWithMill("pocket_plate.dxf");
+  ASSERT_NO_FATAL_FAILURE(LayOffsetPathInsideThePocket());
+  Tab->AraButton->click();
+  const TPlot& path = *DataModule1->NowPlot;
+  ASSERT_EQ(path.Mode, PlotModeAra);
+  ASSERT_EQ(Tab->ToolRadius, 5);
+  // Clicks on the whole millimetres of the grid, without snapping to the drawing.
+  Tab->MPClip->setChecked(false);
+  Tab->MClip->setChecked(true);
+  Tab->Edit1->setText(QStringLiteral("1"));
+  Tab->MouseDraw->click();
+  Tab->NotOver->setChecked(true);
+  ClickAt(39.5, 39.5);
+  ClickAt(110.5, 39.5);
+  ClickAt(59.5, -10.5);
+  // The move from (90, 40) to (60, -10) meets the lower wall's parallel y = 25 at x = 81.
+  const double placed[][2] = {{40, 40}, {90, 40}, {81, 25}};
+  ASSERT_EQ(path.Points.Count, 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(path.Points.Data[i].x, placed[i][0], 1e-9) << i;
+    EXPECT_NEAR(path.Points.Data[i].y, placed[i][1], 1e-9) << i;
+  }
+
+  Tab->Edit3->setText(QStringLiteral("2"));
+  Tab->GainR->click();
+  ASSERT_EQ(path.Mode, PlotModeAraR);
+  ASSERT_EQ(path.Path.Lines.Count, 3);
+  const TRIMLINE& arc = path.Path.Lines.Data[1];
+  EXPECT_EQ(arc.G, 2);  // a right turn
+  EXPECT_EQ(arc.R, 2);
+  EXPECT_NEAR(arc.Center.y, 38, 1e-9);
+  EXPECT_NEAR(arc.Start.y, 40, 1e-9);
+  ExpectProgram("ara_path.ncd");
 }
 
 // A name plate of 120 x 40 with the text "VX-3", 10 high, at (10, 15): engraved with the shipped
