@@ -139,6 +139,11 @@ void BM_HitTestAfterAChange(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTestAfterAChange)->Unit(benchmark::kMillisecond);
 
+// Allocations per iteration of the benchmark's loop since the count `before`.
+double AllocationsPerIteration(const benchmark::State& state, long before) {
+  return (gAllocations.load() - before) / static_cast<double>(state.iterations());
+}
+
 // The path of 10,000 blocks moved aside by 1, as the offset path whose blocks are the Ara walls.
 void MakeWalls(const TPlot& source, TPlot& walls) {
   MakeOffsetPlot(source, walls, true, 1, false, false, false);
@@ -170,7 +175,7 @@ void BM_AraWallsMove(benchmark::State& state) {
   }
   const double moves = static_cast<double>(state.iterations());
   state.counters["walls"] = offset.Path.Lines.Count;
-  state.counters["allocations/move"] = (gAllocations.load() - allocationsBefore) / moves;
+  state.counters["allocations/move"] = AllocationsPerIteration(state, allocationsBefore);
   state.counters["pushed/move"] = moved / moves;
 }
 BENCHMARK(BM_AraWallsMove)->Unit(benchmark::kMicrosecond);
@@ -190,48 +195,46 @@ void BM_AraWallsFirstMove(benchmark::State& state) {
 }
 BENCHMARK(BM_AraWallsFirstMove)->Unit(benchmark::kMicrosecond);
 
-// A whole mouse move in Ara mode with NotOver and the manual chain on: the cursor, the walls and
-// the not-XOR drawing of the band and the circle.
+// The tab in Ara mode with NotOver and the manual chain on from the origin, the walls those of
+// its 10,000-block path moved aside by 1.
+class AraTab : public PathTab {
+ public:
+  AraTab() {
+    MakeWalls(Now, Offset);
+    Frame.SetModeAra();
+    Frame.MPClip->setChecked(false);
+    Frame.NotOver->setChecked(true);
+    Frame.MouseDraw->setChecked(true);
+    Frame.AraDrawing = true;
+    Now.Points.Add(LPoint(0, 0));
+    Frame.DrawAll(0);
+  }
+};
+
+// A whole mouse move: the cursor, the walls and the not-XOR drawing of the band and the circle.
 void BM_AraMouseMove(benchmark::State& state) {
-  PathTab tab;
-  MakeWalls(tab.Now, tab.Offset);
-  tab.Frame.SetModeAra();
-  tab.Frame.MPClip->setChecked(false);
-  tab.Frame.NotOver->setChecked(true);
-  tab.Frame.MouseDraw->setChecked(true);
-  tab.Frame.AraDrawing = true;
-  tab.Now.Points.Add(LPoint(0, 0));
-  tab.Frame.DrawAll(0);
+  AraTab tab;
   int i = 0;
   const long allocationsBefore = gAllocations.load();
   for (auto _ : state) {
     const TPoint at = tab.Cursor(i++);
     tab.Frame.DrawBox1MouseMove(nullptr, {}, at.x, at.y);
   }
-  state.counters["allocations/move"] =
-      (gAllocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
+  state.counters["allocations/move"] = AllocationsPerIteration(state, allocationsBefore);
 }
 BENCHMARK(BM_AraMouseMove)->Unit(benchmark::kMicrosecond);
 
 // The Ara move alone, as the mouse-move handler hands it the cursor: the walls and the not-XOR
 // drawing of the band and the circle.
 void BM_AraMove(benchmark::State& state) {
-  PathTab tab;
-  MakeWalls(tab.Now, tab.Offset);
-  tab.Frame.SetModeAra();
-  tab.Frame.NotOver->setChecked(true);
-  tab.Frame.MouseDraw->setChecked(true);
-  tab.Frame.AraDrawing = true;
-  tab.Now.Points.Add(LPoint(0, 0));
-  tab.Frame.DrawAll(0);
+  AraTab tab;
   int i = 0;
   const long allocationsBefore = gAllocations.load();
   for (auto _ : state) {
     LPoint cursor = AraCursor(++i);
     tab.Frame.AraMove(cursor);
   }
-  state.counters["allocations/move"] =
-      (gAllocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
+  state.counters["allocations/move"] = AllocationsPerIteration(state, allocationsBefore);
 }
 BENCHMARK(BM_AraMove)->Unit(benchmark::kMicrosecond);
 
