@@ -47,9 +47,10 @@ bool PushOutOfWall(LPoint& cursor, const LPoint& last, double r, const AraWall& 
 class AraWalls {
  public:
   // Pushes the cursor out of the walls of the path's blocks, in path order, each wall against the
-  // cursor as the walls before it left it (PushOutOfWall). Nothing moves for a radius that is not
-  // a positive number or a cursor that is not finite. True when the cursor moved. The blocks are
-  // read again when the list was replaced, grew or lost blocks since the last call; otherwise
+  // cursor as the walls before it left it (PushOutOfWall); last may be the cursor itself, and then
+  // no wall sees a move, only the tool's overlaps are pushed off. Nothing moves for a radius that
+  // is not a positive number or a cursor that is not finite. True when the cursor moved. The blocks
+  // are read again when the list was replaced, grew or lost blocks since the last call; otherwise
   // nothing is allocated.
   bool Push(LPoint& cursor, const LPoint& last, double r, const TrimLines& path);
 
