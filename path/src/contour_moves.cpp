@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -10,10 +12,12 @@ namespace {
 
 // What the element loop carries from one element to the next.
 struct ContourState {
-  int Previous = 0;           // motion code last written
+  int Previous = 0;           // motion code last written for an element or a move in depth
+  int Modal = 0;              // motion code in effect, after the depth words too
   bool Compensating = false;  // G41 written and not yet cancelled
-  bool Down = false;          // the tool is at the pass depth
+  bool Down = false;          // the tool is at the pass depth (or on its way down to it)
   bool Ramp = false;          // this element carries the ramp descent
+  double Height = 0;          // relative depth: the tool's height above the pass depth
 };
 
 // Elements that follow a spline's points are feed moves.
@@ -65,26 +69,79 @@ std::string ArcWords(const PlotWriter& w, const TRIMLINE& e) {
   return std::string("R").append(Number(SignedRadius(e)));
 }
 
-// The depth passes of a sub-program run at preset heights and descend relatively.
-bool RelativeDepth(const PlotWriter& w) {
-  return !w.Post.UseMacro && w.Post.Sub;
+// The depth letter and a number.
+std::string DepthWord(const PlotWriter& w, double value) {
+  return w.Path.DepthAxis + Number(value);
+}
+
+// The motion code (G0 to G3) in effect after the words, or previous when they name none; with
+// leading, only the codes before the first other word count.
+int MotionAfter(std::string_view words, int previous, bool leading) {
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (words[i] != 'G') {
+      if (leading && std::isalpha(static_cast<unsigned char>(words[i])) != 0) {
+        break;
+      }
+      continue;
+    }
+    size_t end = i + 1;
+    int code = 0;
+    while (end < words.size() && std::isdigit(static_cast<unsigned char>(words[end])) != 0) {
+      code = std::min(code * 10 + (words[end] - '0'), 100);
+      ++end;
+    }
+    if (end > i + 1 && code <= 3) {
+      previous = code;
+    }
+    i = end - 1;
+  }
+  return previous;
+}
+
+// Words that move in depth alone. Without a motion code of their own they run in the motion in
+// effect: never an arc's, and fed when the move plunges into the work.
+void WriteDepthWords(PlotWriter& w, std::string_view words, bool plunge, ContourState& state) {
+  if (MotionAfter(words, -1, true) < 0 && (IsArc(state.Modal) || (plunge && state.Modal != 1))) {
+    w.Out.Write("G1");
+    state.Previous = state.Modal = 1;
+  }
+  w.Out.Write(words);
+  state.Modal = MotionAfter(words, state.Modal, false);
+}
+
+// A move in depth alone, with its motion code when it has one, to the height above the pass
+// depth: the absolute words, or in relative depth the difference from the tool's height.
+void WriteDepthMove(PlotWriter& w, const std::string& code, std::string_view absolute,
+                    double height, bool plunge, ContourState& state) {
+  if (RelativeDepth(w)) {
+    WriteDepthWords(w, "G91" + code + DepthWord(w, height - state.Height) + "\nG90\n", plunge,
+                    state);
+  } else {
+    WriteDepthWords(w, code + std::string(absolute) + "\n", plunge, state);
+  }
+  state.Height = height;
 }
 
 // The element's line after its codes: the plane words, the depth words it carries, the arc
-// words. The element after a ramp to the upper level descends to the pass depth along itself.
+// words. The element after a ramp to the upper level, or marked to descend, descends to the pass
+// depth along itself.
 void WriteMove(PlotWriter& w, const TRIMLINE& e, std::string_view arcWords, ContourState& state) {
-  if (state.Ramp && RelativeDepth(w)) {
+  const bool descends = e.ZMove == 5 && w.Post.PatEnable;
+  if ((state.Ramp || descends) && RelativeDepth(w)) {
     w.Out.Write("G91");
     w.Coordinates(e.End.x - e.Start.x, e.End.y - e.Start.y);
-    w.Out.Write(FieldText(w.Path.ApproachWords));
+    w.Out.Write(state.Ramp ? std::string(FieldText(w.Path.ApproachWords))
+                           : DepthWord(w, -state.Height));
     w.Out.Write(arcWords);
     w.Out.Write("\nG90");
+    state.Height = 0;
+    state.Down = true;
     return;
   }
   w.Coordinates(e.End.x, e.End.y);
   if (state.Ramp) {
     w.Out.Write(FieldText(w.Path.ApproachWords));
-  } else if (e.ZMove == 5 && w.Post.PatEnable) {
+  } else if (descends) {
     w.Out.Write(FieldText(w.Path.PlungeWord));
     state.Down = true;
   }
@@ -103,37 +160,44 @@ void WriteStraight(PlotWriter& w, const TRIMLINE& e, int code, ContourState& sta
   WriteMove(w, e, "", state);
 }
 
-// The element's depth action after its line.
+// The approach/retract toggle: down to the pass depth (or the ramp to the upper level, a plunge
+// without a step) when the tool is up, else back up.
+void WriteToggle(PlotWriter& w, ContourState& state) {
+  if (state.Down) {
+    WriteDepthWords(w, FieldText(w.Path.RetractWords), false, state);
+    state.Height = w.Post.Initz;
+  } else if (w.Post.zmove == 3) {
+    WriteDepthWords(w, std::string(FieldText(w.Path.RampWord)) + "\n", DepthStep(w.Tool) == 0,
+                    state);
+    state.Ramp = true;
+    state.Height = DepthStep(w.Tool);
+  } else {
+    WriteDepthWords(w, std::string(FieldText(w.Path.ApproachWords)) + "\n", false, state);
+    state.Height = 0;
+  }
+  state.Down = !state.Down;
+}
+
+// The element's depth action after its line: the toggle, up to the initial height, the plunge to
+// the pass depth, the ramp to the level one step above it (without a step, the pass depth: a
+// plunge). The toggle follows where each leaves the tool. In relative depth the initial height
+// is the preset height of the pass.
 void WriteDepthAction(PlotWriter& w, const TRIMLINE& e, ContourState& state) {
   switch (e.ZMove) {
     case 1:
-      if (state.Down) {
-        w.Out.Write(FieldText(w.Path.RetractWords));
-      } else if (w.Post.zmove == 3) {
-        w.Out.Write(FieldText(w.Path.RampWord));
-        w.Out.Write('\n');
-        state.Ramp = true;
-      } else {
-        w.Out.Write(FieldText(w.Path.ApproachWords));
-        w.Out.Write('\n');
-      }
-      state.Down = !state.Down;
+      WriteToggle(w, state);
       break;
     case 2:
-      w.Out.Write("G0");
-      w.Out.Write(w.Path.DepthAxis);
-      w.Out.Write(Number(w.Post.Initz));
-      w.Out.Write('\n');
-      state.Down = true;
-      break;
-    case 3:
-      w.Out.Write(FieldText(w.Path.PlungeWord));
-      w.Out.Write('\n');
+      WriteDepthMove(w, "G0", DepthWord(w, w.Post.Initz), w.Post.Initz, false, state);
       state.Down = false;
       break;
+    case 3:
+      WriteDepthMove(w, "", FieldText(w.Path.PlungeWord), 0, true, state);
+      state.Down = true;
+      break;
     case 4:
-      w.Out.Write(FieldText(w.Path.RampWord));
-      w.Out.Write('\n');
+      WriteDepthMove(w, "", FieldText(w.Path.RampWord), DepthStep(w.Tool), DepthStep(w.Tool) == 0,
+                     state);
       state.Down = true;
       break;
     default:
@@ -145,12 +209,16 @@ void WriteDepthAction(PlotWriter& w, const TRIMLINE& e, ContourState& state) {
 
 void WriteContourMoves(PlotWriter& w) {
   ContourState state;
+  state.Height = w.Post.Initz;
   const MARRY<TRIMLINE>& lines = w.Path.Path.Lines;
   for (int i = 0; i < lines.Count; ++i) {
     const TRIMLINE& e = lines.Data[i];
     const int code = MotionCode(e.G);
-    if (code != state.Previous) {
+    // The code is written on a change from the element before, and where depth words left the
+    // tool down in a rapid motion: a cut never runs at rapid speed in the work.
+    if (code != state.Previous || (state.Down && state.Modal == 0 && code != 0)) {
       w.Out.Write(FormatText("G%d", code));
+      state.Modal = code;
     }
     if (IsArc(code)) {
       WriteMove(w, e, ArcWords(w, e), state);
@@ -158,6 +226,9 @@ void WriteContourMoves(PlotWriter& w) {
       WriteStraight(w, e, code, state);
     }
     state.Previous = code;
+    if (code > 4) {
+      state.Modal = 1;
+    }
     state.Ramp = false;
     if (w.Post.PatEnable) {
       WriteDepthAction(w, e, state);

@@ -18,11 +18,11 @@ struct DepthPlan {
 
 DepthPlan PlanOf(const TTOOLAT& tool) {
   DepthPlan plan;
-  if (!(tool.Q > 0)) {
+  plan.Step = DepthStep(tool);
+  if (plan.Step == 0) {
     return plan;
   }
   const double total = tool.Z - tool.R;
-  plan.Step = tool.Q;
   plan.Sign = total > 0 ? 1.0 : -1.0;
   plan.Count = static_cast<int>(std::trunc(std::fabs(total / tool.Q)));
   return plan;
@@ -67,6 +67,14 @@ void SetRelativeWords(PlotWriter& w, double step) {
 }
 
 }  // namespace
+
+double DepthStep(const TTOOLAT& tool) {
+  return tool.Q > 0 ? tool.Q : 0.0;
+}
+
+bool RelativeDepth(const PlotWriter& w) {
+  return w.Post.PatEnable && !w.Post.UseMacro && w.Post.Sub;
+}
 
 std::string CheckDepthPasses(const PostData& post, const TTOOLAT& tool) {
   if (!post.PatEnable) {

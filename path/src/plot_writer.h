@@ -42,6 +42,11 @@ int BuildApproachWords(PlotWriter& w, std::string_view a, std::string_view u, st
 // Depth passes as a custom-macro loop or as written-out steps.
 void WriteMacroLoop(PlotWriter& w);
 void WriteDepthSteps(PlotWriter& w);
+// The depth step of written-out passes: Q, or 0 when Q is not above 0 (the finish pass alone).
+double DepthStep(const TTOOLAT& tool);
+// Written-out passes called as a sub-program: the body moves in depth relative to the preset
+// height of its pass.
+bool RelativeDepth(const PlotWriter& w);
 // Empty when the depth passes make a finite program, else why they do not.
 std::string CheckDepthPasses(const PostData& post, const TTOOLAT& tool);
 

@@ -1,0 +1,54 @@
+// Where the tool goes as a controller runs a path NC program, and the depth rules every program
+// that cuts in depth passes must keep.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "holes/hole_records.h"
+#include "path/post_data.h"
+
+// One move of the tool (axes X, Y and Z).
+struct NcMove {
+  bool Rapid = false;
+  double FromX = 0, FromY = 0, FromZ = 0;
+  double X = 0, Y = 0, Z = 0;
+  // The pass that runs: #1 of a custom-macro loop, else the depth of the last pass label
+  // ("N10(Z-2.0)", "N30(FINEZ-5.0)"); NaN before either.
+  double PassDepth = 0;
+  int Line = 0;  // counted from 1
+};
+
+struct NcWalk {
+  std::vector<NcMove> Moves;
+  std::string Fault;  // why the program could not be run to its end; "" when it could
+};
+
+// Runs the program as a controller would: modal motion codes, absolute and relative moves
+// (G90, G91), variables #n with sums and differences, WHILE-END, IF-GOTO, GOTO and N labels, the
+// sub-program call, head and return of the settings, and M30 or M2 ending it. The tool starts at
+// (0, 0) above everything. Comments, tool, spindle, feed and compensation words are passed over.
+NcWalk WalkNcProgram(std::string_view program, const PostData& post);
+
+// What a program that cuts in depth passes must keep.
+struct DepthRules {
+  double Retract = 0;          // rapid moves in the plane run at or above it
+  double Step = 0;             // the upper level lies this far above the pass depth (Q, or 0)
+  double Top = 0;              // the R height: the approach may rapid down to it
+  bool RapidToDepth = false;   // the approach rapids down to the pass depth
+  std::vector<double> Passes;  // the pass depths in their order
+};
+
+// The rules of the settings (the retract height of rzmove, or in a sub-program of written-out
+// passes the preset height of the pass; the entry of zmove) and the tool's R and Q, for the given
+// pass depths.
+DepthRules RulesFor(const PostData& post, const TTOOLAT& tool, std::vector<double> passes);
+
+// "" when the walk keeps the rules, else the first move that does not, described: every feed
+// move in the plane ends at the pass depth, running at it or descending onto it from at most the
+// upper level; every rapid move in the plane runs at or above the retract height; no rapid move
+// descends below the upper level (or the R height where that is lower, or without a step), unless
+// the approach rapids to the depth; the passes with feed moves in the plane are the rules' passes,
+// in order.
+std::string DepthFaults(const NcWalk& walk, const DepthRules& rules);
