@@ -125,7 +125,10 @@ void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distan
     path = OffsetPath(source.Path, left == (distance >= 0) ? 1 : 0, d);
   }
   // Made before the target is emptied: source and target may be one path.
+  const int32_t upperLevel = source.UseUpperLevel;
   target.Clear();
+  // The depth actions carried may descend from the upper level.
+  target.UseUpperLevel = upperLevel;
   const double dx = shift ? (xPlus ? d : -d) : 0;
   const double dy = shift ? (yPlus ? d : -d) : 0;
   for (size_t k = 0; k < path.size(); ++k) {

@@ -151,7 +151,7 @@ bool LinkPocketParts(TrimLines& result, const MARRY<TrimLines>& passes, double g
     }
     result.Lines.Append(piece.Lines);
   }
-  if (parts.size() > 1) {
+  if (result.Lines.Count > 0) {
     // Down after the entry, so that the toggles of the lifts retract first, and up at the end, so
     // that the next depth pass enters from above.
     result.Lines.Data[0].ZMove = 1;

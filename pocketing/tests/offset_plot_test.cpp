@@ -216,8 +216,10 @@ TEST(MakeOffsetPlot, DepthActionsStayWithTheirElements) {
       vanishing, Straight(22, 10, 30, 10)};
   TPlot plot;
   SetPath(plot, source);
+  plot.UseUpperLevel = 1;
   TPlot target;
   MakeOffsetPlot(plot, target, false, 3, false, false, false);
+  EXPECT_EQ(target.UseUpperLevel, 1);
   std::vector<int> kinds;
   for (int i = 0; i < target.Path.Lines.Count; ++i) {
     kinds.push_back(target.Path.Lines.Data[i].ZMove);

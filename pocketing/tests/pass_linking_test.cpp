@@ -215,7 +215,10 @@ TEST(LinkPocketParts, OnePartIsLinkedAsTheWholeList) {
   TrimLines parts;
   ASSERT_TRUE(LinkPocketParts(parts, passes, 0.5, 1, LPoint(), area));
   EXPECT_EQ(Labels(parts), Labels(whole));
-  EXPECT_EQ(DepthActions(parts), std::vector<int>(parts.Lines.Count, 0));
+  // Down after the entry, up after the last cut.
+  std::vector<int> actions(parts.Lines.Count, 0);
+  actions.front() = actions.back() = 1;
+  EXPECT_EQ(DepthActions(parts), actions);
 }
 
 TEST(LinkPocketParts, RefusesWhatCannotBeLinkedWithinAPart) {

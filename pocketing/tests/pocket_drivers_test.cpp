@@ -181,11 +181,12 @@ TEST_F(PocketDriverTest, PartsTheCutterCannotTravelBetweenAreCutOneAfterTheOther
   const TrimLines feeds = FeedMoves(path);
   EXPECT_GE(LeastDistance(feeds, ContourShapes({&walls})), 5 - 1e-6);
   EXPECT_LE(LargestUncutGap({&walls, {}}, 5, {&feeds}, 1.5, 8), 4 + 1e-6);
-  // A cutter that passes the neck cuts the pocket in one.
+  // A cutter that passes the neck cuts the pocket in one: down after the entry, up at the end.
   ASSERT_EQ(MakeLoopPocket(pass_, root, plot_, 5, 0.2, 2, 1, 1, 60, 0.5), 1);
-  for (int i = 0; i < plot_.Path.Lines.Count; ++i) {
+  const int last = plot_.Path.Lines.Count - 1;
+  for (int i = 0; i <= last; ++i) {
     EXPECT_FALSE(IsLift(plot_.Path.Lines.Data[i]));
-    EXPECT_EQ(plot_.Path.Lines.Data[i].ZMove, 0);
+    EXPECT_EQ(plot_.Path.Lines.Data[i].ZMove, i == 0 || i == last ? 1 : 0);
   }
 }
 

@@ -13,8 +13,9 @@
 // like G 1; elements of G code 4 or below 0 are left out. The rapid moves (G 0) stay rapid moves,
 // from the end of the moved run before them to the start of the one after. Every element is
 // labelled "offset%d" in path order and carries the depth action (Z-move kind) of the source
-// element it was made from. With shift, every point of the result moves by the distance along x
-// and along y, towards plus where xPlus (yPlus) is set, towards minus where not. Nothing is made
-// when the distance is not a finite number.
+// element it was made from; the target takes the source's UseUpperLevel with them. With shift,
+// every point of the result moves by the distance along x and along y, towards plus where xPlus
+// (yPlus) is set, towards minus where not. Nothing is made when the distance is not a finite
+// number.
 void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distance, bool shift,
                     bool xPlus, bool yPlus);

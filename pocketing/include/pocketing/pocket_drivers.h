@@ -53,10 +53,10 @@ int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketVal
                      PocketPlan& plan);
 
 // Links the plan's passes from the toolpath's start point into its path, part by part where the
-// pocket falls into parts the cutter cannot travel between, lifting the cutter from part to part
-// (LinkPocketParts): the finishing passes of a part last, the others with their corners rounded
-// by GainR, at most the cutter radius. Returns 1, or -1 with the path unchanged when a link
-// cannot stay inside its part of the pocket.
+// pocket falls into parts the cutter cannot travel between, the cutter down after the entry,
+// lifted from part to part and up at the end (LinkPocketParts): the finishing passes of a part
+// last, the others with their corners rounded by GainR, at most the cutter radius. Returns 1, or
+// -1 with the path unchanged when a link cannot stay inside its part of the pocket.
 int WritePocket(const PocketPlan& plan, const PocketValues& values, TPlot& plot);
 
 // The drivers of the pocket dialog: each returns 1 when it wrote plot.Path, -1 when it left it
