@@ -29,17 +29,15 @@ void SetZMove(TPlot& plot, int index, int kind) {
   }
 }
 
-// A zigzag enters along its first blocks with its own depth actions.
+// Move to the pocket's start and plunge there, or ramp down along the first cut from the level
+// one step above the pass (the upper level that the depth loop defines for it).
 void ApplyFirstMove(const PocketRequest& request, TPlot& plot) {
-  const bool zigzag = request.Kind == 2;
   if (request.FirstMove == 1) {
-    SetZMove(plot, 0, zigzag ? 3 : 2);
+    SetZMove(plot, 0, 3);
   } else if (request.FirstMove == 2) {
-    SetZMove(plot, 0, zigzag ? 4 : 3);
-    SetZMove(plot, 1, zigzag ? 5 : 2);
-    if (zigzag) {
-      plot.UseUpperLevel = 1;
-    }
+    SetZMove(plot, 0, 4);
+    SetZMove(plot, 1, 5);
+    plot.UseUpperLevel = 1;
   }
 }
 
@@ -53,6 +51,10 @@ void AppendReturn(const PocketPlan& plan, TPlot& plot) {
   }
   way.Data[0].Start = from;
   way.Data[way.Count - 1].End = to;
+  // The lift at the end of the pocket comes after the way back.
+  int32_t& lift = blocks.Data[blocks.Count - 1].ZMove;
+  way.Data[way.Count - 1].ZMove = lift;
+  lift = 0;
   for (int i = 0; i < way.Count; ++i) {
     CopyField(way.Data[i].Label, kReturnPocketTop);
     plot.AddTrimLine(way.Data[i]);

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "contours/edge_search.h"
-#include "drawing_fixtures.h"
+#include "pocket_fixture.h"
 
 namespace {
 
@@ -30,43 +29,11 @@ double LeastIslandDistance(const LPoint& a, const LPoint& b) {
   return least;
 }
 
-class FirstCandidate : public IEdgeSearchView {
- public:
-  int SelectEdgeRoot(IEdgeRoots&) override { return 0; }
-  void DrawAll() override {}
-};
-
-// A pocket of 80 x 50 with a square island of 16 in it, loops picked from inside the pocket.
-class PocketCommand : public testing::Test {
+class PocketCommand : public testing::Test, public PocketDrawing {
  protected:
   PocketCommand() {
-    AddPolygon(Cal, {{0, 0}, {80, 0}, {80, 50}, {0, 50}});
-    AddPolygon(Cal, {{32, 17}, {48, 17}, {48, 33}, {32, 33}});
-    Pass.Cal = &Cal;
-    Pick(40, 0.2);
-    Pick(40, 16.8);
+    PlateWithIsland();
     Plot.StarPoint = Pt(-10, -10);
-  }
-  void Pick(double x, double y) {
-    EdgeSearchState state;
-    state.Cal = &Cal;
-    FirstCandidate view;
-    FindEdgeRoot(state, view, Pt(x, y), 0.5);
-    ASSERT_EQ(state.RootHeld, 1);
-    Loops.Roots.Add(state.BuildRoot);
-  }
-  static PocketRequest Request(int kind) {
-    PocketRequest r;
-    r.Kind = kind;
-    r.Values = {.Diameter = 10,
-                .Allowance = 0.2,
-                .Step = 5,
-                .Turn = 1,
-                .Side = 1,
-                .MaximumCount = 60,
-                .GainR = 0.5,
-                .PathDirection = kind == 2 ? 0 : -1};
-    return r;
   }
 
   // Labels of the path's blocks.
@@ -78,9 +45,6 @@ class PocketCommand : public testing::Test {
     return labels;
   }
 
-  TCal Cal;
-  TPocketPass Pass;
-  IEdgeRoots Loops;
   TPlot Plot;
 };
 
@@ -121,23 +85,27 @@ TEST_F(PocketCommand, UnusableValuesOrNoLoopChangeNothing) {
   EXPECT_EQ(Plot.Path.Lines.Count, 1);
 }
 
+// As built the pocket is entered by the approach after the rapid entry (kind 1); the first move
+// plunges there (kind 3) or ramps to the upper level (kind 4) and descends along the first cut
+// (kind 5), for every kind of pocket alike. The pocket ends lifted (kind 1).
 TEST_F(PocketCommand, TheFirstMoveSetsTheDepthActionsOfTheFirstBlocks) {
   const struct {
-    int kind;
     int firstMove;
     int block0, block1, upperLevel;
-  } cases[] = {
-      {1, 0, 0, 0, 0}, {1, 1, 2, 0, 0}, {1, 2, 3, 2, 0}, {3, 1, 2, 0, 0},
-      {3, 2, 3, 2, 0}, {2, 1, 3, 0, 0}, {2, 2, 4, 5, 1},
-  };
-  for (const auto& c : cases) {
-    TPlot plot;
-    PocketRequest r = Request(c.kind);
-    r.FirstMove = c.firstMove;
-    ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, plot)) << c.kind << " " << c.firstMove;
-    EXPECT_EQ(plot.Path.Lines.Data[0].ZMove, c.block0) << c.kind << " " << c.firstMove;
-    EXPECT_EQ(plot.Path.Lines.Data[1].ZMove, c.block1) << c.kind << " " << c.firstMove;
-    EXPECT_EQ(plot.UseUpperLevel, c.upperLevel) << c.kind << " " << c.firstMove;
+  } cases[] = {{0, 1, 0, 0}, {1, 3, 0, 0}, {2, 4, 5, 1}};
+  for (int kind : {1, 2, 3}) {
+    for (const auto& c : cases) {
+      TPlot plot;
+      PocketRequest r = Request(kind);
+      r.FirstMove = c.firstMove;
+      ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, plot)) << kind << " " << c.firstMove;
+      const MARRY<TRIMLINE>& blocks = plot.Path.Lines;
+      EXPECT_EQ(blocks.Data[0].ZMove, c.block0) << kind << " " << c.firstMove;
+      EXPECT_EQ(blocks.Data[1].ZMove, c.block1) << kind << " " << c.firstMove;
+      EXPECT_TRUE(blocks.Data[1].G >= 1 && blocks.Data[1].G <= 3) << "block 1 is a cut";
+      EXPECT_EQ(blocks.Data[blocks.Count - 1].ZMove, 1) << kind << " " << c.firstMove;
+      EXPECT_EQ(plot.UseUpperLevel, c.upperLevel) << kind << " " << c.firstMove;
+    }
   }
 }
 
@@ -165,13 +133,15 @@ TEST_F(PocketCommand, TheWayBackNeverCrossesTheIsland) {
   ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, Plot));
   const MARRY<TRIMLINE>& blocks = Plot.Path.Lines;
   ASSERT_GT(blocks.Count, count + 1);
+  // The lift of the last cut comes after the way back.
+  EXPECT_EQ(blocks.Data[count - 1].ZMove, 0);
   LPoint at = from;
   for (int i = count; i < blocks.Count; ++i) {
     const TRIMLINE& b = blocks.Data[i];
     EXPECT_STREQ(b.Label, kReturnPocketTop);
     EXPECT_EQ(b.G, 1);
     EXPECT_EQ(b.D, 10);
-    EXPECT_EQ(b.ZMove, 0);
+    EXPECT_EQ(b.ZMove, i + 1 == blocks.Count ? 1 : 0);
     EXPECT_EQ(b.Offset, 0);
     EXPECT_TRUE(SamePoint(b.Start, at)) << i;
     EXPECT_GE(LeastIslandDistance(b.Start, b.End), 5 - 1e-9) << i;

@@ -1,0 +1,75 @@
+// Drawings of pockets and the loops picked in them, for the pocket command's tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+#include "contours/edge_search.h"
+#include "drawing_fixtures.h"
+#include "plotting/pocket_command.h"
+
+class FirstCandidate : public IEdgeSearchView {
+ public:
+  int SelectEdgeRoot(IEdgeRoots&) override { return 0; }
+  void DrawAll() override {}
+};
+
+class PocketDrawing {
+ public:
+  PocketDrawing() { Pass.Cal = &Cal; }
+
+  // A pocket of 80 x 50 with a square island of 16 in it, both loops picked from inside the
+  // pocket.
+  void PlateWithIsland() {
+    AddPolygon(Cal, {{0, 0}, {80, 0}, {80, 50}, {0, 50}});
+    AddPolygon(Cal, {{32, 17}, {48, 17}, {48, 33}, {32, 33}});
+    Pick(40, 0.2);
+    Pick(40, 16.8);
+  }
+  // Two squares of 40 joined by a neck 6 wide, narrower than the cutter of Request: the pocket
+  // falls into two parts.
+  void Dumbbell() {
+    AddPolygon(Cal, {{0, 0},
+                     {40, 0},
+                     {40, 17},
+                     {60, 17},
+                     {60, 0},
+                     {100, 0},
+                     {100, 40},
+                     {60, 40},
+                     {60, 23},
+                     {40, 23},
+                     {40, 40},
+                     {0, 40}});
+    Pick(20, 0.2);
+  }
+  // The contour under the point, as a click in loop picking finds it.
+  void Pick(double x, double y) {
+    EdgeSearchState state;
+    state.Cal = &Cal;
+    FirstCandidate view;
+    FindEdgeRoot(state, view, Pt(x, y), 0.5);
+    ASSERT_EQ(state.RootHeld, 1);
+    Loops.Roots.Add(state.BuildRoot);
+  }
+  // A cutter of 10, a step of 5, counter-clockwise into the pocket; zigzags in direction 0.
+  static PocketRequest Request(int kind) {
+    PocketRequest r;
+    r.Kind = kind;
+    r.Values = {.Diameter = 10,
+                .Allowance = 0.2,
+                .Step = 5,
+                .Turn = 1,
+                .Side = 1,
+                .MaximumCount = 60,
+                .GainR = 0.5,
+                .PathDirection = kind == 2 ? 0 : -1};
+    return r;
+  }
+
+  TCal Cal;
+  TPocketPass Pass;
+  IEdgeRoots Loops;
+};
