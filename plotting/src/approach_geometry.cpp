@@ -191,10 +191,11 @@ int MakeArcAproch(const ApproachTarget& target, int count, int choice, TRIMLINE&
     lastLabel = ApproachName(count, "ToOrg");
     lastMark = "+OF";
   }
-  // A Z move asked for on the segment happens after the retreat.
+  // A Z move asked for on the segment happens after the retreat: the retract (or the move its
+  // kind names) leaves the cutter where the block after the exit expects it.
   if (segment.ZMove != 0) {
+    last->ZMove = segment.ZMove;
     segment.ZMove = 0;
-    last->ZMove = 3;
     SetLabel(*last, lastLabel + "+ZM" + lastMark);
   }
   return compensated ? 3 : 2;

@@ -142,14 +142,15 @@ TEST_F(Approach, ArcExitWithCompensationGoesBackToTheCentre) {
   EXPECT_STREQ(Out1.Label, "Ap0_ToOrg+OF");
 }
 
-// A Z move asked for on the segment happens after the retreat, always as kind 3.
+// A Z move asked for on the segment happens after the retreat, of the segment's own kind: the
+// "+ZM" toggle retracts there, F2's kind lifts to the initial height.
 TEST_F(Approach, ArcExitMovesTheZMoveToTheLastBlock) {
   OnLine(1);
   EndAt(0, 0);
   Segment.ZMove = 2;
   EXPECT_EQ(Arc(3), 2);
   EXPECT_EQ(Segment.ZMove, 0);
-  EXPECT_EQ(Out2.ZMove, 3);
+  EXPECT_EQ(Out2.ZMove, 2);
   EXPECT_STREQ(Out2.Label, "Ap0_Out+ZM");
 
   EndAt(0, 0);
@@ -157,8 +158,9 @@ TEST_F(Approach, ArcExitMovesTheZMoveToTheLastBlock) {
   Segment.Offset = 1;
   Out1 = Out2 = TRIMLINE();
   EXPECT_EQ(Arc(1), 3);
+  EXPECT_EQ(Segment.ZMove, 0);
   EXPECT_EQ(Out2.ZMove, 0);
-  EXPECT_EQ(Out1.ZMove, 3);
+  EXPECT_EQ(Out1.ZMove, 1);
   EXPECT_STREQ(Out1.Label, "Ap0_ToOrg+ZM+OF");
 
   EndAt(0, 0);

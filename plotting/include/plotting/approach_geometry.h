@@ -36,8 +36,9 @@ bool ArcApproachPoints(const ApproachTarget& target, const LPoint& a, double r, 
 
 // The arc approach at the end of the segment just built (choice 0 and 2 entries, 1 and 3 exits;
 // 0 and 1 counter-clockwise) with the names "Ap<count>_...". Fills out2 and, with compensation,
-// out1 (the caller appends segment, out2, out1) and may change the segment's end point,
-// compensation flag and Z-move kind. Returns 2 or 3, the number of blocks; 0, with nothing
+// out1 (the caller appends segment, out2, out1) and may change the segment's end point and
+// compensation flag; an exit hands the segment's Z-move kind to its last block, so that the move
+// in depth comes after the retreat. Returns 2 or 3, the number of blocks; 0, with nothing
 // changed, when no direction was chosen, the arc cannot be built, or an entry would move the end
 // of an arc segment off its circle.
 int MakeArcAproch(const ApproachTarget& target, int count, int choice, TRIMLINE& segment,

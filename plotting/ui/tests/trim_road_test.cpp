@@ -4,9 +4,13 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "depth_pass_forms.h"
 #include "drawing_fixtures.h"
 #include "import/load_drawing.h"
+#include "nc_walk.h"
 #include "path/plot_program.h"
+#include "pocketing/offset_plot.h"
+#include "test_support/file_bytes.h"
 #include "test_support/golden_files.h"
 #include "test_support/temp_folder.h"
 #include "trim_tab_fixture.h"
@@ -57,7 +61,8 @@ class TrimRoad : public TrimTab {
       EXPECT_EQ(b.R, e.r) << e.label;
     }
   }
-  // The program of the path, one depth pass, compared with the golden file.
+  // The program of the path, one depth pass, compared with the golden file; in every form of
+  // depth passes it, and the offset path of it, cut at the pass depth and rapid above the part.
   void ExpectProgram(const char* golden) {
     TempFolder folder;
     PostData post;
@@ -68,6 +73,32 @@ class TrimRoad : public TrimTab {
     Now.Post = &post;
     ASSERT_TRUE(WritePlotProgram(Now, true));
     EXPECT_TRUE(MatchesGolden(post.file, golden));
+    ExpectTheRulesKept(Now, post.file, "the path");
+    TPlot offset;
+    MakeOffsetPlot(Now, offset, true, 1, false, false, false);
+    offset.Mode = PlotModeTrim;
+    offset.Drilling.Steps.Assign(Now.Drilling.Steps);
+    ASSERT_EQ(offset.Path.Lines.Count, Now.Path.Lines.Count);
+    ExpectTheRulesKept(offset, post.file, "the offset path");
+  }
+  // The program of the plot written into the file in every form of depth passes with every
+  // entry and retract kind keeps the depth rules.
+  static void ExpectTheRulesKept(TPlot& plot, const std::string& file, const char* what) {
+    const TTOOLAT& tool = plot.Drilling.Steps.Data[0];
+    for (PassForm& form : DepthPassForms()) {
+      for (int zmove = 0; zmove <= 3; ++zmove) {
+        form.Post.file = file;
+        form.Post.zmove = zmove;
+        form.Post.rzmove = zmove % 3;
+        plot.Post = &form.Post;
+        ASSERT_TRUE(WritePlotProgram(plot, true));
+        EXPECT_EQ(DepthFaults(WalkNcProgram(ReadBytes(file), form.Post),
+                              RulesFor(form.Post, tool, PassDepths(form.Post, tool))),
+                  "")
+            << what << ", " << form.Name << ", zmove " << zmove;
+      }
+    }
+    plot.Post = nullptr;
   }
 
   int Loaded = 0;
@@ -103,7 +134,7 @@ TEST_F(TrimRoad, ThePlateWithArcApproaches) {
   ChooseJoin(0);  // the corner's own clockwise arc
   ClickAt(50, 20);
   ClickAt(50, -30);
-  // Exit at the entry point: the Z move and compensation off after the arc.
+  // Exit at the entry point: compensation off after the arc, then the retract.
   Frame.TBAprochR->setChecked(true);
   MoveTo(2, -31);
   AnswerApproach(1, 5);
@@ -120,7 +151,7 @@ TEST_F(TrimRoad, ThePlateWithArcApproaches) {
       {"G1c4,c5", 1, 50, 20, 50, -30},
       {"Aprc+G1c5,Ap0_Bas+ZM+Of", 1, 50, -30, 0, -30},
       {"Ap1_Out", 3, 0, -30, -5, -35, 0, 0, 0, -35, 5},
-      {"Ap1_ToOrg+ZM+OF", 1, -5, -35, 0, -35, 1, 3},
+      {"Ap1_ToOrg+ZM+OF", 1, -5, -35, 0, -35, 1, 1},
   });
   EXPECT_EQ(Frame.AprochCount, 2);
   EXPECT_EQ(Rows(*Frame.blist),
