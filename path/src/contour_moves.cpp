@@ -205,12 +205,27 @@ void WriteDepthAction(PlotWriter& w, const TRIMLINE& e, ContourState& state) {
   }
 }
 
+// A path that begins with a cut is first positioned at its start, in the air: without it the
+// tool would cut straight from wherever it stands to the first element's end.
+void WriteStartPosition(PlotWriter& w, const TRIMLINE& first, ContourState& state) {
+  if (MotionCode(first.G) == 0) {
+    return;
+  }
+  w.Out.Write("G0");
+  w.Coordinates(first.Start.x, first.Start.y);
+  w.Out.Write('\n');
+  state.Previous = state.Modal = 0;
+}
+
 }  // namespace
 
 void WriteContourMoves(PlotWriter& w) {
   ContourState state;
   state.Height = w.Post.Initz;
   const MARRY<TRIMLINE>& lines = w.Path.Path.Lines;
+  if (lines.Count > 0) {
+    WriteStartPosition(w, lines.Data[0], state);
+  }
   for (int i = 0; i < lines.Count; ++i) {
     const TRIMLINE& e = lines.Data[i];
     const int code = MotionCode(e.G);
@@ -233,5 +248,10 @@ void WriteContourMoves(PlotWriter& w) {
     if (w.Post.PatEnable) {
       WriteDepthAction(w, e, state);
     }
+  }
+  // A pass never ends with the tool in the work: the next pass starts with a move in the air.
+  if (w.Post.PatEnable && state.Down) {
+    w.Out.EndLine();
+    WriteToggle(w, state);
   }
 }

@@ -192,6 +192,24 @@ TEST_F(DepthMoves, TheSubProgramOfWrittenOutPassesMovesInDepthRelatively) {
             "");
 }
 
+// A pass whose last element leaves the tool in the work lifts it at its end, so that the next
+// pass starts in the air.
+TEST_F(DepthMoves, APassThatEndsInTheWorkLiftsTheToolInEveryForm) {
+  Plot.Mode = PlotModeTrim;
+  Plot.AddTrimLine(Marked(Straight(0, 0, 10, 0, 0), 3));
+  Plot.AddTrimLine(Straight(10, 0, 10, 10));
+  PostData post = BodyOnly();
+  post.PatEnable = true;
+  post.Sub = false;
+  Plot.Drilling.Steps.Data[0].Q = 0;
+  EXPECT_EQ(Program(post),
+            "N10(FINEZ-5.0)\n"
+            "X10.0Y0\nG1Z-5.0\n"
+            "X10.0Y10.0\nG0Z10.0\n");
+  UseTool(Plot);
+  ExpectNoFaultInAnyForm();
+}
+
 // The walk's rules hold for the programs written out by hand, and each rule finds its fault.
 TEST(NcWalk, FindsEachDepthFault) {
   const struct {

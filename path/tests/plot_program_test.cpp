@@ -93,11 +93,13 @@ TEST_F(PlotProgram, EmptyBodiesStillWriteTheParts) {
   }
 }
 
-TEST_F(PlotProgram, AraRPathsWriteTheirElements) {
+// A path that begins with a cut (a rounded free-hand path) is first positioned at its start, in
+// the air, rather than cut from wherever the tool stands.
+TEST_F(PlotProgram, AraRPathsArePositionedAtTheirStartAndWriteTheirElements) {
   Plot.Mode = PlotModeAraR;
-  Plot.AddTrimLine(Straight(0, 0, 4, 0));
+  Plot.AddTrimLine(Straight(3, 0, 4, 0));
   Plot.AddTrimLine(Arc(3, 4, 0, 5, 1, 4, 1, 1));
-  EXPECT_EQ(Program(), "G1X4.0Y0\nG3X5.0Y1.0I0J1.0\n");
+  EXPECT_EQ(Program(), "G0X3.0Y0\nG1X4.0Y0\nG3X5.0Y1.0I0J1.0\n");
 }
 
 TEST_F(PlotProgram, MotionCodesAreWrittenOnlyWhenTheyChange) {
@@ -115,7 +117,7 @@ TEST_F(PlotProgram, SplineFollowingElementsAreFeedMoves) {
   Plot.AddTrimLine(Straight(2, 1, 3, 1, 1));
   Plot.AddTrimLine(Straight(3, 1, 4, 1, 6));
   std::string program = Program();
-  EXPECT_EQ(program, "G1X1.0Y0\nX2.0Y1.0\nX3.0Y1.0\nX4.0Y1.0\n");
+  EXPECT_EQ(program, "G0X0Y0\nG1X1.0Y0\nX2.0Y1.0\nX3.0Y1.0\nX4.0Y1.0\n");
   EXPECT_EQ(program.find("G6"), std::string::npos);
   EXPECT_EQ(program.find("G7"), std::string::npos);
 }
@@ -124,7 +126,7 @@ TEST_F(PlotProgram, CompensationCodesAreWrittenAsStraightMoves) {
   Plot.Mode = PlotModeTrim;
   Plot.AddTrimLine(Straight(0, 0, 1, 0, 41));
   Plot.AddTrimLine(Straight(1, 0, 2, 0, 40));
-  EXPECT_EQ(Program(), "G41G1X1.0Y0\nG40G1X2.0Y0\n");
+  EXPECT_EQ(Program(), "G0X0Y0\nG41G1X1.0Y0\nG40G1X2.0Y0\n");
 }
 
 TEST_F(PlotProgram, CompensationTogglesWithTheToolsOffsetNumber) {
@@ -141,7 +143,7 @@ TEST_F(PlotProgram, CompensationTogglesWithTheToolsOffsetNumber) {
   TRIMLINE arc = Arc(3, 5, 5, 0, 5, 2.5, 5, 2.5);
   arc.Offset = 1;
   Plot.AddTrimLine(arc);
-  EXPECT_EQ(Program(), "G1G41D7X5.0Y0\nX5.0Y0\nG40X5.0Y5.0\nG3X0Y5.0I-2.5J0\n");
+  EXPECT_EQ(Program(), "G0X0Y0\nG1G41D7X5.0Y0\nX5.0Y0\nG40X5.0Y5.0\nG3X0Y5.0I-2.5J0\n");
 }
 
 // Centre (0, 0), radius 5: the R word is negative for a sweep beyond a half turn, counted in
@@ -159,7 +161,8 @@ TEST_F(PlotProgram, ArcsByRadius) {
     Plot.Path.Lines.Clear();
     Plot.Mode = PlotModeTrim;
     Plot.AddTrimLine(Arc(c.g, 5, 0, c.ex, c.ey, 0, 0, 5));
-    EXPECT_EQ(Program(), c.line) << c.g << " to " << c.ex << "," << c.ey;
+    EXPECT_EQ(Program(), std::string("G0X5.0Y0\n") + c.line)
+        << c.g << " to " << c.ex << "," << c.ey;
   }
 }
 
@@ -167,7 +170,7 @@ TEST_F(PlotProgram, ArcCentresAreNotScaledInTheZXMode) {
   XYMode = false;
   Plot.Mode = PlotModeTrim;
   Plot.AddTrimLine(Arc(2, 0, 0, 4, 4, 0, 4, 4));
-  EXPECT_EQ(Program(), "G2Z4.0X2.0I0J4.0\n");
+  EXPECT_EQ(Program(), "G0Z0X0\nG2Z4.0X2.0I0J4.0\n");
 }
 
 TEST_F(PlotProgram, DepthActionsOfTheElements) {
@@ -189,8 +192,8 @@ TEST_F(PlotProgram, DepthActionsOfTheElements) {
   }
   Plot.Drilling.Steps.Data[0].Q = 0;
   EXPECT_EQ(Program(),
-            "N10(FINEZ-5.0)\nG1X1.0Y0\nG0Z80.0\nX2.0Y0\nG1Z-5.0\nX3.0Y0\nZ-5.0\n"
-            "G3X4.0Y1.0Z-5.0I0J1.0\n");
+            "N10(FINEZ-5.0)\nG0X0Y0\nG1X1.0Y0\nG0Z80.0\nX2.0Y0\nG1Z-5.0\nX3.0Y0\nZ-5.0\n"
+            "G3X4.0Y1.0Z-5.0I0J1.0\nG0Z10.0\n");
 }
 
 TEST_F(PlotProgram, DepthActionsAreLeftOutWithoutPasses) {
@@ -373,8 +376,8 @@ TEST_F(PlotProgram, ARampLineLeftOpenIsEndedBeforeTheNextBlock) {
   Plot.AddTrimLine(Straight(1, 0, 2, 0));
   Plot.Drilling.Steps.Data[0].Q = 0;
   EXPECT_EQ(Program(),
-            "O1\nN10(FINEZ-5.0)\nZ95.0\nG22H100\nM30\nN100\nG1X1.0Y0\nG91Z-100.0\nG90\n"
-            "G91X1.0Y0Z0\nG90\nG23\n");
+            "O1\nN10(FINEZ-5.0)\nZ95.0\nG22H100\nM30\nN100\nG0X0Y0\nG1X1.0Y0\nG91Z-100.0\nG90\n"
+            "G91X1.0Y0Z0\nG90\nG91G0Z100.0\nG90\nG23\n");
 }
 
 TEST_F(PlotProgram, RefusesAPathWithoutToolOrSettings) {
