@@ -1,6 +1,6 @@
 #include "platform_ui/canvas.h"
 
-#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -15,6 +15,7 @@
 #include "inverted_pixel.h"
 #include "line_raster.h"
 #include "platform_ui/font_fallback.h"
+#include "text_layouts.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ double RayAngle(const QRectF& box, double x, double y) {
 
 }  // namespace
 
-TCanvas::TCanvas(QImage* target) : Target(target) {}
+TCanvas::TCanvas(QImage* target) : Target(target), Layouts(std::make_unique<TextLayouts>()) {}
 
 TCanvas::~TCanvas() {
   EndPaint();
@@ -152,6 +153,11 @@ const QFont& TCanvas::CurrentQtFont() {
     FontMade = true;
   }
   return MadeFont;
+}
+
+const TextLayout& TCanvas::LayoutOf(const QString& text) {
+  const QFont& font = CurrentQtFont();
+  return Layouts->Find(font, MadeFontName, MadeFontHeight, text);
 }
 
 void TCanvas::Changed() {
@@ -363,9 +369,8 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
   const QFont& font = CurrentQtFont();
-  const QFontMetrics metrics(font);
-  const int width = metrics.horizontalAdvance(text);
-  const QRect cell(0, 0, width, metrics.ascent() + metrics.descent());
+  const TextLayout& layout = LayoutOf(text);
+  const QRect cell(0, 0, layout.Width, layout.Ascent + layout.Descent);
   QTransform turn;
   turn.translate(x, y);
   turn.rotate(-Font.Escapement / 10.0);
@@ -378,16 +383,22 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
          if (Brush.Style == bsSolid) {
            painter.fillRect(cell, ToQColor(Brush.Color));
          }
-         painter.setFont(font);
          painter.setPen(ToQColor(Font.Color));
-         painter.drawText(0, metrics.ascent(), text);
+         if (layout.LaidOut) {
+           for (const QGlyphRun& run : layout.Runs) {
+             painter.drawGlyphRun(QPointF(0, layout.Ascent), run);
+           }
+         } else {
+           painter.setFont(font);
+           painter.drawText(0, layout.Ascent, text);
+         }
          painter.setTransform(previous);
        });
-  PenPos = TPoint(x + width, y);
+  PenPos = TPoint(x + layout.Width, y);
 }
 
 int TCanvas::TextWidth(const QString& text) {
-  return QFontMetrics(CurrentQtFont()).horizontalAdvance(text);
+  return LayoutOf(text).Width;
 }
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {

@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QTransform>
 
 #include "canvas_test_support.h"
 #include "platform_ui/bitmap.h"
@@ -65,6 +67,69 @@ TEST(CanvasText, WidthFollowsTextAndSize) {
   const int turned = canvas->TextWidth(QStringLiteral("WWW"));
   canvas->Font.Escapement = 0;
   EXPECT_EQ(turned, canvas->TextWidth(QStringLiteral("WWW")));
+}
+
+struct PlainTextCase {
+  const char* Face;
+  int Height;
+  int Escapement;
+  const char* Text;
+};
+
+// The picture of Qt's own plain text drawing of the case, placed as TextOut places its text.
+QImage QtPlainText(const PlainTextCase& c, QPoint at) {
+  QImage image(260, 260, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const QString face = QString::fromUtf8(c.Face);
+  const QFont font =
+      c.Height > 0 ? FaceFontByCellHeight(face, c.Height) : FaceFont(face, -c.Height);
+  QPainter painter(&image);
+  QTransform turn;
+  turn.translate(at.x(), at.y());
+  turn.rotate(-c.Escapement / 10.0);
+  painter.setTransform(turn);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(0, QFontMetrics(font).ascent(), QString::fromUtf8(c.Text));
+  return image;
+}
+
+// Texts are shaped once and drawn from their kept glyphs: the pixels stay those of Qt's plain
+// text drawing, the first time and every time after, in every size, turn and script.
+TEST(CanvasText, TextsDrawnAgainKeepThePixelsOfPlainTextDrawing) {
+  const PlainTextCase cases[] = {
+      {"", -12, 0, "A-12"},
+      {"", 9, 0, "R0.5 %"},
+      {"", -20, 450, "Hole 12"},
+      {"", 16, 900, "ROTATED"},
+      {"", -14, 1800, "upside down"},
+      {"", -30, 300, "Wave"},
+      {"", -90, 0, "Ag"},
+      {"", -70, 2700, "Big"},
+      {"ＭＳゴジック", 24, 0, "穴位置 A-1 工具"},
+      {"ＭＳ Ｐゴシック", -18, 600, "φ10 ±0.05 45°"},
+      {"", -16, 0, "tab\tand\nbreak"},
+      {"", -12, 0, ""},
+  };
+  const QPoint at(100, 120);
+  for (const PlainTextCase& c : cases) {
+    const QImage expected = QtPlainText(c, at);
+    TBitmap bitmap(260, 260);
+    TCanvas* canvas = bitmap.Canvas();
+    canvas->Font.Name = QString::fromUtf8(c.Face);
+    canvas->Font.Height = c.Height;
+    canvas->Font.Escapement = c.Escapement;
+    canvas->Brush.Style = bsClear;
+    for (int pass = 0; pass < 2; ++pass) {
+      canvas->Pen.Color = clWhite;
+      canvas->Brush.Color = clWhite;
+      canvas->Brush.Style = bsSolid;
+      canvas->Rectangle(0, 0, 261, 261);
+      canvas->Brush.Style = bsClear;
+      canvas->TextOut(at.x(), at.y(), QString::fromUtf8(c.Text));
+      EXPECT_EQ(bitmap.Image(), expected) << c.Text << " pass " << pass;
+    }
+  }
 }
 
 TEST(CanvasText, PositiveHeightIsTheCellHeight) {

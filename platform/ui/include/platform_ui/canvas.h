@@ -14,6 +14,8 @@
 
 class QPainter;
 class QRect;
+class TextLayouts;
+struct TextLayout;
 
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 // pmNotXor turns each pixel into NOT (pen XOR pixel): drawing the same figure twice restores it.
@@ -112,6 +114,8 @@ class TCanvas {
   void Changed();
   // The Qt font of Font, made again only when its name or height changes.
   const QFont& CurrentQtFont();
+  // The layout of text in the canvas font.
+  const TextLayout& LayoutOf(const QString& text);
 
   QImage* Target;
   std::unique_ptr<QPainter> Painter;
@@ -119,4 +123,5 @@ class TCanvas {
   QString MadeFontName;
   int MadeFontHeight = 0;
   bool FontMade = false;
+  std::unique_ptr<TextLayouts> Layouts;
 };
