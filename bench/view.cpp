@@ -82,6 +82,8 @@ void RunRepaint(benchmark::State& state, const TCal& doc, double zoom) {
     state.SkipWithError("the drawing box is not 1920 x 1080");
     return;
   }
+  // Once before timing, as a tab that has drawn before: fonts found and the picture's pages in.
+  repaint.Run(doc);
   for (auto _ : state) {
     repaint.Run(doc);
   }
