@@ -245,19 +245,20 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
 // One-pixel lines are written straight into the picture, pixel by pixel, so that each line
 // keeps the original's end-pixel rule and pattern; Qt's pending painting is already there.
 void TCanvas::DrawOnePixelLines(std::span<const TPoint> points) {
-  uchar* bits = Target->bits();
-  const qsizetype stride = Target->bytesPerLine();
+  const PixelRows rows{Target->bits(), Target->bytesPerLine()};
   const QRgb pen = ToRgb32(Pen.Color);
-  const bool invert = Pen.Mode == pmNotXor;
   const std::span<const int> pattern = LinePattern(Pen.Style);
   const QRect clip = Target->rect();
-  auto paint = [&](int x, int y) {
-    QRgb* pixel = reinterpret_cast<QRgb*>(bits + y * stride) + x;
-    *pixel = invert ? InvertedPixel(pen, *pixel) : pen;
+  auto draw = [&](const auto& paint) {
+    int64_t counted = 0;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+      counted += ForEachLinePixel(rows, points[i], points[i + 1], pattern, counted, clip, paint);
+    }
   };
-  int64_t counted = 0;
-  for (size_t i = 0; i + 1 < points.size(); ++i) {
-    counted += ForEachLinePixel(points[i], points[i + 1], pattern, counted, clip, paint);
+  if (Pen.Mode == pmNotXor) {
+    draw([pen](QRgb* pixel) { *pixel = InvertedPixel(pen, *pixel); });
+  } else {
+    draw([pen](QRgb* pixel) { *pixel = pen; });
   }
   Changed();
 }

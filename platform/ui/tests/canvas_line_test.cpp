@@ -1,11 +1,110 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "canvas_test_support.h"
 #include "platform_ui/bitmap.h"
 
 namespace {
+
+// On and off lengths in pixels of the styled pens.
+std::vector<int> PatternOf(TPenStyle style) {
+  switch (style) {
+    case psDash:
+      return {18, 6};
+    case psDot:
+      return {3, 3};
+    case psDashDot:
+      return {9, 6, 3, 6};
+    case psDashDotDot:
+      return {9, 3, 3, 3, 3, 3};
+    default:
+      return {};
+  }
+}
+
+bool PatternOn(const std::vector<int>& pattern, int64_t pixel) {
+  int period = 0;
+  for (int length : pattern) {
+    period += length;
+  }
+  int64_t at = pixel % period;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (at < pattern[i]) {
+      return i % 2 == 0;
+    }
+    at -= pattern[i];
+  }
+  return false;
+}
+
+// The line rule pixel by pixel: step i of n = max(|dx|, |dy|) lies i pixels along the longer
+// axis (x when both are as long) and i * (the other extent) / n along the other, rounded half up;
+// the end pixel is left out; a styled pen counts its pattern over the steps of the whole
+// polyline; not-XOR makes each painted pixel NOT (pen XOR pixel).
+QImage RulePolyline(QImage image, std::span<const TPoint> points, const TPen& pen) {
+  const std::vector<int> pattern = PatternOf(pen.Style);
+  const QRgb colour = ToRgb32(pen.Color);
+  int64_t counted = 0;
+  for (size_t k = 0; k + 1 < points.size(); ++k) {
+    const TPoint a = points[k];
+    const TPoint b = points[k + 1];
+    const int64_t dx = b.x - a.x;
+    const int64_t dy = b.y - a.y;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const int64_t n = xMajor ? std::llabs(dx) : std::llabs(dy);
+    for (int64_t i = 0; i < n; ++i) {
+      const int64_t along = xMajor ? dx : dy;
+      const int64_t across = xMajor ? dy : dx;
+      // Half up: floor((2 i across + n) / 2n).
+      const int64_t num = 2 * i * across + n;
+      const int64_t offset = num >= 0 ? num / (2 * n) : -((-num + 2 * n - 1) / (2 * n));
+      const int64_t major = (xMajor ? a.x : a.y) + (along > 0 ? i : -i);
+      const int64_t minor = (xMajor ? a.y : a.x) + offset;
+      const int x = int(xMajor ? major : minor);
+      const int y = int(xMajor ? minor : major);
+      if (!image.valid(x, y) || (!pattern.empty() && !PatternOn(pattern, counted + i))) {
+        continue;
+      }
+      const QRgb old = image.pixel(x, y);
+      image.setPixel(x, y, pen.Mode == pmNotXor ? 0xFF000000u | (~(colour ^ old) & 0xFFFFFFu)
+                                                : colour);
+    }
+    counted += n;
+  }
+  return image;
+}
+
+TEST(CanvasLine, EveryPolylinePaintsThePixelsOfTheLineRule) {
+  unsigned state = 2024;
+  auto next = [&state](int range) {
+    state = state * 1103515245u + 12345u;
+    return int((state >> 8) % unsigned(range));
+  };
+  const TPenStyle styles[] = {psSolid, psDash, psDot, psDashDot, psDashDotDot};
+  for (int round = 0; round < 400; ++round) {
+    TPen pen;
+    pen.Color = TColor(0x204080 + round);
+    pen.Style = styles[round % 5];
+    pen.Mode = round % 3 == 0 ? pmNotXor : pmCopy;
+    std::vector<TPoint> points;
+    const int count = 2 + next(4);
+    for (int i = 0; i < count; ++i) {
+      // Mostly on the picture, some ends outside it, a few very far away.
+      const int spread = round % 7 == 0 ? 200000 : 90;
+      points.emplace_back(next(spread) - spread / 3, next(spread) - spread / 3);
+    }
+    QImage image = NoisyPicture(40, 30);
+    const QImage expected = RulePolyline(image, points, pen);
+    TCanvas canvas(&image);
+    canvas.Pen = pen;
+    canvas.Polyline(points);
+    EXPECT_EQ(canvas.Image(), expected) << "round " << round;
+  }
+}
 
 struct LineCase {
   TPoint From;
