@@ -3,12 +3,17 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <random>
 #include <set>
+#include <sstream>
+#include <string>
 #include <utility>
 
 #include "canvas_test_support.h"
 #include "platform_ui/bitmap.h"
+#include "test_support/golden_files.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
@@ -154,6 +159,77 @@ TEST(CanvasOutline, ArcsAreTheOutlinePiecesBetweenTheirRays) {
   EXPECT_EQ(both, outline);
   // Far points on the rays count like points on the outline.
   EXPECT_EQ(arc({900, 30}, {30, -900}), quarter);
+}
+
+// Rows of the picture: '#' the pen, 'o' the brush, '.' anything else.
+std::string PenAndBrushRows(const QImage& image, TColor pen, TColor brush) {
+  std::string rows;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const TColor c = FromRgb32(image.pixel(x, y));
+      rows += c == pen ? '#' : c == brush ? 'o' : '.';
+    }
+    rows += '\n';
+  }
+  return rows;
+}
+
+// Outlines, fills and arcs of many box sizes, and ellipses cut by the picture's edges, pixel by
+// pixel.
+TEST(CanvasOutline, EllipsesAndArcsKeepTheirPixels) {
+  std::ostringstream out;
+  auto draw = [&](const std::string& name, int width, int height, auto&& figure) {
+    TBitmap bitmap(width, height);
+    TCanvas* canvas = bitmap.Canvas();
+    canvas->Brush.Color = clLime;
+    figure(*canvas);
+    out << name << "\n" << PenAndBrushRows(bitmap.Image(), clBlack, clLime);
+  };
+  const int sizes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 16, 23};
+  for (int w : sizes) {
+    for (int h : sizes) {
+      draw("outline " + std::to_string(w) + "x" + std::to_string(h), w + 2, h + 2, [&](TCanvas& c) {
+        c.Brush.Style = bsClear;
+        c.Ellipse(1, 1, 1 + w, 1 + h);
+      });
+    }
+  }
+  for (const auto& [w, h] : {std::pair{7, 7}, {6, 6}, {12, 5}, {5, 16}, {23, 23}, {41, 30}}) {
+    draw("filled " + std::to_string(w) + "x" + std::to_string(h), w + 2, h + 2,
+         [&](TCanvas& c) { c.Ellipse(1, 1, 1 + w, 1 + h); });
+  }
+  for (const auto& [w, h] : {std::pair{65, 65}, {100, 37}}) {
+    draw("large " + std::to_string(w) + "x" + std::to_string(h), w + 2, h + 2,
+         [&](TCanvas& c) { c.Ellipse(1, 1, 1 + w, 1 + h); });
+  }
+  const TPoint rays[][2] = {{{30, 11}, {11, 0}}, {{11, 0}, {30, 11}},  {{11, 30}, {11, 30}},
+                            {{0, 11}, {22, 11}}, {{22, 12}, {22, 10}}, {{22, 10}, {22, 12}},
+                            {{5, 2}, {17, 20}},  {{-90, 11}, {11, 90}}};
+  for (const auto& [w, h] : {std::pair{23, 23}, {16, 9}}) {
+    for (const auto& ray : rays) {
+      draw("arc " + std::to_string(w) + "x" + std::to_string(h) + " from " +
+               std::to_string(ray[0].x) + "," + std::to_string(ray[0].y) + " to " +
+               std::to_string(ray[1].x) + "," + std::to_string(ray[1].y),
+           w + 2, h + 2,
+           [&](TCanvas& c) { c.Arc(1, 1, 1 + w, 1 + h, ray[0].x, ray[0].y, ray[1].x, ray[1].y); });
+    }
+  }
+  const QRect cut[] = {QRect(-6, -4, 20, 14), QRect(10, 8, 30, 9), QRect(-30, 2, 90, 40)};
+  for (const QRect& box : cut) {
+    const auto name = std::to_string(box.left()) + "," + std::to_string(box.top()) + " " +
+                      std::to_string(box.width()) + "x" + std::to_string(box.height());
+    draw("cut " + name, 24, 16, [&](TCanvas& c) {
+      c.Ellipse(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+    });
+    draw("cut arc " + name, 24, 16, [&](TCanvas& c) {
+      c.Arc(box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), 0, 0, 24,
+            16);
+    });
+  }
+  TempFolder folder;
+  const std::string path = folder.File("ellipse_pixels.txt");
+  std::ofstream(path) << out.str();
+  EXPECT_TRUE(MatchesGolden(path, "ellipse_pixels.txt"));
 }
 
 }  // namespace
