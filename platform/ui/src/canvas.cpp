@@ -114,7 +114,10 @@ double RayAngle(const QRectF& box, double x, double y) {
 
 }  // namespace
 
-TCanvas::TCanvas(QImage* target) : Target(target), Layouts(std::make_unique<TextLayouts>()) {}
+TCanvas::TCanvas(QImage* target)
+    : Target(target),
+      Layouts(std::make_unique<TextLayouts>()),
+      Shapes(std::make_unique<EllipseShapes>()) {}
 
 TCanvas::~TCanvas() {
   EndPaint();
@@ -293,10 +296,11 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
   if (!Target->isNull() && DrawnByPixels(Pen)) {
     if (Brush.Style == bsSolid) {
-      RasterEllipseInside(*Target, left, top, right, bottom, Target->rect(), ToRgb32(Brush.Color));
+      RasterEllipseInside(*Target, *Shapes, left, top, right, bottom, Target->rect(),
+                          ToRgb32(Brush.Color));
     }
-    RasterEllipseOutline(*Target, left, top, right, bottom, Target->rect(), ToRgb32(Pen.Color),
-                         nullptr, false);
+    RasterEllipseOutline(*Target, *Shapes, left, top, right, bottom, Target->rect(),
+                         ToRgb32(Pen.Color), nullptr, false);
     Changed();
     return;
   }
@@ -319,8 +323,8 @@ void TCanvas::DrawArcPath(int left, int top, int right, int bottom, int startX, 
                           int endX, int endY, bool chord) {
   if (!chord && !Target->isNull() && OutlineByPixels(Pen)) {
     const ArcRays rays{TPoint(startX, startY), TPoint(endX, endY)};
-    RasterEllipseOutline(*Target, left, top, right, bottom, Target->rect(), ToRgb32(Pen.Color),
-                         &rays, Pen.Mode == pmNotXor);
+    RasterEllipseOutline(*Target, *Shapes, left, top, right, bottom, Target->rect(),
+                         ToRgb32(Pen.Color), &rays, Pen.Mode == pmNotXor);
     Changed();
     return;
   }

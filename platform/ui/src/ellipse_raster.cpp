@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <span>
 
 #include "inverted_pixel.h"
 
 namespace {
+
+// Boxes up to this many pixels wide and high keep their outline.
+constexpr int64_t kMaxKeptSize = 64;
 
 // v rounded half up; v lies well inside the int64 range.
 int64_t RoundHalfUp(double v) {
@@ -15,21 +18,18 @@ int64_t RoundHalfUp(double v) {
   return double(whole) > up ? whole - 1 : whole;
 }
 
-// The box's outline, column by column: the top pixel of each column and its mirror below.
+// A box's outline, column by column: the top pixel of each column and its mirror below.
 class EllipseColumns {
  public:
-  EllipseColumns(int left, int top, int right, int bottom) {
-    Left = std::min(left, right);
-    Right = std::max(left, right) - 1;
-    Top = std::min(top, bottom);
-    Bottom = std::max(top, bottom) - 1;
-    CentreX = (double(Left) + Right) / 2;
-    CentreY = (double(Top) + Bottom) / 2;
-    RadiusX = (double(Right) - Left) / 2;
-    RadiusY = (double(Bottom) - Top) / 2;
-  }
-
-  bool Empty() const { return Right < Left || Bottom < Top; }
+  EllipseColumns(int64_t left, int64_t top, int64_t width, int64_t height)
+      : Left(left),
+        Right(left + width - 1),
+        Top(top),
+        Bottom(top + height - 1),
+        CentreX((double(Left) + Right) / 2),
+        CentreY((double(Top) + Bottom) / 2),
+        RadiusX((double(Right) - Left) / 2),
+        RadiusY((double(Bottom) - Top) / 2) {}
 
   // Row of the outline's top pixel in column x.
   int64_t TopRow(int64_t x) const {
@@ -40,36 +40,82 @@ class EllipseColumns {
     const double up = RadiusY * std::sqrt(std::max(0.0, 1 - t * t));
     return RoundHalfUp(CentreY - up);
   }
-  int64_t BottomRow(int64_t topRow) const { return int64_t(Top) + Bottom - topRow; }
 
-  // Rows [from, to] of the outline's upper half in column x, given the top rows of the
-  // columns left and right of it: the top pixel and, where the outline is steep, the pixels up
-  // to the top pixel of the next column towards the centre.
-  void TopRun(int64_t x, int64_t leftTop, int64_t ownTop, int64_t rightTop, int64_t& from,
-              int64_t& to) const {
+  // Column x, given the top rows of the columns left and right of it: the top pixel and, where
+  // the outline is steep, the pixels up to the top pixel of the next column towards the centre.
+  // Rows are counted from the box's top.
+  ColumnRun Run(int64_t x, int64_t leftTop, int64_t ownTop, int64_t rightTop) const {
+    ColumnRun run{ownTop - Top, ownTop - Top, ownTop - Top};
     if (RadiusX <= 0) {
-      from = Top;
-      to = Bottom;
-      return;
-    }
-    to = ownTop;
-    from = ownTop;
-    if (double(x) < CentreX) {
-      from = std::min(ownTop, rightTop + 1);
+      run.From = 0;
+      run.To = Bottom - Top;
+    } else if (double(x) < CentreX) {
+      run.From = std::min(ownTop, rightTop + 1) - Top;
     } else if (double(x) > CentreX) {
-      from = std::min(ownTop, leftTop + 1);
+      run.From = std::min(ownTop, leftTop + 1) - Top;
+    }
+    return run;
+  }
+
+  // The columns first..last into runs.
+  void Runs(int64_t first, int64_t last, std::vector<ColumnRun>& runs) const {
+    runs.clear();
+    // Top rows of the columns x - 1, x and x + 1, each computed once.
+    int64_t leftTop = TopRow(first - 1);
+    int64_t ownTop = TopRow(first);
+    for (int64_t x = first; x <= last; ++x) {
+      const int64_t rightTop = TopRow(x + 1);
+      runs.push_back(Run(x, leftTop, ownTop, rightTop));
+      leftTop = ownTop;
+      ownTop = rightTop;
     }
   }
 
-  int Left;
-  int Right;
-  int Top;
-  int Bottom;
+  int64_t Left;
+  int64_t Right;
+  int64_t Top;
+  int64_t Bottom;
   double CentreX;
   double CentreY;
   double RadiusX;
   double RadiusY;
 };
+
+// The box of a figure whose right and bottom edges lie outside it.
+struct FigureBox {
+  FigureBox(int left, int top, int right, int bottom)
+      : Left(std::min(left, right)),
+        Top(std::min(top, bottom)),
+        Width(int64_t(std::max(left, right)) - Left),
+        Height(int64_t(std::max(top, bottom)) - Top) {}
+
+  bool Empty() const { return Width <= 0 || Height <= 0; }
+
+  int64_t Left;
+  int64_t Top;
+  int64_t Width;
+  int64_t Height;
+};
+
+// The columns of the box that lie inside clip: the first one and their runs.
+struct VisibleColumns {
+  int64_t First = 0;
+  std::span<const ColumnRun> Runs;
+};
+
+VisibleColumns ColumnsInside(const FigureBox& box, const QRect& clip, EllipseShapes& shapes) {
+  const int64_t first = std::max<int64_t>(box.Left, clip.left());
+  const int64_t last = std::min<int64_t>(box.Left + box.Width - 1, clip.right());
+  if (first > last) {
+    return {};
+  }
+  if (const std::vector<ColumnRun>* kept = shapes.Of(box.Width, box.Height)) {
+    return {first, std::span(*kept).subspan(first - box.Left, last - first + 1)};
+  }
+  const EllipseColumns e(box.Left, box.Top, box.Width, box.Height);
+  e.Runs(first, last, shapes.Scratch());
+  return {first, shapes.Scratch()};
+}
 
 // 1 when b lies counter-clockwise from a (y up), -1 clockwise, 0 on the same line.
 int Turn(double au, double av, double bu, double bv) {
@@ -78,14 +124,14 @@ int Turn(double au, double av, double bu, double bv) {
 }
 
 // Whether the direction (u, v) (y up) lies on the counter-clockwise sweep from the start ray to
-// the end ray.
+// the end ray, seen from the centre (cx, cy).
 class Sweep {
  public:
-  Sweep(const EllipseColumns& e, const ArcRays& rays)
-      : Su(rays.Start.x - e.CentreX),
-        Sv(e.CentreY - rays.Start.y),
-        Eu(rays.End.x - e.CentreX),
-        Ev(e.CentreY - rays.End.y),
+  Sweep(double cx, double cy, const ArcRays& rays)
+      : Su(rays.Start.x - cx),
+        Sv(cy - rays.Start.y),
+        Eu(rays.End.x - cx),
+        Ev(cy - rays.End.y),
         Kind(Turn(Su, Sv, Eu, Ev)),
         Whole(Kind == 0 && Su * Eu + Sv * Ev > 0) {}
 
@@ -130,43 +176,54 @@ class PixelWriter {
   qsizetype Stride;
 };
 
-// Calls paint(x, y) once for each outline pixel inside clip, column by column.
+// Calls paint(x, y) once for each outline pixel of the box inside clip, column by column.
 template <typename Paint>
-void ForEachOutlinePixel(const EllipseColumns& e, const QRect& clip, Paint&& paint) {
+void ForEachOutlinePixel(const FigureBox& box, const QRect& clip, EllipseShapes& shapes,
+                         Paint&& paint) {
+  const VisibleColumns columns = ColumnsInside(box, clip, shapes);
   const int64_t clipTop = clip.top();
   const int64_t clipBottom = clip.bottom();
-  const int64_t firstColumn = std::max<int64_t>(e.Left, clip.left());
-  const int64_t lastColumn = std::min<int64_t>(e.Right, clip.right());
-  // Top rows of the columns x - 1, x and x + 1, each computed once.
-  int64_t leftTop = e.TopRow(firstColumn - 1);
-  int64_t ownTop = e.TopRow(firstColumn);
-  for (int64_t x = firstColumn; x <= lastColumn; ++x) {
-    const int64_t rightTop = e.TopRow(x + 1);
-    int64_t from = 0;
-    int64_t to = 0;
-    e.TopRun(x, leftTop, ownTop, rightTop, from, to);
+  // Row r of the upper half mirrors to row mirror - r of the lower one.
+  const int64_t mirror = 2 * box.Top + box.Height - 1;
+  int64_t x = columns.First;
+  for (const ColumnRun& run : columns.Runs) {
+    const int64_t from = box.Top + run.From;
+    const int64_t to = box.Top + run.To;
     const int64_t upperTo = std::min(to, clipBottom);
     for (int64_t y = std::max(from, clipTop); y <= upperTo; ++y) {
       paint(x, y);
     }
     // The mirrored run below, without the pixels where the two runs meet.
-    const int64_t lowerTo = std::min(e.BottomRow(from), clipBottom);
-    for (int64_t y = std::max(e.BottomRow(to), clipTop); y <= lowerTo; ++y) {
+    const int64_t lowerTo = std::min(mirror - from, clipBottom);
+    for (int64_t y = std::max(mirror - to, clipTop); y <= lowerTo; ++y) {
       if (y < from || y > to) {
         paint(x, y);
       }
     }
-    leftTop = ownTop;
-    ownTop = rightTop;
+    ++x;
   }
 }
 
 }  // namespace
 
-void RasterEllipseOutline(QImage& picture, int left, int top, int right, int bottom,
-                          const QRect& clip, QRgb colour, const ArcRays* rays, bool invert) {
-  const EllipseColumns e(left, top, right, bottom);
-  if (e.Empty()) {
+EllipseShapes::EllipseShapes() : Shapes(kMaxKeptSize * kMaxKeptSize) {}
+
+const std::vector<ColumnRun>* EllipseShapes::Of(int64_t width, int64_t height) {
+  if (width > kMaxKeptSize || height > kMaxKeptSize) {
+    return nullptr;
+  }
+  std::vector<ColumnRun>& shape = Shapes[(width - 1) * kMaxKeptSize + (height - 1)];
+  if (shape.empty()) {
+    EllipseColumns(0, 0, width, height).Runs(0, width - 1, shape);
+  }
+  return &shape;
+}
+
+void RasterEllipseOutline(QImage& picture, EllipseShapes& shapes, int left, int top, int right,
+                          int bottom, const QRect& clip, QRgb colour, const ArcRays* rays,
+                          bool invert) {
+  const FigureBox box(left, top, right, bottom);
+  if (box.Empty()) {
     return;
   }
   const PixelWriter pixels(picture);
@@ -178,33 +235,37 @@ void RasterEllipseOutline(QImage& picture, int left, int top, int right, int bot
     }
   };
   if (rays == nullptr) {
-    ForEachOutlinePixel(e, clip, paint);
+    ForEachOutlinePixel(box, clip, shapes, paint);
     return;
   }
-  const Sweep sweep(e, *rays);
-  ForEachOutlinePixel(e, clip, [&](int64_t x, int64_t y) {
+  const EllipseColumns e(box.Left, box.Top, box.Width, box.Height);
+  const Sweep sweep(e.CentreX, e.CentreY, *rays);
+  ForEachOutlinePixel(box, clip, shapes, [&](int64_t x, int64_t y) {
     if (sweep.Contains(double(x) - e.CentreX, e.CentreY - double(y))) {
       paint(x, y);
     }
   });
 }
 
-void RasterEllipseInside(QImage& picture, int left, int top, int right, int bottom,
-                         const QRect& clip, QRgb colour) {
-  const EllipseColumns e(left, top, right, bottom);
-  if (e.Empty()) {
+void RasterEllipseInside(QImage& picture, EllipseShapes& shapes, int left, int top, int right,
+                         int bottom, const QRect& clip, QRgb colour) {
+  const FigureBox box(left, top, right, bottom);
+  if (box.Empty()) {
     return;
   }
   const PixelWriter pixels(picture);
-  const int64_t firstColumn = std::max<int64_t>(e.Left, clip.left());
-  const int64_t lastColumn = std::min<int64_t>(e.Right, clip.right());
+  const VisibleColumns columns = ColumnsInside(box, clip, shapes);
   const int64_t clipTop = clip.top();
   const int64_t clipBottom = clip.bottom();
-  for (int64_t x = firstColumn; x <= lastColumn; ++x) {
-    const int64_t topRow = e.TopRow(x);
-    const int64_t to = std::min(e.BottomRow(topRow) - 1, clipBottom);
+  // Row r of the upper half mirrors to row mirror - r.
+  const int64_t mirror = 2 * box.Top + box.Height - 1;
+  int64_t x = columns.First;
+  for (const ColumnRun& run : columns.Runs) {
+    const int64_t topRow = box.Top + run.Own;
+    const int64_t to = std::min(mirror - topRow - 1, clipBottom);
     for (int64_t y = std::max(topRow + 1, clipTop); y <= to; ++y) {
       pixels.Set(x, y, colour);
     }
+    ++x;
   }
 }

@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QRect>
+#include <cstdint>
+#include <vector>
 
 #include "platform_ui/pixel_types.h"
 
@@ -15,10 +17,34 @@ struct ArcRays {
   TPoint End;
 };
 
+// One column of an outline, in rows from the top of its box: the column's top pixel (Own) and
+// the run From..To of the upper half; the lower half mirrors it.
+struct ColumnRun {
+  int64_t Own = 0;
+  int64_t From = 0;
+  int64_t To = 0;
+};
+
+// The outlines of small boxes, made once per box size: a picture's point markers and small
+// circles all share a few sizes. Larger boxes are worked out column by column as they are drawn.
+class EllipseShapes {
+ public:
+  EllipseShapes();
+  // The columns of a box of the size, or null when it is larger than the sizes kept.
+  const std::vector<ColumnRun>* Of(int64_t width, int64_t height);
+  // Room for the columns of a larger box.
+  std::vector<ColumnRun>& Scratch() { return Columns; }
+
+ private:
+  std::vector<std::vector<ColumnRun>> Shapes;
+  std::vector<ColumnRun> Columns;
+};
+
 // Sets the outline pixels that lie inside clip (and on the arc, when rays are given) to colour,
 // or with invert to NOT (colour XOR pixel), each pixel once.
-void RasterEllipseOutline(QImage& picture, int left, int top, int right, int bottom,
-                          const QRect& clip, QRgb colour, const ArcRays* rays, bool invert);
+void RasterEllipseOutline(QImage& picture, EllipseShapes& shapes, int left, int top, int right,
+                          int bottom, const QRect& clip, QRgb colour, const ArcRays* rays,
+                          bool invert);
 // Sets the pixels inside the outline that lie inside clip.
-void RasterEllipseInside(QImage& picture, int left, int top, int right, int bottom,
-                         const QRect& clip, QRgb colour);
+void RasterEllipseInside(QImage& picture, EllipseShapes& shapes, int left, int top, int right,
+                         int bottom, const QRect& clip, QRgb colour);

@@ -14,6 +14,7 @@
 
 class QPainter;
 class QRect;
+class EllipseShapes;
 class TextLayouts;
 struct TextLayout;
 
@@ -124,4 +125,5 @@ class TCanvas {
   int MadeFontHeight = 0;
   bool FontMade = false;
   std::unique_ptr<TextLayouts> Layouts;
+  std::unique_ptr<EllipseShapes> Shapes;
 };
