@@ -3,6 +3,7 @@
 
 #include <QVBoxLayout>
 
+#include "fetch_ahead.h"
 #include "settings/setting.h"
 #include "world_mapping.h"
 
@@ -204,6 +205,8 @@ void TDrawFrame::Bezier(const LPoint& start, const LPoint& control1, const LPoin
 }
 
 void TDrawFrame::DrawMPoint(const LPoint& p) {
+  // Most points drawn are a document's point records.
+  FetchAhead(sizeof(MPoint), p.x);
   PSet(p, SysSetting.poinradus, SysSetting.pointfill);
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "fetch_ahead.h"
 #include "percent_text.h"
 #include "platform/fixed_field.h"
 #include "settings/setting.h"
@@ -41,6 +42,7 @@ void TDrawFrame::SetEntityPen(const MObj& attributes) {
 }
 
 void TDrawFrame::DrawMCircle(const MCircle* circle) {
+  FetchAhead(sizeof(MCircle), circle->Org.x, circle->Ps.x, circle->Pe.x, circle->R, circle->Width);
   SaveCanvasState();
   SetEntityPen(*circle);
   if (circle->Arc) {
@@ -52,6 +54,7 @@ void TDrawFrame::DrawMCircle(const MCircle* circle) {
 }
 
 void TDrawFrame::DrawMLine(const MLine* line) {
+  FetchAhead(sizeof(MLine), line->Ps.x, line->Pe.x, line->Segment, line->Width);
   SaveCanvasState();
   DrawLineShape(line);
   RestoreCanvasState();
