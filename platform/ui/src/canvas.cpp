@@ -245,6 +245,37 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
   DrawOnePixelLines(points);
 }
 
+void TCanvas::Lines(std::span<const TPoint> ends) {
+  if (ends.size() < 2) {
+    return;
+  }
+  if (Target->isNull() || !DrawnByPixels(Pen)) {
+    for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+      MoveTo(ends[i].x, ends[i].y);
+      LineTo(ends[i + 1].x, ends[i + 1].y);
+    }
+    return;
+  }
+  // Every pixel gets the pen's colour whatever the order: vertical lines go band by band,
+  // the others one by one.
+  const PixelRows rows{Target->bits(), Target->bytesPerLine()};
+  const QRgb pen = ToRgb32(Pen.Color);
+  const QRect clip = Target->rect();
+  std::vector<ColumnSpan> columns;
+  for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+    const TPoint from = ends[i];
+    const TPoint to = ends[i + 1];
+    if (from.x == to.x) {
+      AddColumnSpan(from, to, clip, columns);
+    } else {
+      ForEachLinePixel(rows, from, to, {}, 0, clip, [pen](QRgb* pixel) { *pixel = pen; });
+    }
+  }
+  PaintColumnSpans(rows, columns, pen);
+  PenPos = ends[ends.size() / 2 * 2 - 1];
+  Changed();
+}
+
 // One-pixel lines are written straight into the picture, pixel by pixel, so that each line
 // keeps the original's end-pixel rule and pattern; Qt's pending painting is already there.
 void TCanvas::DrawOnePixelLines(std::span<const TPoint> points) {

@@ -1,5 +1,12 @@
 #include "line_raster.h"
 
+namespace {
+
+// Rows painted together: a band of a full-HD picture fits the cache.
+constexpr int kBandRows = 64;
+
+}  // namespace
+
 std::span<const int> LinePattern(TPenStyle style) {
   static constexpr int kDash[] = {18, 6};
   static constexpr int kDot[] = {3, 3};
@@ -42,4 +49,40 @@ int64_t RoundedQuotient(__int128 n, int64_t d) {
     --q;
   }
   return int64_t(q);
+}
+
+void AddColumnSpan(TPoint from, TPoint to, const QRect& clip, std::vector<ColumnSpan>& columns) {
+  if (from.y == to.y || from.x < clip.left() || from.x > clip.right()) {
+    return;
+  }
+  // The end pixel is left out.
+  const int64_t first = from.y < to.y ? from.y : int64_t(to.y) + 1;
+  const int64_t last = from.y < to.y ? int64_t(to.y) - 1 : from.y;
+  const int64_t top = std::max<int64_t>(first, clip.top());
+  const int64_t bottom = std::min<int64_t>(last, clip.bottom());
+  if (top <= bottom) {
+    columns.push_back({from.x, int(top), int(bottom)});
+  }
+}
+
+void PaintColumnSpans(const PixelRows& rows, const std::vector<ColumnSpan>& columns, QRgb colour) {
+  if (columns.empty()) {
+    return;
+  }
+  int top = columns.front().Top;
+  int bottom = columns.front().Bottom;
+  for (const ColumnSpan& c : columns) {
+    top = std::min(top, c.Top);
+    bottom = std::max(bottom, c.Bottom);
+  }
+  for (int band = top; band <= bottom; band += kBandRows) {
+    const int bandBottom = std::min(bottom, band + kBandRows - 1);
+    for (const ColumnSpan& c : columns) {
+      const int from = std::max(band, c.Top);
+      const int to = std::min(bandBottom, c.Bottom);
+      for (int y = from; y <= to; ++y) {
+        *reinterpret_cast<QRgb*>(rows.At(c.X, y)) = colour;
+      }
+    }
+  }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform_ui/canvas.h"
 
@@ -135,3 +136,16 @@ int64_t ForEachLinePixel(const PixelRows& rows, TPoint from, TPoint to,
   }
   return steps;
 }
+
+// The pixels of a vertical line inside a clip: column X, rows Top to Bottom.
+struct ColumnSpan {
+  int X = 0;
+  int Top = 0;
+  int Bottom = 0;
+};
+
+// Adds the pixels of the vertical line from..to (without to) that lie inside clip.
+void AddColumnSpan(TPoint from, TPoint to, const QRect& clip, std::vector<ColumnSpan>& columns);
+// Paints the columns in bands of rows, so that each band of the picture is written while it is in
+// the cache.
+void PaintColumnSpans(const PixelRows& rows, const std::vector<ColumnSpan>& columns, QRgb colour);

@@ -70,8 +70,8 @@ QImage RulePolyline(QImage image, std::span<const TPoint> points, const TPen& pe
         continue;
       }
       const QRgb old = image.pixel(x, y);
-      image.setPixel(x, y, pen.Mode == pmNotXor ? 0xFF000000u | (~(colour ^ old) & 0xFFFFFFu)
-                                                : colour);
+      image.setPixel(x, y,
+                     pen.Mode == pmNotXor ? 0xFF000000u | (~(colour ^ old) & 0xFFFFFFu) : colour);
     }
     counted += n;
   }
@@ -111,6 +111,42 @@ struct LineCase {
   TPoint To;
   std::vector<TPoint> Painted;
 };
+
+// Many separate lines, long vertical ones among them, some reaching off the picture, give the
+// pixels and the pen position of drawing each with MoveTo and LineTo, in every pen.
+TEST(CanvasLine, SeparateLinesDrawAsEachLineOnItsOwn) {
+  unsigned state = 77;
+  auto next = [&state](int range) {
+    state = state * 1103515245u + 12345u;
+    return int((state >> 8) % unsigned(range));
+  };
+  std::vector<TPoint> ends;
+  for (int i = 0; i < 150; ++i) {
+    const TPoint from(next(260) - 30, next(200) - 30);
+    ends.push_back(from);
+    ends.push_back(i % 3 == 0 ? TPoint(next(260) - 30, next(200) - 30)
+                              : TPoint(from.x, next(200) - 30));
+  }
+  const TPen pens[] = {{clRed, 1, psSolid, pmCopy},
+                       {clRed, 1, psDash, pmCopy},
+                       {clRed, 1, psSolid, pmNotXor},
+                       {clRed, 3, psSolid, pmCopy}};
+  for (const TPen& pen : pens) {
+    QImage one = NoisyPicture(200, 140);
+    QImage all = one.copy();
+    TCanvas each(&one);
+    TCanvas together(&all);
+    each.Pen = pen;
+    together.Pen = pen;
+    for (size_t i = 0; i < ends.size(); i += 2) {
+      each.MoveTo(ends[i].x, ends[i].y);
+      each.LineTo(ends[i + 1].x, ends[i + 1].y);
+    }
+    together.Lines(ends);
+    EXPECT_EQ(together.Image(), each.Image()) << pen.Style << " " << pen.Mode << " " << pen.Width;
+    EXPECT_EQ(together.PenPos, ends.back());
+  }
+}
 
 TEST(CanvasLine, PaintsFromTheStartUpToButNotTheEndPixel) {
   const LineCase cases[] = {

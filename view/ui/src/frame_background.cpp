@@ -1,5 +1,6 @@
 // The drawing frame's background: grid, origin lines and the axis sign.
 #include <cmath>
+#include <vector>
 
 #include "platform_ui/text_convert.h"
 #include "settings/setting.h"
@@ -78,14 +79,32 @@ void TDrawFrame::DrawGrid() {
   const long long ny = (long long)(std::fabs(b.y - a.y) / p);
   const double x0 = std::floor(a.x / p) * p;
   const double y0 = std::floor(a.y / p) * p;
+  // Every grid line has the same pen: their pixels are worked out first and drawn together.
+  TWorldSurface& surface = Surface();
+  std::vector<TPoint> ends;
+  auto add = [&](const LPoint& from, const LPoint& to) {
+    const MLine line = GridLine(from, to);
+    LPoint e0;
+    LPoint e1;
+    UnboundedLineEnds(line, e0, e1);
+    TPoint p0;
+    TPoint p1;
+    if (surface.LinePixels(e0, e1, p0, p1)) {
+      ends.push_back(p0);
+      ends.push_back(p1);
+    }
+  };
   for (long long i = 0; i <= nx; ++i) {
     const double x = x0 + i * p;
-    const MLine line = GridLine(LPoint(x, a.y), LPoint(x, b.y));
-    DrawLineShape(&line);
+    add(LPoint(x, a.y), LPoint(x, b.y));
   }
   for (long long i = 0; i <= ny; ++i) {
     const double y = y0 - i * p;
-    const MLine line = GridLine(LPoint(a.x, y), LPoint(b.x, y));
-    DrawLineShape(&line);
+    add(LPoint(a.x, y), LPoint(b.x, y));
+  }
+  // Grid lines have width 1 and line type 0.
+  SetEntityPen(MObj());
+  if (surface.DrawCanvas != nullptr) {
+    surface.DrawCanvas->Lines(ends);
   }
 }

@@ -26,6 +26,13 @@ MLine SegmentLine(const LPoint& a, const LPoint& b) {
 
 }  // namespace
 
+TWorldSurface& TDrawFrame::Surface() const {
+  if (OutputMode == 1) {
+    return *WorldCanvas;
+  }
+  return *DrawBox1->DrawBox;
+}
+
 int TDrawFrame::SurfaceWidth() const {
   return OutputMode == 1 ? WorldCanvas->SurfaceWidth : DrawBox1->width();
 }
@@ -64,27 +71,30 @@ void TDrawFrame::DrawLineShape(const MLine* line) {
   SetEntityPen(*line);
   if (line->Segment) {
     Line(line->Ps, line->Pe);
+    return;
+  }
+  LPoint a;
+  LPoint b;
+  UnboundedLineEnds(*line, a, b);
+  Line(a, b);
+}
+
+void TDrawFrame::UnboundedLineEnds(const MLine& line, LPoint& a, LPoint& b) const {
+  LPoint top;
+  LPoint bottom;
+  GetNowPoint(TPoint(1, 1), &top);
+  GetNowPoint(TPoint(1, SurfaceHeight() - 2), &bottom);
+  if (line.Vertical == 1) {
+    a = LPoint(-line.C / line.A, top.y);
+    b = LPoint(-line.C / line.A, bottom.y);
+  } else if (line.Slope > 1 || line.Slope < -1) {
+    _spy(&a, &line, top.y);
+    _spy(&b, &line, bottom.y);
   } else {
-    // An unbounded line runs between two points on the edges of the surface.
-    LPoint top;
-    LPoint bottom;
-    GetNowPoint(TPoint(1, 1), &top);
-    GetNowPoint(TPoint(1, SurfaceHeight() - 2), &bottom);
-    LPoint a;
-    LPoint b;
-    if (line->Vertical == 1) {
-      a = LPoint(-line->C / line->A, top.y);
-      b = LPoint(-line->C / line->A, bottom.y);
-    } else if (line->Slope > 1 || line->Slope < -1) {
-      _spy(&a, line, top.y);
-      _spy(&b, line, bottom.y);
-    } else {
-      LPoint right;
-      GetNowPoint(TPoint(SurfaceWidth() - 2, 1), &right);
-      a = LPoint(top.x, line->Slope * top.x + line->Intercept);
-      b = LPoint(right.x, line->Slope * right.x + line->Intercept);
-    }
-    Line(a, b);
+    LPoint right;
+    GetNowPoint(TPoint(SurfaceWidth() - 2, 1), &right);
+    a = LPoint(top.x, line.Slope * top.x + line.Intercept);
+    b = LPoint(right.x, line.Slope * right.x + line.Intercept);
   }
 }
 

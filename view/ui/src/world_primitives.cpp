@@ -81,7 +81,8 @@ void DrawAxes(TCanvas& canvas, TColor color, TPoint origin, int width, int heigh
   canvas.Pen.Color = pen;
 }
 
-void WorldLine(TCanvas& canvas, const WorldMapping& m, const LPoint& a, const LPoint& b) {
+bool WorldLinePixels(const WorldMapping& m, const LPoint& a, const LPoint& b, TPoint& p0,
+                     TPoint& p1) {
   const MappedPoint ma = Mapped(m, a);
   const MappedPoint mb = Mapped(m, b);
   const double s = m.S();
@@ -91,15 +92,20 @@ void WorldLine(TCanvas& canvas, const WorldMapping& m, const LPoint& a, const LP
   double y1 = -mb.y * s + m.OriginY;
   // Far-away ends are first brought into the pixel range along the line itself.
   if (!ClipToSquare(x0, y0, x1, y1, kPixelLimit - 1)) {
-    return;
+    return false;
   }
-  TPoint p0(ClampedPixel(x0), ClampedPixel(y0));
-  TPoint p1(ClampedPixel(x1), ClampedPixel(y1));
-  if (!ClipSegment(p0, p1, m.SurfaceWidth, m.SurfaceHeight)) {
-    return;
+  p0 = TPoint(ClampedPixel(x0), ClampedPixel(y0));
+  p1 = TPoint(ClampedPixel(x1), ClampedPixel(y1));
+  return ClipSegment(p0, p1, m.SurfaceWidth, m.SurfaceHeight);
+}
+
+void WorldLine(TCanvas& canvas, const WorldMapping& m, const LPoint& a, const LPoint& b) {
+  TPoint p0;
+  TPoint p1;
+  if (WorldLinePixels(m, a, b, p0, p1)) {
+    canvas.MoveTo(p0.x, p0.y);
+    canvas.LineTo(p1.x, p1.y);
   }
-  canvas.MoveTo(p0.x, p0.y);
-  canvas.LineTo(p1.x, p1.y);
 }
 
 void WorldMoveTo(TCanvas& canvas, const WorldMapping& m, const LPoint& p) {

@@ -16,6 +16,10 @@ void ClearCanvas(TCanvas& canvas, TColor color, int width, int height);
 // The two axes through the origin pixel, to the given extents.
 void DrawAxes(TCanvas& canvas, TColor color, TPoint origin, int width, int height);
 
+// The pixels of the segment a-b clipped to the clip rectangle of the mapping's surface; false
+// when nothing of it is drawn.
+bool WorldLinePixels(const WorldMapping& m, const LPoint& a, const LPoint& b, TPoint& p0,
+                     TPoint& p1);
 // The segment a-b clipped to the clip rectangle of the mapping's surface.
 void WorldLine(TCanvas& canvas, const WorldMapping& m, const LPoint& a, const LPoint& b);
 void WorldMoveTo(TCanvas& canvas, const WorldMapping& m, const LPoint& p);

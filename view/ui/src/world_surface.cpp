@@ -31,6 +31,10 @@ void TWorldSurface::Line(const LPoint& a, const LPoint& b) {
   }
 }
 
+bool TWorldSurface::LinePixels(const LPoint& a, const LPoint& b, TPoint& p0, TPoint& p1) {
+  return DrawCanvas != nullptr && WorldLinePixels(DrawingMapping(), a, b, p0, p1);
+}
+
 void TWorldSurface::MoveTo(const LPoint& p) {
   if (DrawCanvas != nullptr) {
     WorldMoveTo(*DrawCanvas, DrawingMapping(), p);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "view_test_support.h"
 
@@ -194,6 +195,46 @@ TEST_F(DrawFrame, GridIsLeftOutWhenItsLinesWouldLieCloserThanTwoPixels) {
     EXPECT_EQ(PixelAt(image, o.x, 5), c.grid ? clAqua : clRed) << c.zoom;
   }
   EXPECT_EQ(PixelAt(F.Image(), OriginPixel().x + 2, 7), clWhite);
+}
+
+// The grid is its origin lines and one unbounded line per pitch from the view's top-left corner,
+// right and down, each drawn as DrawMLine draws it, whatever the zoom, pitch and view position.
+TEST_F(DrawFrame, GridIsItsLinesEachDrawnAsALine) {
+  const struct {
+    double zoom;
+    double pitch;
+    TPoint shift;
+  } views[] = {{1, 10, {0, 0}}, {2.5, 7, {13, -21}}, {0.37, 13.3, {-170, 95}}, {3, 1, {1, 1}}};
+  for (const auto& v : views) {
+    SysSetting.matorix = v.pitch;
+    Panel()->SetScall(v.zoom);
+    Box()->SetOrigin(TPoint(200 + v.shift.x, 150 + v.shift.y));
+    const QImage grid = Rendered(F, [&] { F.Frame.DrawGrid(); });
+    const QImage lines = Rendered(F, [&] {
+      Box()->DrawOrgLine(SysSetting.org);
+      F.Frame.CurrentCanvas()->Pen.Color = SysSetting.gage;
+      LPoint a;
+      LPoint b;
+      Panel()->GetNowPoint(TPoint(0, 0), &a);
+      Panel()->GetNowPoint(TPoint(Panel()->width(), Panel()->height()), &b);
+      auto draw = [&](const LPoint& from, const LPoint& to) {
+        MLine line;
+        LineFromPoints(&line, from, to, 1);
+        F.Frame.DrawMLine(&line);
+      };
+      const double p = v.pitch;
+      for (long long i = 0; i <= (long long)(std::fabs(b.x - a.x) / p); ++i) {
+        const double x = std::floor(a.x / p) * p + i * p;
+        draw(LPoint(x, a.y), LPoint(x, b.y));
+      }
+      for (long long i = 0; i <= (long long)(std::fabs(b.y - a.y) / p); ++i) {
+        const double y = std::floor(a.y / p) * p - i * p;
+        draw(LPoint(a.x, y), LPoint(b.x, y));
+      }
+    });
+    EXPECT_EQ(grid, lines) << v.zoom << " " << v.pitch;
+    EXPECT_GT(CountPixels(grid, grid.rect(), clAqua), 0);
+  }
 }
 
 TEST_F(DrawFrame, GridOfPitchZeroIsNoGrid) {

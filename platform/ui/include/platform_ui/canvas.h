@@ -72,6 +72,10 @@ class TCanvas {
   void LineTo(int x, int y);
   // Open polyline without its last pixel.
   void Polyline(std::span<const TPoint> points);
+  // Separate lines from ends[0] to ends[1], ends[2] to ends[3] and so on, each drawn as MoveTo and
+  // LineTo draw it; the pen moves to the last end. One-pixel solid lines in copy mode are painted
+  // in the order that suits the picture's memory (many long vertical lines band by band).
+  void Lines(std::span<const TPoint> ends);
   // Closed polygon, filled with the brush (alternate filling).
   void Polygon(std::span<const TPoint> points);
   // Cubic Bezier chain: a start point and three points per segment.

@@ -109,12 +109,15 @@ class TDrawFrame : public QWidget {
   void DrawArrowHead(const LPoint& tip, const LPoint& tail, double s);
 
  private:
-  // Width and height of the surface the primitives go to.
+  // The surface the primitives go to, its width and its height.
+  TWorldSurface& Surface() const;
   int SurfaceWidth() const;
   int SurfaceHeight() const;
   void SetEntityPen(const MObj& attributes);
   // DrawMLine without saving and restoring the canvas state, for drawers that do so themselves.
   void DrawLineShape(const MLine* line);
+  // The two points on the edges of the surface that an unbounded line is drawn between.
+  void UnboundedLineEnds(const MLine& line, LPoint& a, LPoint& b) const;
   // Origin lines in the origin colour on the current surface.
   void DrawOriginLines();
   void DrawAxisSign();

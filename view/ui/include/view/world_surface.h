@@ -23,6 +23,8 @@ class TWorldSurface {
   bool IsClip(int v, int axis) const;
   bool ss(TPoint* out, TPoint p1, TPoint p2, TPoint p3, TPoint p4) const;
   void Line(const LPoint& a, const LPoint& b);
+  // The pixels Line would draw a-b between; false when it would draw nothing.
+  bool LinePixels(const LPoint& a, const LPoint& b, TPoint& p0, TPoint& p1);
   void MoveTo(const LPoint& p);
   void LineTo(const LPoint& p);
   void Pixel(const LPoint& p, const TColor& color);
