@@ -36,6 +36,18 @@ std::unique_ptr<TCal> ScatteredDrawing(int n) {
   return doc;
 }
 
+// The parts drawing held in one member group, placed a little off the origin, as an inserted
+// drawing is.
+std::unique_ptr<TCal> GroupedDrawing(int n) {
+  const std::unique_ptr<TCal> parts = PartsDrawing(n);
+  MGroup group;
+  group.Assign(*parts);
+  group.Offset = XYZ{2, -1, 0};
+  auto doc = std::make_unique<TCal>();
+  doc->Groups.Add(group);
+  return doc;
+}
+
 // A frame whose drawing box is 1920 x 1080, drawing straight on it as the tabs do.
 class Repaint {
  public:
@@ -119,6 +131,13 @@ void BM_FullRepaint100kScattered(benchmark::State& state) {
   RunRepaint(state, *doc, 1.0);
 }
 BENCHMARK(BM_FullRepaint100kScattered)->Unit(benchmark::kMillisecond);
+
+// The same drawing held in a member group, drawn through DrawGroup.
+void BM_FullRepaint100kInAGroup(benchmark::State& state) {
+  const std::unique_ptr<TCal> doc = GroupedDrawing(kEntities);
+  RunRepaint(state, *doc, 1.0);
+}
+BENCHMARK(BM_FullRepaint100kInAGroup)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
