@@ -1,5 +1,5 @@
-// Drawing a whole group through a placed working copy.
-#include "document/group_transforms.h"
+// Drawing a whole group: each entity placed as it is drawn.
+#include "group_placement.h"
 #include "view/draw_frame.h"
 
 namespace {
@@ -8,57 +8,67 @@ bool OnLayer(const MObj& entity, int layer) {
   return layer == -1 || entity.Layer == layer;
 }
 
-}  // namespace
-
-// Each level places a copy that already carries its parent's placement, so a nested group's
-// entities are scaled, moved and rotated by the parent's placement first, then by their own.
-void TDrawFrame::DrawGroup(const MGroup* group, int layer) {
-  MGroup copy;
-  copy.Assign(*group);
-  ScaleGroup(copy, group->Scale, group->Scale, group->Scale);
-  MoveOrgGroup(LPoint(-group->Offset.x, -group->Offset.y, group->Offset.z), copy);
-  RoundGroup(LPoint(0, 0, 0), copy, group->Rotation);
-  DrawOwnEntities(copy, layer);
+// Dimension records follow their references to the entities of their group: they are drawn
+// from a working copy of a group placed as a whole.
+bool HoldsDimensions(const MGroup& group) {
+  return group.Drews.Count > 0 || group.Measures.Count > 0 || group.Angles.Count > 0;
 }
 
-void TDrawFrame::DrawOwnEntities(const MGroup& group, int layer) {
-  for (int i = 0; i < group.Points.Count; ++i) {
-    const MPoint point = group.Points.Data[i];
-    if (OnLayer(point, layer)) {
-      DrawMPoint(point);
+// Calls draw with each entity of the array on the layer as the group's working copy holds it.
+template <typename T, typename Draw>
+void ForEachPlaced(const MARRY<T>& array, const GroupPlacement& placement, int layer, Draw draw) {
+  for (int i = 0; i < array.Count; ++i) {
+    if (OnLayer(array.Data[i], layer)) {
+      placement.Placed(array.Data[i], draw);
     }
   }
-  for (int i = 0; i < group.Circles.Count; ++i) {
-    const MCircle circle = group.Circles.Data[i];
-    if (OnLayer(circle, layer)) {
-      DrawMCircle(&circle);
-    }
+}
+
+}  // namespace
+
+void TDrawFrame::DrawGroup(const MGroup* group, int layer) {
+  DrawPlacedGroup(*group, GroupPlacement(), layer);
+}
+
+// Each level places its entities by its own placement after its parents', so a nested group's
+// entities are scaled, moved and rotated by the parent's placement first, then by their own.
+void TDrawFrame::DrawPlacedGroup(const MGroup& group, const GroupPlacement& outer, int layer) {
+  const GroupPlacement placement = outer.Inside(group);
+  if (HoldsDimensions(group)) {
+    placement.Placed(group,
+                     [&](const MGroup& copy) { DrawOwnEntities(copy, GroupPlacement(), layer); });
+    return;
   }
-  for (int i = 0; i < group.Lines.Count; ++i) {
-    const MLine line = group.Lines.Data[i];
-    if (OnLayer(line, layer)) {
-      DrawMLine(&line);
-    }
-  }
-  for (int i = 0; i < group.Texts.Count; ++i) {
-    const MText text = group.Texts.Data[i];
-    if (OnLayer(text, layer)) {
-      DrawMText(&text);
-    }
-  }
-  for (int i = 0; i < group.Splines.Count; ++i) {
-    MSpline spline = group.Splines.Data[i];
-    if (OnLayer(spline, layer)) {
-      DrawMSpline(&spline);
-    }
-  }
-  for (int i = 0; i < group.Beziers.Count; ++i) {
-    if (OnLayer(group.Beziers.Data[i], layer)) {
-      DrawMBezier(&group.Beziers.Data[i]);
-    }
-  }
+  DrawOwnEntities(group, placement, layer);
+}
+
+// Points, circles, lines, texts and splines are drawn through a scratch copy of the placed
+// entity, the other kinds straight from it.
+void TDrawFrame::DrawOwnEntities(const MGroup& group, const GroupPlacement& placement, int layer) {
+  ForEachPlaced(group.Points, placement, layer, [this](const MPoint& placed) {
+    const MPoint point = placed;
+    DrawMPoint(point);
+  });
+  ForEachPlaced(group.Circles, placement, layer, [this](const MCircle& placed) {
+    const MCircle circle = placed;
+    DrawMCircle(&circle);
+  });
+  ForEachPlaced(group.Lines, placement, layer, [this](const MLine& placed) {
+    const MLine line = placed;
+    DrawMLine(&line);
+  });
+  ForEachPlaced(group.Texts, placement, layer, [this](const MText& placed) {
+    const MText text = placed;
+    DrawMText(&text);
+  });
+  ForEachPlaced(group.Splines, placement, layer, [this](const MSpline& placed) {
+    MSpline spline = placed;
+    DrawMSpline(&spline);
+  });
+  ForEachPlaced(group.Beziers, placement, layer,
+                [this](const MBezier& placed) { DrawMBezier(&placed); });
   for (int i = 0; i < group.Groups.Count; ++i) {
-    DrawGroup(&group.Groups.Data[i], layer);
+    DrawPlacedGroup(group.Groups.Data[i], placement, layer);
   }
   for (int i = 0; i < group.Drews.Count; ++i) {
     if (OnLayer(group.Drews.Data[i], layer)) {
@@ -75,7 +85,7 @@ void TDrawFrame::DrawOwnEntities(const MGroup& group, int layer) {
       DrawMAngle(group, group.Angles.Data[i]);
     }
   }
-  for (int i = 0; i < group.ViewPorts.Count; ++i) {
-    DrawMViewPort(&group.ViewPorts.Data[i]);
-  }
+  // Viewports are drawn whatever the layer.
+  ForEachPlaced(group.ViewPorts, placement, -1,
+                [this](const MViewPort& placed) { DrawMViewPort(&placed); });
 }

@@ -353,22 +353,7 @@ TEST_F(FrameDimensions, RecordsWithUnresolvedOrStaleReferencesDrawNothing) {
 }
 
 TEST_F(FrameDimensions, GroupDrawsItsRecordsWithItsPlacedEntities) {
-  MGroup member;
-  MPoint a;
-  CopyField(a.Name, "a");
-  a.x = 0.3;
-  a.y = 0.3;
-  member.AddPoint(a);
-  MPoint b = a;
-  CopyField(b.Name, "b");
-  b.x = 30.3;
-  member.AddPoint(b);
-  MMeasure measure;
-  CopyField(measure.RefName1, "a");
-  CopyField(measure.RefName2, "b");
-  measure.DimOffset1 = LPoint(0, 10);
-  measure.DimOffset2 = LPoint(0, 10);
-  member.AddMeasure(measure);
+  MGroup member = MeasuredPair();
   member.Offset = XYZ{-40, 5, 0};
   MGroup top;
   top.AddGroup(member);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "document/group_transforms.h"
 #include "platform/fixed_field.h"
 #include "view_test_support.h"
 
@@ -57,6 +58,157 @@ MText TextAt(double x, double y, const char* text, double angle = 0) {
   record.Height = 12;
   CopyField(record.Text, text);
   return record;
+}
+
+// A group drawn the plain way: a working copy of the whole group scaled, moved and rotated, its
+// points, circles, lines, texts and splines drawn through a scratch copy, its Béziers, records
+// and viewports straight from it, its member groups drawn the same way.
+void DrawThroughWorkingCopy(TDrawFrame& frame, const MGroup& group, int layer) {
+  MGroup copy;
+  copy.Assign(group);
+  ScaleGroup(copy, group.Scale, group.Scale, group.Scale);
+  MoveOrgGroup(LPoint(-group.Offset.x, -group.Offset.y, group.Offset.z), copy);
+  RoundGroup(LPoint(0, 0, 0), copy, group.Rotation);
+  auto on = [layer](const MObj& entity) { return layer == -1 || entity.Layer == layer; };
+  for (int i = 0; i < copy.Points.Count; ++i) {
+    const MPoint point = copy.Points.Data[i];
+    if (on(point)) {
+      frame.DrawMPoint(point);
+    }
+  }
+  for (int i = 0; i < copy.Circles.Count; ++i) {
+    const MCircle circle = copy.Circles.Data[i];
+    if (on(circle)) {
+      frame.DrawMCircle(&circle);
+    }
+  }
+  for (int i = 0; i < copy.Lines.Count; ++i) {
+    const MLine line = copy.Lines.Data[i];
+    if (on(line)) {
+      frame.DrawMLine(&line);
+    }
+  }
+  for (int i = 0; i < copy.Texts.Count; ++i) {
+    const MText text = copy.Texts.Data[i];
+    if (on(text)) {
+      frame.DrawMText(&text);
+    }
+  }
+  for (int i = 0; i < copy.Splines.Count; ++i) {
+    MSpline spline = copy.Splines.Data[i];
+    if (on(spline)) {
+      frame.DrawMSpline(&spline);
+    }
+  }
+  for (int i = 0; i < copy.Beziers.Count; ++i) {
+    if (on(copy.Beziers.Data[i])) {
+      frame.DrawMBezier(&copy.Beziers.Data[i]);
+    }
+  }
+  for (int i = 0; i < copy.Groups.Count; ++i) {
+    DrawThroughWorkingCopy(frame, copy.Groups.Data[i], layer);
+  }
+  for (int i = 0; i < copy.Measures.Count; ++i) {
+    if (on(copy.Measures.Data[i])) {
+      frame.DrawMMeasure(copy, copy.Measures.Data[i]);
+    }
+  }
+  for (int i = 0; i < copy.ViewPorts.Count; ++i) {
+    frame.DrawMViewPort(&copy.ViewPorts.Data[i]);
+  }
+}
+
+// Every kind of entity, on layers 0 and 2, some very close to the origin.
+void AddEveryKind(MGroup& group, double size) {
+  for (MPoint point : {PointAt(size, 2), PointAt(-3e-9, size / 3, 2), PointAt(-size, -size)}) {
+    group.AddPoint(point);
+  }
+  MCircle circle;
+  CircleFromXY(&circle, size / 2, -size / 4, size / 5, 1);
+  group.AddCircle(circle);
+  MCircle arc = circle;
+  arc.Org.x = -size / 2;
+  arc.cx = -size / 2;
+  SetCircleEnds(&arc, LPoint(-size / 2 + size / 5, -size / 4), LPoint(-size / 2, -size / 20));
+  SetCircleArc(&arc, 1);
+  arc.Layer = 2;
+  group.AddCircle(arc);
+  for (MLine line : {SegmentOf(-size, 1e-9, size, size / 2), SegmentOf(0, -size, 2e-9, size, 2),
+                     SegmentOf(-1.5e-8, size / 3, -1.5e-8, size)}) {
+    group.AddLine(line);
+  }
+  for (const LPoint& to : {LPoint(1.5, 40), LPoint(40, 7), LPoint(0, 40)}) {
+    MLine unbounded;
+    LineFromPoints(&unbounded, LPoint(size / 7, -size / 9), LPoint(size / 7 + to.x, to.y), 1);
+    group.AddLine(unbounded);
+  }
+  MText text = TextAt(-size / 2, size / 2, "A-12", 25);
+  text.Height = size / 6;
+  CopyField(text.AltText, "+1");
+  text.CharWidth = size / 8;
+  group.AddText(text);
+  MBezier curve;
+  curve.P1 = LPoint(-size, 0);
+  curve.P2 = LPoint(size, 0);
+  curve.P3 = LPoint(-size / 2, size);
+  curve.P4 = LPoint(size / 2, -size);
+  group.AddBezier(curve);
+  MSpline spline;
+  spline.Kind = 0;
+  for (double x : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
+    spline.Spline::Points.Add(LPoint(x * size, x * x * size / 2));
+  }
+  group.AddSpline(spline);
+  MViewPort viewport;
+  viewport.x = size / 3;
+  viewport.Width = size / 2;
+  viewport.Height = size / 3;
+  group.AddViewPort(viewport);
+}
+
+// Member groups placed at every level, one of them holding a dimension; drawing a group places
+// each entity as it is drawn and gives the picture of the working copies, pixel for pixel.
+TEST_F(FrameEntities, GroupsDrawAsTheirPlacedWorkingCopies) {
+  MGroup inner;
+  AddEveryKind(inner, 6);
+  inner.Offset = XYZ{-4, 1.5, 0};
+  inner.Scale = 0.5;
+  inner.Rotation = -30;
+  MGroup member;
+  AddEveryKind(member, 20);
+  member.AddGroup(inner);
+  member.Offset = XYZ{10, 5, 0};
+  member.Scale = 2;
+  member.Rotation = 90;
+  MGroup annotated = MeasuredPair();
+  annotated.Offset = XYZ{-40, 5, 0};
+  annotated.Rotation = 15;
+  MGroup top;
+  AddEveryKind(top, 40);
+  top.AddGroup(member);
+  top.AddGroup(annotated);
+  top.Offset = XYZ{3, -2, 0};
+  top.Scale = 1.5;
+  top.Rotation = 20;
+  // Halving brings coordinates below the snapping threshold.
+  MGroup halved;
+  AddEveryKind(halved, 30);
+  halved.Scale = 0.5;
+  for (double zoom : {1.0, 2.7}) {
+    F.Frame.DrawBox1->SetScall(zoom);
+    for (int layer : {-1, 2}) {
+      const QImage placed = Render([&] {
+        F.Frame.DrawGroup(&top, layer);
+        F.Frame.DrawGroup(&halved, layer);
+      });
+      const QImage copied = Render([&] {
+        DrawThroughWorkingCopy(F.Frame, top, layer);
+        DrawThroughWorkingCopy(F.Frame, halved, layer);
+      });
+      EXPECT_GT(Ink(placed), 200);
+      EXPECT_TRUE(placed == copied) << zoom << " " << layer;
+    }
+  }
 }
 
 TEST_F(FrameEntities, GroupWithIdentityPlacementDrawsAtStoredCoordinates) {

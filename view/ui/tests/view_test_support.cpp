@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "platform/fixed_field.h"
+
 QRect InkBounds(const QImage& image, TColor background) {
   QRect bounds;
   for (int y = 0; y < image.height(); ++y) {
@@ -51,4 +53,24 @@ QImage Rendered(FrameFixture& f, const std::function<void()>& draw) {
   f.Clear();
   draw();
   return f.Image().copy();
+}
+
+MGroup MeasuredPair() {
+  MGroup group;
+  MPoint a;
+  CopyField(a.Name, "a");
+  a.x = 0.3;
+  a.y = 0.3;
+  group.AddPoint(a);
+  MPoint b = a;
+  CopyField(b.Name, "b");
+  b.x = 30.3;
+  group.AddPoint(b);
+  MMeasure measure;
+  CopyField(measure.RefName1, "a");
+  CopyField(measure.RefName2, "b");
+  measure.DimOffset1 = LPoint(0, 10);
+  measure.DimOffset2 = LPoint(0, 10);
+  group.AddMeasure(measure);
+  return group;
 }

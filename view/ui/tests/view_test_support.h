@@ -43,3 +43,7 @@ class FrameFixture {
 
 // The picture the drawing makes on a cleared fixture.
 QImage Rendered(FrameFixture& f, const std::function<void()>& draw);
+
+// A group of two points "a" at (0.3, 0.3) and "b" 30 mm to its right, and a dimension between
+// them 10 mm above.
+MGroup MeasuredPair();

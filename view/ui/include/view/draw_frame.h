@@ -14,6 +14,8 @@
 #include "view/drow_panel.h"
 #include "view/real_canvas.h"
 
+class GroupPlacement;
+
 class TDrawFrame : public QWidget {
  public:
   explicit TDrawFrame(QWidget* owner = nullptr);
@@ -121,7 +123,9 @@ class TDrawFrame : public QWidget {
   // Origin lines in the origin colour on the current surface.
   void DrawOriginLines();
   void DrawAxisSign();
-  void DrawOwnEntities(const MGroup& group, int layer);
+  // The group's entities placed by the placement inside outer, its members at their own levels.
+  void DrawPlacedGroup(const MGroup& group, const GroupPlacement& outer, int layer);
+  void DrawOwnEntities(const MGroup& group, const GroupPlacement& placement, int layer);
   // Text2 and Text3 of an annotation, after a main text of the width at anchor.
   void DrawSideTexts(const LPoint& anchor, double angle, double width, double h,
                      const MDimension& record, double gap);
