@@ -1,34 +1,5 @@
 #include "axis_mode.h"
 
-void MapAxes(int mode, double x, double y, double& mx, double& my) {
-  switch (mode) {
-    case 2:
-      mx = y, my = x;
-      break;
-    case 3:
-      mx = x, my = -y;
-      break;
-    case 4:
-      mx = y, my = -x;
-      break;
-    case 5:
-      mx = -x, my = y;
-      break;
-    case 6:
-      mx = -y, my = x;
-      break;
-    case 7:
-      mx = -x, my = -y;
-      break;
-    case 8:
-      mx = -y, my = -x;
-      break;
-    default:
-      mx = x, my = y;
-      break;
-  }
-}
-
 void UnmapAxes(int mode, double mx, double my, double& x, double& y) {
   switch (mode) {
     case 2:
@@ -56,12 +27,6 @@ void UnmapAxes(int mode, double mx, double my, double& x, double& y) {
       x = mx, y = my;
       break;
   }
-}
-
-void MappedXY(const LPoint& p, int mode, double& mx, double& my) {
-  MapAxes(mode, ZeroSnap(p.x), ZeroSnap(p.y), mx, my);
-  mx = ZeroSnap(mx);
-  my = ZeroSnap(my);
 }
 
 void AxisChangePoint(LPoint* p, int mode) {

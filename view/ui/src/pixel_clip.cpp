@@ -52,14 +52,6 @@ int FirstCrossing(const TPoint& p0, const TPoint& p1, const Edge (&edges)[4], in
 
 }  // namespace
 
-bool InsideClipRange(int v, int axis, int width, int height) {
-  return v >= 0 && v <= (axis != 0 ? width : height) - 2;
-}
-
-bool InsideClip(const TPoint& p, int width, int height) {
-  return InsideClipRange(p.x, 1, width, height) && InsideClipRange(p.y, 0, width, height);
-}
-
 bool SegmentCrossing(TPoint* out, TPoint p1, TPoint p2, TPoint p3, TPoint p4) {
   // Products of pixel differences, kept exact.
   using Wide = __int128;

@@ -5,8 +5,13 @@
 #include "platform_ui/pixel_types.h"
 
 // v inside the clip range of x (axis non-zero) or of y (axis 0).
-bool InsideClipRange(int v, int axis, int width, int height);
-bool InsideClip(const TPoint& p, int width, int height);
+inline bool InsideClipRange(int v, int axis, int width, int height) {
+  return v >= 0 && v <= (axis != 0 ? width : height) - 2;
+}
+
+inline bool InsideClip(const TPoint& p, int width, int height) {
+  return InsideClipRange(p.x, 1, width, height) && InsideClipRange(p.y, 0, width, height);
+}
 
 // Crossing of the segments p1-p2 and p3-p4 (ends included), taken along p1-p2 and truncated;
 // false for parallel or collinear segments and for segments that do not meet.
