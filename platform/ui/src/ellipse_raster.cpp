@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "inverted_pixel.h"
 
@@ -109,12 +110,65 @@ VisibleColumns ColumnsInside(const FigureBox& box, const QRect& clip, EllipseSha
   if (first > last) {
     return {};
   }
-  if (const std::vector<ColumnRun>* kept = shapes.Of(box.Width, box.Height)) {
-    return {first, std::span(*kept).subspan(first - box.Left, last - first + 1)};
+  if (const KeptShape* kept = shapes.Of(box.Width, box.Height)) {
+    return {first, std::span(kept->Columns).subspan(first - box.Left, last - first + 1)};
   }
   const EllipseColumns e(box.Left, box.Top, box.Width, box.Height);
   e.Runs(first, last, shapes.Scratch());
   return {first, shapes.Scratch()};
+}
+
+// The kept shape of a box that lies wholly inside clip, or null.
+const KeptShape* WholeShapeInside(const FigureBox& box, const QRect& clip, EllipseShapes& shapes) {
+  if (box.Left < clip.left() || box.Left + box.Width - 1 > clip.right() || box.Top < clip.top() ||
+      box.Top + box.Height - 1 > clip.bottom()) {
+    return nullptr;
+  }
+  return shapes.Of(box.Width, box.Height);
+}
+
+// The pixels of rows from..to of column x, from the box's top.
+void AddRows(int64_t x, int64_t from, int64_t to, std::vector<ShapePixel>& pixels) {
+  for (int64_t y = from; y <= to; ++y) {
+    pixels.push_back({int(x), int(y)});
+  }
+}
+
+// The pixels row by row, each once: a colour written in any order paints the same picture.
+void SortByRows(std::vector<ShapePixel>& pixels) {
+  const auto key = [](const ShapePixel& p) { return std::pair(p.Dy, p.Dx); };
+  std::sort(pixels.begin(), pixels.end(),
+            [&](const ShapePixel& a, const ShapePixel& b) { return key(a) < key(b); });
+  pixels.erase(
+      std::unique(pixels.begin(), pixels.end(),
+                  [&](const ShapePixel& a, const ShapePixel& b) { return key(a) == key(b); }),
+      pixels.end());
+}
+
+// The shape of a box at the origin: the pixels its columns paint, outline and inside, as the
+// column walks of RasterEllipseOutline and RasterEllipseInside paint them.
+void MakeShape(int64_t width, int64_t height, KeptShape& shape) {
+  EllipseColumns(0, 0, width, height).Runs(0, width - 1, shape.Columns);
+  const int64_t mirror = height - 1;
+  for (int64_t x = 0; x < width; ++x) {
+    const ColumnRun& run = shape.Columns[size_t(x)];
+    AddRows(x, run.From, run.To, shape.Outline);
+    AddRows(x, mirror - run.To, mirror - run.From, shape.Outline);
+    AddRows(x, run.Own + 1, mirror - run.Own - 1, shape.Inside);
+  }
+  SortByRows(shape.Outline);
+  SortByRows(shape.Inside);
+}
+
+// Calls paint(address, pixel) for each pixel of a kept shape placed at the box.
+template <typename Paint>
+void ForEachShapePixel(QImage& picture, const FigureBox& box, const std::vector<ShapePixel>& pixels,
+                       Paint&& paint) {
+  const qsizetype stride = picture.bytesPerLine();
+  uchar* const origin = picture.bits() + box.Top * stride + box.Left * qsizetype(sizeof(QRgb));
+  for (const ShapePixel& p : pixels) {
+    paint(reinterpret_cast<QRgb*>(origin + p.Dy * stride + p.Dx * qsizetype(sizeof(QRgb))), p);
+  }
 }
 
 // 1 when b lies counter-clockwise from a (y up), -1 clockwise, 0 on the same line.
@@ -158,18 +212,12 @@ class Sweep {
   bool Whole;
 };
 
-// Writes pixels of a picture whose painting may be pending: the raster engine has already
+// Addresses pixels of a picture whose painting may be pending: the raster engine has already
 // written what it painted.
 class PixelWriter {
  public:
   explicit PixelWriter(QImage& picture) : Bits(picture.bits()), Stride(picture.bytesPerLine()) {}
-  void Set(int64_t x, int64_t y, QRgb colour) const {
-    reinterpret_cast<QRgb*>(Bits + y * Stride)[x] = colour;
-  }
-  void Invert(int64_t x, int64_t y, QRgb pen) const {
-    QRgb& pixel = reinterpret_cast<QRgb*>(Bits + y * Stride)[x];
-    pixel = InvertedPixel(pen, pixel);
-  }
+  QRgb* At(int64_t x, int64_t y) const { return reinterpret_cast<QRgb*>(Bits + y * Stride) + x; }
 
  private:
   uchar* Bits;
@@ -208,16 +256,56 @@ void ForEachOutlinePixel(const FigureBox& box, const QRect& clip, EllipseShapes&
 
 EllipseShapes::EllipseShapes() : Shapes(kMaxKeptSize * kMaxKeptSize) {}
 
-const std::vector<ColumnRun>* EllipseShapes::Of(int64_t width, int64_t height) {
+const KeptShape* EllipseShapes::Of(int64_t width, int64_t height) {
   if (width > kMaxKeptSize || height > kMaxKeptSize) {
     return nullptr;
   }
-  std::vector<ColumnRun>& shape = Shapes[(width - 1) * kMaxKeptSize + (height - 1)];
-  if (shape.empty()) {
-    EllipseColumns(0, 0, width, height).Runs(0, width - 1, shape);
+  KeptShape& shape = Shapes[(width - 1) * kMaxKeptSize + (height - 1)];
+  if (shape.Columns.empty()) {
+    MakeShape(width, height, shape);
   }
   return &shape;
 }
+
+namespace {
+
+// The outline pixels inside clip (and on the arc, when rays are given), each handed to put once.
+template <typename Put>
+void PaintOutline(QImage& picture, EllipseShapes& shapes, const FigureBox& box, const QRect& clip,
+                  const ArcRays* rays, const Put& put) {
+  const KeptShape* whole = WholeShapeInside(box, clip, shapes);
+  const PixelWriter pixels(picture);
+  if (rays == nullptr) {
+    if (whole != nullptr) {
+      ForEachShapePixel(picture, box, whole->Outline,
+                        [&](QRgb* pixel, const ShapePixel&) { put(pixel); });
+    } else {
+      ForEachOutlinePixel(box, clip, shapes, [&](int64_t x, int64_t y) { put(pixels.At(x, y)); });
+    }
+    return;
+  }
+  const EllipseColumns e(box.Left, box.Top, box.Width, box.Height);
+  const Sweep sweep(e.CentreX, e.CentreY, *rays);
+  if (whole != nullptr) {
+    // The centre's offsets from the box's corner are whole or half pixels: (u, v) come out
+    // exactly as from the picture's coordinates below.
+    const double centreX = (double(box.Width) - 1) / 2;
+    const double centreY = (double(box.Height) - 1) / 2;
+    ForEachShapePixel(picture, box, whole->Outline, [&](QRgb* pixel, const ShapePixel& p) {
+      if (sweep.Contains(double(p.Dx) - centreX, centreY - double(p.Dy))) {
+        put(pixel);
+      }
+    });
+    return;
+  }
+  ForEachOutlinePixel(box, clip, shapes, [&](int64_t x, int64_t y) {
+    if (sweep.Contains(double(x) - e.CentreX, e.CentreY - double(y))) {
+      put(pixels.At(x, y));
+    }
+  });
+}
+
+}  // namespace
 
 void RasterEllipseOutline(QImage& picture, EllipseShapes& shapes, int left, int top, int right,
                           int bottom, const QRect& clip, QRgb colour, const ArcRays* rays,
@@ -226,31 +314,23 @@ void RasterEllipseOutline(QImage& picture, EllipseShapes& shapes, int left, int 
   if (box.Empty()) {
     return;
   }
-  const PixelWriter pixels(picture);
-  auto paint = [&](int64_t x, int64_t y) {
-    if (invert) {
-      pixels.Invert(x, y, colour);
-    } else {
-      pixels.Set(x, y, colour);
-    }
-  };
-  if (rays == nullptr) {
-    ForEachOutlinePixel(box, clip, shapes, paint);
-    return;
+  if (invert) {
+    PaintOutline(picture, shapes, box, clip, rays,
+                 [colour](QRgb* pixel) { *pixel = InvertedPixel(colour, *pixel); });
+  } else {
+    PaintOutline(picture, shapes, box, clip, rays, [colour](QRgb* pixel) { *pixel = colour; });
   }
-  const EllipseColumns e(box.Left, box.Top, box.Width, box.Height);
-  const Sweep sweep(e.CentreX, e.CentreY, *rays);
-  ForEachOutlinePixel(box, clip, shapes, [&](int64_t x, int64_t y) {
-    if (sweep.Contains(double(x) - e.CentreX, e.CentreY - double(y))) {
-      paint(x, y);
-    }
-  });
 }
 
 void RasterEllipseInside(QImage& picture, EllipseShapes& shapes, int left, int top, int right,
                          int bottom, const QRect& clip, QRgb colour) {
   const FigureBox box(left, top, right, bottom);
   if (box.Empty()) {
+    return;
+  }
+  if (const KeptShape* whole = WholeShapeInside(box, clip, shapes)) {
+    ForEachShapePixel(picture, box, whole->Inside,
+                      [colour](QRgb* pixel, const ShapePixel&) { *pixel = colour; });
     return;
   }
   const PixelWriter pixels(picture);
@@ -264,7 +344,7 @@ void RasterEllipseInside(QImage& picture, EllipseShapes& shapes, int left, int t
     const int64_t topRow = box.Top + run.Own;
     const int64_t to = std::min(mirror - topRow - 1, clipBottom);
     for (int64_t y = std::max(topRow + 1, clipTop); y <= to; ++y) {
-      pixels.Set(x, y, colour);
+      *pixels.At(x, y) = colour;
     }
     ++x;
   }

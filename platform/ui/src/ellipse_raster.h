@@ -25,18 +25,32 @@ struct ColumnRun {
   int64_t To = 0;
 };
 
+// A pixel of a kept shape, from the top-left corner of its box.
+struct ShapePixel {
+  int Dx = 0;
+  int Dy = 0;
+};
+
+// A small box's outline: its columns, and the pixels of its outline and of its inside row by
+// row, for boxes that lie wholly inside the clip.
+struct KeptShape {
+  std::vector<ColumnRun> Columns;
+  std::vector<ShapePixel> Outline;
+  std::vector<ShapePixel> Inside;
+};
+
 // The outlines of small boxes, made once per box size: a picture's point markers and small
 // circles all share a few sizes. Larger boxes are worked out column by column as they are drawn.
 class EllipseShapes {
  public:
   EllipseShapes();
-  // The columns of a box of the size, or null when it is larger than the sizes kept.
-  const std::vector<ColumnRun>* Of(int64_t width, int64_t height);
+  // The shape of a box of the size, or null when it is larger than the sizes kept.
+  const KeptShape* Of(int64_t width, int64_t height);
   // Room for the columns of a larger box.
   std::vector<ColumnRun>& Scratch() { return Columns; }
 
  private:
-  std::vector<std::vector<ColumnRun>> Shapes;
+  std::vector<KeptShape> Shapes;
   std::vector<ColumnRun> Columns;
 };
 

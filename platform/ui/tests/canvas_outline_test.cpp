@@ -232,4 +232,59 @@ TEST(CanvasOutline, EllipsesAndArcsKeepTheirPixels) {
   EXPECT_TRUE(MatchesGolden(path, "ellipse_pixels.txt"));
 }
 
+// Small boxes wholly inside the picture are painted from the shape kept for their size, boxes cut
+// by the picture's edge column by column: both ways give the same pixels, for outlines, fills and
+// arcs of every kept size and just beyond, and for not-XOR arcs and circles over a pattern.
+TEST(CanvasOutline, WholeBoxesPaintAsBoxesCutByTheEdge) {
+  const int sizes[] = {1, 2, 3, 5, 8, 13, 20, 21, 34, 47, 55, 63, 64, 65};
+  // The figure in a box w x h whose left edge lies at x: outline, filled, two arcs whose rays
+  // are given from the box's centre, and a not-XOR circle and arc.
+  auto figure = [](TCanvas& c, int kind, int x, int w, int h) {
+    const int cx = x + w / 2;
+    const int cy = 1 + h / 2;
+    c.Brush.Color = clLime;
+    c.Brush.Style = kind == 1 ? bsSolid : bsClear;
+    c.Pen.Mode = kind >= 4 ? pmNotXor : pmCopy;
+    if (kind <= 1) {
+      c.Ellipse(x, 1, x + w, 1 + h);
+    } else if (kind == 2 || kind == 5) {
+      c.Arc(x, 1, x + w, 1 + h, cx + 100, cy, cx, cy - 100);
+    } else if (kind == 3) {
+      c.Arc(x, 1, x + w, 1 + h, cx - 7, cy + 100, cx + 3, cy - 5);
+    } else {
+      c.Arc(x, 1, x + w, 1 + h, cx, cy + 100, cx, cy + 100);
+    }
+  };
+  // Stripes under the figure, so that not-XOR pixels show what they were drawn over.
+  auto stripes = [](TBitmap& bitmap, int shift) {
+    for (int y = 0; y < bitmap.Image().height(); ++y) {
+      for (int x = 0; x < bitmap.Image().width(); ++x) {
+        bitmap.Canvas()->SetPixel(x, y, (x + shift + y) % 3 == 0 ? clRed : clWhite);
+      }
+    }
+  };
+  for (int w : sizes) {
+    for (int h : sizes) {
+      for (int kind = 0; kind < 6; ++kind) {
+        TBitmap whole(w + 2, h + 2);
+        stripes(whole, 0);
+        figure(*whole.Canvas(), kind, 1, w, h);
+        // The same figure two pixels further left: its first column lies off the picture.
+        TBitmap cut(w + 2, h + 2);
+        stripes(cut, 2);
+        figure(*cut.Canvas(), kind, -1, w, h);
+        const QImage& a = whole.Image();
+        const QImage& b = cut.Image();
+        int differing = 0;
+        for (int y = 0; y < h + 2; ++y) {
+          for (int x = 0; x < w; ++x) {
+            differing += a.pixel(x + 2, y) != b.pixel(x, y);
+          }
+        }
+        EXPECT_EQ(differing, 0) << w << "x" << h << " figure " << kind;
+      }
+    }
+  }
+}
+
 }  // namespace
