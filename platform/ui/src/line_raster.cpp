@@ -75,13 +75,23 @@ void PaintColumnSpans(const PixelRows& rows, const std::vector<ColumnSpan>& colu
     top = std::min(top, c.Top);
     bottom = std::max(bottom, c.Bottom);
   }
+  // Row by row inside each band, among the columns that reach into the band: the pixels of a
+  // row are written in the order of the picture's memory.
+  std::vector<ColumnSpan> active;
   for (int band = top; band <= bottom; band += kBandRows) {
     const int bandBottom = std::min(bottom, band + kBandRows - 1);
+    active.clear();
     for (const ColumnSpan& c : columns) {
-      const int from = std::max(band, c.Top);
-      const int to = std::min(bandBottom, c.Bottom);
-      for (int y = from; y <= to; ++y) {
-        *reinterpret_cast<QRgb*>(rows.At(c.X, y)) = colour;
+      if (c.Top <= bandBottom && c.Bottom >= band) {
+        active.push_back(c);
+      }
+    }
+    for (int y = band; y <= bandBottom; ++y) {
+      QRgb* const row = reinterpret_cast<QRgb*>(rows.At(0, y));
+      for (const ColumnSpan& c : active) {
+        if (y >= c.Top && y <= c.Bottom) {
+          row[c.X] = colour;
+        }
       }
     }
   }

@@ -146,6 +146,6 @@ struct ColumnSpan {
 
 // Adds the pixels of the vertical line from..to (without to) that lie inside clip.
 void AddColumnSpan(TPoint from, TPoint to, const QRect& clip, std::vector<ColumnSpan>& columns);
-// Paints the columns in bands of rows, so that each band of the picture is written while it is in
-// the cache.
+// Paints the columns in bands of rows, row by row, so that each band of the picture is written
+// while it is in the cache.
 void PaintColumnSpans(const PixelRows& rows, const std::vector<ColumnSpan>& columns, QRgb colour);
