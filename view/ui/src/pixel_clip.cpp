@@ -122,10 +122,14 @@ bool ClipToSquare(double& x0, double& y0, double& x1, double& y1, double limit) 
   double t1 = 1;
   const double dx = x1 - x0;
   const double dy = y1 - y0;
+  // Both ends inside: every side's ratio leaves t0 at 0 and t1 at 1 (the differences are
+  // rounded in order), so the ends come out of the sums below without the divisions.
+  const bool inside = std::fabs(x0) <= limit && std::fabs(y0) <= limit && std::fabs(x1) <= limit &&
+                      std::fabs(y1) <= limit;
   // Liang-Barsky: p * t <= q for each of the four sides.
   const double p[] = {-dx, dx, -dy, dy};
   const double q[] = {x0 + limit, limit - x0, y0 + limit, limit - y0};
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 4 && !inside; ++i) {
     if (p[i] == 0) {
       if (q[i] < 0) {
         return false;
