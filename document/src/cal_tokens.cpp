@@ -16,12 +16,12 @@ ReadStatus CalTokens::NextLine() {
   }
   pos_ = 0;
   if (!file_.ReadLine(line_, kMaxHeldLine + 1)) {
-    line_.clear();
+    line_ = {};
     return ReadStatus::End;
   }
   if (line_.size() > kMaxHeldLine) {
     broken_ = true;
-    line_.clear();
+    line_ = {};
     return ReadStatus::Bad;
   }
   return ReadStatus::Ok;
@@ -43,7 +43,7 @@ ReadStatus CalTokens::Word(std::string_view& word) {
   while (pos_ < line_.size() && !IsSpaceOrTab(line_[pos_])) {
     ++pos_;
   }
-  word = std::string_view(line_).substr(start, pos_ - start);
+  word = line_.substr(start, pos_ - start);
   return ReadStatus::Ok;
 }
 
@@ -63,7 +63,7 @@ std::string_view CalTokens::RestOfLine() {
   while (pos_ < line_.size() && IsSpaceOrTab(line_[pos_])) {
     ++pos_;
   }
-  std::string_view rest = std::string_view(line_).substr(pos_);
+  std::string_view rest = line_.substr(pos_);
   pos_ = line_.size();
   return rest;
 }

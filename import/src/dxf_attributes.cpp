@@ -13,22 +13,25 @@ bool IsDxfHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-int ParseDxfHandle(const char* text) {
-  while (*text == ' ') {
-    ++text;
+int ParseDxfHandle(std::string_view text) {
+  // Read as a C string: the text ends at its first NUL.
+  text = text.substr(0, text.find('\0'));
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') {
+    ++i;
   }
   long long value = 0;
   int digits = 0;
-  for (; IsDxfHexDigit(*text); ++text, ++digits) {
+  for (; i < text.size() && IsDxfHexDigit(text[i]); ++i, ++digits) {
     if (value > 0x7FFFFFFF) {
       return 0;
     }
-    value = value * 16 + (*text <= '9' ? *text - '0' : (*text | 0x20) - 'a' + 10);
+    value = value * 16 + (text[i] <= '9' ? text[i] - '0' : (text[i] | 0x20) - 'a' + 10);
   }
-  while (*text == ' ') {
-    ++text;
+  while (i < text.size() && text[i] == ' ') {
+    ++i;
   }
-  if (digits == 0 || *text != '\0' || value > 0x7FFFFFFF) {
+  if (digits == 0 || i < text.size() || value > 0x7FFFFFFF) {
     return 0;
   }
   return static_cast<int>(value);
@@ -45,7 +48,7 @@ DxfAttributes StartDxfAttributes(MObj& attributes, unsigned accepted) {
 }
 
 bool ReadDxfAttribute(TDxfFile* reader, MObj& attributes, DxfAttributes& state) {
-  const std::string& value = reader->Line;
+  const std::string_view value = reader->Line;
   switch (reader->Code) {
     case 8:
       if (!(state.Accepted & kDxfLayer)) {
@@ -59,7 +62,7 @@ bool ReadDxfAttribute(TDxfFile* reader, MObj& attributes, DxfAttributes& state) 
         return false;
       }
       state.LineTypeByLayer = value == "BYLAYER";
-      attributes.LineType = static_cast<unsigned char>(LineTypeByName(value.c_str()));
+      attributes.LineType = static_cast<unsigned char>(LineTypeByName(std::string(value).c_str()));
       return true;
     case 62:
       if (!(state.Accepted & kDxfColor)) {
@@ -78,7 +81,7 @@ bool ReadDxfAttribute(TDxfFile* reader, MObj& attributes, DxfAttributes& state) 
       if (!(state.Accepted & kDxfOwner)) {
         return false;
       }
-      state.Owner = ParseDxfHandle(value.c_str());
+      state.Owner = ParseDxfHandle(value);
       return true;
   }
   return false;

@@ -19,7 +19,7 @@ void ReadBlockHead(TDxfFile* reader, DXFBlock& block) {
         CopyField(block.Name, DxfText(reader));
         break;
       case 5:
-        block.Handle = ParseDxfHandle(reader->Line.c_str());
+        block.Handle = ParseDxfHandle(reader->Line);
         break;
       case 6:
         block.LineType = static_cast<unsigned char>(DxfInt(reader));

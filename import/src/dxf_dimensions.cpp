@@ -14,7 +14,7 @@ int ReadDxfDimension(TDxfFile* reader, TDimension& dimension) {
         CopyField(dimension.StyleName, DxfText(reader));
         break;
       case 5:
-        dimension.Handle = ParseDxfHandle(reader->Line.c_str());
+        dimension.Handle = ParseDxfHandle(reader->Line);
         break;
       case 8:
         CopyField(dimension.LayerName, DxfText(reader));
@@ -53,7 +53,7 @@ int ReadDxfDimension(TDxfFile* reader, TDimension& dimension) {
         dimension.LineSpacingStyle = value;
         break;
       case 330:
-        dimension.Owner = ParseDxfHandle(reader->Line.c_str());
+        dimension.Owner = ParseDxfHandle(reader->Line);
         break;
     }
   }

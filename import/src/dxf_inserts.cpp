@@ -45,7 +45,7 @@ int ReadDxfInsert(TDxfFile* reader, TInsert& insert) {
         CopyField(insert.BlockName, DxfText(reader));
         break;
       case 5:
-        insert.Handle = ParseDxfHandle(reader->Line.c_str());
+        insert.Handle = ParseDxfHandle(reader->Line);
         break;
       case 8:
         CopyField(insert.LayerName, DxfText(reader));
@@ -87,7 +87,7 @@ int ReadDxfInsert(TDxfFile* reader, TInsert& insert) {
         insert.Rows = DxfInt(reader);
         break;
       case 330:
-        insert.Owner = ParseDxfHandle(reader->Line.c_str());
+        insert.Owner = ParseDxfHandle(reader->Line);
         break;
     }
   }

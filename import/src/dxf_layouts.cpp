@@ -57,13 +57,13 @@ void ReadBlockRecord(TDxfFile* reader) {
         CopyField(record.Name, DxfText(reader));
         break;
       case 5:
-        record.Handle = ParseDxfHandle(reader->Line.c_str());
+        record.Handle = ParseDxfHandle(reader->Line);
         break;
       case 330:
-        record.Owner = ParseDxfHandle(reader->Line.c_str());
+        record.Owner = ParseDxfHandle(reader->Line);
         break;
       case 340:
-        record.LayoutHandle = ParseDxfHandle(reader->Line.c_str());
+        record.LayoutHandle = ParseDxfHandle(reader->Line);
         break;
     }
   }
@@ -88,13 +88,13 @@ void ReadDxfLayout(TDxfFile* reader) {
         CopyField(layout.Name, DxfText(reader));
         break;
       case 5:
-        layout.Handle = ParseDxfHandle(reader->Line.c_str());
+        layout.Handle = ParseDxfHandle(reader->Line);
         break;
       case 71:
         layout.TabOrder = DxfInt(reader);
         break;
       case 330:  // the owner dictionary first, the layout's block record last
-        layout.BlockRecord = ParseDxfHandle(reader->Line.c_str());
+        layout.BlockRecord = ParseDxfHandle(reader->Line);
         break;
     }
     for (const Field& field : kFields) {

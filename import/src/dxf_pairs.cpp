@@ -34,8 +34,7 @@ bool ParseCode(std::string_view line, int& code) {
 }
 
 // The leading part of a value after blanks and an optional plus sign, as atol and strtod read it.
-std::string_view NumberText(const std::string& line) {
-  std::string_view text = line;
+std::string_view NumberText(std::string_view text) {
   while (!text.empty() && IsSpaceTabOrCr(text.front())) {
     text.remove_prefix(1);
   }
@@ -48,7 +47,7 @@ std::string_view NumberText(const std::string& line) {
 bool EndDxfPairs(TDxfFile* reader) {
   reader->Ended = true;
   reader->Code = 0;
-  reader->Line.clear();
+  reader->Line = {};
   return false;
 }
 
@@ -66,9 +65,9 @@ bool ReadDxfPairAfter(TDxfFile* reader, std::string_view codeLine) {
   if (!ParseCode(codeLine, code) || !reader->File.ReadLine(reader->Line)) {
     return EndDxfPairs(reader);
   }
-  std::string& value = reader->Line;
+  std::string_view& value = reader->Line;
   if (!value.empty() && value.back() == '\r') {
-    value.pop_back();
+    value.remove_suffix(1);
   }
   reader->Code = code;
   return true;

@@ -118,7 +118,7 @@ bool ReadDxfItem(TDxfFile* reader, WorkingRecords& work) {
   if (ReadDxfPlainEntity(reader, work.entities, ownerGroup)) {
     return true;
   }
-  const std::string& name = reader->Line;
+  const std::string_view name = reader->Line;
   if (name == "SECTION") {
     ReadDxfSection(reader);
   } else if (name == "ENDSEC") {
@@ -167,7 +167,7 @@ void ResetReader(TDxfFile* reader) {
   reader->ModelSpace.Owner = 0;
   reader->Section = kNoSection;
   reader->Code = 0;
-  reader->Line.clear();
+  reader->Line = {};
   reader->Ended = false;
   reader->TextCharset.clear();
   reader->PointCells = DxfPointCells();

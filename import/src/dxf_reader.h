@@ -30,7 +30,7 @@ double DxfDouble(const TDxfFile* reader);
 std::string DxfText(const TDxfFile* reader);
 // Text read earlier (such as the joined pieces of a long text) in Shift_JIS from the file's
 // character set, its codes left as they are.
-std::string DxfCodePageText(const TDxfFile* reader, const std::string& raw);
+std::string DxfCodePageText(const TDxfFile* reader, std::string_view raw);
 // The character set of the texts of a file of the release ($ACADVER) and code page
 // ($DWGCODEPAGE) that its header gives, as TDxfFile::TextCharset holds it.
 std::string DxfTextCharset(std::string_view release, std::string_view codePage);
@@ -140,7 +140,7 @@ bool ReadDxfPlainEntity(TDxfFile* reader, DxfWorkingRecords& work, GroupOf group
   auto addCircle = [&](MGroup& group) { group.AddCircle(work.circle); };
   auto addText = [&](MGroup& group) { group.AddText(work.text); };
   auto addSpline = [&](MGroup& group) { group.AddSpline(work.spline); };
-  const std::string name = reader->Line;
+  const std::string_view name = reader->Line;
   if (name == "LINE") {
     add(ReadDxfLine(reader, work.line), false, [&](MGroup& group) { group.AddLine(work.line); });
   } else if (name == "ARC") {

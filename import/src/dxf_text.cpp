@@ -92,9 +92,9 @@ std::string DxfTextCharset(std::string_view release, std::string_view codePage) 
   return "";
 }
 
-std::string DxfCodePageText(const TDxfFile* reader, const std::string& raw) {
+std::string DxfCodePageText(const TDxfFile* reader, std::string_view raw) {
   if (reader->TextCharset.empty() || IsAscii(raw)) {
-    return raw;
+    return std::string(raw);
   }
   if (reader->TextCharset == "UTF-8") {
     return Utf8ToCp932(raw);

@@ -49,10 +49,10 @@ void ReadVPort(TDxfFile* reader) {
         port.TwistAngle = value;
         break;
       case 5:
-        port.Handle = ParseDxfHandle(reader->Line.c_str());
+        port.Handle = ParseDxfHandle(reader->Line);
         break;
       case 330:
-        port.Owner = ParseDxfHandle(reader->Line.c_str());
+        port.Owner = ParseDxfHandle(reader->Line);
         break;
     }
   }

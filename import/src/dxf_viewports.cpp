@@ -42,7 +42,7 @@ void ReadViewPortPairs(TDxfFile* reader, TdxfViewPort& v) {
         CopyField(v.Name, DxfText(reader));
         break;
       case 5:
-        v.Handle = ParseDxfHandle(reader->Line.c_str());
+        v.Handle = ParseDxfHandle(reader->Line);
         break;
       case 8:
         v.Layer = DxfLayerNumber(reader, DxfText(reader));
@@ -54,7 +54,7 @@ void ReadViewPortPairs(TDxfFile* reader, TdxfViewPort& v) {
         v.Id = DxfInt(reader);
         break;
       case 330:
-        v.Owner = ParseDxfHandle(reader->Line.c_str());
+        v.Owner = ParseDxfHandle(reader->Line);
         break;
     }
     for (const Field& field : kFields) {

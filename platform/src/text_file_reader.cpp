@@ -1,5 +1,10 @@
+#include <algorithm>
 #include <cstring>
 #include <limits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/text_file.h"
 
@@ -7,6 +12,23 @@ namespace {
 
 constexpr char kEndOfFileByte = 26;
 constexpr size_t kBufferSize = 64 * 1024;
+// Bytes after a block that the line-feed search may load; their values are never used.
+constexpr size_t kSearchPadding = 16;
+
+// The first LF among the n bytes at p, or null. Loads 16 bytes at p whatever n is.
+const char* FindLineFeed(const char* p, size_t n) {
+#ifdef __SSE2__
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const unsigned mask = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+  if (mask != 0) {
+    const size_t at = __builtin_ctz(mask);
+    return at < n ? p + at : nullptr;
+  }
+  return n > 16 ? static_cast<const char*>(memchr(p + 16, '\n', n - 16)) : nullptr;
+#else
+  return static_cast<const char*>(memchr(p, '\n', n));
+#endif
+}
 
 }  // namespace
 
@@ -26,25 +48,30 @@ void TextFileReader::Close() {
     fclose(File);
     File = nullptr;
   }
-  BufferPos = BufferLength = 0;
+  BufferPos = BufferLength = Limit = 0;
   Position = 0;
+}
+
+void TextFileReader::FindLimit() {
+  const void* stop = BufferPos < BufferLength ? memchr(Buffer.data() + BufferPos, kEndOfFileByte,
+                                                       BufferLength - BufferPos)
+                                              : nullptr;
+  Limit = stop != nullptr ? static_cast<const char*>(stop) - Buffer.data() : BufferLength;
 }
 
 bool TextFileReader::HasByte() {
   if (File == nullptr || Ended) {
     return false;
   }
-  if (BufferPos == BufferLength) {
-    Buffer.resize(kBufferSize);
+  if (BufferPos == Limit && Limit == BufferLength) {
+    Buffer.resize(kBufferSize + kSearchPadding);
     Position += static_cast<long>(BufferLength);
     BufferPos = 0;
-    BufferLength = fread(Buffer.data(), 1, Buffer.size(), File);
-    if (BufferLength == 0) {
-      Ended = true;
-      return false;
-    }
+    BufferLength = fread(Buffer.data(), 1, kBufferSize, File);
+    FindLimit();
   }
-  if (Buffer[BufferPos] == kEndOfFileByte) {
+  if (BufferPos == Limit) {
+    // The end of the file, or a Ctrl-Z.
     Ended = true;
     return false;
   }
@@ -58,6 +85,7 @@ bool TextFileReader::Seek(long offset) {
   // An offset inside the bytes read last needs no file seek: the file stays at their end.
   if (offset >= Position && offset <= Position + static_cast<long>(BufferLength)) {
     BufferPos = static_cast<size_t>(offset - Position);
+    FindLimit();
     Ended = false;
     return true;
   }
@@ -65,7 +93,7 @@ bool TextFileReader::Seek(long offset) {
     return false;
   }
   Position = offset;
-  BufferPos = BufferLength = 0;
+  BufferPos = BufferLength = Limit = 0;
   Ended = false;
   return true;
 }
@@ -75,47 +103,54 @@ bool TextFileReader::ReadLine(std::string& line) {
 }
 
 bool TextFileReader::ReadLine(std::string& line, size_t maxLength) {
-  line.clear();
+  std::string_view view;
+  const bool read = ReadLine(view, maxLength);
+  line.assign(view);
+  return read;
+}
+
+bool TextFileReader::ReadLine(std::string_view& line, size_t maxLength) {
   if (!HasByte()) {
+    line = {};
     return false;
   }
+  const char* start = Buffer.data() + BufferPos;
+  const char* lf = FindLineFeed(start, Limit - BufferPos);
+  if (lf == nullptr) {
+    return ReadLongLine(line, maxLength);
+  }
+  size_t length = lf - start;
+  BufferPos += length + 1;
+  if (length > 0 && start[length - 1] == '\r') {
+    --length;
+  }
+  line = std::string_view(start, std::min(length, maxLength));
+  return true;
+}
+
+bool TextFileReader::ReadLongLine(std::string_view& line, size_t maxLength) {
   // One byte more than asked is kept, so that a CR before the LF can still be dropped.
-  const size_t keep = maxLength == std::numeric_limits<size_t>::max() ? maxLength : maxLength + 1;
-  char last = 0;
+  const size_t keep = maxLength == std::string_view::npos ? maxLength : maxLength + 1;
+  Long.clear();
   bool endedByLf = false;
   while (HasByte()) {
     const char* start = Buffer.data() + BufferPos;
-    size_t available = BufferLength - BufferPos;
+    const size_t available = Limit - BufferPos;
     const void* lf = memchr(start, '\n', available);
-    size_t chunk = lf != nullptr ? static_cast<const char*>(lf) - start : available;
-    const void* stop = memchr(start, kEndOfFileByte, chunk);
-    if (stop != nullptr) {
-      chunk = static_cast<const char*>(stop) - start;
-      lf = nullptr;
-    }
-    if (chunk > 0) {
-      if (line.size() < keep) {
-        line.append(start, std::min(chunk, keep - line.size()));
-      }
-      last = start[chunk - 1];
-    }
+    const size_t chunk = lf != nullptr ? static_cast<const char*>(lf) - start : available;
+    Long.append(start, std::min(chunk, keep - std::min(keep, Long.size())));
     BufferPos += chunk;
     if (lf != nullptr) {
       ++BufferPos;
       endedByLf = true;
       break;
     }
-    if (stop != nullptr) {
-      Ended = true;
-      break;
-    }
   }
-  if (endedByLf && last == '\r' && !line.empty() && line.back() == '\r' && line.size() <= keep) {
-    line.pop_back();
+  size_t length = Long.size();
+  if (endedByLf && length > 0 && Long[length - 1] == '\r') {
+    --length;
   }
-  if (line.size() > maxLength) {
-    line.resize(maxLength);
-  }
+  line = std::string_view(Long.data(), std::min(length, maxLength));
   return true;
 }
 

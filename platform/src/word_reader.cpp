@@ -6,7 +6,7 @@
 bool WordReader::NextLine() {
   Position = 0;
   if (!File.ReadLine(Line, MaxLineBytes + 1) || Line.size() > MaxLineBytes) {
-    Line.clear();
+    Line = {};
     return false;
   }
   return true;
@@ -28,7 +28,7 @@ bool WordReader::Word(std::string_view& word) {
   while (Position < Line.size() && !IsWhiteSpace(Line[Position])) {
     ++Position;
   }
-  word = std::string_view(Line).substr(start, Position - start);
+  word = Line.substr(start, Position - start);
   return true;
 }
 
@@ -53,7 +53,7 @@ bool WordReader::RestOfLine(std::string_view& rest) {
     }
     start = 0;
   }
-  rest = std::string_view(Line).substr(start);
+  rest = Line.substr(start);
   Position = Line.size();
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "test_support/file_bytes.h"
@@ -154,6 +155,67 @@ TEST(TextFileReader, SeeksInsideAndOutsideItsReadBlock) {
     } else {
       EXPECT_FALSE(reader.ReadLine(line));
     }
+  }
+}
+
+// Lines as text mode splits them: at each LF, one CR before it dropped; cut to maxLength.
+Lines SplitAsTextMode(const std::string& bytes, size_t maxLength) {
+  Lines lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t lf = bytes.find('\n', start);
+    size_t end = lf == std::string::npos ? bytes.size() : lf;
+    std::string line = bytes.substr(start, end - start);
+    if (lf != std::string::npos && !line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    lines.push_back(line.substr(0, maxLength));
+    start = end + 1;
+  }
+  return lines;
+}
+
+TEST(TextFileReader, LinesRunningOverItsReadBlocksReadAsAnyOther) {
+  // Lines of every length up to 300 bytes, some with CR LF, and lines longer than a read block,
+  // so that line ends and CRs fall on every side of the block bounds.
+  std::string bytes;
+  for (int i = 0; bytes.size() < (600u << 10); ++i) {
+    bytes += std::string(i % 301, static_cast<char>('a' + i % 26));
+    bytes += i % 3 == 0 ? "\r\n" : (i % 3 == 1 ? "\n" : "\r\r\n");
+    if (i % 997 == 0) {
+      bytes += std::string((100 << 10) + i, 'L') + "\r\n";
+    }
+  }
+  bytes += "last\r";
+  TempFolder folder;
+  std::string path = folder.File("blocks.txt");
+  WriteBytes(path, bytes);
+  for (size_t maxLength : {std::string::npos, size_t{0}, size_t{150}, size_t{70000}}) {
+    TextFileReader reader;
+    ASSERT_TRUE(reader.Open(path));
+    Lines views;
+    std::string_view view;
+    while (reader.ReadLine(view, maxLength)) {
+      views.push_back(std::string(view));
+    }
+    EXPECT_EQ(views, SplitAsTextMode(bytes, maxLength)) << maxLength;
+    EXPECT_EQ(ReadLines(path, maxLength), views) << maxLength;
+  }
+}
+
+TEST(TextFileReader, CtrlZEndsTheFileInAnyReadBlock) {
+  TempFolder folder;
+  std::string path = folder.File("stop.txt");
+  std::string lines;
+  for (int i = 0; lines.size() < (200u << 10); ++i) {
+    lines += "line " + std::to_string(i) + "\r\n";
+  }
+  for (size_t stop : {size_t{5}, size_t{65535}, size_t{65536}, size_t{150001}}) {
+    std::string bytes = lines;
+    bytes[stop] = 26;
+    WriteBytes(path, bytes);
+    Lines expected = SplitAsTextMode(lines.substr(0, stop), std::string::npos);
+    EXPECT_EQ(ReadLines(path), expected) << stop;
   }
 }
 

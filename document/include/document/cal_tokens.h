@@ -32,7 +32,7 @@ class CalTokens {
   ReadStatus NextLine();
 
   TextFileReader& file_;
-  std::string line_;
+  std::string_view line_;  // in the file's read block
   size_t pos_ = 0;
   bool broken_ = false;
 };

@@ -186,9 +186,10 @@ class TDxfFile {
   TDxfFile& operator=(const TDxfFile&) = delete;
 
   std::string Path;
-  // The pair just read: its group code and its value line.
+  // The pair just read: its group code and its value line (in the file's read block, valid until
+  // the next pair is read).
   int Code = 0;
-  std::string Line;
+  std::string_view Line;
   bool Ended = false;  // no further pair: end of file, or a line that is no group code
   // The character set the file's texts are in, as the header tells: "UTF-8" (release 2007 and
   // later), a single-byte Windows code page such as "CP1252" (releases 2000 to 2004); empty when
@@ -231,7 +232,7 @@ int AciColorLevel(int color);
 // Line-type value (pen style) of a line-type name.
 int LineTypeByName(const char* name);
 // Hexadecimal handle text; 0 when it is no number.
-int ParseDxfHandle(const char* text);
+int ParseDxfHandle(std::string_view text);
 // Texts read as their authors typed them: each "\U+XXXX" becomes that character.
 std::string DecodeDxfUnicode(std::string_view text);
 // Turns the codes of an MTEXT text into plain characters and removes its formatting. "\P"

@@ -23,6 +23,9 @@ class TextFileReader {
   bool ReadLine(std::string& line);
   // Next line cut to at most maxLength bytes (the rest of the line is skipped).
   bool ReadLine(std::string& line, size_t maxLength);
+  // The same as a view into the reader, valid until the next read, seek or close; a line that
+  // lies in the block read last is not copied.
+  bool ReadLine(std::string_view& line, size_t maxLength = std::string_view::npos);
   bool AtEnd();
   // Byte offset of the next byte to read (0 without a file).
   long Tell() const { return Position + static_cast<long>(BufferPos); }
@@ -32,12 +35,18 @@ class TextFileReader {
  private:
   // Makes at least one unread byte available; false at the end of the file or at Ctrl-Z.
   bool HasByte();
+  // Where the unread bytes of the block stop: at the first Ctrl-Z or at the block's end.
+  void FindLimit();
+  // A line that runs past the block read last, or up to the end of the file, gathered in Long.
+  bool ReadLongLine(std::string_view& line, size_t maxLength);
   FILE* File = nullptr;
   bool Ended = false;
   std::vector<char> Buffer;
   size_t BufferPos = 0;
   size_t BufferLength = 0;
+  size_t Limit = 0;   // first Ctrl-Z at or after BufferPos, else BufferLength
   long Position = 0;  // file offset of Buffer[0]
+  std::string Long;
 };
 
 // Writes text with CR LF line ends into a file that replaces its target only on Commit.

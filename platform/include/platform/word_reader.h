@@ -27,6 +27,6 @@ class WordReader {
 
   size_t MaxLineBytes;
   TextFileReader File;
-  std::string Line;
+  std::string_view Line;  // in the file's read block
   size_t Position = 0;
 };
