@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dxf_reader.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -95,6 +96,9 @@ int DxfInt(const TDxfFile* reader) {
 double DxfDouble(const TDxfFile* reader) {
   std::string_view text = NumberText(reader->Line);
   double value = 0;
+  if (ShortDecimal(text, value) > 0) {
+    return value;
+  }
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || !std::isfinite(value)) {
     return 0;

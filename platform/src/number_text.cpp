@@ -6,8 +6,10 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/blank_characters.h"
 
@@ -120,6 +122,23 @@ bool FitsInt(long long value) {
   return value >= INT_MIN && value <= INT_MAX;
 }
 
+// An optional "-" and at most nine digits, the whole text; false for any other text.
+bool ShortInteger(std::string_view text, int& value) {
+  const size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() == start || text.size() - start > 9) {
+    return false;
+  }
+  int magnitude = 0;
+  for (size_t i = start; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) {
+      return false;
+    }
+    magnitude = magnitude * 10 + (text[i] - '0');
+  }
+  value = start == 1 ? -magnitude : magnitude;
+  return true;
+}
+
 }  // namespace
 
 std::string FormatText(const char* format, ...) {
@@ -156,8 +175,52 @@ int ScanText(const char* text, const char* format, ...) {
   return result;
 }
 
+size_t ShortDecimal(std::string_view text, double& value) {
+  // Powers of ten that a double holds exactly.
+  static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr uint64_t kExactMantissa = uint64_t{1} << 53;
+  const bool negative = !text.empty() && text[0] == '-';
+  size_t i = negative ? 1 : 0;
+  size_t point = std::string_view::npos;  // position of the "."
+  uint64_t mantissa = 0;
+  int digits = 0;
+  for (; i < text.size(); ++i) {
+    if (IsDigit(text[i])) {
+      if (++digits > 19) {
+        return 0;
+      }
+      mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - '0');
+    } else if (text[i] == '.' && point == std::string_view::npos) {
+      point = i;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0 || (i < text.size() && (text[i] == 'e' || text[i] == 'E'))) {
+    return 0;
+  }
+  size_t scale = point == std::string_view::npos ? 0 : i - point - 1;
+  while (mantissa > kExactMantissa && scale > 0 && mantissa % 10 == 0) {
+    mantissa /= 10;
+    --scale;
+  }
+  if (mantissa > kExactMantissa || scale >= std::size(kExactPowers)) {
+    return 0;
+  }
+  // Both operands are exact, so the one rounding of the division gives the nearest double.
+  const double magnitude = static_cast<double>(mantissa) / kExactPowers[scale];
+  value = negative ? -magnitude : magnitude;
+  return i;
+}
+
 bool ParseDouble(std::string_view text, double& value) {
   std::string_view number = TrimBlanks(text);
+  if (double exact; !number.empty() && ShortDecimal(number, exact) == number.size()) {
+    value = exact;
+    return true;
+  }
   if (number.empty() || DecimalNumberLength(number, false) != number.size()) {
     return false;
   }
@@ -171,6 +234,9 @@ bool ParseDouble(std::string_view text, double& value) {
 
 bool ParseInt(std::string_view text, int& value) {
   std::string_view number = TrimBlanks(text);
+  if (ShortInteger(number, value)) {
+    return true;
+  }
   if (number.empty() || DecimalNumberLength(number, true) != number.size()) {
     return false;
   }
@@ -184,6 +250,9 @@ bool ParseInt(std::string_view text, int& value) {
 
 double LeadingDouble(const char* text) {
   std::string_view view = SkipLeadingSpace(text);
+  if (double exact; ShortDecimal(view, exact) > 0) {
+    return exact;
+  }
   double value = ToDouble(view.substr(0, DecimalNumberLength(view, false)));
   return std::isfinite(value) ? value : 0.0;
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
+#include <cstring>
+#include <random>
+#include <string>
 #include <thread>
 
 #include "test_support/process_settings.h"
@@ -167,6 +171,71 @@ TEST_F(NumberText, LeadingNumbersReadAsAtofAndAtoi) {
   };
   for (const auto& c : ints) {
     EXPECT_EQ(LeadingInt(c.text), c.value) << c.text;
+  }
+}
+
+TEST_F(NumberText, ShortDecimalsAreTheNearestDoubles) {
+  // Decimals of every length and point position, as writers print coordinates, and the texts
+  // at the edges of what one division converts exactly.
+  std::mt19937_64 random(29);
+  std::vector<std::string> texts = {"0",
+                                    "-0.0",
+                                    ".5",
+                                    "5.",
+                                    "0.1",
+                                    "0.3",
+                                    "-1.1",
+                                    "9007199254740992",  // 2^53
+                                    "9007199254740993",
+                                    "123.45678901234567",
+                                    "1234.50000000000000",
+                                    "0.0000000000000000000001"};
+  for (int i = 0; i < 20000; ++i) {
+    std::string digits = std::to_string(random() % 10000000000000000000u);
+    digits = digits.substr(0, 1 + random() % digits.size());
+    digits.insert(random() % (digits.size() + 1), ".");
+    texts.push_back((random() % 2 ? "-" : "") + digits + std::string(random() % 8, '0'));
+  }
+  int converted = 0;
+  for (const std::string& text : texts) {
+    double value = -99;
+    size_t length = ShortDecimal(text, value);
+    if (length == 0) {
+      EXPECT_EQ(value, -99) << text;
+      continue;
+    }
+    ++converted;
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    EXPECT_EQ(length, text.size()) << text;
+    EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
+  }
+  EXPECT_GT(converted, 15000);
+}
+
+TEST_F(NumberText, ShortDecimalLeavesOtherNumbersToTheFullConversion) {
+  const struct {
+    const char* text;
+    size_t length;
+  } cases[] = {
+      {"12.5;9", 4},
+      {"-3", 2},
+      {"7..5", 2},
+      {"1e5", 0},
+      {"1.5E2", 0},
+      {"+1", 0},
+      {"-", 0},
+      {".", 0},
+      {"", 0},
+      {"abc", 0},
+      {" 1", 0},
+      {"12345678901234567890", 0},
+      {"1.7976931348623157e308", 0},
+      {"90071992547409930", 0},
+  };
+  for (const auto& c : cases) {
+    double value = 0;
+    EXPECT_EQ(ShortDecimal(c.text, value), c.length) << c.text;
   }
 }
 

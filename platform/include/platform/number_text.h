@@ -12,6 +12,11 @@ int ScanText(const char* text, const char* format, ...) __attribute__((format(sc
 // Whole-text number conversions: false when the text is not one number.
 bool ParseDouble(std::string_view text, double& value);
 bool ParseInt(std::string_view text, int& value);
+// The plain decimal at the start of text: an optional "-" and at most 19 digits with at most one
+// "." among them, no exponent, whose value one division gives exactly rounded. Returns its length
+// and sets value; 0, value untouched, when the text starts otherwise (the full conversions above
+// and below take it).
+size_t ShortDecimal(std::string_view text, double& value);
 // Leading number as atof/atoi read it (0 when none).
 double LeadingDouble(const char* text);
 int LeadingInt(const char* text);
