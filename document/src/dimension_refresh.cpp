@@ -1,4 +1,5 @@
 // Re-linking dimension records to their entities, record by record and group-wide.
+#include <algorithm>
 #include <utility>
 
 #include "document/dimension_refs.h"
@@ -153,6 +154,10 @@ void RefreshFrom(MGroup& group, DimensionArray array, int first, RefreshState& s
 // Re-refreshes the records waiting for the names of the entities appended to one array.
 template <typename T>
 void ServeNewEntities(MGroup& group, const MARRY<T>& entities, int& seen, RefreshState& state) {
+  if (state.pending.empty()) {
+    seen = std::max(seen, entities.Count);
+    return;
+  }
   for (; seen < entities.Count; ++seen) {
     std::string_view name = FieldText(entities.Data[seen].Name);
     auto it = state.pending.find(name);

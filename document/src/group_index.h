@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,48 +41,106 @@ bool VisitNamedArrays(Group& g, F&& f) {
          f(g.ViewPorts, kViewPortArray, kViewPortCode);
 }
 
+// A 64-bit hash of a name, eight bytes at a time; its low bits are as mixed as its high bits.
+inline uint64_t HashName(std::string_view name) {
+  uint64_t hash = 0x9E3779B97F4A7C15ull ^ name.size();
+  size_t i = 0;
+  for (; i + 8 <= name.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, name.data() + i, 8);
+    hash = (hash ^ word) * 0xBF58476D1CE4E5B9ull;
+    hash ^= hash >> 31;
+  }
+  uint64_t tail = 0;
+  for (size_t shift = 0; i < name.size(); ++i, shift += 8) {
+    tail |= uint64_t{static_cast<unsigned char>(name[i])} << shift;
+  }
+  hash = (hash ^ tail) * 0x94D049BB133111EBull;
+  return hash ^ (hash >> 29) ^ (hash >> 47);
+}
+
 struct NameHash {
   using is_transparent = void;
-  size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  size_t operator()(std::string_view s) const { return HashName(s); }
 };
 
-using NameMap = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
-
 // The lowest index of every name in one array, caught up with the array on each lookup: items
-// appended since are indexed, and a changed stamp (items removed or replaced) rebuilds it.
+// appended since are indexed, and a changed stamp (items removed or replaced) rebuilds it. The
+// names stay in the array: the index holds their hashes and indexes in an open-addressed table.
 class NameIndex {
  public:
   template <typename T>
   int Find(const MARRY<T>& array, std::string_view name) {
     Sync(array);
-    auto it = first_.find(name);
-    if (it == first_.end()) {
-      return -1;
-    }
-    if (FieldText(array.Data[it->second].Name) != name) {
-      // Renamed in place since it was indexed: index the array afresh.
+    const uint64_t hash = HashName(name);
+    bool renamed = false;
+    int found = Probe(array, name, hash, renamed);
+    if (found < 0 && renamed) {
+      // An item of the same hash bears another name than when it was indexed: it was renamed
+      // in place, so index the array afresh.
       stamp_ = 0;
       Sync(array);
-      it = first_.find(name);
-      return it == first_.end() ? -1 : it->second;
+      found = Probe(array, name, hash, renamed);
     }
-    return it->second;
+    return found;
   }
 
  private:
+  struct Slot {
+    uint64_t hash = 0;
+    int index = -1;  // -1: empty
+  };
+
+  // The index of the first slot of name's probe sequence that holds it, -1 when none does;
+  // renamed tells whether a slot of the same hash held another name.
   template <typename T>
-  void Sync(const MARRY<T>& array) {
-    if (stamp_ != array.Stamp() || array.Count < indexed_) {
-      first_.clear();
-      indexed_ = 0;
-      stamp_ = array.Stamp();
+  int Probe(const MARRY<T>& array, std::string_view name, uint64_t hash, bool& renamed) const {
+    if (slots_.empty()) {
+      return -1;
     }
-    for (; indexed_ < array.Count; ++indexed_) {
-      first_.try_emplace(std::string(FieldText(array.Data[indexed_].Name)), indexed_);
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+      const Slot& slot = slots_[at];
+      if (slot.index < 0) {
+        return -1;
+      }
+      if (slot.hash == hash) {
+        if (FieldText(array.Data[slot.index].Name) == name) {
+          return slot.index;
+        }
+        renamed = true;
+      }
     }
   }
 
-  NameMap first_;
+  template <typename T>
+  void Sync(const MARRY<T>& array) {
+    if (stamp_ != array.Stamp() || array.Count < indexed_) {
+      Empty();
+      stamp_ = array.Stamp();
+    }
+    if (indexed_ == array.Count) {
+      return;
+    }
+    Reserve(array.Count);
+    for (; indexed_ < array.Count; ++indexed_) {
+      std::string_view name = FieldText(array.Data[indexed_].Name);
+      const uint64_t hash = HashName(name);
+      bool renamed = false;
+      if (Probe(array, name, hash, renamed) < 0) {
+        Insert(hash, indexed_);
+      }
+    }
+  }
+
+  // Forgets every name.
+  void Empty();
+  // Room for names entries with at least half of the slots free.
+  void Reserve(int names);
+  // Stores index in the first free slot of hash's probe sequence.
+  void Insert(uint64_t hash, int index);
+
+  std::vector<Slot> slots_;  // a power of two of them, or none
   uint64_t stamp_ = 0;
   int indexed_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "document/dimension_refs.h"
@@ -189,6 +190,32 @@ TEST(GroupTest, LookupsFollowItemsRemovedAndRenamed) {
   group.RenameEntity(group.Points.Data[0], "renamed");
   EXPECT_EQ(FindEntityByName(group, "b"), -1);
   EXPECT_EQ(FindEntityByName(group, "renamed"), 0);
+}
+
+TEST(GroupTest, LookupsOfManyNamesFindTheFirstItemOfEach) {
+  // Every seventh point repeats the name of an earlier one; the points are appended without the
+  // add family, so that the repeated names stay. Lookups run while the array grows.
+  MGroup group;
+  auto nameOf = [](int i) { return "n" + std::to_string(i % 7 == 6 ? i / 2 : i); };
+  std::map<std::string, int> first;
+  for (int i = 0; i < 5000; ++i) {
+    group.Points.Add(MakePoint(nameOf(i).c_str(), i, 0));
+    first.emplace(nameOf(i), i);
+    if (i % 500 == 0) {
+      EXPECT_EQ(FindEntityByName(group, nameOf(i).c_str()), first[nameOf(i)]) << i;
+    }
+  }
+  for (const auto& [name, index] : first) {
+    ASSERT_EQ(FindEntityByName(group, name.c_str()), index) << name;
+  }
+  EXPECT_EQ(FindEntityByName(group, "n5000"), -1);
+  EXPECT_EQ(FindEntityByName(group, ""), -1);
+
+  // A name written over in place, past RenameEntity, is no more found: the later point of that
+  // name is.
+  CopyField(group.Points.Data[10].Name, "other");
+  EXPECT_EQ(FindEntityByName(group, "n10"), 20);
+  EXPECT_EQ(FindEntityByName(group, "other"), 10);
 }
 
 TEST(GroupTest, ClearKeepsHeadFlagsAndBasePoint) {
