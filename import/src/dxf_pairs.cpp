@@ -13,25 +13,34 @@ bool IsSpaceTabOrCr(char c) {
   return c == ' ' || c == '\t' || c == '\r';
 }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsSpaceTabOrCr(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && IsSpaceTabOrCr(text.back())) {
-    text.remove_suffix(1);
-  }
-  return text;
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
 }
 
 // A group-code line: an optional minus sign and up to nine digits, blanks around them.
 bool ParseCode(std::string_view line, int& code) {
-  std::string_view text = Trimmed(line);
-  size_t digits = text.size() - (!text.empty() && text.front() == '-' ? 1 : 0);
-  if (digits == 0 || digits > kMaxCodeDigits) {
+  size_t i = 0;
+  while (i < line.size() && IsSpaceTabOrCr(line[i])) {
+    ++i;
+  }
+  const bool negative = i < line.size() && line[i] == '-';
+  i += negative ? 1 : 0;
+  const size_t digitsStart = i;
+  int value = 0;
+  for (; i < line.size() && IsDigit(line[i]) && i - digitsStart < kMaxCodeDigits; ++i) {
+    value = value * 10 + (line[i] - '0');
+  }
+  if (i == digitsStart) {
     return false;
   }
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
-  return error == std::errc() && end == text.data() + text.size();
+  while (i < line.size() && IsSpaceTabOrCr(line[i])) {
+    ++i;
+  }
+  if (i != line.size()) {
+    return false;
+  }
+  code = negative ? -value : value;
+  return true;
 }
 
 // The leading part of a value after blanks and an optional plus sign, as atol and strtod read it.

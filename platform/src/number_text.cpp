@@ -122,6 +122,14 @@ bool FitsInt(long long value) {
   return value >= INT_MIN && value <= INT_MAX;
 }
 
+// Takes the run of digits at p into mantissa; returns where it ends.
+const char* AddDigits(const char* p, const char* end, uint64_t& mantissa) {
+  for (unsigned digit; p < end && (digit = static_cast<unsigned char>(*p) - '0') <= 9; ++p) {
+    mantissa = mantissa * 10 + digit;
+  }
+  return p;
+}
+
 // An optional "-" and at most nine digits, the whole text; false for any other text.
 bool ShortInteger(std::string_view text, int& value) {
   const size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
@@ -181,27 +189,24 @@ size_t ShortDecimal(std::string_view text, double& value) {
                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   constexpr uint64_t kExactMantissa = uint64_t{1} << 53;
+  const char* const end = text.data() + text.size();
   const bool negative = !text.empty() && text[0] == '-';
-  size_t i = negative ? 1 : 0;
-  size_t point = std::string_view::npos;  // position of the "."
+  const char* p = text.data() + (negative ? 1 : 0);
+  // The digits, with the point's place; more than 19 of them wrap around and are refused below.
   uint64_t mantissa = 0;
-  int digits = 0;
-  for (; i < text.size(); ++i) {
-    if (IsDigit(text[i])) {
-      if (++digits > 19) {
-        return 0;
-      }
-      mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - '0');
-    } else if (text[i] == '.' && point == std::string_view::npos) {
-      point = i;
-    } else {
-      break;
-    }
+  const char* const whole = p;
+  p = AddDigits(p, end, mantissa);
+  size_t digits = p - whole;
+  size_t scale = 0;
+  if (p < end && *p == '.') {
+    const char* const fraction = ++p;
+    p = AddDigits(p, end, mantissa);
+    scale = p - fraction;
+    digits += scale;
   }
-  if (digits == 0 || (i < text.size() && (text[i] == 'e' || text[i] == 'E'))) {
+  if (digits == 0 || digits > 19 || (p < end && (*p == 'e' || *p == 'E'))) {
     return 0;
   }
-  size_t scale = point == std::string_view::npos ? 0 : i - point - 1;
   while (mantissa > kExactMantissa && scale > 0 && mantissa % 10 == 0) {
     mantissa /= 10;
     --scale;
@@ -212,7 +217,7 @@ size_t ShortDecimal(std::string_view text, double& value) {
   // Both operands are exact, so the one rounding of the division gives the nearest double.
   const double magnitude = static_cast<double>(mantissa) / kExactPowers[scale];
   value = negative ? -magnitude : magnitude;
-  return i;
+  return p - text.data();
 }
 
 bool ParseDouble(std::string_view text, double& value) {

@@ -15,19 +15,24 @@ constexpr size_t kBufferSize = 64 * 1024;
 // Bytes after a block that the line-feed search may load; their values are never used.
 constexpr size_t kSearchPadding = 16;
 
-// The first LF among the n bytes at p, or null. Loads 16 bytes at p whatever n is.
-const char* FindLineFeed(const char* p, size_t n) {
+// Offset of the first LF among the 16 bytes at p, 16 when there is none.
+size_t LineFeedIn16(const char* p) {
 #ifdef __SSE2__
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   const unsigned mask = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
-  if (mask != 0) {
-    const size_t at = __builtin_ctz(mask);
-    return at < n ? p + at : nullptr;
-  }
-  return n > 16 ? static_cast<const char*>(memchr(p + 16, '\n', n - 16)) : nullptr;
+  return mask != 0 ? __builtin_ctz(mask) : 16;
 #else
-  return static_cast<const char*>(memchr(p, '\n', n));
+  const void* lf = memchr(p, '\n', 16);
+  return lf != nullptr ? static_cast<const char*>(lf) - p : 16;
 #endif
+}
+
+// The line of length bytes at start, which an LF follows, without a CR before the LF.
+std::string_view LineBeforeLf(const char* start, size_t length, size_t maxLength) {
+  if (length > 0 && start[length - 1] == '\r') {
+    --length;
+  }
+  return std::string_view(start, std::min(length, maxLength));
 }
 
 }  // namespace
@@ -110,21 +115,32 @@ bool TextFileReader::ReadLine(std::string& line, size_t maxLength) {
 }
 
 bool TextFileReader::ReadLine(std::string_view& line, size_t maxLength) {
+  // Most lines end within 16 bytes of the block read last.
+  if (BufferPos < Limit) {
+    const char* start = Buffer.data() + BufferPos;
+    const size_t length = LineFeedIn16(start);
+    if (length < 16 && length < Limit - BufferPos) {
+      BufferPos += length + 1;
+      line = LineBeforeLf(start, length, maxLength);
+      return true;
+    }
+  }
+  return ReadLineFurther(line, maxLength);
+}
+
+bool TextFileReader::ReadLineFurther(std::string_view& line, size_t maxLength) {
   if (!HasByte()) {
     line = {};
     return false;
   }
   const char* start = Buffer.data() + BufferPos;
-  const char* lf = FindLineFeed(start, Limit - BufferPos);
+  const void* lf = memchr(start, '\n', Limit - BufferPos);
   if (lf == nullptr) {
     return ReadLongLine(line, maxLength);
   }
-  size_t length = lf - start;
+  const size_t length = static_cast<const char*>(lf) - start;
   BufferPos += length + 1;
-  if (length > 0 && start[length - 1] == '\r') {
-    --length;
-  }
-  line = std::string_view(start, std::min(length, maxLength));
+  line = LineBeforeLf(start, length, maxLength);
   return true;
 }
 

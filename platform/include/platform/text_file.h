@@ -37,6 +37,8 @@ class TextFileReader {
   bool HasByte();
   // Where the unread bytes of the block stop: at the first Ctrl-Z or at the block's end.
   void FindLimit();
+  // ReadLine of a line that does not end within 16 bytes of the block read last.
+  bool ReadLineFurther(std::string_view& line, size_t maxLength);
   // A line that runs past the block read last, or up to the end of the file, gathered in Long.
   bool ReadLongLine(std::string_view& line, size_t maxLength);
   FILE* File = nullptr;
