@@ -3,7 +3,7 @@
 #include "platform/fixed_field.h"
 
 void AssignHead(ObjList& dst, const ObjList& src) {
-  CopyField(dst.Name, FieldText(src.Name));
+  CopyFieldFrom(dst.Name, src.Name);
   dst.ObjType = src.ObjType;
   dst.No = src.No;
   dst.SubNo = src.SubNo;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,40 @@ TEST(IsSjisLeadByte, CoversBothLeadRanges) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsSjisLeadByte(c.byte), c.lead) << static_cast<int>(c.byte);
+  }
+}
+
+TEST(CopyField, FromAFieldOfTheSameSizeAsFromItsText) {
+  // Texts around the 16 bytes taken at once, with bytes after the terminator, non-ASCII texts
+  // and a field without terminator.
+  const std::string texts[] = {"",
+                               "a",
+                               "Line12345",
+                               std::string(7, 'x'),
+                               std::string(8, 'x'),
+                               std::string(9, 'x'),
+                               std::string(15, 'x'),
+                               std::string(16, 'x'),
+                               std::string(40, 'x'),
+                               std::string(99, 'x'),
+                               std::string(100, 'x'),
+                               "\x95\x5C\x8E\xA6",
+                               "ab\x81",
+                               "abcdefghijklmn\xB1",
+                               std::string("ab\0garbage", 10)};
+  for (const std::string& text : texts) {
+    char source[100];
+    std::memset(source, 'G', sizeof source);
+    std::memcpy(source, text.data(), std::min(text.size() + 1, sizeof source));
+    char expected[100];
+    char copied[100];
+    std::memset(expected, kGuard, sizeof expected);
+    std::memset(copied, kGuard, sizeof copied);
+
+    CopyField(expected, FieldText(source));
+    CopyFieldFrom(copied, source);
+
+    EXPECT_EQ(std::memcmp(copied, expected, sizeof copied), 0) << testing::PrintToString(text);
   }
 }
 
