@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -67,6 +68,11 @@ void* ResizeSlots(void* block, size_t bytes, size_t newBytes) {
   }
   madvise(moved, MappedBytes(newBytes), MADV_HUGEPAGE);
   return moved;
+}
+
+int GrownSlots(int slots, size_t itemBytes) {
+  const int factor = itemBytes * slots >= kMappedBlock ? 4 : 2;
+  return slots > INT_MAX / factor ? INT_MAX : slots * factor;
 }
 
 void FreeSlots(void* block, size_t bytes) {

@@ -24,6 +24,9 @@ void* AllocateSlots(size_t bytes);
 // is) when either size is too small for that.
 void* ResizeSlots(void* block, size_t bytes, size_t newBytes);
 void FreeSlots(void* block, size_t bytes);
+// The slots of storage that holds slots items of itemBytes once it grows: twice as many, four
+// times as many for a block of mapped pages, whose pages take memory only once items reach them.
+int GrownSlots(int slots, size_t itemBytes);
 
 // Makes the item again as its element copy into a new item would: the fields that the copy
 // leaves get their defaults, the coordinates are snapped.
@@ -140,8 +143,8 @@ void MARRY<T>::GrowBy(int n) {
     return;
   }
   if (Capacity + n > slots_) {
-    int doubled = slots_ > INT_MAX / 2 ? INT_MAX : slots_ * 2;
-    Relocate(Capacity + n > doubled ? Capacity + n : doubled);
+    const int grown = GrownSlots(slots_, sizeof(T));
+    Relocate(Capacity + n > grown ? Capacity + n : grown);
   }
   std::uninitialized_value_construct_n(Data + Capacity, n);
   Capacity += n;
