@@ -107,6 +107,10 @@ std::string DxfText(const TDxfFile* reader) {
 }
 
 size_t FindDxfCode(std::string_view text, std::string_view pattern, size_t from) {
+  // Most texts hold no byte of the pattern's first character at all.
+  if (!pattern.empty() && text.find(pattern.front(), from) == std::string_view::npos) {
+    return std::string_view::npos;
+  }
   for (size_t i = from; i < text.size();) {
     if (text.compare(i, pattern.size(), pattern) == 0) {
       return i;
