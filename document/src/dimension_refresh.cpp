@@ -254,9 +254,11 @@ void CatchUp(MGroup& group, RefreshState& state) {
   ServeNewEntities(group, group.Points, state.seen[0], state);
   ServeNewEntities(group, group.Circles, state.seen[1], state);
   ServeNewEntities(group, group.Lines, state.seen[2], state);
-  RefreshFrom(group, kAngles, state.done[kAngles], state);
-  RefreshFrom(group, kMeasures, state.done[kMeasures], state);
-  RefreshFrom(group, kDrews, state.done[kDrews], state);
+  for (DimensionArray array : {kAngles, kMeasures, kDrews}) {
+    if (state.done[array] < DimensionCount(group, array)) {
+      RefreshFrom(group, array, state.done[array], state);
+    }
+  }
   SetCursorsToLast(group);
 }
 
