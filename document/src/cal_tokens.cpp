@@ -27,17 +27,23 @@ ReadStatus CalTokens::NextLine() {
   return ReadStatus::Ok;
 }
 
-ReadStatus CalTokens::Word(std::string_view& word) {
+ReadStatus CalTokens::ToWord() {
   for (;;) {
     while (pos_ < line_.size() && IsSpaceOrTab(line_[pos_])) {
       ++pos_;
     }
     if (pos_ < line_.size()) {
-      break;
+      return ReadStatus::Ok;
     }
     if (ReadStatus status = NextLine(); status != ReadStatus::Ok) {
       return status;
     }
+  }
+}
+
+ReadStatus CalTokens::Word(std::string_view& word) {
+  if (ReadStatus status = ToWord(); status != ReadStatus::Ok) {
+    return status;
   }
   size_t start = pos_;
   while (pos_ < line_.size() && !IsSpaceOrTab(line_[pos_])) {
@@ -68,7 +74,23 @@ std::string_view CalTokens::RestOfLine() {
   return rest;
 }
 
+template <typename T>
+bool CalTokens::TakeShortNumber(size_t (*parse)(std::string_view, T&), T& value) {
+  const std::string_view rest = line_.substr(pos_);
+  T number;
+  const size_t length = parse(rest, number);
+  if (length == 0 || (length < rest.size() && !IsSpaceOrTab(rest[length]))) {
+    return false;
+  }
+  pos_ += length;
+  value = number;
+  return true;
+}
+
 ReadStatus CalTokens::Int(int& value) {
+  if (ToWord() == ReadStatus::Ok && TakeShortNumber(ShortInteger, value)) {
+    return ReadStatus::Ok;
+  }
   std::string_view word;
   ReadStatus status = Word(word);
   if (status != ReadStatus::Ok) {
@@ -78,6 +100,9 @@ ReadStatus CalTokens::Int(int& value) {
 }
 
 ReadStatus CalTokens::Double(double& value) {
+  if (ToWord() == ReadStatus::Ok && TakeShortNumber(ShortDecimal, value)) {
+    return ReadStatus::Ok;
+  }
   std::string_view word;
   ReadStatus status = Word(word);
   if (status != ReadStatus::Ok) {

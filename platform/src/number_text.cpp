@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <climits>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #include "platform/blank_characters.h"
@@ -122,32 +124,55 @@ bool FitsInt(long long value) {
   return value >= INT_MIN && value <= INT_MAX;
 }
 
-// Takes the run of digits at p into mantissa; returns where it ends.
-const char* AddDigits(const char* p, const char* end, uint64_t& mantissa) {
+// The value of the eight digits at p, read as one little-endian word; false when the eight bytes
+// are not all digits.
+bool EightDigits(const char* p, uint64_t& value) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  constexpr uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ull;
+  if (((word & kHighNibbles) | (((word + 0x0606060606060606ull) & kHighNibbles) >> 4)) !=
+      0x3333333333333333ull) {
+    return false;
+  }
+  word -= 0x3030303030303030ull;
+  word = word * 10 + (word >> 8);  // pairs of digits in every other byte
+  value = ((word & 0x000000FF000000FFull) * (100 + (1000000ull << 32)) +
+           ((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))) >>
+          32;
+  return true;
+}
+
+// Takes the run of digits at p into mantissa, eight at a time where it can; returns where it ends.
+inline const char* AddDigits(const char* p, const char* end, uint64_t& mantissa) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (uint64_t eight; end - p >= 8 && EightDigits(p, eight); p += 8) {
+      mantissa = mantissa * 100000000 + eight;
+    }
+  }
   for (unsigned digit; p < end && (digit = static_cast<unsigned char>(*p) - '0') <= 9; ++p) {
     mantissa = mantissa * 10 + digit;
   }
   return p;
 }
 
-// An optional "-" and at most nine digits, the whole text; false for any other text.
-bool ShortInteger(std::string_view text, int& value) {
+}  // namespace
+
+size_t ShortInteger(std::string_view text, int& value) {
   const size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
-  if (text.size() == start || text.size() - start > 9) {
-    return false;
-  }
+  size_t end = start;
   int magnitude = 0;
-  for (size_t i = start; i < text.size(); ++i) {
-    if (!IsDigit(text[i])) {
-      return false;
+  for (; end < text.size() && IsDigit(text[end]); ++end) {
+    if (end - start == 9) {
+      return 0;
     }
-    magnitude = magnitude * 10 + (text[i] - '0');
+    magnitude = magnitude * 10 + (text[end] - '0');
+  }
+  if (end == start) {
+    return 0;
   }
   value = start == 1 ? -magnitude : magnitude;
-  return true;
+  return end;
 }
-
-}  // namespace
 
 std::string FormatText(const char* format, ...) {
   va_list args;
@@ -239,7 +264,8 @@ bool ParseDouble(std::string_view text, double& value) {
 
 bool ParseInt(std::string_view text, int& value) {
   std::string_view number = TrimBlanks(text);
-  if (ShortInteger(number, value)) {
+  if (int exact; !number.empty() && ShortInteger(number, exact) == number.size()) {
+    value = exact;
     return true;
   }
   if (number.empty() || DecimalNumberLength(number, true) != number.size()) {

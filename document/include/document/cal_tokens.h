@@ -30,6 +30,11 @@ class CalTokens {
 
  private:
   ReadStatus NextLine();
+  // Skips blanks and line ends up to the next word.
+  ReadStatus ToWord();
+  // Takes the word at the position when parse reads all of it as a number.
+  template <typename T>
+  bool TakeShortNumber(size_t (*parse)(std::string_view, T&), T& value);
 
   TextFileReader& file_;
   std::string_view line_;  // in the file's read block

@@ -17,6 +17,9 @@ bool ParseInt(std::string_view text, int& value);
 // and sets value; 0, value untouched, when the text starts otherwise (the full conversions above
 // and below take it).
 size_t ShortDecimal(std::string_view text, double& value);
+// An optional "-" and one to nine digits at the start of text that no further digit follows.
+// Returns its length and sets value; 0, value untouched, when the text starts otherwise.
+size_t ShortInteger(std::string_view text, int& value);
 // Leading number as atof/atoi read it (0 when none).
 double LeadingDouble(const char* text);
 int LeadingInt(const char* text);
