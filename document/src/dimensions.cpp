@@ -10,11 +10,11 @@ void MDimension::Assign(const MDimension& source) {
   AssignAttributes(*this, source);
   AssignHead(*this, source);
   Ref1 = source.Ref1;
-  CopyField(RefName1, FieldText(source.RefName1));
-  CopyField(FontName, FieldText(source.FontName));
-  CopyField(Text, FieldText(source.Text));
-  CopyField(Text2, FieldText(source.Text2));
-  CopyField(Text3, FieldText(source.Text3));
+  CopyFieldFrom(RefName1, source.RefName1);
+  CopyFieldFrom(FontName, source.FontName);
+  CopyFieldFrom(Text, source.Text);
+  CopyFieldFrom(Text2, source.Text2);
+  CopyFieldFrom(Text3, source.Text3);
   TextHeight = source.TextHeight;
   TextWidth = source.TextWidth;
   ArrowSize = source.ArrowSize;
@@ -30,7 +30,7 @@ MMeasure& MMeasure::operator=(const MMeasure& other) {
   Assign(other);
   Ref2 = other.Ref2;
   RefEntity = other.RefEntity;
-  CopyField(RefName2, FieldText(other.RefName2));
+  CopyFieldFrom(RefName2, other.RefName2);
   AssignPoint(DimOffset1, other.DimOffset1);
   AssignPoint(DimOffset2, other.DimOffset2);
   AssignPoint(TextOffset, other.TextOffset);
@@ -48,7 +48,7 @@ MMeasure& MMeasure::operator=(const MMeasure& other) {
 MAngle& MAngle::operator=(const MAngle& other) {
   Assign(other);
   Ref2 = other.Ref2;
-  CopyField(RefName2, FieldText(other.RefName2));
+  CopyFieldFrom(RefName2, other.RefName2);
   Side1 = other.Side1;
   Side2 = other.Side2;
   Radius = other.Radius;

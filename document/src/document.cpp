@@ -57,7 +57,7 @@ void TCal::TakeOver(TCal& source) {
 
 void TCal::AssignDocumentValues(const TCal& source) {
   Modified = source.Modified;
-  CopyField(FileName, FieldText(source.FileName));
+  CopyFieldFrom(FileName, source.FileName);
   CircleCounter = source.CircleCounter;
   LineCounter = source.LineCounter;
   PointCounter = source.PointCounter;

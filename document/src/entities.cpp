@@ -61,9 +61,9 @@ MText& MText::operator=(const MText& other) {
   CharWidth = other.CharWidth;
   Length = other.Length;
   Flag = other.Flag;
-  CopyField(Text, FieldText(other.Text));
-  CopyField(AltText, FieldText(other.AltText));
-  CopyField(Font, FieldText(other.Font));
+  CopyFieldFrom(Text, other.Text);
+  CopyFieldFrom(AltText, other.AltText);
+  CopyFieldFrom(Font, other.Font);
   return *this;
 }
 
