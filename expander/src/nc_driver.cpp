@@ -17,6 +17,7 @@ void NC::Reset() {
   ProgramIndex = 0;
   LoopPositionTop = 0;
   Line[0] = '\0';
+  KeepSplits = false;
   // The source file runs once in every run.
   for (PROGRAM& program : Programs) {
     program.Repeats = 1;
@@ -41,6 +42,7 @@ void NC::SetMacroFolder(std::string_view path) {
 
 void NC::SelectDialect(int index) {
   Interpreter.reset();
+  Splits.Forget();
   switch (index) {
     case 0:
       Interpreter = std::make_unique<MELDAS>();
@@ -121,8 +123,14 @@ int NC::ReadStep() {
   if (length == 0) {
     return kStepGoOn;
   }
-  if (Interpreter->SplitTokens(Line, Tokens) == kSplitFailed) {
-    return kStepMacroError;
+  if (!(KeepSplits && Splits.Recall(Line, Tokens))) {
+    const int last = Interpreter->SplitTokens(Line, Tokens);
+    if (last == kSplitFailed) {
+      return kStepMacroError;
+    }
+    if (KeepSplits) {
+      Splits.Remember(Line, Tokens, last + 1);
+    }
   }
   switch (Interpreter->ExecLine(Tokens)) {
     case kLinePlain:

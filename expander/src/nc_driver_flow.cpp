@@ -31,6 +31,7 @@ int NC::LoopBack() {
     return kStepMacroError;
   }
   Current().SeekTo(loop.Offset);
+  KeepSplits = true;
   return kStepGoOn;
 }
 
@@ -40,6 +41,7 @@ int NC::Jump() {
     return kStepMacroError;
   }
   DropLeftLoops();
+  KeepSplits = true;
   return kStepGoOn;
 }
 

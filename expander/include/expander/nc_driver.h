@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "expander/line_splits.h"
 #include "expander/macro.h"
 #include "expander/nc_block.h"
 #include "expander/nc_data.h"
@@ -146,6 +147,9 @@ class NC {
   int ProgramIndex = 0;
   LoopPosition LoopPositions[kLoopStackSize];
   TokenSlots Tokens{};
+  // The splits of lines read before, kept once reading has gone back in a file.
+  LineSplits Splits;
+  bool KeepSplits = false;
   int StartSequence = -1;
 };
 
