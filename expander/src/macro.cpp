@@ -7,6 +7,15 @@ MACRO::MACRO()
     : Style{'#', true,
             "#*+-/=", "asin into value larger than 1 :", "da not same whilecount %d != %d :%d"} {}
 
+namespace {
+
+// Whether the keyword field holds text; the first byte is looked at before the whole field.
+bool KeywordIs(const char (&keyword)[kKeywordSize], std::string_view text) {
+  return keyword[0] == (text.empty() ? '\0' : text[0]) && FieldText(keyword) == text;
+}
+
+}  // namespace
+
 void MACRO::FillKeywords(const KeywordNames& names) {
   for (int i = 0; i < kKeywordCount; ++i) {
     CopyField(Keywords[i], names[i]);
@@ -15,11 +24,10 @@ void MACRO::FillKeywords(const KeywordNames& names) {
 
 int MACRO::FindKeyword(std::string_view text) {
   for (int i = 0; i <= kLastKeyword; ++i) {
-    const std::string_view keyword = FieldText(Keywords[i]);
-    if (keyword.empty()) {
+    if (Keywords[i][0] == '\0') {
       break;
     }
-    if (keyword == text) {
+    if (KeywordIs(Keywords[i], text)) {
       return i;
     }
   }
@@ -28,7 +36,7 @@ int MACRO::FindKeyword(std::string_view text) {
 
 int MACRO::FindCallCode(std::string_view word) {
   for (int i = kFirstCallCode; i < kKeywordCount; ++i) {
-    if (FieldText(Keywords[i]) == word) {
+    if (KeywordIs(Keywords[i], word)) {
       return i - kFirstCallCode + 1;
     }
   }
