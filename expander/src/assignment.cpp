@@ -23,8 +23,7 @@ bool MACRO::ExecLet(std::span<char> statement) {
   int equalCount = 0;
   size_t position = 0;
   while (position < text.size()) {
-    char token[kTokenSize + 1];
-    const int length = ScanToken(text.substr(position), token);
+    const int length = TokenLength(text.substr(position));
     if (length == 0) {
       break;
     }

@@ -1,6 +1,5 @@
 // Evaluating postfix items: operators, functions and variables on a value stack.
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 #include "expander/macro.h"
@@ -186,7 +185,7 @@ bool MACRO::ApplyItem(PostfixItem& item, ValueStack& values) {
     if (first == ' ' || (first == ',' && !Style.CommaIsNumber)) {
       return true;
     }
-    if (std::strchr("+-*/", first) != nullptr) {
+    if (first == '+' || first == '-' || first == '*' || first == '/') {
       if (!values.HasValue(text) || !Arithmetic(first, values.Y(), values.X(), result) ||
           !Finite(result, text)) {
         return false;

@@ -1,6 +1,4 @@
 // Expression tokens and their precedence classes.
-#include <cstring>
-
 #include "expander/macro.h"
 #include "macro_text.h"
 #include "platform/fixed_field.h"
@@ -10,16 +8,30 @@ namespace {
 // At most this many characters are looked at for one token.
 constexpr size_t kTokenLookAhead = 64;
 
+bool IsOperatorChar(char c) {
+  switch (c) {
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '[':
+    case ']':
+    case '=':
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
-int MACRO::ScanToken(std::string_view text, std::span<char> destination) {
+int MACRO::TokenLength(std::string_view text) const {
   bool number = false;
   bool letter = false;
   size_t length = 0;
   while (length < text.size() && length < kTokenLookAhead && text[length] != '\0') {
     const char c = text[length];
-    const bool operatorChar =
-        std::strchr("+-*/[]=", c) != nullptr || (c == ',' && !Style.CommaIsNumber);
+    const bool operatorChar = IsOperatorChar(c) || (c == ',' && !Style.CommaIsNumber);
     if (IsDigit(c) || c == '.' || (c == ',' && Style.CommaIsNumber)) {
       if (letter) {
         break;
@@ -44,8 +56,13 @@ int MACRO::ScanToken(std::string_view text, std::span<char> destination) {
     }
     ++length;
   }
-  CopyField(destination.data(), destination.size(), text.substr(0, length));
   return static_cast<int>(length);
+}
+
+int MACRO::ScanToken(std::string_view text, std::span<char> destination) {
+  const int length = TokenLength(text);
+  CopyField(destination.data(), destination.size(), text.substr(0, length));
+  return length;
 }
 
 int MACRO::Precedence(std::string_view token) {

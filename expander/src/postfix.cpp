@@ -57,8 +57,7 @@ int MACRO::ToPostfix(std::string_view expression, PostfixItems& items) {
   size_t position = 0;
   const size_t end = std::min<size_t>(expression.size(), kLineLength);
   while (position < end) {
-    char buffer[kTokenSize + 1];
-    const int length = ScanToken(expression.substr(position, end - position), buffer);
+    const int length = TokenLength(expression.substr(position, end - position));
     if (length == 0) {
       break;
     }

@@ -81,6 +81,8 @@ class MACRO {
   virtual int ScanOperand(std::string_view line, size_t& position, std::span<char> destination);
   // Copies the next expression token; its length, 0 at the end of the text.
   virtual int ScanToken(std::string_view text, std::span<char> destination);
+  // Length of the next expression token, 0 at the end of the text.
+  int TokenLength(std::string_view text) const;
   // Copies a comment up to and including its ")"; its length.
   virtual int ScanParen(std::string_view line, size_t& position, std::span<char> destination);
   // Copies a bracket group up to its matching "]"; its length.
