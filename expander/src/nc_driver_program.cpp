@@ -74,7 +74,10 @@ int PROGRAM::ReadLine(char (&buffer)[kLineLength]) {
   std::memcpy(buffer, Text.data(), Text.size());
   buffer[Text.size()] = '\n';
   buffer[Text.size() + 1] = '\0';
-  return static_cast<int>(std::strlen(buffer));
+  // The length up to the first zero byte, the line feed counted.
+  const void* zero = std::memchr(Text.data(), '\0', Text.size());
+  return zero == nullptr ? static_cast<int>(Text.size()) + 1
+                         : static_cast<int>(static_cast<const char*>(zero) - Text.data());
 }
 
 void PROGRAM::Close() {
