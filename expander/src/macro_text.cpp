@@ -1,5 +1,6 @@
 #include "macro_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstring>
@@ -71,15 +72,9 @@ std::string PrintFixed(double value, int decimals) {
 }
 
 double ReadReal(std::string_view text) {
-  // Most numbers are tokens: a small buffer is quicker to fill.
-  if (text.size() < kTokenSize) {
-    char buffer[kTokenSize];
-    CopyField(buffer, text);
-    return LeadingDouble(buffer);
-  }
-  char buffer[kTextBufferSize];
-  CopyField(buffer, text);
-  return LeadingDouble(buffer);
+  // As read from a copy into a buffer: up to the first zero byte of at most 255 bytes.
+  text = text.substr(0, std::min(text.size(), kTextBufferSize - 1));
+  return LeadingDouble(text.substr(0, text.find('\0')));
 }
 
 void CollapseDoubleMinus(std::span<char> word) {

@@ -83,8 +83,7 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-std::string_view SkipLeadingSpace(const char* text) {
-  std::string_view view(text);
+std::string_view SkipLeadingSpace(std::string_view view) {
   while (!view.empty() && std::isspace(static_cast<unsigned char>(view.front()))) {
     view.remove_prefix(1);
   }
@@ -280,6 +279,10 @@ bool ParseInt(std::string_view text, int& value) {
 }
 
 double LeadingDouble(const char* text) {
+  return LeadingDouble(std::string_view(text));
+}
+
+double LeadingDouble(std::string_view text) {
   std::string_view view = SkipLeadingSpace(text);
   if (double exact; ShortDecimal(view, exact) > 0) {
     return exact;

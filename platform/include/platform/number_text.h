@@ -22,4 +22,6 @@ size_t ShortDecimal(std::string_view text, double& value);
 size_t ShortInteger(std::string_view text, int& value);
 // Leading number as atof/atoi read it (0 when none).
 double LeadingDouble(const char* text);
+// The same for a text that ends where the view ends.
+double LeadingDouble(std::string_view text);
 int LeadingInt(const char* text);
