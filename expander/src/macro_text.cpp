@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "expander/macro_log.h"
 #include "expander/token_slots.h"
@@ -63,7 +65,50 @@ bool ReadSignedInt(std::string_view text, int& value) {
   return true;
 }
 
+namespace {
+
+constexpr long long kPowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                      100000, 1000000, 10000000, 100000000, 1000000000};
+// Below this a scaled value converts to an integer and back exactly.
+constexpr double kExactIntegers = 9007199254740992.0;
+
+// "%.*lf" of a value that is exact in decimals digits after the point, as counters, halves and
+// quarters are, without a general conversion; false for any other value.
+bool PrintExactFixed(double value, int decimals, std::string& printed) {
+  if (decimals < 0 || decimals >= static_cast<int>(std::size(kPowersOfTen))) {
+    return false;
+  }
+  const long long scale = kPowersOfTen[decimals];
+  const double scaled = value * static_cast<double>(scale);
+  if (!(std::fabs(scaled) < kExactIntegers) || scaled != std::trunc(scaled) ||
+      std::fma(value, static_cast<double>(scale), -scaled) != 0) {
+    return false;
+  }
+  const long long units = static_cast<long long>(std::fabs(scaled));
+  char text[32];
+  char* end = text;
+  if (std::signbit(value)) {
+    *end++ = '-';
+  }
+  end = std::to_chars(end, text + sizeof text, units / scale).ptr;
+  if (decimals > 0) {
+    *end++ = '.';
+    long long fraction = units % scale;
+    for (int digit = decimals - 1; digit >= 0; --digit, fraction /= 10) {
+      end[digit] = static_cast<char>('0' + fraction % 10);
+    }
+    end += decimals;
+  }
+  printed.assign(text, end);
+  return true;
+}
+
+}  // namespace
+
 std::string PrintFixed(double value, int decimals) {
+  if (std::string printed; PrintExactFixed(value, decimals, printed)) {
+    return printed;
+  }
   // The longest fixed text of a double: 309 digits, a sign, a point and the decimals.
   char text[400];
   const auto printed =
