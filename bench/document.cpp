@@ -2,8 +2,11 @@
 // of the undo history.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/cal_history.h"
 #include "document/document.h"
@@ -133,6 +136,40 @@ void BM_AssignDocumentIntoEmpty(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AssignDocumentIntoEmpty)->Unit(benchmark::kMillisecond);
+
+// What bounds the snapshot: the bytes of the drawing's items copied with memcpy into new storage
+// of the arrays' kind (mapped pages, zeroed by the system on first touch).
+void BM_CopyBytesIntoEmpty(benchmark::State& state) {
+  TCal source;
+  RegisterMix(source, kEntities);
+  std::vector<std::pair<const void*, size_t>> blocks;
+  const auto add = [&](const auto& array) {
+    blocks.emplace_back(array.Data, sizeof(*array.Data) * array.Count);
+  };
+  add(source.Points);
+  add(source.Circles);
+  add(source.Lines);
+  add(source.SLines);
+  add(source.Texts);
+  add(source.Drews);
+  add(source.Measures);
+  add(source.Angles);
+  size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (const auto& [data, size] : blocks) {
+      void* copy = AllocateSlots(size);
+      std::memcpy(copy, data, size);
+      benchmark::DoNotOptimize(copy);
+      state.PauseTiming();
+      FreeSlots(copy, size);
+      state.ResumeTiming();
+      bytes += size;
+    }
+  }
+  state.counters["MiB"] = static_cast<double>(bytes) / (1 << 20);
+}
+BENCHMARK(BM_CopyBytesIntoEmpty)->Unit(benchmark::kMillisecond);
 
 // A push once all ten slots are used: the snapshots move down one slot and the new one takes
 // the last (the crash backup is not written here).
