@@ -128,7 +128,7 @@ int NC::ReadStep() {
     if (last == kSplitFailed) {
       return kStepMacroError;
     }
-    if (KeepSplits) {
+    if (KeepSplits && Current().ReadAgain) {
       Splits.Remember(Line, Tokens, last + 1);
     }
   }

@@ -1,4 +1,5 @@
 // One open NC program file of the driver: lines, sequence numbers and loop ends.
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -50,6 +51,7 @@ bool PROGRAM::Open(std::string_view path, int startSequence) {
   }
   CopyField(Path, path);
   LineStart = 0;
+  FurthestLine = -1;
   if (!File.Open(Path)) {
     return false;
   }
@@ -67,6 +69,8 @@ int PROGRAM::ReadLine(char (&buffer)[kLineLength]) {
     return -1;
   }
   LineStart = File.Tell();
+  ReadAgain = LineStart <= FurthestLine;
+  FurthestLine = std::max(FurthestLine, LineStart);
   // Room for the line feed and the terminating zero.
   if (!File.ReadLine(Text, kLineLength - 2)) {
     return -1;

@@ -57,6 +57,8 @@ class PROGRAM {
   char Path[kProgramPathSize] = {};
   // Offset at which the last line read begins.
   long LineStart = 0;
+  // Whether the last line read lies before a line read earlier since the file was opened.
+  bool ReadAgain = false;
   // Repeats still to run.
   int Repeats = 1;
   bool IsOpen = false;
@@ -72,6 +74,8 @@ class PROGRAM {
   long FindText(long from, long limit, std::string_view text);
   // The line last read from the file, kept to reuse its storage.
   std::string Text;
+  // Start of the furthest line read since the file was opened.
+  long FurthestLine = -1;
 };
 
 // Where an open loop starts: its program and the offset of its DO or WHILE line.
@@ -147,7 +151,7 @@ class NC {
   int ProgramIndex = 0;
   LoopPosition LoopPositions[kLoopStackSize];
   TokenSlots Tokens{};
-  // The splits of lines read before, kept once reading has gone back in a file.
+  // The splits of lines read again, kept once reading has gone back in a file.
   LineSplits Splits;
   bool KeepSplits = false;
   int StartSequence = -1;
