@@ -1,5 +1,7 @@
 #include "document/dimensions.h"
 
+#include <new>
+
 #include "platform/fixed_field.h"
 
 MDimension::MDimension() {
@@ -18,6 +20,21 @@ void MDimension::Assign(const MDimension& source) {
   TextHeight = source.TextHeight;
   TextWidth = source.TextWidth;
   ArrowSize = source.ArrowSize;
+}
+
+void DefaultUncopiedFields(MDrew& item) {
+  DefaultUnassignedAttributes(item);
+  ::new (static_cast<void*>(&item.WorkPoint)) LPoint();
+}
+
+void DefaultUncopiedFields(MMeasure& item) {
+  DefaultUnassignedAttributes(item);
+  ::new (static_cast<void*>(&item.WorkLine1)) LINE();
+  ::new (static_cast<void*>(&item.WorkLine2)) LINE();
+}
+
+void DefaultUncopiedFields(MAngle& item) {
+  DefaultUnassignedAttributes(item);
 }
 
 MDrew& MDrew::operator=(const MDrew& other) {

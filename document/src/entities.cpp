@@ -15,6 +15,25 @@ void AssignAllAttributes(MObj& dst, const MObj& src) {
   dst.LineType = src.LineType;
 }
 
+void DefaultUnassignedAttributes(MObj& item) {
+  const MObj fresh;
+  item.Width = fresh.Width;
+  item.LineType = fresh.LineType;
+}
+
+void DefaultUncopiedFields(MSLine&) {}
+
+void DefaultUncopiedFields(MBezier&) {}
+
+void DefaultUncopiedFields(MText& item) {
+  item.z = 0;
+  DefaultUnassignedAttributes(item);
+}
+
+void DefaultUncopiedFields(MViewPort& item) {
+  DefaultUnassignedAttributes(item);
+}
+
 MPoint& MPoint::operator=(const MPoint& other) {
   AssignPoint(*this, other);
   AssignAttributes(*this, other);

@@ -66,3 +66,9 @@ struct MAngle : MDimension {
   MAngle(const MAngle& other) : MAngle() { *this = other; }
   MAngle& operator=(const MAngle& other);
 };
+
+// The fields each element copy leaves, at their defaults (see KnowsUncopiedFields): the width and
+// line type of every record, a leader's work point and a length dimension's work lines.
+void DefaultUncopiedFields(MDrew& item);
+void DefaultUncopiedFields(MMeasure& item);
+void DefaultUncopiedFields(MAngle& item);

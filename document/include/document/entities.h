@@ -22,6 +22,8 @@ struct MObj {
 void AssignAttributes(MObj& dst, const MObj& src);
 // The same and Width and LineType.
 void AssignAllAttributes(MObj& dst, const MObj& src);
+// Width and LineType, which AssignAttributes leaves, at their defaults.
+void DefaultUnassignedAttributes(MObj& item);
 
 struct MPoint : LPoint, MObj {
   MPoint() = default;
@@ -115,3 +117,11 @@ struct MViewPort : ObjList, MObj {
   MViewPort(const MViewPort& other) : MViewPort() { *this = other; }
   MViewPort& operator=(const MViewPort& other);
 };
+
+// The fields each element copy leaves, at their defaults (see KnowsUncopiedFields): a viewport's
+// width and line type, a text's z, width and line type; SLines and Béziers copy every field.
+// Points, circles and lines are made new first: a new one is zero-filled, padding included.
+void DefaultUncopiedFields(MSLine& item);
+void DefaultUncopiedFields(MBezier& item);
+void DefaultUncopiedFields(MText& item);
+void DefaultUncopiedFields(MViewPort& item);

@@ -39,11 +39,23 @@ void RenewItem(T& item) {
   }
 }
 
+// A kind whose element copy writes every field but a few declares
+//   void DefaultUncopiedFields(T& item);
+// which gives those few their defaults in an item not made yet. A copy of such a kind is made
+// without making the whole item new first: each byte of the new slot is written once.
+template <typename T>
+concept KnowsUncopiedFields = requires(T& item) {
+  DefaultUncopiedFields(item);
+};
+
 // Makes a new item in the raw slot as the element copy of src makes it from a new item.
 template <typename T>
 void MakeCopy(T* slot, const T& src) {
   if constexpr (std::is_scalar_v<T>) {
     ::new (static_cast<void*>(slot)) T(src);
+  } else if constexpr (KnowsUncopiedFields<T> && std::is_trivially_destructible_v<T>) {
+    DefaultUncopiedFields(*slot);
+    ElementCopy(*slot, src);
   } else {
     ElementCopy(*::new (static_cast<void*>(slot)) T(), src);
   }
