@@ -59,6 +59,15 @@ class DepthMoves : public testing::Test {
  protected:
   DepthMoves() { UseTool(Plot); }
 
+  // The finish pass alone, written out inline: depth passes on, no sub-program, no depth step.
+  PostData FinishPassInline() {
+    Plot.Drilling.Steps.Data[0].Q = 0;
+    PostData post = BodyOnly();
+    post.PatEnable = true;
+    post.Sub = false;
+    return post;
+  }
+
   // The program's text with the settings, "" when it could not be written.
   std::string Program(PostData post) {
     std::string text;
@@ -104,10 +113,7 @@ class DepthMoves : public testing::Test {
 // is fed.
 TEST_F(DepthMoves, TheToggleFollowsTheToolAfterEachDepthAction) {
   AddEveryToggle(Plot);
-  PostData post = BodyOnly();
-  post.PatEnable = true;
-  post.Sub = false;
-  Plot.Drilling.Steps.Data[0].Q = 0;
+  PostData post = FinishPassInline();
   EXPECT_EQ(Program(post),
             "N10(FINEZ-5.0)\n"
             "X10.0Y0\nG1Z-5.0\n"
@@ -127,11 +133,8 @@ TEST_F(DepthMoves, EveryToggleKeepsTheToolAtThePassDepthOrAboveThePartInEveryFor
 // own: a plunge is fed, never rapid and never an arc's; a cut with the tool down is fed.
 TEST_F(DepthMoves, EveryCutAndPlungeIsFedWhateverTheWordsBeforeLeftInEffect) {
   AddCutsAfterMovesInTheAir(Plot);
-  PostData post = BodyOnly();
-  post.PatEnable = true;
-  post.Sub = false;
+  PostData post = FinishPassInline();
   post.zmove = 1;
-  Plot.Drilling.Steps.Data[0].Q = 0;
   EXPECT_EQ(Program(post),
             "N10(FINEZ-5.0)\n"
             "X10.0Y0\nZ-5.0\n"
@@ -154,10 +157,7 @@ TEST_F(DepthMoves, TheRampDescendsAlongTheFirstCutInEveryForm) {
 // Without a depth step the upper level is the pass depth: the move down to it is fed.
 TEST_F(DepthMoves, WithoutAStepTheRampIsAFedPlunge) {
   AddRampAlongTheFirstCut(Plot);
-  Plot.Drilling.Steps.Data[0].Q = 0;
-  PostData post = BodyOnly();
-  post.PatEnable = true;
-  post.Sub = false;
+  PostData post = FinishPassInline();
   EXPECT_EQ(Program(post),
             "N10(FINEZ-5.0)\n"
             "X10.0Y0\nG1Z-5.0\n"
@@ -198,10 +198,7 @@ TEST_F(DepthMoves, APassThatEndsInTheWorkLiftsTheToolInEveryForm) {
   Plot.Mode = PlotModeTrim;
   Plot.AddTrimLine(Marked(Straight(0, 0, 10, 0, 0), 3));
   Plot.AddTrimLine(Straight(10, 0, 10, 10));
-  PostData post = BodyOnly();
-  post.PatEnable = true;
-  post.Sub = false;
-  Plot.Drilling.Steps.Data[0].Q = 0;
+  PostData post = FinishPassInline();
   EXPECT_EQ(Program(post),
             "N10(FINEZ-5.0)\n"
             "X10.0Y0\nG1Z-5.0\n"

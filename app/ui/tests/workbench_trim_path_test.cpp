@@ -1,56 +1,21 @@
 // The Trim-mode path of the path tab on the example drawing, with the join, block and approach
 // dialogs the workbench creates at start-up.
-#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
-#include <filesystem>
 
 #include "app_ui/data_module.h"
 #include "app_ui/main_form.h"
+#include "path_tab_on_the_example.h"
 #include "platform_ui/radio_group.h"
 #include "plotting_ui/aproch_form.h"
 #include "plotting_ui/plot_frame.h"
 #include "plotting_ui/select_form.h"
 #include "plotting_ui/trim_form.h"
-#include "settings/setting.h"
-#include "view/draw_frame.h"
-#include "workbench_fixture.h"
 
 namespace {
 
-class TrimPathOnTheExample : public WorkbenchTest {
- protected:
-  void SetUp() override {
-    CreateSettingsKey();
-    const std::filesystem::path sample =
-        std::filesystem::path(TEST_DATA_DIR "/../../../../examples/sample.cal").lexically_normal();
-    Start(sample.string());
-    SplashTimesOut();
-    SysSetting.matorix = 0;
-    MainForm->resize(1400, 900);
-    QApplication::processEvents();
-    Tab = MainForm->PlotFrame1;
-    Tab->TBWindowFitClick(Tab->TBWindowFit);
-  }
-  TPoint PixelOf(double x, double y) {
-    TPoint pixel;
-    Tab->DrawFrame1->GetDispPoint(LPoint(x, y), &pixel);
-    return pixel;
-  }
-  void ClickAt(double x, double y) {
-    const TPoint pixel = PixelOf(x, y);
-    Tab->DrawBox1MouseMove(nullptr, {}, pixel.x, pixel.y);
-    Tab->DrowPanel1MouseDown(nullptr, mbLeft, {ssLeft}, pixel.x, pixel.y);
-    Tab->DrawBox1Click(nullptr);
-  }
-  TColor ColourAt(double x, double y) {
-    const TPoint pixel = PixelOf(x, y);
-    return FromRgb32(Tab->DrawFrame1->DrawBox1->DrawBox->Image().pixel(pixel.x, pixel.y));
-  }
-
-  TPlotFrame* Tab = nullptr;
-};
+class TrimPathOnTheExample : public PathTabOnTheExample {};
 
 TEST_F(TrimPathOnTheExample, TheDialogsAreCreatedAndTheJoinPreviewReachesTheTab) {
   ASSERT_NE(SelectForm, nullptr);

@@ -50,14 +50,21 @@ void TPlotFrame::ShowAprochReference(const ApproachPreview& preview) {
   PreviewShown = true;
 }
 
-void TPlotFrame::PreviewArcAproch(const LPoint& cursor) {
+bool TPlotFrame::StartAprochPreview() {
   if (!IsBound()) {
-    return;
+    return false;
   }
   UpdatePickTolerance();
   AprochSide = 1;
   if (PreviewShown) {
     DrawAll(0);
+  }
+  return true;
+}
+
+void TPlotFrame::PreviewArcAproch(const LPoint& cursor) {
+  if (!StartAprochPreview()) {
+    return;
   }
   const ApproachPreview preview =
       FindArcApproach(*NowCal, *NowPlot, cursor, PickTolerance, ApproachLength(*Edit5));
@@ -80,13 +87,8 @@ void TPlotFrame::PreviewArcAproch(const LPoint& cursor) {
 }
 
 void TPlotFrame::PreviewLineAproch(const LPoint& cursor) {
-  if (!IsBound()) {
+  if (!StartAprochPreview()) {
     return;
-  }
-  UpdatePickTolerance();
-  AprochSide = 1;
-  if (PreviewShown) {
-    DrawAll(0);
   }
   const std::optional<double> distance = ApproachLength(*Edit5);
   if (!distance) {

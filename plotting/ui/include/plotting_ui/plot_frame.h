@@ -523,6 +523,8 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   // The olist row of that name; -1 when none.
   int ObjectRowNamed(const char* name) const;
   ApproachTarget AprochTarget() const;
+  // Clears the last approach preview; false when there is no drawing to preview on.
+  bool StartAprochPreview();
   // The reference found by a preview: stored and highlighted in red.
   void ShowAprochReference(const ApproachPreview& preview);
 };
