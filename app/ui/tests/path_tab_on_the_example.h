@@ -19,8 +19,8 @@ class PathTabInWorkbench : public WorkbenchTest {
     CreateSettingsKey();
     Start(drawing);
     SplashTimesOut();
-    SysSetting.matorix = 0;  // no grid between the pixels looked at
-    MainForm->resize(1400, 900);
+    SysSetting.matorix = 0;       // no grid between the pixels looked at
+    MainForm->resize(1800, 900);  // the top tool bars on one row
     QApplication::processEvents();
     Tab = MainForm->PlotFrame1;
     Tab->TBWindowFitClick(Tab->TBWindowFit);

@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +14,7 @@
 
 #include "application_events.h"
 #include "platform_ui/check_list_box.h"
+#include "platform_ui/control_bar.h"
 #include "platform_ui/edit.h"
 #include "platform_ui/status_bar.h"
 #include "platform_ui/tool_button.h"
@@ -201,17 +201,12 @@ void TPlotFrame::BuildBody() {
   // The lists start narrow at the right edge; the drawing takes the rest.
   panel2->setSizes({1000000, 1});
 
-  auto* controlBar1 = new QHBoxLayout;
-  controlBar1->setContentsMargins(0, 0, 0, 0);
-  for (QToolBar* bar : {ToolBar1, ToolBar2, ToolBar6}) {
-    controlBar1->addWidget(bar);
-  }
-  controlBar1->addStretch();
+  auto* controlBar1 = new TControlBar({ToolBar1, ToolBar2, ToolBar6}, this);
   StatusBar1 = new TStatusBar({80, 160, 80, 100, 50}, true, this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addLayout(controlBar1);
+  layout->addWidget(controlBar1);
   layout->addWidget(panel2, 1);
   for (QToolBar* bar : {ToolBar3, ToolBar5, ToolBar4, TBText}) {
     layout->addWidget(bar);
