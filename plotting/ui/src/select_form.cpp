@@ -6,14 +6,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "platform/fixed_field.h"
 #include "platform_ui/dialog_buttons.h"
-#include "platform_ui/dialog_host.h"
 #include "platform_ui/modal_result.h"
 #include "platform_ui/number_field.h"
 #include "platform_ui/text_convert.h"
+#include "pocketing_ui/pitch_check.h"
 
 TSelectForm* SelectForm = nullptr;
 
@@ -84,8 +83,7 @@ void TSelectForm::BitBtnOkClick(QObject*) {
     if (Edit1->isVisibleTo(this) && !NumberOfField(Edit1->text(), pitch)) {
       return;
     }
-    if (!(pitch > 0) || !std::isfinite(pitch)) {
-      MessageDlg(QStringLiteral("ピッチは0より大きい数にしてください"), mtError, {mbOK});
+    if (!AcceptPitch(pitch)) {
       return;
     }
     Choose(row);

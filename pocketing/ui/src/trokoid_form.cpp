@@ -6,12 +6,11 @@
 #include <QVBoxLayout>
 
 #include "platform_ui/dialog_buttons.h"
-#include "platform_ui/dialog_host.h"
 #include "platform_ui/float_text.h"
 #include "platform_ui/modal_result.h"
 #include "platform_ui/number_field.h"
 #include "platform_ui/radio_group.h"
-#include "pocketing/steps.h"
+#include "pocketing_ui/pitch_check.h"
 
 TTrokoidForm* TrokoidForm = nullptr;
 
@@ -84,8 +83,7 @@ void TTrokoidForm::BitBtn1Click() {
                          {LabeledEdit1->text(), grooveWidth}})) {
     return;
   }
-  if (!IsUsableStep(pitch)) {
-    MessageDlg(QStringLiteral("ピッチは0より大きい数にしてください"), mtError, {mbOK});
+  if (!AcceptPitch(pitch)) {
     return;
   }
   CutterDiameter = cutterDiameter;
