@@ -107,6 +107,7 @@ void TDataModule1::OpenCalExecute() {
   OpenDialog1.Filter = QStringLiteral(
       "座表計算ﾌｧｲﾙ(*.cal)|*.cal|DXF(*.dxf)|*.dxf|Me10 Ver7(*.mi)|*.mi|すべてのﾌｧｲﾙ(*.*)|*.*");
   OpenDialog1.DefaultExt = QStringLiteral("cal");
+  OpenDialog1.FileMustExist = true;
   if (OpenDialog1.Execute()) {
     OpenCalFile(QFile::encodeName(OpenDialog1.FileName).toStdString());
   }

@@ -17,6 +17,7 @@ TMacMainForm::TMacMainForm(QStringList parameters, QWidget* parent)
   BuildControls();
   OpenDialog1.Filter = QStringLiteral("すべて|*.*|nctxt|*.ncd;*.dnc;*.txt");
   OpenDialog1.InitialDir = QStringLiteral(".");
+  OpenDialog1.FileMustExist = true;
   Edit1->OnDblClick = [this](QObject*) { Button2Click(); };
   QObject::connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   QObject::connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

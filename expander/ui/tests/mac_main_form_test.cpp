@@ -117,6 +117,8 @@ TEST_F(MacMainFormTest, TheOpenButtonAndADoubleClickChooseTheSource) {
   Form->Button2->click();
   ASSERT_EQ(Host.FileDialogs.size(), 1u);
   EXPECT_FALSE(Host.FileDialogs[0].Save);
+  // The source is read: only a file that exists can be chosen.
+  EXPECT_TRUE(Host.FileDialogs[0].FileMustExist);
   EXPECT_EQ(Host.FileDialogs[0].FileName, "start.ncd");
   EXPECT_EQ(Host.FileDialogs[0].Filter, QStringLiteral("すべて|*.*|nctxt|*.ncd;*.dnc;*.txt"));
   EXPECT_EQ(Host.FileDialogs[0].InitialDir, ".");

@@ -8,8 +8,9 @@
 #include "platform_ui/failure_message.h"
 #include "platform_ui/status_bar.h"
 
-bool TAnaFrame::AskWorkListFile(const QString& title) {
+bool TAnaFrame::AskWorkListFile(const QString& title, bool load) {
   OpenDialog1.Title = title;
+  OpenDialog1.FileMustExist = load;
   OpenDialog1.Filter = QStringLiteral("ワークリスト|*.ancad|すべてのファイル|*.*");
   OpenDialog1.DefaultExt = QStringLiteral("ancad");
   OpenDialog1.FileName = QString::fromStdString(Work->FileName);
@@ -17,7 +18,8 @@ bool TAnaFrame::AskWorkListFile(const QString& title) {
 }
 
 void TAnaFrame::ToolButton8Click() {
-  if (Work == nullptr || !AskWorkListFile(QStringLiteral("ワークリストの読み込み"))) {
+  if (Work == nullptr ||
+      !AskWorkListFile(QStringLiteral("ワークリストの読み込み"), /*load=*/true)) {
     return;
   }
   const std::string path = OpenDialog1.FileName.toStdString();
@@ -36,7 +38,7 @@ void TAnaFrame::ToolButton8Click() {
 }
 
 void TAnaFrame::ToolButton11Click() {
-  if (Work == nullptr || !AskWorkListFile(QStringLiteral("ワークリストの保存"))) {
+  if (Work == nullptr || !AskWorkListFile(QStringLiteral("ワークリストの保存"), /*load=*/false)) {
     return;
   }
   if (!SaveWorkList(*Work, OpenDialog1.FileName.toStdString())) {

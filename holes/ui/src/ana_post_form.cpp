@@ -197,8 +197,9 @@ void TAnaPostForm::Button1Click() {
   });
 }
 
-void TAnaPostForm::Browse(TEdit* edit, const QString& filter) {
+void TAnaPostForm::Browse(TEdit* edit, const QString& filter, bool mustExist) {
   OpenDialog1.Filter = filter;
+  OpenDialog1.FileMustExist = mustExist;
   OpenDialog1.FileName = edit->text();
   if (OpenDialog1.Execute()) {
     edit->setText(OpenDialog1.FileName);
@@ -206,13 +207,13 @@ void TAnaPostForm::Browse(TEdit* edit, const QString& filter) {
 }
 
 void TAnaPostForm::BitBtn3Click() {
-  Browse(Edit5, kProgramFilter);
+  Browse(Edit5, kProgramFilter, /*mustExist=*/false);
 }
 
 void TAnaPostForm::Edit9DblClick() {
-  Browse(Edit9, kAnyFilter);
+  Browse(Edit9, kAnyFilter, /*mustExist=*/true);
 }
 
 void TAnaPostForm::Edit16DblClick() {
-  Browse(Edit16, kAnyFilter);
+  Browse(Edit16, kAnyFilter, /*mustExist=*/true);
 }

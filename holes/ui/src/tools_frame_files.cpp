@@ -14,8 +14,9 @@ const QString kDrillingFilter = QStringLiteral("穴加工リスト|*.anas|すべ
 }  // namespace
 
 bool TToolsFrame::AskFile(const QString& title, const QString& filter, const QString& ext,
-                          const std::string& fileName) {
+                          const std::string& fileName, bool load) {
   OpenDialog1.Title = title;
+  OpenDialog1.FileMustExist = load;
   OpenDialog1.Filter = filter;
   OpenDialog1.DefaultExt = ext;
   OpenDialog1.FileName = QString::fromStdString(fileName);
@@ -33,7 +34,8 @@ bool TToolsFrame::LoadToolList(const std::string& path) {
 
 void TToolsFrame::ToolListLoadButtonClick() {
   if (Work == nullptr || !AskFile(QStringLiteral("工具リストの読み込み"), kToolListFilter,
-                                  QStringLiteral("tools"), Work->Holes.FileName)) {
+                                  QStringLiteral("tools"), Work->Holes.FileName,
+                                  /*load=*/true)) {
     return;
   }
   if (!LoadToolList(OpenDialog1.FileName.toStdString())) {
@@ -50,7 +52,7 @@ void TToolsFrame::ToolListSaveButtonClick() {
   StringGrid1Exit();
   CheckToolList();
   if (!AskFile(QStringLiteral("工具リストの保存"), kToolListFilter, QStringLiteral("tools"),
-               Work->Holes.FileName)) {
+               Work->Holes.FileName, /*load=*/false)) {
     return;
   }
   const std::string path = OpenDialog1.FileName.toStdString();
@@ -70,7 +72,7 @@ void TToolsFrame::AnaListSaveButtonClick() {
   }
   const THOLE& hole = Work->Holes.Items.Data[index];
   if (AskFile(QStringLiteral("穴加工リストの保存"), kDrillingFilter, QStringLiteral("anas"),
-              hole.Drilling.Name) &&
+              hole.Drilling.Name, /*load=*/false) &&
       !SaveDrillingFile(hole, OpenDialog1.FileName.toStdString())) {
     ShowFailureMessage();
   }
@@ -78,7 +80,7 @@ void TToolsFrame::AnaListSaveButtonClick() {
 
 void TToolsFrame::AnaListLoadButtonClick() {
   if (Work == nullptr || !AskFile(QStringLiteral("穴加工リストの読み込み"), kDrillingFilter,
-                                  QStringLiteral("anas"), std::string())) {
+                                  QStringLiteral("anas"), std::string(), /*load=*/true)) {
     return;
   }
   THOLE hole;

@@ -16,6 +16,7 @@
 #include "sample_drawing.h"
 #include "settings/setting.h"
 #include "test_support/settings_sandbox.h"
+#include "test_support_ui/dialog_user.h"
 #include "view/draw_frame.h"
 
 namespace {
@@ -231,8 +232,8 @@ TEST_F(AnaFrame, FitUsesTheExtentAndSkipsAFlatDrawing) {
   const double d = panel->GetDScall();
   const double zoom = std::min(box->width() / d / 100, box->height() / d / 50);
   EXPECT_DOUBLE_EQ(panel->GetScall(), zoom);
-  EXPECT_EQ(panel->GetOrigin(), TPoint(int(box->width() / 2 - 50 * d * zoom),
-                                       int(25 * d * zoom + box->height() / 2)));
+  EXPECT_EQ(panel->GetOrigin(),
+            TPoint(int(box->width() / 2 - 50 * d * zoom), int(25 * d * zoom + box->height() / 2)));
 }
 
 TEST_F(AnaFrame, DoubleClickShowsTheEntityUnderTheCursor) {
@@ -305,6 +306,27 @@ TEST_F(AnaFrame, WorkListSaveAndLoad) {
   EXPECT_EQ(other.Holes.Items.Data[0].Points.Count, 1);
   EXPECT_EQ(other.FileName, Path("job.ancad"));
   EXPECT_EQ(opened, std::vector<std::string>{Path("part.cal")});
+}
+
+TEST_F(AnaFrame, RealDialogSavesTheWorkListToANewFile) {
+  Start({Checked("A")});
+  ClickAt(10, 20);
+  ScopedDialogHost real(QtDialogHost());
+  DialogUser user;
+  user.TypeFileName(QString::fromStdString(Path("job")));
+  Frame.ToolButton11Click();
+  EXPECT_EQ(Frame.StatusBar1->PanelText(4), QString::fromStdString(Path("job.ancad")));
+  WORK loaded;
+  ASSERT_TRUE(LoadWorkList(loaded, Path("job.ancad")));
+  ASSERT_EQ(loaded.Holes.Items.Count, 1);
+  EXPECT_EQ(loaded.Holes.Items.Data[0].Points.Count, 1);
+
+  user.TypeFileName(QString::fromStdString(Path("missing.ancad")));
+  Frame.ToolButton8Click();
+  ASSERT_EQ(user.Messages.size(), 1);
+  EXPECT_TRUE(user.Messages[0].contains(QStringLiteral("File not found")));
+  EXPECT_EQ(user.FileDialogs, (QStringList{QStringLiteral("ワークリストの保存"),
+                                           QStringLiteral("ワークリストの読み込み")}));
 }
 
 // A file that is not a work list fails and changes nothing: no drawing is opened.

@@ -14,6 +14,7 @@
 #include "settings/setting.h"
 #include "settings/setting_registry.h"
 #include "test_support/settings_sandbox.h"
+#include "test_support_ui/dialog_user.h"
 #include "test_support_ui/field_widths.h"
 
 namespace {
@@ -190,12 +191,14 @@ TEST_F(AnaPostForm, BrowsingFillsTheEdits) {
     TEdit* edit;
     std::function<void()> browse;
     const char* filter;
+    // The program is written to the file; the lists are read from theirs.
+    bool mustExist;
   };
   Run([&] {
     for (const Case& c :
-         {Case{Form.Edit5, [&] { Form.BitBtn3Click(); }, "ncd|*.ncd|すべてのﾌｧｲﾙ|*.*"},
-          Case{Form.Edit9, [&] { Form.Edit9DblClick(); }, "すべてのﾌｧｲﾙ|*.*"},
-          Case{Form.Edit16, [&] { Form.Edit16DblClick(); }, "すべてのﾌｧｲﾙ|*.*"}}) {
+         {Case{Form.Edit5, [&] { Form.BitBtn3Click(); }, "ncd|*.ncd|すべてのﾌｧｲﾙ|*.*", false},
+          Case{Form.Edit9, [&] { Form.Edit9DblClick(); }, "すべてのﾌｧｲﾙ|*.*", true},
+          Case{Form.Edit16, [&] { Form.Edit16DblClick(); }, "すべてのﾌｧｲﾙ|*.*", true}}) {
       c.edit->setText(QStringLiteral("old"));
       Scripted.AnswerFile(QStringLiteral("/chosen/file"));
       c.browse();
@@ -203,12 +206,23 @@ TEST_F(AnaPostForm, BrowsingFillsTheEdits) {
       EXPECT_EQ(Scripted.FileDialogs.back().Filter, QString::fromUtf8(c.filter));
       EXPECT_EQ(Scripted.FileDialogs.back().FileName, QStringLiteral("old"));
       EXPECT_EQ(Scripted.FileDialogs.back().DefaultExt, QStringLiteral("ncd"));
+      EXPECT_EQ(Scripted.FileDialogs.back().FileMustExist, c.mustExist);
     }
     Scripted.CancelFile();
     Form.BitBtn3Click();
     EXPECT_EQ(Form.Edit5->text(), QStringLiteral("/chosen/file"));
     Form.BitBtn2->click();
   });
+}
+
+TEST_F(AnaPostForm, ProgramNameBrowsedInTheRealDialogMayBeNew) {
+  ScopedDialogHost real(QtDialogHost());
+  DialogUser user;
+  user.TypeFileName(QString::fromStdString(Settings.File("plate")));
+  Form.BitBtn3Click();
+  EXPECT_EQ(user.FileDialogs.size(), 1);
+  EXPECT_EQ(Form.Edit5->text(), QString::fromStdString(Settings.File("plate.ncd")));
+  EXPECT_TRUE(user.Messages.isEmpty()) << user.Messages.join('|').toStdString();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform_ui/string_grid.h"
 #include "settings/setting.h"
 #include "test_support/settings_sandbox.h"
+#include "test_support_ui/dialog_user.h"
 
 namespace {
 
@@ -321,6 +322,46 @@ TEST_F(ToolsFrame, ToolListSaveAndLoad) {
   EXPECT_EQ(other.Holes.Items.Data[0].Drilling.Steps.Data[0].Name, "Center");
   EXPECT_EQ(second.Label3->text(), QString::fromStdString(Path("list.tools")));
   EXPECT_EQ(second.ListBox1->ItemText(1), QStringLiteral("B"));
+}
+
+// Qt's own dialog, as a user types into it: saving takes a new name, loading only a file that
+// exists.
+TEST_F(ToolsFrame, RealDialogSavesToNewFilesAndLoadsOnlyWhatExists) {
+  Start({Machining("A", {{2, "Drill"}})});
+  ScopedDialogHost real(QtDialogHost());
+  DialogUser user;
+  user.TypeFileName(QString::fromStdString(Path("mill")));
+  Frame.ToolListSaveButtonClick();
+  user.TypeFileName(QString::fromStdString(Path("drill")));
+  Frame.AnaListSaveButtonClick();
+  EXPECT_EQ(Frame.Label3->text(), QString::fromStdString(Path("mill.tools")));
+  THOLE saved;
+  EXPECT_TRUE(LoadDrillingFile(saved, Path("drill.anas")));
+  EXPECT_EQ(saved.Drilling.Name, "A");
+
+  WORK other;
+  TToolsFrame second;
+  second.InitFromData(&other);
+  user.TypeFileName(QString::fromStdString(Path("mill.tools")));
+  second.ToolListLoadButtonClick();
+  ASSERT_EQ(other.Holes.Items.Count, 1);
+  EXPECT_EQ(other.Holes.Items.Data[0].Drilling.Steps.Data[0].Name, "Drill");
+  EXPECT_TRUE(user.Messages.isEmpty()) << user.Messages.join('|').toStdString();
+
+  for (auto load : {&TToolsFrame::ToolListLoadButtonClick, &TToolsFrame::AnaListLoadButtonClick}) {
+    user.Messages.clear();
+    user.TypeFileName(QString::fromStdString(Path("missing.tools")));
+    (second.*load)();
+    ASSERT_EQ(user.Messages.size(), 1);
+    EXPECT_TRUE(user.Messages[0].contains(QStringLiteral("File not found")));
+    EXPECT_EQ(other.Holes.Items.Count, 1);
+    EXPECT_EQ(other.Holes.FileName, Path("mill.tools"));
+  }
+  EXPECT_EQ(
+      user.FileDialogs,
+      (QStringList{QStringLiteral("工具リストの保存"), QStringLiteral("穴加工リストの保存"),
+                   QStringLiteral("工具リストの読み込み"), QStringLiteral("工具リストの読み込み"),
+                   QStringLiteral("穴加工リストの読み込み")}));
 }
 
 // A file of the wrong kind fails with the failure box and changes nothing.

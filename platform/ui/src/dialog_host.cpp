@@ -118,12 +118,13 @@ int ModalResultOf(TMsgDlgBtn button) {
   return mrNone;
 }
 
-TDialogHost& DialogHost() {
-  if (InstalledHost != nullptr) {
-    return *InstalledHost;
-  }
+TDialogHost& QtDialogHost() {
   static TQtDialogHost qtHost;
   return qtHost;
+}
+
+TDialogHost& DialogHost() {
+  return InstalledHost != nullptr ? *InstalledHost : QtDialogHost();
 }
 
 TDialogHost* SetDialogHost(TDialogHost* host) {

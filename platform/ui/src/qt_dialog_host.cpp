@@ -82,8 +82,12 @@ int TQtDialogHost::ShowMessage(const TMessageRequest& request) {
 
 bool TQtDialogHost::ExecuteFileDialog(TFileDialog& dialog) {
   QFileDialog qtDialog(QApplication::activeWindow(), dialog.Title, dialog.InitialDir);
+  // Qt's own dialog on every desktop: a native open dialog would refuse a name typed for a
+  // file that is yet to be written.
+  qtDialog.setOption(QFileDialog::DontUseNativeDialog);
   qtDialog.setAcceptMode(dialog.IsSave() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  qtDialog.setFileMode(dialog.IsSave() ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  qtDialog.setFileMode(!dialog.IsSave() && dialog.FileMustExist ? QFileDialog::ExistingFile
+                                                                : QFileDialog::AnyFile);
   qtDialog.setOption(QFileDialog::DontConfirmOverwrite, !dialog.OverwritePrompt);
   const QStringList filters = QtNameFilters(dialog.Filter);
   if (!filters.isEmpty()) {

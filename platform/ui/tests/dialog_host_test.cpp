@@ -7,6 +7,8 @@
 
 #include "platform_ui/file_dialog.h"
 #include "platform_ui/scripted_dialog_host.h"
+#include "test_support/temp_folder.h"
+#include "test_support_ui/dialog_user.h"
 
 namespace {
 
@@ -142,6 +144,50 @@ TEST(DialogHost, ScopedHostsNestAndRestore) {
     EXPECT_EQ(&DialogHost(), &outer);
   }
   EXPECT_EQ(&DialogHost(), before);
+}
+
+// Qt's dialog as a user meets it: a name typed into the field and the accept button clicked.
+TEST(FileDialog, QtDialogTakesANewNameUnlessTheFileMustExist) {
+  TempFolder folder;
+  folder.Write("kept.tools", {"x"});
+  ScopedDialogHost real(QtDialogHost());
+  struct Case {
+    const char* Name;
+    bool Save;
+    bool MustExist;
+    const char* Typed;
+    bool Chosen;
+    const char* FileName;
+  };
+  const Case cases[] = {
+      {"new name, open dialog that names an output", false, false, "new", true, "new.tools"},
+      {"new name, save dialog", true, false, "saved", true, "saved.tools"},
+      {"existing file, open dialog that loads", false, true, "kept.tools", true, "kept.tools"},
+      {"new name, open dialog that loads", false, true, "missing.tools", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TOpenDialog open;
+    TSaveDialog save;
+    TFileDialog& dialog = c.Save ? static_cast<TFileDialog&>(save) : open;
+    dialog.Title = QStringLiteral("工具リストの保存");
+    dialog.Filter = QStringLiteral("工具リスト|*.tools|すべてのファイル|*.*");
+    dialog.DefaultExt = QStringLiteral("tools");
+    dialog.InitialDir = QString::fromStdString(folder.Path());
+    dialog.FileMustExist = c.MustExist;
+    DialogUser user;
+    user.TypeFileName(QString::fromStdString(folder.File(c.Typed)));
+    ASSERT_EQ(dialog.Execute(), c.Chosen);
+    EXPECT_EQ(user.FileDialogs, QStringList{dialog.Title});
+    if (c.Chosen) {
+      EXPECT_EQ(dialog.FileName, QString::fromStdString(folder.File(c.FileName)));
+      EXPECT_TRUE(user.Messages.isEmpty()) << user.Messages.join('|').toStdString();
+    } else {
+      ASSERT_EQ(user.Messages.size(), 1);
+      EXPECT_TRUE(user.Messages[0].contains(QStringLiteral("File not found")))
+          << user.Messages[0].toStdString();
+    }
+  }
 }
 
 TEST(FileDialog, FiltersBecomeQtNameFiltersThatShowEachPatternOnce) {

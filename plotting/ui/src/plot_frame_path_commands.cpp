@@ -23,6 +23,7 @@ void TPlotFrame::OpenPassExecuteClick(QObject*) {
   }
   OpenDialog1.Filter = QStringLiteral("Vextralパスﾌｧｲﾙ|*.p2s|すべてのﾌｧｲﾙ(*.*)|*.*");
   OpenDialog1.DefaultExt = QStringLiteral("p2s");
+  OpenDialog1.FileMustExist = true;
   if (!OpenDialog1.Execute()) {
     return;
   }

@@ -119,6 +119,8 @@ TEST_F(PathCommands, ASavedPathOpensAgainInItsMode) {
   Now.Clear();
   Host.AnswerFile(QString::fromStdString(file));
   Frame.OpenPassExecuteClick(Frame.ToolButton17);
+  // Opening reads the file: only one that exists can be chosen.
+  EXPECT_TRUE(Host.FileDialogs.back().FileMustExist);
   EXPECT_EQ(BlockLabels(), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(Now.Mode, PlotModeTrim);
   EXPECT_TRUE(Frame.VextralMode->isChecked());

@@ -116,5 +116,6 @@ class TAnaFrame : public QWidget {
   // Red hint text on the panel's canvas.
   void DrawHint(int y, const QString& text);
   void DrawEntities();
-  bool AskWorkListFile(const QString& title);
+  // A dialog that loads takes only a file that exists, one that saves a new name too.
+  bool AskWorkListFile(const QString& title, bool load);
 };

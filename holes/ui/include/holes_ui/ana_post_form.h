@@ -76,6 +76,7 @@ class TAnaPostForm : public QDialog {
   void ShowRecord(const POST& post);
   // The controls' values; false, with the conversion error shown, when a number does not convert.
   bool ReadControls(POST& post) const;
-  // Browses with the filter; the edit takes the chosen path.
-  void Browse(TEdit* edit, const QString& filter);
+  // Browses with the filter; the edit takes the chosen path. A list that is read must exist,
+  // the program's name may be new.
+  void Browse(TEdit* edit, const QString& filter, bool mustExist);
 };

@@ -110,8 +110,9 @@ class TToolsFrame : public QWidget {
   void SwapHoles(int a, int b);
   void SwapSteps(int a, int b);
   // Shows the file dialog with the title, filter, extension and name; false when cancelled.
+  // A dialog that loads takes only a file that exists, one that saves a new name too.
   bool AskFile(const QString& title, const QString& filter, const QString& ext,
-               const std::string& fileName);
+               const std::string& fileName, bool load);
   // Loads a tool list into the job; false (nothing changed) when the file is not one.
   bool LoadToolList(const std::string& path);
 

@@ -72,6 +72,8 @@ class TDialogHost {
 
 // The installed host, or the Qt one when none is installed.
 TDialogHost& DialogHost();
+// The host that shows Qt's dialogs.
+TDialogHost& QtDialogHost();
 // Installs a host (nullptr goes back to the Qt one); returns the previous installation.
 TDialogHost* SetDialogHost(TDialogHost* host);
 

@@ -19,6 +19,9 @@ class TFileDialog {
   QString FileName;
   // A save dialog asks before a chosen file that exists is replaced.
   bool OverwritePrompt = false;
+  // An open dialog that loads takes only a file that exists; one that names a file to be
+  // written takes a new name as well.
+  bool FileMustExist = false;
 
   bool IsSave() const { return Save; }
   // Asks for a file; true with FileName set when one was chosen.

@@ -17,6 +17,7 @@ struct TFileDialogRecord {
   QString DefaultExt;
   QString FileName;
   bool OverwritePrompt = false;
+  bool FileMustExist = false;
 };
 
 class TScriptedDialogHost : public TDialogHost {
