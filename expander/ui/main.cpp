@@ -1,9 +1,20 @@
 // Ruvelant: expands the custom-macro statements of an NC program into a plain NC program.
 #include <QApplication>
+#include <cstdio>
 
+#include "expander_ui/display_platform.h"
 #include "expander_ui/mac_main_form.h"
 
 int main(int argc, char** argv) {
+  QStringList parameters;
+  for (int i = 1; i < argc; ++i) {
+    parameters.append(QString::fromLocal8Bit(argv[i]));
+  }
+  if (!ChooseDisplayPlatform(parameters)) {
+    std::fputs("ruvelant: no display to show the window on; add \"s\" to convert without it\n",
+               stderr);
+    return kExitNoDisplay;
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ruvelant"));
   int status = 0;

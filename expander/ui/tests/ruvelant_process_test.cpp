@@ -19,10 +19,24 @@ struct ProcessRun {
   QString Errors;
 };
 
-ProcessRun RunRuvelant(const QStringList& arguments, const std::string& workingFolder) {
-  QProcess process;
+QProcessEnvironment OffscreenEnvironment() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen");
+  return environment;
+}
+
+// A shell on a machine without X: no display, no platform chosen.
+QProcessEnvironment NoDisplayEnvironment() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  return environment;
+}
+
+ProcessRun RunRuvelant(const QStringList& arguments, const std::string& workingFolder,
+                       const QProcessEnvironment& environment = OffscreenEnvironment()) {
+  QProcess process;
   process.setProcessEnvironment(environment);
   process.setWorkingDirectory(QString::fromStdString(workingFolder));
   process.start(QStringLiteral(RUVELANT_PATH), arguments);
@@ -116,6 +130,38 @@ TEST(RuvelantProgram, EndsWithAFailureStatusAfterEveryRefusalOrError) {
     const ProcessRun run = RunRuvelant(arguments, folder.Path());
     ASSERT_TRUE(run.Finished) << arguments.join(' ').toStdString();
     EXPECT_EQ(run.ExitCode, kExitRefused) << run.Errors.toStdString();
+  }
+}
+
+TEST(RuvelantProgram, WithoutADisplayASilentRunGoesOnAndAnyOtherRunSaysWhyNot) {
+  const struct {
+    const char* Name;
+    QStringList Arguments;
+    int Status;
+    std::string Output;
+  } cases[] = {
+      {"silent run", {"main.nc", "out.ncd", "s"}, kExitNormal, CrlfLines({"G01X10.000", "M30"})},
+      {"silent run, FANUC",
+       {"main.nc", "out.ncd", "s", "f"},
+       kExitNormal,
+       CrlfLines({"G01X10.000", "M30"})},
+      {"silent run, missing source", {"missing.nc", "out.ncd", "s"}, kExitRefused, ""},
+      {"silent run, statement error", {"bad.nc", "out.ncd", "s"}, kExitRunFailed, ""},
+      {"run that needs the window", {"main.nc", "out.ncd", "d", "."}, kExitNoDisplay, ""},
+      {"no parameters", {}, kExitNoDisplay, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TempFolder folder;
+    folder.Write("main.nc", {"O1000", "#1=10", "G01X#1", "M30"});
+    folder.Write("bad.nc", {"#1=5/0", "M30"});
+    const ProcessRun run = RunRuvelant(c.Arguments, folder.Path(), NoDisplayEnvironment());
+    ASSERT_TRUE(run.Finished);
+    EXPECT_EQ(run.ExitCode, c.Status) << run.Errors.toStdString();
+    EXPECT_EQ(ReadBytes(folder.File("out.ncd")), c.Output);
+    if (c.Status == kExitNoDisplay) {
+      EXPECT_TRUE(run.Errors.contains(QStringLiteral("no display"))) << run.Errors.toStdString();
+    }
   }
 }
 

@@ -22,6 +22,8 @@ class TncThread;
 inline constexpr int kExitNormal = 0;
 inline constexpr int kExitRefused = 1;
 inline constexpr int kExitRunFailed = 2;
+// Exit status of a run that needs the window on a machine without a display.
+inline constexpr int kExitNoDisplay = 3;
 
 class TMacMainForm : public QWidget {
  public:
