@@ -13,6 +13,7 @@
 #include "holes_ui/ana_frame.h"
 #include "platform/fixed_field.h"
 #include "platform_ui/color.h"
+#include "platform_ui/status_bar.h"
 #include "plotting_ui/plot_frame.h"
 #include "settings/setting.h"
 #include "view/draw_frame.h"
@@ -123,6 +124,8 @@ TEST_F(DxfOpen, TheFilesActiveViewShowsThePartOnBothTabs) {
   const TCal& cal = *DataModule1->NowCal;
   EXPECT_EQ(QSize(cal.ViewPixelWidth, cal.ViewPixelHeight), PathBox()->size());
   EXPECT_TRUE(ShowsThePlate(PathBox()));
+  EXPECT_EQ(MainForm->PlotFrame1->StatusBar1->PanelText(2),
+            QString::asprintf("scall %.4f", PathBox()->Scall));
   // The plate is drawn where it is: the view moved, not the drawing.
   EXPECT_EQ(cal.Offset.x, 0.0);
   EXPECT_EQ(cal.Scale, 1.0);

@@ -13,8 +13,8 @@ TStatusBar::TStatusBar(std::initializer_list<int> widths, bool lastRightAligned,
     layout->addWidget(panel);
     Panels.push_back(panel);
   }
-  if (!Panels.empty() && lastRightAligned) {
-    Panels.back()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  if (lastRightAligned) {
+    AlignPanelRight(PanelCount() - 1);
   }
   layout->addStretch();
 }
@@ -26,5 +26,11 @@ QString TStatusBar::PanelText(int index) const {
 void TStatusBar::SetPanelText(int index, const QString& text) {
   if (index >= 0 && index < PanelCount()) {
     Panels[index]->setText(text);
+  }
+}
+
+void TStatusBar::AlignPanelRight(int index) {
+  if (index >= 0 && index < PanelCount()) {
+    Panels[index]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
 }

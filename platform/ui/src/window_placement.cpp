@@ -39,6 +39,14 @@ void GrowToContents(QWidget& window) {
   window.resize(window.size().expandedTo(wanted));
 }
 
+void FitHeightToContents(QWidget& window) {
+  ForgetKeptHints(window);
+  if (window.layout() != nullptr) {
+    window.layout()->activate();
+  }
+  window.resize(window.width(), window.sizeHint().expandedTo(window.minimumSize()).height());
+}
+
 void CentreOnScreen(QWidget& window) {
   const QRect area = AvailableArea(window);
   if (!area.isValid()) {

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "platform_ui/dialog_buttons.h"
@@ -17,12 +18,15 @@ TLoopSelectForm::TLoopSelectForm(QWidget* owner)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(ListBox1);
   layout->addLayout(OkCancelRow(this, BitBtnOk, BitBtn2));
-  connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(ListBox1); });
+  // A row chosen by mouse or by keyboard.
+  connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(ListBox1); });
   connect(BitBtnOk, &QPushButton::clicked, this, [this] { BitBtnOkClick(BitBtnOk); });
 }
 
 int TLoopSelectForm::SetEdgeRoots(IEdgeRoots& loops) {
   Loops = &loops;
+  // The list is filled before the dialog shows; showing highlights the selected row.
+  const QSignalBlocker quiet(ListBox1);
   ListBox1->clear();
   for (int i = 0; i < loops.Roots.Count; ++i) {
     ListBox1->addItem(

@@ -203,6 +203,8 @@ void TPlotFrame::BuildBody() {
 
   auto* controlBar1 = new TControlBar({ToolBar1, ToolBar2, ToolBar6}, this);
   StatusBar1 = new TStatusBar({80, 160, 80, 100, 50}, true, this);
+  // The cursor coordinates.
+  StatusBar1->AlignPanelRight(1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

@@ -36,8 +36,8 @@ void TPlotFrame::InitFromData(TCal* cal, TPlot* nowPlot, TPlot* stockPlot, TPlot
   EdgeSearch.Cal = cal;
   Hits.Invalidate();
   tlist->hide();
-  ShowScall();
   DrawFrame1->InitDrawFrame();
+  ShowScall();
   Edit2->setText(QStringLiteral("10"));
   Edit4->setText(QStringLiteral("5"));
   Edit5->setText(QStringLiteral("5"));
@@ -68,6 +68,8 @@ void TPlotFrame::RefreshAll() {
   Hits.Invalidate();
   FillLists();
   FillToolCombo();
+  // An opened drawing may bring its own view.
+  ShowScall();
   DrawAll(0);
 }
 
@@ -160,6 +162,7 @@ void TPlotFrame::TBWindowFitClick(QObject*) {
       !FitViewToBox(*DrawFrame1->DrawBox1, minX, minY, maxX, maxY)) {
     return;
   }
+  ShowScall();
   DrawAll(0);
 }
 

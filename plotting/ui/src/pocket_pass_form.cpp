@@ -165,6 +165,9 @@ void TPocketPassForm::SpeedButton1Click(QObject*) {
 
 void TPocketPassForm::ShowPathDirection() {
   RadioGroup4->setVisible(PocketKind == 2);
+  if (isVisible()) {
+    FitHeightToContents(*this);
+  }
 }
 
 void TPocketPassForm::OkBitBtnClick(QObject*) {

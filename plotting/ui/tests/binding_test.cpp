@@ -1,6 +1,7 @@
 // The path tab's set-up, its tool choice and its view commands.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolBar>
@@ -112,6 +113,17 @@ TEST_F(PathTab, ViewButtonsZoomAndResetTheView) {
   EXPECT_EQ(Frame.StatusBar1->PanelText(2), QStringLiteral("scall 0.8333"));
 }
 
+// The cursor coordinates and the version text stand at the right edges of their panels.
+TEST_F(PathTab, StatusPanelsOfCoordinatesAndVersionAreRightAligned) {
+  const QList<QLabel*> panels = Frame.StatusBar1->findChildren<QLabel*>();
+  ASSERT_EQ(panels.size(), 5);
+  std::vector<bool> right;
+  for (const QLabel* panel : panels) {
+    right.push_back((panel->alignment() & Qt::AlignRight) != 0);
+  }
+  EXPECT_EQ(right, (std::vector<bool>{false, true, false, false, true}));
+}
+
 TEST_F(PathTab, FitShowsTheWholeDrawingAndLeavesAFlatOneAlone) {
   Bind();
   TDrowPanel* panel = Frame.DrawFrame1->DrawBox1;
@@ -137,6 +149,8 @@ TEST_F(PathTab, FitShowsTheWholeDrawingAndLeavesAFlatOneAlone) {
     EXPECT_LE(high.x, view->width());
     EXPECT_GE(high.y, -1);
     EXPECT_LE(low.y, view->height());
+    EXPECT_NE(panel->GetScall(), 1.0);
+    EXPECT_EQ(Frame.StatusBar1->PanelText(2), QString::asprintf("scall %.4f", panel->GetScall()));
     const TPoint centre = PixelOf((b[0] + b[2]) / 2, (b[1] + b[3]) / 2);
     EXPECT_NEAR(centre.x, view->width() / 2, 1);
     EXPECT_NEAR(centre.y, view->height() / 2, 1);

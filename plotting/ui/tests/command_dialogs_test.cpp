@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "platform_ui/edit.h"
@@ -139,9 +140,10 @@ TEST_F(CommandDialogs, OutputFileNameByTheSaveDialog) {
 
 // Loop choice dialog.
 
+// The candidate of the selected row is shown whether the row is chosen by mouse or keyboard.
 TEST_F(CommandDialogs, LoopDialogListsTheLoopsAndShowsTheSelectedOne) {
   IEdgeRoots loops;
-  for (int corners : {4, 3}) {
+  for (int corners : {4, 3, 5}) {
     IEdgeRoot loop;
     for (int i = 0; i < corners; ++i) {
       loop.Append(LPoint(i, 0), IEdgeIndex{1, i, 0});
@@ -156,19 +158,25 @@ TEST_F(CommandDialogs, LoopDialogListsTheLoopsAndShowsTheSelectedOne) {
   };
   EXPECT_EQ(form.windowTitle(), QStringLiteral("枠を選択"));
   EXPECT_EQ(form.SetEdgeRoots(loops), 1);
-  ASSERT_EQ(form.ListBox1->count(), 2);
+  ASSERT_EQ(form.ListBox1->count(), 3);
   EXPECT_EQ(form.ListBox1->item(0)->text(), QStringLiteral("Root0Points4"));
   EXPECT_EQ(form.ListBox1->item(1)->text(), QStringLiteral("Root1Points3"));
-  form.FormShow();
-  form.ListBox1->setCurrentRow(1);
-  form.ListBox1Click(form.ListBox1);
-  EXPECT_EQ(shown, (std::vector<int>{0, 1}));
-  form.BitBtnOkClick(form.BitBtnOk);
+  EXPECT_EQ(form.ListBox1->item(2)->text(), QStringLiteral("Root2Points5"));
+  EXPECT_TRUE(shown.empty());
+  form.show();
+  QTest::keyClick(form.ListBox1, Qt::Key_Down);
+  QTest::keyClick(form.ListBox1, Qt::Key_End);
+  const QRect first = form.ListBox1->visualItemRect(form.ListBox1->item(0));
+  QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, {}, first.center());
+  QTest::keyClick(form.ListBox1, Qt::Key_Down);
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 0, 1}));
+  QTest::mouseClick(form.BitBtnOk, Qt::LeftButton);
   EXPECT_EQ(form.result(), mrOk);
   EXPECT_EQ(form.ChosenIndex, 1);
   // Closed, the dialog has let go of the list.
+  form.ListBox1->setCurrentRow(2);
   form.ListBox1Click(form.ListBox1);
-  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown.size(), 5u);
 }
 
 // Pocket dialog.

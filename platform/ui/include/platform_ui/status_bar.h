@@ -1,4 +1,5 @@
-// A status bar of text panels with fixed widths; the last panel may be right-aligned.
+// A status bar of text panels with fixed widths; the last panel, or any other, may be
+// right-aligned.
 #pragma once
 
 #include <QLabel>
@@ -15,6 +16,8 @@ class TStatusBar : public QWidget {
   QString PanelText(int index) const;
   // Nothing for a panel that does not exist.
   void SetPanelText(int index, const QString& text);
+  // Shows a panel's text at its right edge; nothing for a panel that does not exist.
+  void AlignPanelRight(int index);
 
  private:
   std::vector<QLabel*> Panels;
