@@ -111,6 +111,10 @@ TEST_F(PathTab, ViewButtonsZoomAndResetTheView) {
   Frame.WheelZoom(-120);
   EXPECT_DOUBLE_EQ(panel->GetScall(), 1 / SysSetting.scallleng);
   EXPECT_EQ(Frame.StatusBar1->PanelText(2), QStringLiteral("scall 0.8333"));
+  // A second set-up resets the view, and the text with it.
+  Bind();
+  EXPECT_EQ(panel->GetScall(), 1.0);
+  EXPECT_EQ(Frame.StatusBar1->PanelText(2), QStringLiteral("scall 1.0000"));
 }
 
 // The cursor coordinates and the version text stand at the right edges of their panels.
