@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QToolBar>
 #include <QToolButton>
 #include <cstdlib>
 
@@ -12,6 +11,7 @@
 #include "platform_ui/check_list_box.h"
 #include "platform_ui/edit.h"
 #include "platform_ui/status_bar.h"
+#include "platform_ui/tool_bar.h"
 #include "view/draw_frame.h"
 
 namespace {
