@@ -9,8 +9,9 @@ bool TakesPlace(const QWidget* item) {
   return item->isVisibleTo(item->parentWidget());
 }
 
+// The width it wants, within the width it allows.
 int PreferredWidth(const QWidget& item) {
-  return std::max(item.sizeHint().width(), 0);
+  return std::clamp(item.sizeHint().width(), item.minimumWidth(), item.maximumWidth());
 }
 
 }  // namespace

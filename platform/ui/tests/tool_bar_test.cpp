@@ -95,6 +95,18 @@ TEST(ToolBar, AControlSitsInTheMiddleOfItsRow) {
   EXPECT_EQ(bar.Controls[0]->geometry().center().y(), bar.Controls[4]->geometry().center().y());
 }
 
+// A control held narrower than it would like (an edit with a maximum width) leaves no gap.
+TEST(ToolBar, AControlTakesNoMoreThanItsMaximumWidth) {
+  Bar bar;
+  bar.Controls[0]->setMaximumWidth(60);
+  bar.Resize(1000);
+  const auto gapAfter = [&bar](int i) {
+    return bar.Controls[i + 1]->x() - bar.Controls[i]->geometry().right() - 1;
+  };
+  EXPECT_EQ(bar.Controls[0]->width(), 60);
+  EXPECT_EQ(gapAfter(0), gapAfter(1));
+}
+
 TEST(ToolBar, AHiddenActionHidesItsControlAndFreesItsPlace) {
   Bar bar;
   bar.Resize(1000);
