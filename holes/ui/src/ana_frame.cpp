@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSplitter>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -14,6 +13,7 @@
 #include "platform_ui/number_field.h"
 #include "platform_ui/status_bar.h"
 #include "platform_ui/text_convert.h"
+#include "platform_ui/tool_bar.h"
 #include "platform_ui/tool_button.h"
 #include "settings/setting.h"
 #include "view/draw_frame.h"
@@ -32,7 +32,7 @@ TAnaFrame::TAnaFrame(QWidget* owner) : QWidget(owner) {
 }
 
 void TAnaFrame::BuildControls() {
-  auto* toolBar1 = new QToolBar(this);
+  auto* toolBar1 = new TToolBar(this);
   ToolButton1 = AddToolButton(toolBar1, QStringLiteral("開く"));
   ToolButton8 = AddToolButton(toolBar1, QStringLiteral("ワークリストの読込み"));
   ToolButton12 = AddToolButton(toolBar1, QStringLiteral("ワークリストの保存"));

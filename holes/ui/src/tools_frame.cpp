@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSplitter>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
@@ -21,6 +20,7 @@
 #include "platform_ui/status_bar.h"
 #include "platform_ui/string_grid.h"
 #include "platform_ui/text_convert.h"
+#include "platform_ui/tool_bar.h"
 #include "platform_ui/tool_button.h"
 #include "settings/setting.h"
 #include "tool_list_check.h"
@@ -33,7 +33,7 @@ TToolsFrame::TToolsFrame(QWidget* owner) : QWidget(owner) {
 
 void TToolsFrame::BuildControls() {
   resize(993, 485);
-  auto* toolBar1 = new QToolBar(this);
+  auto* toolBar1 = new TToolBar(this);
   ToolListLoadButton = AddToolButton(toolBar1, QStringLiteral("穴のリストを読込み"));
   ToolListSaveButton = AddToolButton(toolBar1, QStringLiteral("穴のリストを保存"));
   toolBar1->addSeparator();
@@ -42,7 +42,7 @@ void TToolsFrame::BuildControls() {
 
   auto* groupBox1 = new QGroupBox(QStringLiteral("加工の名称"));
   groupBox1->setMinimumWidth(145);
-  auto* toolBar2 = new QToolBar(groupBox1);
+  auto* toolBar2 = new TToolBar(groupBox1);
   ToolButton4 = AddToolButton(toolBar2, QStringLiteral("穴を新規作成"));
   ToolButton5 = AddToolButton(toolBar2, QStringLiteral("穴を削除"));
   toolBar2->addSeparator();
@@ -54,7 +54,7 @@ void TToolsFrame::BuildControls() {
   left->addWidget(ListBox1);
 
   auto* groupBox2 = new QGroupBox(QStringLiteral("加工時使用工具"));
-  auto* toolBar3 = new QToolBar(groupBox2);
+  auto* toolBar3 = new TToolBar(groupBox2);
   AnaListLoadButton = AddToolButton(toolBar3, QStringLiteral("工具の読込み"));
   AnaListSaveButton = AddToolButton(toolBar3, QStringLiteral("工具の保存"));
   toolBar3->addSeparator();

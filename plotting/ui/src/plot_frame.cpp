@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSplitter>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -17,13 +16,14 @@
 #include "platform_ui/control_bar.h"
 #include "platform_ui/edit.h"
 #include "platform_ui/status_bar.h"
+#include "platform_ui/tool_bar.h"
 #include "platform_ui/tool_button.h"
 #include "view/draw_frame.h"
 
 namespace {
 
 // A tool button showing its caption, with its hint as tool tip.
-QToolButton* AddCaptionedButton(QToolBar* bar, const QString& caption, const QString& hint,
+QToolButton* AddCaptionedButton(TToolBar* bar, const QString& caption, const QString& hint,
                                 bool check = false) {
   QToolButton* button = AddToolButton(bar, hint, check);
   button->setText(caption);
@@ -31,14 +31,14 @@ QToolButton* AddCaptionedButton(QToolBar* bar, const QString& caption, const QSt
 }
 
 template <typename Control>
-Control* AddControl(QToolBar* bar, Control* control, const QString& hint = QString()) {
+Control* AddControl(TToolBar* bar, Control* control, const QString& hint = QString()) {
   control->setToolTip(hint);
   bar->addWidget(control);
   return control;
 }
 
 template <typename Edit>
-Edit* AddEdit(QToolBar* bar, Edit* edit, const QString& hint = QString()) {
+Edit* AddEdit(TToolBar* bar, Edit* edit, const QString& hint = QString()) {
   edit->setMaximumWidth(70);
   return AddControl(bar, edit, hint);
 }
@@ -73,7 +73,7 @@ TPlotFrame::~TPlotFrame() {
 }
 
 void TPlotFrame::BuildTopBar() {
-  ToolBar1 = new QToolBar(this);
+  ToolBar1 = new TToolBar(this);
   ToolButton1 = AddToolButton(ToolBar1, QString());
   ToolButton24 = AddToolButton(ToolBar1, QString());
   ToolButton17 = AddCaptionedButton(ToolBar1, QStringLiteral("OpenPass"),
@@ -94,14 +94,14 @@ void TPlotFrame::BuildTopBar() {
   ComboBox1 = AddControl(ToolBar1, new QComboBox(ToolBar1));
   ComboBox1->setMinimumContentsLength(12);
 
-  ToolBar2 = new QToolBar(this);
+  ToolBar2 = new TToolBar(this);
   ToolButton8 = AddToolButton(ToolBar2, QStringLiteral("初期状態"));
   ToolButton9 = AddToolButton(ToolBar2, QStringLiteral("拡大"));
   ToolButton10 = AddToolButton(ToolBar2, QStringLiteral("縮小"));
   TBWindowFit = AddToolButton(ToolBar2, QStringLiteral("フィット"));
   ToolButton32 = AddToolButton(ToolBar2, QString());
 
-  ToolBar6 = new QToolBar(this);
+  ToolBar6 = new TToolBar(this);
   ToolButton7 = AddToolButton(ToolBar6, QStringLiteral("選択しているものを消します"));
   ToolButton22 = AddToolButton(ToolBar6, QStringLiteral("スタート点変更"));
   ToolButton21 = AddToolButton(ToolBar6, QString());
@@ -111,7 +111,7 @@ void TPlotFrame::BuildTopBar() {
 }
 
 void TPlotFrame::BuildToolBar3() {
-  ToolBar3 = new QToolBar(this);
+  ToolBar3 = new TToolBar(this);
   TBPointMake = AddToolButton(ToolBar3, QStringLiteral("点追加"));
   PointMakeOnMouse = AddToolButton(ToolBar3, QStringLiteral("ｶｰｿﾙに点"), true);
   PointMakeLineCross = AddToolButton(ToolBar3, QStringLiteral("線と線の交点を作る"), true);
@@ -139,7 +139,7 @@ void TPlotFrame::BuildToolBar3() {
 }
 
 void TPlotFrame::BuildToolBar5() {
-  ToolBar5 = new QToolBar(this);
+  ToolBar5 = new TToolBar(this);
   FOffset = AddControl(ToolBar5, new QCheckBox(QStringLiteral("Offsetpath"), ToolBar5));
   FOffset->setEnabled(false);
   Edit4 = AddEdit(ToolBar5, new QLineEdit(ToolBar5));
@@ -171,7 +171,7 @@ void TPlotFrame::BuildToolBar5() {
 }
 
 void TPlotFrame::BuildToolBar4AndTBText() {
-  ToolBar4 = new QToolBar(this);
+  ToolBar4 = new TToolBar(this);
   MouseDraw = AddToolButton(ToolBar4, QStringLiteral("マニュアルモード"), true);
   Label2 = AddControl(ToolBar4, new QLabel(QStringLiteral("DIa"), ToolBar4));
   Edit2 = AddEdit(ToolBar4, new TEdit(ToolBar4));
@@ -179,7 +179,7 @@ void TPlotFrame::BuildToolBar4AndTBText() {
   GainR = AddControl(ToolBar4, new QCheckBox(QStringLiteral("GainR"), ToolBar4));
   Edit3 = AddEdit(ToolBar4, new QLineEdit(ToolBar4));
 
-  TBText = new QToolBar(this);
+  TBText = new TToolBar(this);
   Label1 = AddControl(TBText, new QLabel(QStringLiteral("文字間隔"), TBText));
   TextWidthEdit = AddEdit(TBText, new QLineEdit(QStringLiteral("1"), TBText));
   CKTextMono = AddControl(TBText, new QCheckBox(QStringLiteral("等幅"), TBText));
@@ -210,7 +210,7 @@ void TPlotFrame::BuildBody() {
   layout->setSpacing(0);
   layout->addWidget(controlBar1);
   layout->addWidget(panel2, 1);
-  for (QToolBar* bar : {ToolBar3, ToolBar5, ToolBar4, TBText}) {
+  for (TToolBar* bar : {ToolBar3, ToolBar5, ToolBar4, TBText}) {
     layout->addWidget(bar);
   }
   layout->addWidget(StatusBar1);

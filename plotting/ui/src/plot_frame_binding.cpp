@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QToolBar>
 #include <QToolButton>
 
 #include "platform/number_text.h"
@@ -13,6 +12,7 @@
 #include "platform_ui/float_text.h"
 #include "platform_ui/status_bar.h"
 #include "platform_ui/text_convert.h"
+#include "platform_ui/tool_bar.h"
 #include "plotting/tab_lists.h"
 #include "plotting_ui/plot_frame.h"
 #include "settings/setting.h"

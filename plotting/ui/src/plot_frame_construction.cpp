@@ -4,11 +4,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolBar>
 #include <QToolButton>
 
 #include "document/record_copy.h"
 #include "platform_ui/float_text.h"
+#include "platform_ui/tool_bar.h"
 #include "plotting/construction_registry.h"
 #include "plotting/construction_tools.h"
 #include "plotting_ui/plot_frame.h"
@@ -19,7 +19,7 @@ const QString kDistanceCaption = QStringLiteral("距離");
 const QString kAngleCaption = QStringLiteral("角度");
 
 // Shows or hides a control of a tool bar (the bar shows its controls through actions).
-void ShowOnBar(QToolBar& bar, const QWidget* control, bool shown) {
+void ShowOnBar(TToolBar& bar, const QWidget* control, bool shown) {
   for (QAction* action : bar.actions()) {
     if (bar.widgetForAction(action) == control) {
       action->setVisible(shown);

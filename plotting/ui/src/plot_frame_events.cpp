@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QToolBar>
 #include <QToolButton>
 
 #include "application_events.h"
@@ -14,6 +13,7 @@
 #include "platform_ui/edit.h"
 #include "platform_ui/key_codes.h"
 #include "platform_ui/status_bar.h"
+#include "platform_ui/tool_bar.h"
 #include "plotting_ui/field_number.h"
 #include "plotting_ui/plot_frame.h"
 #include "view/cursor_text.h"

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QToolBar>
 #include <QToolButton>
 
 #include "platform_ui/check_list_box.h"
@@ -11,6 +10,7 @@
 #include "platform_ui/edit.h"
 #include "platform_ui/float_text.h"
 #include "platform_ui/status_bar.h"
+#include "platform_ui/tool_bar.h"
 #include "plotting/path_modes.h"
 #include "plotting_ui/field_number.h"
 #include "plotting_ui/plot_frame.h"

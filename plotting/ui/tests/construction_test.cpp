@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolBar>
 #include <QToolButton>
 #include <cmath>
 #include <deque>
@@ -15,6 +14,7 @@
 #include "path_tab_fixture.h"
 #include "platform_ui/check_list_box.h"
 #include "platform_ui/edit.h"
+#include "platform_ui/tool_bar.h"
 
 namespace {
 

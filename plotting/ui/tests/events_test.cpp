@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
 
@@ -11,6 +10,7 @@
 #include "path_tab_fixture.h"
 #include "platform_ui/edit.h"
 #include "platform_ui/status_bar.h"
+#include "platform_ui/tool_bar.h"
 #include "plotting_ui/field_number.h"
 #include "view/draw_frame.h"
 

@@ -2,7 +2,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QToolBar>
 #include <QToolButton>
 
 #include "drawing_fixtures.h"
@@ -10,6 +9,7 @@
 #include "platform_ui/check_list_box.h"
 #include "platform_ui/edit.h"
 #include "platform_ui/status_bar.h"
+#include "platform_ui/tool_bar.h"
 #include "plotting_ui/field_number.h"
 #include "view/draw_frame.h"
 

@@ -13,7 +13,7 @@ PathTab::PathTab() {
   SysSetting.bkgrand = clWhite;
   SysSetting.clipwidth = 4;
   SysSetting.poinradus = 1;
-  Frame.resize(1000, 640);
+  Frame.resize(1000, 800);  // the drawing keeps its room below the wrapped tool bars
   Frame.show();
   QApplication::processEvents();
 }

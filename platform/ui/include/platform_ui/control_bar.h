@@ -2,24 +2,21 @@
 // where the next band does not fit; a band wider than the whole bar gets the bar's width.
 #pragma once
 
-#include <QWidget>
 #include <initializer_list>
 #include <vector>
 
-class TControlBar : public QWidget {
+#include "platform_ui/wrapping_bar.h"
+
+class TControlBar : public TWrappingBar {
  public:
   explicit TControlBar(std::initializer_list<QWidget*> bands, QWidget* parent = nullptr);
 
-  bool hasHeightForWidth() const override { return true; }
-  int heightForWidth(int width) const override;
-  QSize sizeHint() const override;
-
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  std::vector<QWidget*> Items() const override { return Bands; }
+  int Spacing() const override { return 0; }
+  // A band sits at the top of its row, as high as it wants to be at its width.
+  void Place(const RowCell& place) const override;
 
  private:
-  // Places the bands in rows within the width; returns the height they take.
-  int Arrange(int width, bool place) const;
-
   std::vector<QWidget*> Bands;
 };

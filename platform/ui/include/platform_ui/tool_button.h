@@ -2,8 +2,9 @@
 #pragma once
 
 #include <QString>
-#include <QToolBar>
 #include <QToolButton>
 
+#include "platform_ui/tool_bar.h"
+
 // A tool button at the end of the bar whose text and hint are both the hint.
-QToolButton* AddToolButton(QToolBar* bar, const QString& hint, bool checkable = false);
+QToolButton* AddToolButton(TToolBar* bar, const QString& hint, bool checkable = false);

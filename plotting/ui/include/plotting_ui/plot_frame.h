@@ -39,13 +39,13 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
-class QToolBar;
 class QToolButton;
 class TApplicationEvents;
 class TCheckListBox;
 class TDrawFrame;
 class TEdit;
 class TStatusBar;
+class TToolBar;
 
 class TPlotFrame : public QWidget, public IEdgeSearchView {
  public:
@@ -368,9 +368,9 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   PathButton ShownPreview = PathButton::None;
 
   // Top bar.
-  QToolBar* ToolBar1;
-  QToolBar* ToolBar2;
-  QToolBar* ToolBar6;
+  TToolBar* ToolBar1;
+  TToolBar* ToolBar2;
+  TToolBar* ToolBar6;
   QToolButton* ToolButton1;   // open a drawing: the host binds the data module's action
   QToolButton* ToolButton24;  // save the drawing: bound by the host
   QToolButton* ToolButton17;
@@ -393,7 +393,7 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   QToolButton* ToolButton20;
   QToolButton* ToolButton14;
   // Construction tools.
-  QToolBar* ToolBar3;
+  TToolBar* ToolBar3;
   QToolButton* TBPointMake;
   QToolButton* PointMakeOnMouse;
   QToolButton* PointMakeLineCross;
@@ -416,7 +416,7 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   QToolButton* LineNoTrim;
   QToolButton* TBLinePoint;
   // Path options, shown in Trim mode.
-  QToolBar* ToolBar5;
+  TToolBar* ToolBar5;
   QCheckBox* FOffset;
   QLineEdit* Edit4;
   QRadioButton* LeftButton;
@@ -438,7 +438,7 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   QToolButton* VectorTextBuild;
   QToolButton* TextToVectorTextBuild;
   // Ara bar.
-  QToolBar* ToolBar4;
+  TToolBar* ToolBar4;
   QToolButton* MouseDraw;
   QLabel* Label2;
   TEdit* Edit2;
@@ -446,7 +446,7 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   QCheckBox* GainR;
   QLineEdit* Edit3;
   // Parameter bar.
-  QToolBar* TBText;
+  TToolBar* TBText;
   QLabel* Label1;
   QLineEdit* TextWidthEdit;
   QCheckBox* CKTextMono;
