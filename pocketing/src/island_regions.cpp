@@ -9,22 +9,26 @@ namespace pocketing {
 
 namespace {
 
-// Merges the first pair of meeting islands; false when no two meet.
-bool MergeOnePair(MARRY<TrimLines>& islands) {
+enum class Merge { None, Merged, Failed };
+
+// Merges the first pair of meeting islands.
+Merge MergeOnePair(MARRY<TrimLines>& islands) {
   for (int i = 0; i < islands.Count; ++i) {
     for (int j = i + 1; j < islands.Count; ++j) {
       if (!LoopsMeet(islands.Data[i], islands.Data[j])) {
         continue;
       }
       MARRY<TrimLines> merged;
-      LoopUnion(islands.Data[i], islands.Data[j], merged);
+      if (!LoopUnion(islands.Data[i], islands.Data[j], merged)) {
+        return Merge::Failed;
+      }
       islands.Delete(j);
       islands.Delete(i);
       islands.Append(merged);
-      return true;
+      return Merge::Merged;
     }
   }
-  return false;
+  return Merge::None;
 }
 
 // The islands of region that lie inside loop.
@@ -40,9 +44,14 @@ MARRY<TrimLines> IslandsInside(const MARRY<TrimLines>& islands, const TrimLines&
 
 }  // namespace
 
-void MergeIslands(MARRY<TrimLines>& islands) {
+bool MergeIslands(MARRY<TrimLines>& islands) {
   // Every merge removes an island, so this ends.
-  while (MergeOnePair(islands)) {
+  Merge merge = Merge::Merged;
+  while (merge == Merge::Merged) {
+    merge = MergeOnePair(islands);
+  }
+  if (merge == Merge::Failed) {
+    return false;
   }
   for (int i = islands.Count - 1; i >= 0; --i) {
     for (int j = 0; j < islands.Count; ++j) {
@@ -53,13 +62,16 @@ void MergeIslands(MARRY<TrimLines>& islands) {
       }
     }
   }
+  return true;
 }
 
-std::vector<IslandRegion> FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers,
-                                      const MARRY<TrimLines>& islands) {
+bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
+                 std::vector<IslandRegion>& regions) {
   MARRY<TrimLines> merged = islands;
-  MergeIslands(merged);
-  std::vector<IslandRegion> regions(outers.Count);
+  if (!MergeIslands(merged)) {
+    return false;
+  }
+  regions.assign(outers.Count, IslandRegion());
   for (int i = 0; i < outers.Count; ++i) {
     regions[i].Outer = outers.Data[i];
   }
@@ -69,7 +81,9 @@ std::vector<IslandRegion> FormRegions(TPocketPass& pass, const MARRY<TrimLines>&
     for (IslandRegion& region : regions) {
       if (LoopsMeet(region.Outer, island)) {
         MARRY<TrimLines> pieces;
-        InnerCrossingLoops(pass, pieces, island, region.Outer);
+        if (InnerCrossingLoops(pass, pieces, island, region.Outer) < 0) {
+          return false;
+        }
         for (int p = 0; p < pieces.Count; ++p) {
           IslandRegion piece;
           piece.Outer = pieces.Data[p];
@@ -86,7 +100,7 @@ std::vector<IslandRegion> FormRegions(TPocketPass& pass, const MARRY<TrimLines>&
     }
     regions = std::move(next);
   }
-  return regions;
+  return true;
 }
 
 }  // namespace pocketing

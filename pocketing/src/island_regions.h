@@ -17,12 +17,15 @@ struct IslandRegion {
 };
 
 // Islands that meet are merged into their common outline; islands inside another are dropped.
-void MergeIslands(MARRY<TrimLines>& islands);
+// False when the outline of two islands that meet could not be built (islands then partly
+// merged): the islands cannot be kept clear.
+bool MergeIslands(MARRY<TrimLines>& islands);
 
-// The regions between the outer loops and the (merged) islands: an outer loop that an island
-// meets is replaced by the loops of its area outside the island (their crossings recorded in
-// pass.Crossings), islands inside an outer loop go with it, outer loops inside an island vanish.
-std::vector<IslandRegion> FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers,
-                                      const MARRY<TrimLines>& islands);
+// Fills regions with the regions between the outer loops and the (merged) islands: an outer loop
+// that an island meets is replaced by the loops of its area outside the island (their crossings
+// recorded in pass.Crossings), islands inside an outer loop go with it, outer loops inside an
+// island vanish. False when a merge or an area outside an island could not be built.
+bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
+                 std::vector<IslandRegion>& regions);
 
 }  // namespace pocketing

@@ -1,5 +1,6 @@
 #include "pocket_corpus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -91,6 +92,69 @@ std::vector<IslandCorpusCase> IslandCorpus() {
        {Circle("round", 30, 40, 12), Polygon("square", {{65, 25}, {95, 25}, {95, 55}, {65, 55}})}},
       {"island_near_the_wall", outer, {Circle("island", 60, 16, 10)}},
   };
+}
+
+namespace {
+
+// The shape with its elements listed from element first on.
+CorpusShape DrawnFrom(const CorpusShape& shape, size_t first, const std::string& name) {
+  CorpusShape drawn{name, {}};
+  for (size_t k = 0; k < shape.Elements.size(); ++k) {
+    drawn.Elements.push_back(shape.Elements[(first + k) % shape.Elements.size()]);
+  }
+  return drawn;
+}
+
+// A cutter of the given diameter, allowance 0.25, step half the diameter, GainR 0.5.
+PocketValues DiameterValues(double diameter) {
+  PocketValues v = CutterValues();
+  v.Diameter = diameter;
+  v.Allowance = 0.25;
+  v.Step = diameter / 2;
+  return v;
+}
+
+// The case, and the case with its islands listed the other way round.
+void AddBothOrders(std::vector<IslandCorpusCase>& cases, const IslandCorpusCase& c) {
+  cases.push_back(c);
+  IslandCorpusCase reordered = c;
+  reordered.Name += "_reordered";
+  std::reverse(reordered.Islands.begin(), reordered.Islands.end());
+  cases.push_back(reordered);
+}
+
+}  // namespace
+
+std::vector<IslandCorpusCase> MeetingIslandCorpus() {
+  std::vector<IslandCorpusCase> cases;
+  // Islands 4 apart: the offsets of a cutter of 6 overlap along their top and bottom edges.
+  const CorpusShape plate = Polygon("plate", {{0, 0}, {100, 0}, {100, 60}, {0, 60}});
+  const CorpusShape left = Polygon("left", {{20, 20}, {40, 20}, {40, 40}, {20, 40}});
+  const CorpusShape right = Polygon("right", {{44, 20}, {64, 20}, {64, 40}, {44, 40}});
+  for (double diameter : {6.0, 10.0}) {
+    for (size_t first : {0, 1}) {
+      AddBothOrders(cases, {"collinear_offsets_d" + std::to_string(static_cast<int>(diameter)) +
+                                "_from" + std::to_string(first),
+                            plate,
+                            {left, DrawnFrom(right, first, "right")},
+                            DiameterValues(diameter)});
+    }
+  }
+  // A square island and one with corners of R4: the links between the passes around them must
+  // go round the islands.
+  const CorpusShape outer = Polygon("outer", {{0, 0}, {120, 0}, {120, 80}, {0, 80}});
+  const CorpusShape square = Polygon("square", {{20, 15}, {40, 15}, {40, 35}, {20, 35}});
+  const CorpusShape rounded = {
+      "rounded",
+      {L(74, 45, 86, 45), A(86, 45, 90, 49, 86, 49), L(90, 49, 90, 61), A(90, 61, 86, 65, 86, 61),
+       L(86, 65, 74, 65), A(74, 65, 70, 61, 74, 61), L(70, 61, 70, 49), A(70, 49, 74, 45, 74, 49)}};
+  for (size_t first : {0, 2, 5}) {
+    AddBothOrders(cases, {"rounded_island_from" + std::to_string(first),
+                          outer,
+                          {square, DrawnFrom(rounded, first, "rounded")},
+                          DiameterValues(6)});
+  }
+  return cases;
 }
 
 PocketValues CutterValues(int turn, int side, int direction) {

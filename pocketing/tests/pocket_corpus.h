@@ -37,11 +37,17 @@ CorpusShape Dumbbell(const std::string& name, double neck);
 // The contours without islands.
 std::vector<CorpusShape> PocketCorpus();
 
-// A pocket with islands: the outer contour, then the islands (each counter-clockwise as given).
+// The pocket values of the property checks: a cutter of 10, allowance 0.2, step 4, at most 60
+// rings or lines, GainR 0.5.
+PocketValues CutterValues(int turn = 1, int side = 1, int direction = 0);
+
+// A pocket with islands: the outer contour, then the islands (each counter-clockwise as given),
+// and the values to cut it with (turn and side set by the test).
 struct IslandCorpusCase {
   std::string Name;
   CorpusShape Outer;
   std::vector<CorpusShape> Islands;
+  PocketValues Values = CutterValues();
 };
 
 inline void PrintTo(const IslandCorpusCase& c, std::ostream* os) {
@@ -50,9 +56,10 @@ inline void PrintTo(const IslandCorpusCase& c, std::ostream* os) {
 
 std::vector<IslandCorpusCase> IslandCorpus();
 
-// The pocket values of the property checks: a cutter of 10, allowance 0.2, step 4, at most 60
-// rings or lines, GainR 0.5.
-PocketValues CutterValues(int turn = 1, int side = 1, int direction = 0);
+// Islands whose offsets meet along straight edges, and islands between which the links must find
+// their way round: each with its islands drawn from different first elements and listed in
+// either order.
+std::vector<IslandCorpusCase> MeetingIslandCorpus();
 
 // A star-shaped contour of n corners at random angles and radii between 30 and 80 about the
 // origin, some sides bulging in or out as arcs; the same seed gives the same shape.

@@ -127,7 +127,9 @@ TEST_P(IslandCorpusTest, EveryPassKeepsClearOfWallsAndIslands) {
         TPocketPass pass;
         pass.Cal = &cal;
         PocketPlan plan;
-        const PocketValues v = CutterValues(turn, turn);
+        PocketValues v = c.Values;
+        v.Turn = turn;
+        v.Side = turn;
         const std::string context = c.Name + " start " + std::to_string(start) +
                                     (forward ? " forward" : " backward") + " turn " +
                                     std::to_string(turn);
@@ -139,6 +141,8 @@ TEST_P(IslandCorpusTest, EveryPassKeepsClearOfWallsAndIslands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, IslandCorpusTest, ::testing::ValuesIn(IslandCorpus()),
+                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Meeting, IslandCorpusTest, ::testing::ValuesIn(MeetingIslandCorpus()),
                          [](const auto& info) { return info.param.Name; });
 
 // Seeded random star shapes with arcs bulging either way: six groups of eight.

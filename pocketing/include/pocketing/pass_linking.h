@@ -16,7 +16,8 @@ struct LinkArea {
 // passes contribute nothing), each entered by a link labelled "pass%dlink" with its list index.
 // A link is a straight feed move where that stays in the area; otherwise it runs straight to the
 // nearest place of a closed pass around both of its ends, along that pass, and straight on to its
-// end. After the pass at roundingIndex has been added, the path built so far gets its corners
+// end, or where no such pass serves, the shortest way in the area through the corners of its
+// loops. After the pass at roundingIndex has been added, the path built so far gets its corners
 // rounded with gainR (AddGainR) unless gainR is 0. Returns false when some link cannot be made
 // within the area (result then unfinished), else true.
 bool LinkPocketPasses(TrimLines& result, const MARRY<TrimLines>& passes, double gainR,
@@ -37,7 +38,8 @@ bool LinkPocketParts(TrimLines& result, const MARRY<TrimLines>& passes, double g
 
 // A move from a to b that stays in the area: one straight feed move, or where that would leave
 // the area, straight to the nearest place of the smallest closed pass around both ends, along
-// that pass and straight on. Appends its pieces (none when a and b coincide) to moves; false,
-// with moves unchanged, when no such move exists.
+// that pass and straight on, or else the shortest way in the area through the corners of its
+// loops. Appends its pieces (none when a and b coincide) to moves; false, with moves unchanged,
+// when no way in the area joins a and b.
 bool RouteInArea(const LinkArea& area, const MARRY<TrimLines>& passes, const LPoint& a,
                  const LPoint& b, MARRY<TRIMLINE>& moves);
