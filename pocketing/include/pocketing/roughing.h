@@ -13,10 +13,10 @@
 inline constexpr int kRoughCallLimit = 500;
 inline constexpr int kRoughDepthLimit = 50;
 
-// Elements the passes of one pocket may hold. A contour of a few hundred elements roughed with
-// hundreds of rings stays below it; at some 360 bytes an element the passes, their linked path
-// and the copies the path tab keeps stay within a few hundred megabytes.
-inline constexpr int kPocketElementLimit = 200000;
+// Elements the passes of one pocket may hold: a contour of 5,000 elements with the dialog's 60
+// rings, or of a few hundred with hundreds of rings, stays below it; at some 360 bytes an element
+// the passes, their linked path and the copies the path tab keeps stay well under a gigabyte.
+inline constexpr int kPocketElementLimit = 500000;
 
 // The work budget of one pocket: every call of a roughing routine counts, no routine nests deeper
 // than the limit, and the elements of every ring made count against the element limit (start
