@@ -157,7 +157,8 @@ MARRY<TrimLines> RegionLoops(const std::vector<IslandRegion>& regions, bool isla
 }
 
 // The regions of the next offset level: every outer loop and island offset by distance. False
-// when the regions of a level could not be built.
+// when the regions of a level could not be built or an island's offset came out empty (an island
+// only grows, so that would leave it out).
 bool OffsetRegions(TPocketPass& pass, const std::vector<IslandRegion>& regions, double distance,
                    int side, const char* name, std::vector<IslandRegion>& next) {
   next.clear();
@@ -166,7 +167,9 @@ bool OffsetRegions(TPocketPass& pass, const std::vector<IslandRegion>& regions, 
     MARRY<TrimLines> islands;
     OffsetLoopRegions(region.Outer, outers, name, side, distance);
     for (int i = 0; i < region.Islands.Count; ++i) {
-      OffsetLoopRegions(region.Islands.Data[i], islands, name, side, distance);
+      if (OffsetLoopRegions(region.Islands.Data[i], islands, name, side, distance) == 0) {
+        return false;
+      }
     }
     std::vector<IslandRegion> formed;
     if (!FormRegions(pass, outers, islands, formed)) {
