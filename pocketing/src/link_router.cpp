@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "contours/loop_measures.h"
+#include "loop_booleans.h"
+#include "loop_slicing.h"
 #include "loop_walk.h"
 
 namespace pocketing {
@@ -72,7 +74,16 @@ std::vector<TRIMLINE> CornerWalk(const Corner& from, const Corner& to, bool forw
 }  // namespace
 
 LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
-    : area_(area), passes_(passes) {
+    : area_(area), passes_(passes), holesIn_(area.Outer.Count) {
+  for (int o = 0; o < area.Outer.Count; ++o) {
+    for (int h = 0; h < area.Holes.Count; ++h) {
+      const TrimLines& hole = area.Holes.Data[h];
+      const TrimLines& outer = area.Outer.Data[o];
+      if (!LoopInside(outer, hole) || LoopsMeet(outer, hole)) {
+        holesIn_[o].push_back(h);
+      }
+    }
+  }
   for (const MARRY<TrimLines>* loops : {&area.Outer, &area.Holes}) {
     for (int l = 0; l < loops->Count; ++l) {
       const TrimLines& loop = loops->Data[l];
@@ -86,21 +97,22 @@ LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
 
 bool LinkRouter::Allowed(const XY& p) const {
   const LPoint q = ToPoint(p);
-  if (area_.Outer.Count > 0) {
-    bool inside = false;
-    for (int i = 0; i < area_.Outer.Count && !inside; ++i) {
-      inside = PointInLoop(q, area_.Outer.Data[i]) != 0;
+  const auto inHole = [&](int h) { return PointInLoop(q, area_.Holes.Data[h]) == 1; };
+  if (area_.Outer.Count == 0) {
+    for (int h = 0; h < area_.Holes.Count; ++h) {
+      if (inHole(h)) {
+        return false;
+      }
     }
-    if (!inside) {
-      return false;
+    return true;
+  }
+  for (int o = 0; o < area_.Outer.Count; ++o) {
+    if (PointInLoop(q, area_.Outer.Data[o]) != 0 &&
+        std::none_of(holesIn_[o].begin(), holesIn_[o].end(), inHole)) {
+      return true;
     }
   }
-  for (int i = 0; i < area_.Holes.Count; ++i) {
-    if (PointInLoop(q, area_.Holes.Data[i]) == 1) {
-      return false;
-    }
-  }
-  return true;
+  return false;
 }
 
 bool LinkRouter::Clear(const XY& a, const XY& b) const {

@@ -32,6 +32,9 @@ class LinkRouter {
 
   const LinkArea& area_;
   const MARRY<TrimLines>& passes_;
+  // For each outer loop, the holes that bound it: all but those it lies inside, as where merged
+  // islands enclose a pocket of their own.
+  std::vector<std::vector<int>> holesIn_;
   std::vector<Curve> walls_;
   std::vector<Box> wallBounds_;
 };

@@ -39,28 +39,29 @@ Place SlicePlace(const LoopSlice& slice, const Sense& own, const Sense& other) {
                                                                    : Place::OppositeSides;
 }
 
-// Stitches the slices of a (loop 0) and b (loop 1) that keep accepts and returns the loops
-// running like a.
+// Stitches the slices of the loops that keep accepts and returns the loops made, split by sense:
+// those running like loops[0] into same, the others into other. keep is given a slice's loop and
+// a function that tells the slice's place with respect to another loop.
 template <typename Keep>
-MARRY<TrimLines> Combine(const TrimLines& a, const TrimLines& b, Keep keep) {
-  const Sense senses[2] = {{a, LoopSignedArea(a) > 0}, {b, LoopSignedArea(b) > 0}};
-  const std::vector<LoopSlice> slices = SliceLoops({&a, &b});
+void Combine(const std::vector<const TrimLines*>& loops, Keep keep, MARRY<TrimLines>& same,
+             MARRY<TrimLines>& other) {
+  std::vector<Sense> senses;
+  for (const TrimLines* loop : loops) {
+    senses.push_back({*loop, LoopSignedArea(*loop) > 0});
+  }
+  const std::vector<LoopSlice> slices = SliceLoops(loops);
   std::vector<char> kept(slices.size());
   for (size_t i = 0; i < slices.size(); ++i) {
     const LoopSlice& s = slices[i];
-    kept[i] = !s.Elements.empty() && keep(s.Loop, SlicePlace(s, senses[s.Loop], senses[1 - s.Loop]))
-                  ? 1
-                  : 0;
+    const auto place = [&](int j) { return SlicePlace(s, senses[s.Loop], senses[j]); };
+    kept[i] = !s.Elements.empty() && keep(s.Loop, place) ? 1 : 0;
   }
-  MARRY<TrimLines> loops;
-  StitchSlices(slices, kept, loops);
-  MARRY<TrimLines> out;
-  for (int i = 0; i < loops.Count; ++i) {
-    if ((LoopSignedArea(loops.Data[i]) > 0) == senses[0].CounterClockwise) {
-      out.Add(loops.Data[i]);
-    }
+  MARRY<TrimLines> stitched;
+  StitchSlices(slices, kept, stitched);
+  for (int i = 0; i < stitched.Count; ++i) {
+    const bool alike = (LoopSignedArea(stitched.Data[i]) > 0) == senses[0].CounterClockwise;
+    (alike ? same : other).Add(stitched.Data[i]);
   }
-  return out;
 }
 
 // Where p lies with respect to the loops: 1 strictly inside one of them, 2 on one, else 0.
@@ -107,10 +108,15 @@ bool Clear(const TrimLines& loop, const MARRY<TrimLines>& loops) {
 }  // namespace
 
 bool LoopDifference(const TrimLines& outer, const TrimLines& hole, MARRY<TrimLines>& out) {
-  const MARRY<TrimLines> loops = Combine(outer, hole, [](int loop, Place place) {
-    return loop == 0 ? place == Place::Outside || place == Place::OppositeSides
-                     : place == Place::Inside;
-  });
+  MARRY<TrimLines> loops;
+  MARRY<TrimLines> reversed;
+  Combine(
+      {&outer, &hole},
+      [](int loop, const auto& place) {
+        const Place p = place(1 - loop);
+        return loop == 0 ? p == Place::Outside || p == Place::OppositeSides : p == Place::Inside;
+      },
+      loops, reversed);
   // A tolerance of a square micron per element for the areas the arcs' chords leave out.
   const double slack = 1e-6 * (outer.Lines.Count + hole.Lines.Count);
   const double least = std::fabs(LoopSignedArea(outer)) - std::fabs(LoopSignedArea(hole));
@@ -121,14 +127,35 @@ bool LoopDifference(const TrimLines& outer, const TrimLines& hole, MARRY<TrimLin
   return true;
 }
 
-bool LoopUnion(const TrimLines& a, const TrimLines& b, MARRY<TrimLines>& out) {
-  const MARRY<TrimLines> loops = Combine(a, b, [](int loop, Place place) {
-    return place == Place::Outside || (place == Place::SameSide && loop == 0);
-  });
-  if (loops.Count == 0 || !Covered(a, loops) || !Covered(b, loops)) {
-    return false;
+bool LoopsUnion(const MARRY<TrimLines>& holes, MARRY<TrimLines>& out, MARRY<TrimLines>& enclosed) {
+  if (holes.Count == 0) {
+    return true;
   }
-  out.Append(loops);
+  std::vector<const TrimLines*> loops;
+  for (int i = 0; i < holes.Count; ++i) {
+    loops.push_back(&holes.Data[i]);
+  }
+  // A run stays where no other hole covers it; of runs that holes share with their insides on
+  // one side, the first hole's.
+  const auto keep = [count = holes.Count](int loop, const auto& place) {
+    for (int j = 0; j < count; ++j) {
+      const Place p = j == loop ? Place::Outside : place(j);
+      if (p == Place::Inside || p == Place::OppositeSides || (p == Place::SameSide && j < loop)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  MARRY<TrimLines> outlines;
+  MARRY<TrimLines> inner;
+  Combine(loops, keep, outlines, inner);
+  for (const TrimLines* loop : loops) {
+    if (!Covered(*loop, outlines)) {
+      return false;
+    }
+  }
+  out.Append(outlines);
+  enclosed.Append(inner);
   return true;
 }
 

@@ -56,10 +56,15 @@ inline void PrintTo(const IslandCorpusCase& c, std::ostream* os) {
 
 std::vector<IslandCorpusCase> IslandCorpus();
 
-// Islands whose offsets meet along straight edges, and islands between which the links must find
-// their way round: each with its islands drawn from different first elements and listed in
-// either order.
+// Islands whose offsets meet along straight edges, islands between which the links must find
+// their way round, and islands whose offsets enclose a pocket of their own: each with its islands
+// listed in either order, some drawn from different first elements.
 std::vector<IslandCorpusCase> MeetingIslandCorpus();
+
+// A plate of 150 x 100 with a cluster of three to five islands (squares, circles, squares with
+// rounded corners) a little apart, often closer than the cutter (6 or 10): the same seed gives
+// the same case.
+IslandCorpusCase RandomIslands(unsigned seed);
 
 // A star-shaped contour of n corners at random angles and radii between 30 and 80 about the
 // origin, some sides bulging in or out as arcs; the same seed gives the same shape.

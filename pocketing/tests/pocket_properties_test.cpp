@@ -174,3 +174,29 @@ TEST_P(RandomPocketTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPocketTest, ::testing::Range(1u, 7u));
 
 }  // namespace
+
+// Seeded clusters of islands a little apart: four groups of four, each picked from a start of its
+// own and run either way.
+class RandomIslandsTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomIslandsTest, EveryPassKeepsClearOfWallsAndIslands) {
+  for (unsigned k = 0; k < 4; ++k) {
+    const IslandCorpusCase c = RandomIslands(GetParam() * 100 + k);
+    Walls walls{ShapeLoop(c.Outer), {}};
+    TCal cal;
+    IEdgeRoots roots;
+    const bool forward = k % 2 == 0;
+    roots.Roots.Add(AddContour(cal, c.Outer, k % 4, forward));
+    for (const CorpusShape& island : c.Islands) {
+      walls.Islands.push_back(ShapeLoop(island));
+      roots.Roots.Add(AddContour(cal, island, k % island.Elements.size(), !forward));
+    }
+    TPocketPass pass;
+    pass.Cal = &cal;
+    PocketPlan plan;
+    ASSERT_EQ(PlanIslandPocket(pass, roots, c.Values, plan), 1) << c.Name << " " << plan.Refusal;
+    CheckPocket(plan, c.Values, walls, true, true, c.Name);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomIslandsTest, ::testing::Range(1u, 5u));

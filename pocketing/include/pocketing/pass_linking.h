@@ -5,7 +5,8 @@
 #include "path/trimline.h"
 
 // Where a cutter centre may move between passes: inside or on one of the Outer loops (anywhere
-// when there are none) and not strictly inside any of the Holes. The finishing passes bound it.
+// when there are none) and not strictly inside any of the Holes, those that loop lies inside
+// apart. The finishing passes bound it.
 struct LinkArea {
   MARRY<TrimLines> Outer;
   MARRY<TrimLines> Holes;
@@ -25,14 +26,14 @@ bool LinkPocketPasses(TrimLines& result, const MARRY<TrimLines>& passes, double 
 
 // As LinkPocketPasses, for an area that may fall into parts the cutter cannot travel between:
 // one part for each Outer loop (with the Holes inside it), holding the passes whose first point
-// lies in that loop. Each part's passes are linked from the last to the first and rounded down to
-// roundingIndex as LinkPocketPasses does; the part of the last pass in the list is cut first,
-// then each time the part whose first cut lies nearest. The path carries its depth actions
-// (Z-move kind 1, the approach/retract toggle): the rapid entry (down), then between two parts
-// the last cut of the one (up) and a rapid move "pass%dlift" (the index of the pass it enters) to
-// the first cut of the next (down), and the last cut of all (up). With one part the result is
-// that of LinkPocketPasses with the entry and the last cut so marked. Returns false when a pass
-// lies in no part or a link within a part cannot stay in the area (result then unfinished).
+// lies in that loop (the innermost such loop). Each part's passes are linked from the last to the
+// first and rounded down to roundingIndex as LinkPocketPasses does; the part of the last pass in
+// the list is cut first, then each time the part whose first cut lies nearest. The path carries its
+// depth actions (Z-move kind 1, the approach/retract toggle): the rapid entry (down), then between
+// two parts the last cut of the one (up) and a rapid move "pass%dlift" (the index of the pass it
+// enters) to the first cut of the next (down), and the last cut of all (up). With one part the
+// result is that of LinkPocketPasses with the entry and the last cut so marked. Returns false when
+// a pass lies in no part or a link within a part cannot stay in the area (result then unfinished).
 bool LinkPocketParts(TrimLines& result, const MARRY<TrimLines>& passes, double gainR,
                      int roundingIndex, const LPoint& start, const LinkArea& area);
 
