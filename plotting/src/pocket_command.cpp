@@ -76,9 +76,17 @@ void ApplyLastMove(const PocketRequest& request, const PocketPlan& plan, TPlot& 
 }  // namespace
 
 bool BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
-                     TPlot& plot) {
+                     TPlot& plot, std::string* reason) {
   PocketPlan plan;
-  if (PlanPocket(pass, loops, request, plan) != 1 || WritePocket(plan, request.Values, plot) != 1) {
+  const bool planned = PlanPocket(pass, loops, request, plan) == 1;
+  const bool built = planned && WritePocket(plan, request.Values, plot) == 1;
+  if (reason != nullptr) {
+    *reason = !planned         ? plan.Refusal
+              : !built         ? kPocketLinkOutside
+              : plan.Uncleared ? kPocketCountStopped
+                               : "";
+  }
+  if (!built) {
     return false;
   }
   ApplyFirstMove(request, plot);

@@ -85,6 +85,26 @@ TEST_F(PocketCommand, UnusableValuesOrNoLoopChangeNothing) {
   EXPECT_EQ(Plot.Path.Lines.Count, 1);
 }
 
+// The reason of a refusal, and of a pocket built but left uncleared by the maximum count.
+TEST_F(PocketCommand, ReportsWhyAPocketWasRefusedOrLeftUncleared) {
+  const struct {
+    double diameter;
+    int count;
+    bool built;
+    const char* reason;
+  } cases[] = {{10, 60, true, ""},
+               {10, 1, true, kPocketCountStopped},
+               {60, 60, false, kPocketCutterTooLarge}};
+  for (const auto& c : cases) {
+    PocketRequest r = Request(3);
+    r.Values.Diameter = c.diameter;
+    r.Values.MaximumCount = c.count;
+    std::string reason = "stale";
+    EXPECT_EQ(BuildPocketPath(Pass, Loops, r, Plot, &reason), c.built) << c.diameter;
+    EXPECT_EQ(reason, c.reason) << c.diameter << " " << c.count;
+  }
+}
+
 // As built the pocket is entered by the approach after the rapid entry (kind 1); the first move
 // plunges there (kind 3) or ramps to the upper level (kind 4) and descends along the first cut
 // (kind 5), for every kind of pocket alike. The pocket ends lifted (kind 1).

@@ -9,25 +9,30 @@ namespace pocketing {
 
 namespace {
 
-// Merges the first pair of meeting islands; false when no two meet.
-bool MergeOnePair(MARRY<TrimLines>& islands) {
+// Whether some island meets another or lies inside it.
+bool AnyOverlap(const MARRY<TrimLines>& islands) {
   for (int i = 0; i < islands.Count; ++i) {
-    for (int j = i + 1; j < islands.Count; ++j) {
-      if (!LoopsMeet(islands.Data[i], islands.Data[j])) {
-        continue;
+    for (int j = 0; j < islands.Count; ++j) {
+      if (i != j && (LoopsMeet(islands.Data[i], islands.Data[j]) ||
+                     LoopInside(islands.Data[i], islands.Data[j]))) {
+        return true;
       }
-      MARRY<TrimLines> merged;
-      LoopUnion(islands.Data[i], islands.Data[j], merged);
-      islands.Delete(j);
-      islands.Delete(i);
-      islands.Append(merged);
+    }
+  }
+  return false;
+}
+
+// Whether loop lies inside one of the loops without meeting it.
+bool InsideOneOf(const TrimLines& loop, const MARRY<TrimLines>& loops) {
+  for (int i = 0; i < loops.Count; ++i) {
+    if (!LoopsMeet(loop, loops.Data[i]) && LoopInside(loop, loops.Data[i])) {
       return true;
     }
   }
   return false;
 }
 
-// The islands of region that lie inside loop.
+// The islands that lie inside loop.
 MARRY<TrimLines> IslandsInside(const MARRY<TrimLines>& islands, const TrimLines& loop) {
   MARRY<TrimLines> inside;
   for (int i = 0; i < islands.Count; ++i) {
@@ -38,28 +43,43 @@ MARRY<TrimLines> IslandsInside(const MARRY<TrimLines>& islands, const TrimLines&
   return inside;
 }
 
-}  // namespace
-
-void MergeIslands(MARRY<TrimLines>& islands) {
-  // Every merge removes an island, so this ends.
-  while (MergeOnePair(islands)) {
-  }
-  for (int i = islands.Count - 1; i >= 0; --i) {
-    for (int j = 0; j < islands.Count; ++j) {
-      if (j != i && !LoopsMeet(islands.Data[i], islands.Data[j]) &&
-          LoopInside(islands.Data[i], islands.Data[j])) {
-        islands.Delete(i);
-        break;
-      }
+// The regions of the areas that merged islands enclose: each enclosed loop that lies inside an
+// outer loop, with the islands inside it.
+void AddEnclosedRegions(const MARRY<TrimLines>& enclosed, const MARRY<TrimLines>& outers,
+                        const MARRY<TrimLines>& islands, std::vector<IslandRegion>& regions) {
+  for (int i = 0; i < enclosed.Count; ++i) {
+    if (InsideOneOf(enclosed.Data[i], outers)) {
+      IslandRegion region;
+      region.Outer = enclosed.Data[i];
+      region.Islands = IslandsInside(islands, enclosed.Data[i]);
+      region.Cut = true;
+      regions.push_back(region);
     }
   }
 }
 
-std::vector<IslandRegion> FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers,
-                                      const MARRY<TrimLines>& islands) {
+}  // namespace
+
+bool MergeIslands(MARRY<TrimLines>& islands, MARRY<TrimLines>& enclosed) {
+  if (!AnyOverlap(islands)) {
+    return true;
+  }
+  MARRY<TrimLines> outlines;
+  if (!LoopsUnion(islands, outlines, enclosed)) {
+    return false;
+  }
+  islands = outlines;
+  return true;
+}
+
+bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
+                 std::vector<IslandRegion>& regions) {
   MARRY<TrimLines> merged = islands;
-  MergeIslands(merged);
-  std::vector<IslandRegion> regions(outers.Count);
+  MARRY<TrimLines> enclosed;
+  if (!MergeIslands(merged, enclosed)) {
+    return false;
+  }
+  regions.assign(outers.Count, IslandRegion());
   for (int i = 0; i < outers.Count; ++i) {
     regions[i].Outer = outers.Data[i];
   }
@@ -69,7 +89,9 @@ std::vector<IslandRegion> FormRegions(TPocketPass& pass, const MARRY<TrimLines>&
     for (IslandRegion& region : regions) {
       if (LoopsMeet(region.Outer, island)) {
         MARRY<TrimLines> pieces;
-        InnerCrossingLoops(pass, pieces, island, region.Outer);
+        if (InnerCrossingLoops(pass, pieces, island, region.Outer) < 0) {
+          return false;
+        }
         for (int p = 0; p < pieces.Count; ++p) {
           IslandRegion piece;
           piece.Outer = pieces.Data[p];
@@ -78,7 +100,10 @@ std::vector<IslandRegion> FormRegions(TPocketPass& pass, const MARRY<TrimLines>&
           next.push_back(piece);
         }
       } else if (LoopInside(island, region.Outer)) {
-        region.Islands.Add(island);
+        // An island in an area that merged islands enclose goes with that area.
+        if (!InsideOneOf(island, enclosed)) {
+          region.Islands.Add(island);
+        }
         next.push_back(region);
       } else if (!LoopInside(region.Outer, island)) {
         next.push_back(region);
@@ -86,7 +111,8 @@ std::vector<IslandRegion> FormRegions(TPocketPass& pass, const MARRY<TrimLines>&
     }
     regions = std::move(next);
   }
-  return regions;
+  AddEnclosedRegions(enclosed, outers, merged, regions);
+  return true;
 }
 
 }  // namespace pocketing

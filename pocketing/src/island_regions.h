@@ -16,13 +16,18 @@ struct IslandRegion {
   bool Cut = false;  // the outer loop was cut by an island
 };
 
-// Islands that meet are merged into their common outline; islands inside another are dropped.
-void MergeIslands(MARRY<TrimLines>& islands);
+// Islands that meet are merged into their common outlines (islands inside another drop out);
+// the loops around the areas that merged islands enclose without covering them are appended to
+// enclosed (running the other way). False when the outlines could not be built: the islands
+// cannot be kept clear.
+bool MergeIslands(MARRY<TrimLines>& islands, MARRY<TrimLines>& enclosed);
 
-// The regions between the outer loops and the (merged) islands: an outer loop that an island
-// meets is replaced by the loops of its area outside the island (their crossings recorded in
-// pass.Crossings), islands inside an outer loop go with it, outer loops inside an island vanish.
-std::vector<IslandRegion> FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers,
-                                      const MARRY<TrimLines>& islands);
+// Fills regions with the regions between the outer loops and the (merged) islands: an outer loop
+// that an island meets is replaced by the loops of its area outside the island (their crossings
+// recorded in pass.Crossings), islands inside an outer loop go with it, outer loops inside an
+// island vanish; an area that merged islands enclose inside an outer loop is a region of its own.
+// False when a merge or an area outside an island could not be built.
+bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
+                 std::vector<IslandRegion>& regions);
 
 }  // namespace pocketing

@@ -46,13 +46,21 @@ int RoughIslandRings(TPocketPass& pass, MARRY<TrimLines>& passes, const TrimLine
   }
   double previous = previousLength;
   TrimLines current = outer;
-  for (int k = 0; k < maximumCount; ++k) {
+  int k = 0;
+  for (; k < maximumCount; ++k) {
     MARRY<TrimLines> rings;
-    const RingStep next = NextRing(current, step, side, "raf", mustShrink, previous, rings);
+    const RingStep next = NextRing(current, step, side, "raf", mustShrink, previous, rings, budget);
+    if (next == RingStep::Spent) {
+      return -1;
+    }
     if (next == RingStep::Ended || next == RingStep::Grew) {
       break;
     }
-    const std::vector<IslandRegion> regions = FormRegions(pass, rings, islands);
+    std::vector<IslandRegion> regions;
+    if (!FormRegions(pass, rings, islands, regions)) {
+      budget.Failed = true;
+      return -1;
+    }
     if (next == RingStep::Shrunk && regions.size() == 1 && !regions.front().Cut) {
       current = rings.Data[0];
       previous = TrimLinesLength(current);
@@ -60,6 +68,9 @@ int RoughIslandRings(TPocketPass& pass, MARRY<TrimLines>& passes, const TrimLine
       continue;
     }
     return RoughRegions(pass, passes, regions, step, side, maximumCount, budget);
+  }
+  if (k == maximumCount) {
+    NoteCountStop(current, step, side, budget);
   }
   return 0;
 }
@@ -75,9 +86,13 @@ int RoughIslandLoop(MARRY<TrimLines>& passes, const TrimLines& loop, double step
   }
   double previous = TrimLinesLength(loop);
   TrimLines current = loop;
-  for (int k = 0; k < maximumCount; ++k) {
+  int k = 0;
+  for (; k < maximumCount; ++k) {
     MARRY<TrimLines> rings;
-    const RingStep next = NextRing(current, step, side, "raf", mustShrink, previous, rings);
+    const RingStep next = NextRing(current, step, side, "raf", mustShrink, previous, rings, budget);
+    if (next == RingStep::Spent) {
+      return -1;
+    }
     if (next == RingStep::Ended || next == RingStep::Grew) {
       break;
     }
@@ -98,6 +113,9 @@ int RoughIslandLoop(MARRY<TrimLines>& passes, const TrimLines& loop, double step
       }
     }
     break;
+  }
+  if (k == maximumCount) {
+    NoteCountStop(current, step, side, budget);
   }
   return 0;
 }

@@ -3,9 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <queue>
 #include <utility>
 
 #include "contours/loop_measures.h"
+#include "loop_booleans.h"
+#include "loop_slicing.h"
 #include "loop_walk.h"
 
 namespace pocketing {
@@ -31,10 +37,53 @@ bool IsClosed(const TrimLines& loop) {
   return n > 0 && SamePoint(loop.Lines.Data[0].Start, loop.Lines.Data[n - 1].End);
 }
 
+// A point a shortest way may pass through: one of its two ends, or a corner of an area loop.
+struct Corner {
+  const TrimLines* Loop = nullptr;  // none for the ends
+  LoopPlace Place;
+  int Next = -1;  // the neighbouring corners along the loop
+  int Previous = -1;
+};
+
+// Arcs get a corner at least every eighth of a turn, so that ways round them stay close.
+constexpr double kArcCornerAngle = std::numbers::pi / 4;
+
+void AddLoopCorners(const TrimLines& loop, std::vector<Corner>& corners) {
+  const int first = static_cast<int>(corners.size());
+  for (int i = 0; i < loop.Lines.Count; ++i) {
+    const Curve c = CurveOf(loop.Lines.Data[i]);
+    const int parts =
+        c.Arc ? std::max(1, static_cast<int>(std::ceil(c.Sweep / kArcCornerAngle))) : 1;
+    for (int k = 0; k < parts; ++k) {
+      const double t = static_cast<double>(k) / parts;
+      corners.push_back({&loop, {i, t, PointAt(c, t)}});
+    }
+  }
+  const int n = static_cast<int>(corners.size()) - first;
+  for (int k = 0; k < n; ++k) {
+    corners[first + k].Next = first + (k + 1) % n;
+    corners[first + k].Previous = first + (k + n - 1) % n;
+  }
+}
+
+// The run along the loop of from from one corner to the other, forward or backward.
+std::vector<TRIMLINE> CornerWalk(const Corner& from, const Corner& to, bool forward) {
+  return LoopWalk(*from.Loop, from.Place, to.Place, forward);
+}
+
 }  // namespace
 
 LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
-    : area_(area), passes_(passes) {
+    : area_(area), passes_(passes), holesIn_(area.Outer.Count) {
+  for (int o = 0; o < area.Outer.Count; ++o) {
+    for (int h = 0; h < area.Holes.Count; ++h) {
+      const TrimLines& hole = area.Holes.Data[h];
+      const TrimLines& outer = area.Outer.Data[o];
+      if (!LoopInside(outer, hole) || LoopsMeet(outer, hole)) {
+        holesIn_[o].push_back(h);
+      }
+    }
+  }
   for (const MARRY<TrimLines>* loops : {&area.Outer, &area.Holes}) {
     for (int l = 0; l < loops->Count; ++l) {
       const TrimLines& loop = loops->Data[l];
@@ -48,29 +97,41 @@ LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
 
 bool LinkRouter::Allowed(const XY& p) const {
   const LPoint q = ToPoint(p);
-  if (area_.Outer.Count > 0) {
-    bool inside = false;
-    for (int i = 0; i < area_.Outer.Count && !inside; ++i) {
-      inside = PointInLoop(q, area_.Outer.Data[i]) != 0;
+  const auto inHole = [&](int h) { return PointInLoop(q, area_.Holes.Data[h]) == 1; };
+  if (area_.Outer.Count == 0) {
+    for (int h = 0; h < area_.Holes.Count; ++h) {
+      if (inHole(h)) {
+        return false;
+      }
     }
-    if (!inside) {
-      return false;
+    return true;
+  }
+  for (int o = 0; o < area_.Outer.Count; ++o) {
+    if (PointInLoop(q, area_.Outer.Data[o]) != 0 &&
+        std::none_of(holesIn_[o].begin(), holesIn_[o].end(), inHole)) {
+      return true;
     }
   }
-  for (int i = 0; i < area_.Holes.Count; ++i) {
-    if (PointInLoop(q, area_.Holes.Data[i]) == 1) {
+  return false;
+}
+
+bool LinkRouter::Clear(const XY& a, const XY& b) const {
+  return Near(a, b) || Clear(CurveOf(StraightMove(a, b)));
+}
+
+bool LinkRouter::Clear(const std::vector<TRIMLINE>& pieces) const {
+  for (const TRIMLINE& piece : pieces) {
+    if (!Clear(CurveOf(piece))) {
       return false;
     }
   }
   return true;
 }
 
-bool LinkRouter::Clear(const XY& a, const XY& b) const {
-  if (walls_.empty() || Near(a, b)) {
+bool LinkRouter::Clear(const Curve& segment) const {
+  if (walls_.empty()) {
     return true;
   }
-  TRIMLINE move = StraightMove(a, b);
-  const Curve segment = CurveOf(move);
   const Box bounds = BoundsOf(segment);
   // Between two points where the move meets a wall it lies wholly on one side.
   std::vector<double> cuts = {0, 1};
@@ -100,6 +161,10 @@ bool LinkRouter::Route(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) 
     AddStraight(pieces, a, b);
     return true;
   }
+  return AlongPass(a, b, pieces) || ShortestWay(a, b, pieces);
+}
+
+bool LinkRouter::AlongPass(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) const {
   // Closed passes around both ends, the smallest first.
   std::vector<std::pair<double, int>> around;
   for (int k = 0; k < passes_.Count; ++k) {
@@ -127,6 +192,81 @@ bool LinkRouter::Route(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) 
     return true;
   }
   return false;
+}
+
+bool LinkRouter::ShortestWay(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) const {
+  std::vector<Corner> corners(2);
+  corners[0].Place.Point = a;
+  corners[1].Place.Point = b;
+  for (const MARRY<TrimLines>* loops : {&area_.Outer, &area_.Holes}) {
+    for (int l = 0; l < loops->Count; ++l) {
+      AddLoopCorners(loops->Data[l], corners);
+    }
+  }
+  // A* search from corner 0 to corner 1, the straight distance to b as the estimate. How a
+  // corner was reached: 0 straight, 1 forward along its loop, -1 backward.
+  const int n = static_cast<int>(corners.size());
+  std::vector<double> cost(n, std::numeric_limits<double>::infinity());
+  std::vector<int> from(n, -1);
+  std::vector<int> how(n, 0);
+  std::vector<char> done(n, 0);
+  using Entry = std::pair<double, int>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  const auto point = [&](int k) { return corners[k].Place.Point; };
+  const auto reach = [&](int u, int v, double length, int way) {
+    if (v >= 0 && !done[v] && cost[u] + length < cost[v]) {
+      cost[v] = cost[u] + length;
+      from[v] = u;
+      how[v] = way;
+      open.push({cost[v] + Distance(point(v), b), v});
+    }
+  };
+  cost[0] = 0;
+  open.push({Distance(a, b), 0});
+  while (!open.empty() && !done[1]) {
+    const int u = open.top().second;
+    open.pop();
+    if (done[u]) {
+      continue;
+    }
+    done[u] = 1;
+    const Corner& c = corners[u];
+    if (c.Loop != nullptr) {
+      // A loop of the area may run through another where the area is not one region.
+      for (const int way : {1, -1}) {
+        const int v = way > 0 ? c.Next : c.Previous;
+        const std::vector<TRIMLINE> walk = CornerWalk(c, corners[v], way > 0);
+        if (!done[v] && Clear(walk)) {
+          reach(u, v, PiecesLength(walk), way);
+        }
+      }
+    }
+    for (int v = 0; v < n; ++v) {
+      const double d = Distance(point(u), point(v));
+      if (!done[v] && cost[u] + d < cost[v] && Clear(point(u), point(v))) {
+        reach(u, v, d, 0);
+      }
+    }
+  }
+  if (!done[1]) {
+    return false;
+  }
+  std::vector<int> way;
+  for (int k = 1; k != 0; k = from[k]) {
+    way.push_back(k);
+  }
+  std::reverse(way.begin(), way.end());
+  int u = 0;
+  for (int v : way) {
+    if (how[v] == 0) {
+      AddStraight(pieces, point(u), point(v));
+    } else {
+      const std::vector<TRIMLINE> walk = CornerWalk(corners[u], corners[v], how[v] > 0);
+      pieces.insert(pieces.end(), walk.begin(), walk.end());
+    }
+    u = v;
+  }
+  return true;
 }
 
 }  // namespace pocketing

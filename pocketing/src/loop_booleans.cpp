@@ -1,50 +1,162 @@
 // Areas of meeting loops, from the runs between their meeting points.
 #include "loop_booleans.h"
 
+#include <cmath>
 #include <vector>
 
 #include "contours/loop_measures.h"
 #include "loop_slicing.h"
+#include "loop_walk.h"
 
 namespace pocketing {
 
 namespace {
 
-// Where the middle of the slice lies with respect to the loop: 1 inside, 0 outside, 2 on it.
-int SliceIn(const LoopSlice& slice, const TrimLines& loop) {
-  const std::vector<XY> points = SlicePoints(slice);
-  return PointInLoop(ToPoint(points[points.size() / 2]), loop);
+// A point this close to a loop lies on it: the meeting points of the slicing are merged within a
+// tenth of it, so that the runs of two loops that overlap read as lying on each other.
+constexpr double kOnLoop = 1e-5;
+
+// Where a slice lies with respect to the other loop: inside or outside it, or along it with the
+// insides of the two loops on the same side or on opposite sides.
+enum class Place { Outside, Inside, SameSide, OppositeSides };
+
+struct Sense {
+  const TrimLines& Loop;
+  bool CounterClockwise;
+};
+
+Place SlicePlace(const LoopSlice& slice, const Sense& own, const Sense& other) {
+  const Curve c = CurveOf(slice.Elements[slice.Elements.size() / 2]);
+  const XY middle = PointAt(c, 0.5);
+  const LoopPlace nearest = NearestPlace(other.Loop, middle);
+  if (Distance(nearest.Point, middle) > kOnLoop) {
+    return PointInLoop(ToPoint(middle), other.Loop) == 1 ? Place::Inside : Place::Outside;
+  }
+  const XY t = TangentAt(c, 0.5);
+  const XY u = TangentAt(CurveOf(other.Loop.Lines.Data[nearest.Element]), nearest.T);
+  const bool alike = t.x * u.x + t.y * u.y > 0;
+  return alike == (own.CounterClockwise == other.CounterClockwise) ? Place::SameSide
+                                                                   : Place::OppositeSides;
 }
 
-// Stitches the slices of a and b that keep accepts and appends the loops running like a.
+// Stitches the slices of the loops that keep accepts and returns the loops made, split by sense:
+// those running like loops[0] into same, the others into other. keep is given a slice's loop and
+// a function that tells the slice's place with respect to another loop.
 template <typename Keep>
-void Combine(const TrimLines& a, const TrimLines& b, Keep keep, MARRY<TrimLines>& out) {
-  const std::vector<LoopSlice> slices = SliceLoops({&a, &b});
+void Combine(const std::vector<const TrimLines*>& loops, Keep keep, MARRY<TrimLines>& same,
+             MARRY<TrimLines>& other) {
+  std::vector<Sense> senses;
+  for (const TrimLines* loop : loops) {
+    senses.push_back({*loop, LoopSignedArea(*loop) > 0});
+  }
+  const std::vector<LoopSlice> slices = SliceLoops(loops);
   std::vector<char> kept(slices.size());
   for (size_t i = 0; i < slices.size(); ++i) {
     const LoopSlice& s = slices[i];
-    kept[i] = !s.Elements.empty() && keep(s.Loop, SliceIn(s, s.Loop == 0 ? b : a)) ? 1 : 0;
+    const auto place = [&](int j) { return SlicePlace(s, senses[s.Loop], senses[j]); };
+    kept[i] = !s.Elements.empty() && keep(s.Loop, place) ? 1 : 0;
   }
-  MARRY<TrimLines> loops;
-  StitchSlices(slices, kept, loops);
-  const bool counterClockwise = LoopSignedArea(a) > 0;
-  for (int i = 0; i < loops.Count; ++i) {
-    if ((LoopSignedArea(loops.Data[i]) > 0) == counterClockwise) {
-      out.Add(loops.Data[i]);
+  MARRY<TrimLines> stitched;
+  StitchSlices(slices, kept, stitched);
+  for (int i = 0; i < stitched.Count; ++i) {
+    const bool alike = (LoopSignedArea(stitched.Data[i]) > 0) == senses[0].CounterClockwise;
+    (alike ? same : other).Add(stitched.Data[i]);
+  }
+}
+
+// Where p lies with respect to the loops: 1 strictly inside one of them, 2 on one, else 0.
+int PointInLoops(const XY& p, const MARRY<TrimLines>& loops) {
+  int where = 0;
+  for (int i = 0; i < loops.Count && where != 1; ++i) {
+    if (Distance(NearestPlace(loops.Data[i], p).Point, p) <= kOnLoop) {
+      where = 2;
+    } else if (PointInLoop(ToPoint(p), loops.Data[i]) == 1) {
+      where = 1;
     }
   }
+  return where;
+}
+
+double TotalArea(const MARRY<TrimLines>& loops) {
+  double sum = 0;
+  for (int i = 0; i < loops.Count; ++i) {
+    sum += std::fabs(LoopSignedArea(loops.Data[i]));
+  }
+  return sum;
+}
+
+// Whether every point of the loop's elements lies inside or on the loops.
+bool Covered(const TrimLines& loop, const MARRY<TrimLines>& loops) {
+  for (const XY& p : LoopPoints(loop)) {
+    if (PointInLoops(p, loops) == 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether no point of the loop's elements lies strictly inside the loops.
+bool Clear(const TrimLines& loop, const MARRY<TrimLines>& loops) {
+  for (const XY& p : LoopPoints(loop)) {
+    if (PointInLoops(p, loops) == 1) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
-void LoopDifference(const TrimLines& outer, const TrimLines& hole, MARRY<TrimLines>& out) {
+bool LoopDifference(const TrimLines& outer, const TrimLines& hole, MARRY<TrimLines>& out) {
+  MARRY<TrimLines> loops;
+  MARRY<TrimLines> reversed;
   Combine(
-      outer, hole, [](int loop, int where) { return loop == 0 ? where != 1 : where == 1; }, out);
+      {&outer, &hole},
+      [](int loop, const auto& place) {
+        const Place p = place(1 - loop);
+        return loop == 0 ? p == Place::Outside || p == Place::OppositeSides : p == Place::Inside;
+      },
+      loops, reversed);
+  // A tolerance of a square micron per element for the areas the arcs' chords leave out.
+  const double slack = 1e-6 * (outer.Lines.Count + hole.Lines.Count);
+  const double least = std::fabs(LoopSignedArea(outer)) - std::fabs(LoopSignedArea(hole));
+  if (!Clear(hole, loops) || TotalArea(loops) < least - slack) {
+    return false;
+  }
+  out.Append(loops);
+  return true;
 }
 
-void LoopUnion(const TrimLines& a, const TrimLines& b, MARRY<TrimLines>& out) {
-  Combine(
-      a, b, [](int, int where) { return where == 0; }, out);
+bool LoopsUnion(const MARRY<TrimLines>& holes, MARRY<TrimLines>& out, MARRY<TrimLines>& enclosed) {
+  if (holes.Count == 0) {
+    return true;
+  }
+  std::vector<const TrimLines*> loops;
+  for (int i = 0; i < holes.Count; ++i) {
+    loops.push_back(&holes.Data[i]);
+  }
+  // A run stays where no other hole covers it; of runs that holes share with their insides on
+  // one side, the first hole's.
+  const auto keep = [count = holes.Count](int loop, const auto& place) {
+    for (int j = 0; j < count; ++j) {
+      const Place p = j == loop ? Place::Outside : place(j);
+      if (p == Place::Inside || p == Place::OppositeSides || (p == Place::SameSide && j < loop)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  MARRY<TrimLines> outlines;
+  MARRY<TrimLines> inner;
+  Combine(loops, keep, outlines, inner);
+  for (const TrimLines* loop : loops) {
+    if (!Covered(*loop, outlines)) {
+      return false;
+    }
+  }
+  out.Append(outlines);
+  enclosed.Append(inner);
+  return true;
 }
 
 bool LoopInside(const TrimLines& a, const TrimLines& b) {

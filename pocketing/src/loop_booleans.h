@@ -8,10 +8,17 @@
 namespace pocketing {
 
 // Appends the loops around the area inside outer and outside hole, running the way outer runs.
-void LoopDifference(const TrimLines& outer, const TrimLines& hole, MARRY<TrimLines>& out);
+// Runs that the two loops share bound the area where their insides lie on opposite sides. False,
+// with out unchanged, when the loops found leave some of hole inside them or cover less than
+// outer less hole: the area could not be built.
+bool LoopDifference(const TrimLines& outer, const TrimLines& hole, MARRY<TrimLines>& out);
 
-// Appends the outline of the area that two holes cover together, running the way they run.
-void LoopUnion(const TrimLines& a, const TrimLines& b, MARRY<TrimLines>& out);
+// Appends to out the outlines of the area that the holes cover together, running the way they
+// run, and to enclosed the loops around the areas those outlines enclose that no hole covers,
+// running the other way. Runs that holes share bound the outline where their insides lie on the
+// same side. False, with out and enclosed unchanged, when the outlines found leave some hole
+// outside: they could not be built.
+bool LoopsUnion(const MARRY<TrimLines>& holes, MARRY<TrimLines>& out, MARRY<TrimLines>& enclosed);
 
 // Whether loop a, which does not meet loop b, lies inside it.
 bool LoopInside(const TrimLines& a, const TrimLines& b);

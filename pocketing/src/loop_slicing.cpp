@@ -153,6 +153,18 @@ std::vector<TRIMLINE> Run(const TrimLines& loop, double from, double to) {
   }
 }
 
+// Points a quarter, half and three quarters along each element.
+std::vector<XY> ElementPoints(const TRIMLINE* elements, int count) {
+  std::vector<XY> points;
+  for (int i = 0; i < count; ++i) {
+    const Curve c = CurveOf(elements[i]);
+    for (double t : {0.25, 0.5, 0.75}) {
+      points.push_back(PointAt(c, t));
+    }
+  }
+  return points;
+}
+
 void SetXY(LPoint& p, const XY& q) {
   p.x = q.x;
   p.y = q.y;
@@ -299,14 +311,11 @@ bool LoopsMeet(const TrimLines& a, const TrimLines& b) {
 }
 
 std::vector<XY> SlicePoints(const LoopSlice& slice) {
-  std::vector<XY> points;
-  for (const TRIMLINE& e : slice.Elements) {
-    const Curve c = CurveOf(e);
-    for (double t : {0.25, 0.5, 0.75}) {
-      points.push_back(PointAt(c, t));
-    }
-  }
-  return points;
+  return ElementPoints(slice.Elements.data(), static_cast<int>(slice.Elements.size()));
+}
+
+std::vector<XY> LoopPoints(const TrimLines& loop) {
+  return ElementPoints(loop.Lines.Data, loop.Lines.Count);
 }
 
 }  // namespace pocketing

@@ -36,5 +36,7 @@ bool LoopsMeet(const TrimLines& a, const TrimLines& b);
 
 // Points at which a slice is judged: inside each of its elements.
 std::vector<XY> SlicePoints(const LoopSlice& slice);
+// Points at which a loop is judged: inside each of its elements.
+std::vector<XY> LoopPoints(const TrimLines& loop);
 
 }  // namespace pocketing

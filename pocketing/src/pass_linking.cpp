@@ -1,6 +1,7 @@
 // Linking pocket passes.
 #include "pocketing/pass_linking.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,23 @@ bool LinkRun(TrimLines& piece, const MARRY<TrimLines>& passes, const std::vector
   return true;
 }
 
+// The smallest of the loops that holds p (inside or on it), -1 when none does.
+int InnermostLoop(const MARRY<TrimLines>& loops, const LPoint& p) {
+  int innermost = -1;
+  double least = 0;
+  for (int l = 0; l < loops.Count; ++l) {
+    const double area = std::fabs(LoopSignedArea(loops.Data[l]));
+    if (PointInLoop(p, loops.Data[l]) != 0 && (innermost < 0 || area < least)) {
+      innermost = l;
+      least = area;
+    }
+  }
+  return innermost;
+}
+
 // The passes that hold elements, grouped by the part of the area whose outer loop holds their
-// first point (all in one part unless there are several outer loops), each group from the last
+// first point (the innermost where outer loops nest; all in one part unless there are several
+// outer loops), each group from the last
 // pass in the list to the first, the groups in the order of their last passes. False when a pass
 // lies in no part.
 bool SplitIntoParts(const MARRY<TrimLines>& passes, const LinkArea& area,
@@ -68,15 +84,10 @@ bool SplitIntoParts(const MARRY<TrimLines>& passes, const LinkArea& area,
     if (passes.Data[b].Lines.Count == 0) {
       continue;
     }
-    int loop = 0;
-    if (area.Outer.Count > 1) {
-      loop = -1;
-      for (int l = 0; l < area.Outer.Count && loop < 0; ++l) {
-        loop = PointInLoop(FirstPoint(passes.Data[b]), area.Outer.Data[l]) != 0 ? l : -1;
-      }
-      if (loop < 0) {
-        return false;
-      }
+    const int loop =
+        area.Outer.Count > 1 ? InnermostLoop(area.Outer, FirstPoint(passes.Data[b])) : 0;
+    if (loop < 0) {
+      return false;
     }
     if (partOfLoop[loop] < 0) {
       partOfLoop[loop] = static_cast<int>(parts.size());

@@ -8,6 +8,7 @@
 #include "contours/edge_root_queries.h"
 #include "contours/edge_root_to_trimlines.h"
 #include "contours/loop_measures.h"
+#include "curve_math.h"
 #include "island_regions.h"
 #include "loop_booleans.h"
 #include "loop_slicing.h"
@@ -52,8 +53,59 @@ bool ContourLoop(const TCal* cal, const IEdgeRoot& root, int direction, TrimLine
   return EdgeRootToTrimLines(*cal, loop, turned, direction) && loop.Lines.Count > 0;
 }
 
+int Refuse(PocketPlan& plan, const char* reason) {
+  plan.Refusal = reason;
+  return -1;
+}
+
+long long ElementCount(const MARRY<TrimLines>& loops) {
+  long long sum = 0;
+  for (int i = 0; i < loops.Count; ++i) {
+    sum += loops.Data[i].Lines.Count;
+  }
+  return sum;
+}
+
+// A budget for the roughing of plan, whose passes so far count against its element limit.
+RoughBudget StartBudget(const PocketPlan& plan) {
+  RoughBudget budget;
+  budget.Elements = ElementCount(plan.Passes);
+  return budget;
+}
+
+// The plan's verdict: refused where the cutter fits nowhere, islands could not be kept clear or
+// a limit was passed; else made, noting a roughing the maximum count left unfinished.
+int Conclude(PocketPlan& plan, const RoughBudget& budget) {
+  if (plan.FinishCount == 0) {
+    return Refuse(plan, kPocketCutterTooLarge);
+  }
+  if (budget.Failed) {
+    return Refuse(plan, kPocketIslandsUnbuilt);
+  }
+  if (budget.Spent || ElementCount(plan.Passes) > budget.ElementLimit) {
+    return Refuse(plan, kPocketTooLarge);
+  }
+  plan.Uncleared = budget.CountStopped;
+  return 1;
+}
+
 void AddPasses(PocketPlan& plan, const MARRY<TrimLines>& loops) {
   plan.Passes.Append(loops);
+}
+
+// The scan lines a zigzag of loop may take: no more than across the loop's larger extent.
+long long ZigzagLines(const TrimLines& loop, double step, int maximumCount) {
+  Box bounds;
+  for (int i = 0; i < loop.Lines.Count; ++i) {
+    const Box b = BoundsOf(CurveOf(loop.Lines.Data[i]));
+    if (i == 0) {
+      bounds = b;
+    } else {
+      bounds.Include(b);
+    }
+  }
+  const double extent = std::max(bounds.Right - bounds.Left, bounds.Top - bounds.Bottom);
+  return std::min(static_cast<double>(maximumCount), std::floor(extent / step) + 1);
 }
 
 // The finishing loops bound the area of the links: the side of each loop that the offsets went to.
@@ -65,16 +117,27 @@ void BoundArea(PocketPlan& plan, const MARRY<TrimLines>& finishing, int side) {
   }
 }
 
-void Rough(PocketKind kind, MARRY<TrimLines>& last, const PocketValues& v, PocketPlan& plan) {
+// Each scan line cuts at least one element: a zigzag whose lines alone would pass the element
+// limit is not begun.
+int Zigzag(MARRY<TrimLines>& passes, TrimLines& loop, const PocketValues& v, RoughBudget& budget) {
+  if (budget.Elements + ZigzagLines(loop, v.Step, v.MaximumCount) > budget.ElementLimit) {
+    budget.Spent = true;
+    return 0;
+  }
+  const int made = ZigzagRough(passes, loop, v.Step, "raf", v.MaximumCount, v.PathDirection);
+  budget.Elements += ElementCount(passes);
+  return made;
+}
+
+void Rough(PocketKind kind, MARRY<TrimLines>& last, const PocketValues& v, PocketPlan& plan,
+           RoughBudget& budget) {
   const int mustShrink = v.Turn == v.Side ? 1 : 0;
-  RoughBudget budget;
-  for (int i = 0; i < last.Count; ++i) {
+  for (int i = 0; i < last.Count && !budget.Spent; ++i) {
     MARRY<TrimLines> passes;
-    const int made =
-        kind == PocketKind::Loop
-            ? RoughPasses(passes, last.Data[i], v.Step, v.Side, "raf", v.MaximumCount, mustShrink,
-                          budget)
-            : ZigzagRough(passes, last.Data[i], v.Step, "raf", v.MaximumCount, v.PathDirection);
+    const int made = kind == PocketKind::Loop
+                         ? RoughPasses(passes, last.Data[i], v.Step, v.Side, "raf", v.MaximumCount,
+                                       mustShrink, budget)
+                         : Zigzag(passes, last.Data[i], v, budget);
     if (made == 1) {
       AddPasses(plan, passes);
     }
@@ -93,22 +156,28 @@ MARRY<TrimLines> RegionLoops(const std::vector<IslandRegion>& regions, bool isla
   return loops;
 }
 
-// The regions of the next offset level: every outer loop and island offset by distance.
-std::vector<IslandRegion> OffsetRegions(TPocketPass& pass, const std::vector<IslandRegion>& regions,
-                                        double distance, int side, const char* name) {
-  std::vector<IslandRegion> next;
+// The regions of the next offset level: every outer loop and island offset by distance. False
+// when the regions of a level could not be built or an island's offset came out empty (an island
+// only grows, so that would leave it out).
+bool OffsetRegions(TPocketPass& pass, const std::vector<IslandRegion>& regions, double distance,
+                   int side, const char* name, std::vector<IslandRegion>& next) {
+  next.clear();
   for (const IslandRegion& region : regions) {
     MARRY<TrimLines> outers;
     MARRY<TrimLines> islands;
     OffsetLoopRegions(region.Outer, outers, name, side, distance);
     for (int i = 0; i < region.Islands.Count; ++i) {
-      OffsetLoopRegions(region.Islands.Data[i], islands, name, side, distance);
+      if (OffsetLoopRegions(region.Islands.Data[i], islands, name, side, distance) == 0) {
+        return false;
+      }
     }
-    for (IslandRegion& r : FormRegions(pass, outers, islands)) {
-      next.push_back(r);
+    std::vector<IslandRegion> formed;
+    if (!FormRegions(pass, outers, islands, formed)) {
+      return false;
     }
+    next.insert(next.end(), formed.begin(), formed.end());
   }
-  return next;
+  return true;
 }
 
 void AddRegionPasses(PocketPlan& plan, const std::vector<IslandRegion>& regions) {
@@ -136,16 +205,22 @@ int PlanRegions(TPocketPass& pass, const TrimLines& outer, const MARRY<TrimLines
   std::vector<IslandRegion> regions(1);
   regions[0].Outer = outer;
   regions[0].Islands = islands;
-  const std::vector<IslandRegion> fine =
-      OffsetRegions(pass, regions, v.Diameter * 0.5, v.Side, "fine");
+  std::vector<IslandRegion> fine;
+  if (!OffsetRegions(pass, regions, v.Diameter * 0.5, v.Side, "fine", fine)) {
+    return Refuse(plan, kPocketIslandsUnbuilt);
+  }
   AddRegionPasses(plan, fine);
   plan.FinishCount = plan.Passes.Count;
   plan.Area.Outer = RegionLoops(fine, false);
   plan.Area.Holes = RegionLoops(fine, true);
-  const std::vector<IslandRegion> last = OffsetRegions(pass, fine, v.Allowance, v.Side, "last");
+  std::vector<IslandRegion> last;
+  if (!OffsetRegions(pass, fine, v.Allowance, v.Side, "last", last)) {
+    return Refuse(plan, kPocketIslandsUnbuilt);
+  }
   AddRegionPasses(plan, last);
-  RoughBudget budget;
-  for (const IslandRegion& region : last) {
+  RoughBudget budget = StartBudget(plan);
+  for (size_t i = 0; i < last.size() && !budget.Spent && !budget.Failed; ++i) {
+    const IslandRegion& region = last[i];
     if (region.Islands.Count > 0) {
       RoughIslandRings(pass, plan.Passes, region.Outer, region.Islands, v.Step, v.Side,
                        v.MaximumCount, TrimLinesLength(region.Outer), 1, budget);
@@ -153,7 +228,7 @@ int PlanRegions(TPocketPass& pass, const TrimLines& outer, const MARRY<TrimLines
       RoughIslandLoop(plan.Passes, region.Outer, v.Step, v.Side, v.MaximumCount, 1, budget);
     }
   }
-  return plan.Passes.Count > 0 ? 1 : -1;
+  return Conclude(plan, budget);
 }
 
 PocketValues Values(double diameter, double allowance, double step, int turn, int side,
@@ -175,8 +250,11 @@ int MakePocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind, const 
 int PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
                       const PocketValues& values, PocketPlan& plan) {
   TrimLines contour;
-  if (!UsableValues(kind, values) || !ContourLoop(pass.Cal, loop, values.Turn, contour)) {
-    return -1;
+  if (!UsableValues(kind, values)) {
+    return Refuse(plan, kPocketValuesUnusable);
+  }
+  if (!ContourLoop(pass.Cal, loop, values.Turn, contour)) {
+    return Refuse(plan, kPocketContourUnusable);
   }
   pass.Crossings.Records.Clear();
   MARRY<TrimLines> work;
@@ -190,38 +268,42 @@ int PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
   MARRY<TrimLines> last;
   OffsetLoopList(last, fine, 0, values.Allowance, values.Side, "last");
   AddPasses(plan, last);
+  RoughBudget budget = StartBudget(plan);
   if (kind != PocketKind::Contour) {
-    Rough(kind, last, values, plan);
+    Rough(kind, last, values, plan, budget);
   }
-  return plan.Passes.Count > 0 ? 1 : -1;
+  return Conclude(plan, budget);
 }
 
 int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketValues& values,
                      PocketPlan& plan) {
   const int count = loops.Roots.Count;
   if (count == 0) {
-    return -1;
+    return Refuse(plan, kPocketLoopsUnusable);
   }
   if (count == 1) {
     return PlanContourPocket(pass, loops.Roots.Data[0], PocketKind::Loop, values, plan);
   }
-  if (!UsableValues(PocketKind::Loop, values) || values.Side != values.Turn) {
-    return -1;
+  if (!UsableValues(PocketKind::Loop, values)) {
+    return Refuse(plan, kPocketValuesUnusable);
+  }
+  if (values.Side != values.Turn) {
+    return Refuse(plan, kPocketSidesDiffer);
   }
   std::vector<TrimLines> contours(count);
   for (int i = 0; i < count; ++i) {
     if (!ContourLoop(pass.Cal, loops.Roots.Data[i], values.Turn, contours[i])) {
-      return -1;
+      return Refuse(plan, kPocketContourUnusable);
     }
   }
   const int outer = OuterLoop(contours);
   if (outer < 0) {
-    return -1;
+    return Refuse(plan, kPocketLoopsUnusable);
   }
   MARRY<TrimLines> islands;
   for (int i = 0; i < count; ++i) {
     if (i != outer && !ContourLoop(pass.Cal, loops.Roots.Data[i], 1 - values.Turn, contours[i])) {
-      return -1;
+      return Refuse(plan, kPocketContourUnusable);
     }
     if (i != outer) {
       islands.Add(contours[i]);

@@ -87,7 +87,9 @@ int InnerCrossingLoops(TPocketPass& pass, MARRY<TrimLines>& dest, const TrimLine
     return n;
   }
   MARRY<TrimLines> loops;
-  LoopDifference(b, a, loops);
+  if (!LoopDifference(b, a, loops)) {
+    return -2;
+  }
   for (int i = 0; i < loops.Count; ++i) {
     if (TrimLinesLength(loops.Data[i]) >= kShortestSubLoop) {
       dest.Add(loops.Data[i]);

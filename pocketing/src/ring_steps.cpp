@@ -7,10 +7,17 @@
 namespace pocketing {
 
 RingStep NextRing(const TrimLines& current, double step, int side, const char* name, int mustShrink,
-                  double previousLength, MARRY<TrimLines>& rings) {
+                  double previousLength, MARRY<TrimLines>& rings, RoughBudget& budget) {
   const int n = OffsetLoopRegions(current, rings, name, side, step);
   if (n == 0) {
     return RingStep::Ended;
+  }
+  for (int i = 0; i < n; ++i) {
+    budget.Elements += rings.Data[i].Lines.Count;
+  }
+  if (budget.Elements > budget.ElementLimit) {
+    budget.Spent = true;
+    return RingStep::Spent;
   }
   if (n > 1) {
     return RingStep::Split;
@@ -19,11 +26,20 @@ RingStep NextRing(const TrimLines& current, double step, int side, const char* n
                                                                             : RingStep::Shrunk;
 }
 
+void NoteCountStop(const TrimLines& current, double step, int side, RoughBudget& budget) {
+  MARRY<TrimLines> rings;
+  if (OffsetLoopRegions(current, rings, "", side, step) > 0) {
+    budget.CountStopped = true;
+  }
+}
+
 BudgetScope::BudgetScope(RoughBudget& budget)
     : budget_(budget),
       open_(++budget.Calls <= budget.CallLimit && budget.Depth < budget.DepthLimit) {
   if (open_) {
     ++budget_.Depth;
+  } else {
+    budget_.Spent = true;
   }
 }
 

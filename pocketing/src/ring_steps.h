@@ -12,11 +12,17 @@ enum class RingStep {
   Grew,    // one ring, longer than the one before while rings must shrink
   Shrunk,  // one ring: roughing goes on from it
   Split,   // the ring fell apart into several loops
+  Spent,   // the rings would take more elements than the budget holds (budget.Spent set)
 };
 
-// The offset of current by step to side, labelled name, cleaned into the loops of rings.
+// The offset of current by step to side, labelled name, cleaned into the loops of rings; their
+// elements are counted against the budget.
 RingStep NextRing(const TrimLines& current, double step, int side, const char* name, int mustShrink,
-                  double previousLength, MARRY<TrimLines>& rings);
+                  double previousLength, MARRY<TrimLines>& rings, RoughBudget& budget);
+
+// Called where the maximum count has ended the rings of a loop at current: notes in the budget
+// when a further ring would still cut, that is when the area is not cleared.
+void NoteCountStop(const TrimLines& current, double step, int side, RoughBudget& budget);
 
 // One call of a roughing routine against the budget: counts the call and, while open, one level
 // of nesting.
@@ -27,7 +33,7 @@ class BudgetScope {
   BudgetScope(const BudgetScope&) = delete;
   BudgetScope& operator=(const BudgetScope&) = delete;
 
-  // False when the call is over the limits: the routine must return at once.
+  // False when the call is over the limits (budget.Spent set): the routine must return at once.
   bool Open() const { return open_; }
 
  private:

@@ -41,10 +41,14 @@ int RoughPasses(MARRY<TrimLines>& dest, TrimLines& loop, double step, int side, 
     return 0;
   }
   TrimLines current = loop;
-  for (int k = 0; k < maximumCount; ++k) {
+  int k = 0;
+  for (; k < maximumCount; ++k) {
     MARRY<TrimLines> rings;
     const RingStep next =
-        NextRing(current, step, side, name, mustShrink, TrimLinesLength(current), rings);
+        NextRing(current, step, side, name, mustShrink, TrimLinesLength(current), rings, budget);
+    if (next == RingStep::Spent) {
+      break;
+    }
     if (next == RingStep::Ended || next == RingStep::Grew) {
       loop.Failed = 1;
       break;
@@ -55,6 +59,9 @@ int RoughPasses(MARRY<TrimLines>& dest, TrimLines& loop, double step, int side, 
     }
     dest.Add(rings.Data[0]);
     current = rings.Data[0];
+  }
+  if (k == maximumCount) {
+    NoteCountStop(current, step, side, budget);
   }
   return dest.Count > 0 ? 1 : 0;
 }

@@ -58,6 +58,23 @@ inline TrimLines RectangleLoop(double x, double y, double w, double h) {
   return PolygonLoop({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
 }
 
+// The rectangle of RectangleLoop with its corners rounded by radius r, counter-clockwise from the
+// start of its lower side.
+inline TrimLines RoundedRectangleLoop(double x, double y, double w, double h, double r) {
+  const double right = x + w;
+  const double top = y + h;
+  TrimLines loop;
+  loop.Lines.Add(Straight(x + r, y, right - r, y));
+  loop.Lines.Add(ArcElement(right - r, y, right, y + r, right - r, y + r, r, 3));
+  loop.Lines.Add(Straight(right, y + r, right, top - r));
+  loop.Lines.Add(ArcElement(right, top - r, right - r, top, right - r, top - r, r, 3));
+  loop.Lines.Add(Straight(right - r, top, x + r, top));
+  loop.Lines.Add(ArcElement(x + r, top, x, top - r, x + r, top - r, r, 3));
+  loop.Lines.Add(Straight(x, top - r, x, y + r));
+  loop.Lines.Add(ArcElement(x, y + r, x + r, y, x + r, y + r, r, 3));
+  return loop;
+}
+
 // The corners of two 40 x 40 squares, 20 apart, joined in the middle by a neck of the given
 // width, counter-clockwise from the origin.
 inline std::vector<std::pair<double, double>> DumbbellCorners(double neck) {

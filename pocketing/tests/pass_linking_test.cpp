@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "contours/loop_measures.h"
 #include "loop_fixtures.h"
 #include "pass_checks.h"
 
@@ -239,7 +241,7 @@ TEST(LinkPocketParts, RefusesWhatCannotBeLinkedWithinAPart) {
                                0, 0, LPoint(), two));
 }
 
-TEST(RouteInArea, StraightWhereClearElseAlongAPassElseNone) {
+TEST(RouteInArea, StraightWhereClearElseAlongAPassElseTheShortestWay) {
   LinkArea holed;
   holed.Outer.Add(RectangleLoop(0, 0, 100, 100));
   holed.Holes.Add(ReversedLoop(RectangleLoop(40, 10, 20, 80)));
@@ -264,8 +266,45 @@ TEST(RouteInArea, StraightWhereClearElseAlongAPassElseNone) {
   const int count = moves.Count;
   ASSERT_TRUE(RouteInArea(holed, passes, LPoint(10, 50), LPoint(10, 50), moves));
   EXPECT_EQ(moves.Count, count);
-  // No closed pass holds both ends: nothing is added.
-  EXPECT_FALSE(RouteInArea(holed, Passes({RectangleLoop(5, 5, 30, 90)}), LPoint(10, 50),
-                           LPoint(90, 50), moves));
+  // No closed pass holds both ends: the shortest way round the hole, by two of its corners.
+  const MARRY<TrimLines> aside = Passes({RectangleLoop(5, 5, 30, 90)});
+  MARRY<TRIMLINE> way;
+  ASSERT_TRUE(RouteInArea(holed, aside, LPoint(10, 50), LPoint(90, 50), way));
+  TrimLines round;
+  round.Lines.Assign(way);
+  EXPECT_EQ(ChainGap(round, false), "");
+  EXPECT_DOUBLE_EQ(round.Lines.Data[0].Start.x, 10);
+  EXPECT_DOUBLE_EQ(round.Lines.Data[round.Lines.Count - 1].End.x, 90);
+  EXPECT_EQ(SamplesInside(round, hole), 0);
+  EXPECT_NEAR(TrimLinesLength(round), 50 + 20 + 50, 1e-9);
+  // Ends in two parts of the area that nothing joins: nothing is added.
+  LinkArea apart;
+  apart.Outer.Add(RectangleLoop(0, 0, 40, 100));
+  apart.Outer.Add(RectangleLoop(60, 0, 40, 100));
+  EXPECT_FALSE(RouteInArea(apart, aside, LPoint(10, 50), LPoint(90, 50), moves));
   EXPECT_EQ(moves.Count, count);
+}
+
+// A hole with rounded corners between the ends, and passes that go round neither: the way keeps
+// out of the hole, whichever way round its loop runs and wherever it starts.
+TEST(RouteInArea, TheShortestWayGoesRoundRoundedCorners) {
+  const TrimLines rounded = RoundedRectangleLoop(40, 10, 20, 80, 4);
+  for (int k : {0, 3, 6}) {
+    for (bool reversed : {false, true}) {
+      LinkArea area;
+      area.Outer.Add(RectangleLoop(0, 0, 100, 100));
+      const TrimLines hole = RotatedLoop(rounded, k);
+      area.Holes.Add(reversed ? ReversedLoop(hole) : hole);
+      MARRY<TRIMLINE> way;
+      ASSERT_TRUE(RouteInArea(area, MARRY<TrimLines>(), LPoint(20, 30), LPoint(80, 70), way))
+          << k << " " << reversed;
+      TrimLines path;
+      path.Lines.Assign(way);
+      EXPECT_EQ(ChainGap(path, false), "");
+      EXPECT_EQ(SamplesInside(path, rounded), 0) << k << " " << reversed;
+      // Shorter than round the square corners of the hole's bounds.
+      EXPECT_LT(TrimLinesLength(path), std::hypot(20, 20) + 20 + std::hypot(20, 60))
+          << k << " " << reversed;
+    }
+  }
 }

@@ -1,5 +1,6 @@
 #include "pocket_corpus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -91,6 +92,144 @@ std::vector<IslandCorpusCase> IslandCorpus() {
        {Circle("round", 30, 40, 12), Polygon("square", {{65, 25}, {95, 25}, {95, 55}, {65, 55}})}},
       {"island_near_the_wall", outer, {Circle("island", 60, 16, 10)}},
   };
+}
+
+namespace {
+
+// The shape with its elements listed from element first on.
+CorpusShape DrawnFrom(const CorpusShape& shape, size_t first, const std::string& name) {
+  CorpusShape drawn{name, {}};
+  for (size_t k = 0; k < shape.Elements.size(); ++k) {
+    drawn.Elements.push_back(shape.Elements[(first + k) % shape.Elements.size()]);
+  }
+  return drawn;
+}
+
+// A cutter of the given diameter, allowance 0.25, step half the diameter, GainR 0.5.
+PocketValues DiameterValues(double diameter) {
+  PocketValues v = CutterValues();
+  v.Diameter = diameter;
+  v.Allowance = 0.25;
+  v.Step = diameter / 2;
+  return v;
+}
+
+// The case, and the case with its islands listed the other way round.
+void AddBothOrders(std::vector<IslandCorpusCase>& cases, const IslandCorpusCase& c) {
+  cases.push_back(c);
+  IslandCorpusCase reordered = c;
+  reordered.Name += "_reordered";
+  std::reverse(reordered.Islands.begin(), reordered.Islands.end());
+  cases.push_back(reordered);
+}
+
+}  // namespace
+
+std::vector<IslandCorpusCase> MeetingIslandCorpus() {
+  std::vector<IslandCorpusCase> cases;
+  // Islands 4 apart: the offsets of a cutter of 6 overlap along their top and bottom edges.
+  const CorpusShape plate = Polygon("plate", {{0, 0}, {100, 0}, {100, 60}, {0, 60}});
+  const CorpusShape left = Polygon("left", {{20, 20}, {40, 20}, {40, 40}, {20, 40}});
+  const CorpusShape right = Polygon("right", {{44, 20}, {64, 20}, {64, 40}, {44, 40}});
+  for (double diameter : {6.0, 10.0}) {
+    for (size_t first : {0, 1}) {
+      AddBothOrders(cases, {"collinear_offsets_d" + std::to_string(static_cast<int>(diameter)) +
+                                "_from" + std::to_string(first),
+                            plate,
+                            {left, DrawnFrom(right, first, "right")},
+                            DiameterValues(diameter)});
+    }
+  }
+  // A square island and one with corners of R4: the links between the passes around them must
+  // go round the islands.
+  const CorpusShape outer = Polygon("outer", {{0, 0}, {120, 0}, {120, 80}, {0, 80}});
+  const CorpusShape square = Polygon("square", {{20, 15}, {40, 15}, {40, 35}, {20, 35}});
+  const CorpusShape rounded = {
+      "rounded",
+      {L(74, 45, 86, 45), A(86, 45, 90, 49, 86, 49), L(90, 49, 90, 61), A(90, 61, 86, 65, 86, 61),
+       L(86, 65, 74, 65), A(74, 65, 70, 61, 74, 61), L(70, 61, 70, 49), A(70, 49, 74, 45, 74, 49)}};
+  for (size_t first : {0, 2, 5}) {
+    AddBothOrders(cases, {"rounded_island_from" + std::to_string(first),
+                          outer,
+                          {square, DrawnFrom(rounded, first, "rounded")},
+                          DiameterValues(6)});
+  }
+  // Four islands 2 apart round a space of 20 x 16: their offsets merge into one outline round a
+  // pocket of its own, which the cutter of 6 reaches.
+  AddBothOrders(cases, {"enclosed_by_islands",
+                        Polygon("plate", {{0, 0}, {150, 0}, {150, 100}, {0, 100}}),
+                        {Polygon("left", {{30, 30}, {50, 30}, {50, 70}, {30, 70}}),
+                         Polygon("bottom", {{52, 24}, {68, 24}, {68, 42}, {52, 42}}),
+                         Polygon("right", {{70, 30}, {90, 30}, {90, 70}, {70, 70}}),
+                         Polygon("top", {{52, 58}, {68, 58}, {68, 76}, {52, 76}})},
+                        DiameterValues(6)});
+  return cases;
+}
+
+namespace {
+
+struct Bounds {
+  double Left, Bottom, Right, Top;
+
+  bool Near(const Bounds& b, double gap) const {
+    return Left < b.Right + gap && b.Left < Right + gap && Bottom < b.Top + gap &&
+           b.Bottom < Top + gap;
+  }
+};
+
+// An island of the given kind (0 square, 1 circle, 2 rounded square) of size d at (x, y).
+CorpusShape IslandAt(int kind, double x, double y, double d, const std::string& name) {
+  if (kind == 1) {
+    return Circle(name, x + d / 2, y + d / 2, d / 2);
+  }
+  if (kind == 0) {
+    return Polygon(name, {{x, y}, {x + d, y}, {x + d, y + d}, {x, y + d}});
+  }
+  const double r = 3;
+  const double u = x + d;
+  const double v = y + d;
+  return {name,
+          {L(x + r, y, u - r, y), A(u - r, y, u, y + r, u - r, y + r), L(u, y + r, u, v - r),
+           A(u, v - r, u - r, v, u - r, v - r), L(u - r, v, x + r, v),
+           A(x + r, v, x, v - r, x + r, v - r), L(x, v - r, x, y + r),
+           A(x, y + r, x + r, y, x + r, y + r)}};
+}
+
+}  // namespace
+
+IslandCorpusCase RandomIslands(unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> unit(0, 1);
+  IslandCorpusCase c{"random_islands" + std::to_string(seed),
+                     Polygon("plate", {{0, 0}, {150, 0}, {150, 100}, {0, 100}}),
+                     {},
+                     DiameterValues(unit(random) < 0.5 ? 6 : 10)};
+  std::vector<Bounds> placed;
+  const int count = 3 + static_cast<int>(seed % 3);
+  for (int tries = 0; static_cast<int>(placed.size()) < count && tries < 200; ++tries) {
+    const double d = 10 + 15 * unit(random);
+    double x = 20 + 100 * unit(random);
+    double y = 20 + 50 * unit(random);
+    if (!placed.empty()) {
+      // Beside an island placed before, 0.5 to 12 apart.
+      const Bounds& b = placed[random() % placed.size()];
+      const double gap = 0.5 + 11.5 * unit(random);
+      const bool sideways = unit(random) < 0.5;
+      x = sideways ? b.Right + gap : b.Left + (b.Right - b.Left) * (unit(random) - 0.5);
+      y = sideways ? b.Bottom + (b.Top - b.Bottom) * (unit(random) - 0.5) : b.Top + gap;
+    }
+    const Bounds here{x, y, x + d, y + d};
+    bool free = here.Left > 2 && here.Bottom > 2 && here.Right < 148 && here.Top < 98;
+    for (const Bounds& b : placed) {
+      free = free && !here.Near(b, 0.5);
+    }
+    if (free) {
+      placed.push_back(here);
+      c.Islands.push_back(IslandAt(static_cast<int>(random() % 3), x, y, d,
+                                   "island" + std::to_string(placed.size())));
+    }
+  }
+  return c;
 }
 
 PocketValues CutterValues(int turn, int side, int direction) {

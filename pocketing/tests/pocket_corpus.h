@@ -37,11 +37,17 @@ CorpusShape Dumbbell(const std::string& name, double neck);
 // The contours without islands.
 std::vector<CorpusShape> PocketCorpus();
 
-// A pocket with islands: the outer contour, then the islands (each counter-clockwise as given).
+// The pocket values of the property checks: a cutter of 10, allowance 0.2, step 4, at most 60
+// rings or lines, GainR 0.5.
+PocketValues CutterValues(int turn = 1, int side = 1, int direction = 0);
+
+// A pocket with islands: the outer contour, then the islands (each counter-clockwise as given),
+// and the values to cut it with (turn and side set by the test).
 struct IslandCorpusCase {
   std::string Name;
   CorpusShape Outer;
   std::vector<CorpusShape> Islands;
+  PocketValues Values = CutterValues();
 };
 
 inline void PrintTo(const IslandCorpusCase& c, std::ostream* os) {
@@ -50,9 +56,15 @@ inline void PrintTo(const IslandCorpusCase& c, std::ostream* os) {
 
 std::vector<IslandCorpusCase> IslandCorpus();
 
-// The pocket values of the property checks: a cutter of 10, allowance 0.2, step 4, at most 60
-// rings or lines, GainR 0.5.
-PocketValues CutterValues(int turn = 1, int side = 1, int direction = 0);
+// Islands whose offsets meet along straight edges, islands between which the links must find
+// their way round, and islands whose offsets enclose a pocket of their own: each with its islands
+// listed in either order, some drawn from different first elements.
+std::vector<IslandCorpusCase> MeetingIslandCorpus();
+
+// A plate of 150 x 100 with a cluster of three to five islands (squares, circles, squares with
+// rounded corners) a little apart, often closer than the cutter (6 or 10): the same seed gives
+// the same case.
+IslandCorpusCase RandomIslands(unsigned seed);
 
 // A star-shaped contour of n corners at random angles and radii between 30 and 80 about the
 // origin, some sides bulging in or out as arcs; the same seed gives the same shape.

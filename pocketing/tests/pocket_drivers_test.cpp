@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -300,4 +301,88 @@ TEST_F(PocketDriverTest, IslandNearTheWallMergesTheFinishingPasses) {
   const TrimLines island = ShapeLoop(Square("island", 40, 6, 20));
   const ContourShapes islandShape({&island});
   EXPECT_GE(LeastDistance(plan.Passes.Data[0], islandShape), 5 - 1e-6);
+}
+
+// Each refusal says why, and the path is left alone.
+TEST_F(PocketDriverTest, RefusalsSayWhy) {
+  const IEdgeRoot root = AddContour(cal_, kRectangle, 0, true);
+  const IEdgeRoot island = AddContour(cal_, Square("island", 40, 20, 20), 0, false);
+  // An island that leaves less than a cutter of 10 round it.
+  const CorpusShape wideShape = {"wide",
+                                 {{4, 4, 96, 4}, {96, 4, 96, 56}, {96, 56, 4, 56}, {4, 56, 4, 4}}};
+  const IEdgeRoot wide = AddContour(cal_, wideShape, 0, false);
+  const IEdgeRoot outside = AddContour(cal_, Square("outside", 120, 10, 20), 0, false);
+  auto islands = [&](const IEdgeRoot& inner) {
+    IEdgeRoots roots;
+    roots.Roots.Add(root);
+    roots.Roots.Add(inner);
+    return roots;
+  };
+  PocketValues tooWide = CutterValues();
+  tooWide.Diameter = 70;
+  PocketValues nan = CutterValues();
+  nan.Step = std::numeric_limits<double>::quiet_NaN();
+  PocketValues fineZigzag = CutterValues(1, 1, 0);
+  fineZigzag.Step = 1e-4;
+  fineZigzag.MaximumCount = std::numeric_limits<int>::max();
+  struct Case {
+    const char* name;
+    std::function<int(PocketPlan&)> plan;
+    const char* reason;
+  } cases[] = {
+      {"cutter wider than the pocket",
+       [&](PocketPlan& p) { return PlanContourPocket(pass_, root, PocketKind::Loop, tooWide, p); },
+       kPocketCutterTooLarge},
+      {"cutter wider than the room round the island",
+       [&](PocketPlan& p) { return PlanIslandPocket(pass_, islands(wide), CutterValues(), p); },
+       kPocketCutterTooLarge},
+      {"no step",
+       [&](PocketPlan& p) { return PlanContourPocket(pass_, root, PocketKind::Loop, nan, p); },
+       kPocketValuesUnusable},
+      {"zigzag lines beyond the element limit",
+       [&](PocketPlan& p) {
+         return PlanContourPocket(pass_, root, PocketKind::Zigzag, fineZigzag, p);
+       },
+       kPocketTooLarge},
+      {"island offsets going out",
+       [&](PocketPlan& p) {
+         return PlanIslandPocket(pass_, islands(island), CutterValues(1, 0), p);
+       },
+       kPocketSidesDiffer},
+      {"island outside",
+       [&](PocketPlan& p) { return PlanIslandPocket(pass_, islands(outside), CutterValues(), p); },
+       kPocketLoopsUnusable},
+  };
+  for (const Case& c : cases) {
+    PocketPlan plan;
+    EXPECT_EQ(c.plan(plan), -1) << c.name;
+    EXPECT_EQ(plan.Refusal, c.reason) << c.name;
+  }
+  EXPECT_EQ(MakeContourPocket(pass_, root, plot_, 70, 0.2, 0, 1, 1, 60, 0.5, -1), -1);
+  EXPECT_TRUE(Untouched(plot_));
+}
+
+// The plan says when the maximum count ended the rings before the pocket was cleared.
+TEST_F(PocketDriverTest, AnUnclearedPocketIsReported) {
+  IEdgeRoots plain;
+  plain.Roots.Add(AddContour(cal_, kRectangle, 0, true));
+  IEdgeRoots holed = plain;
+  holed.Roots.Add(AddContour(cal_, Square("island", 40, 20, 20), 0, false));
+  struct Case {
+    const IEdgeRoots* loops;
+    int count;
+    bool uncleared;
+  } cases[] = {{&plain, 2, true}, {&plain, 60, false}, {&holed, 1, true}, {&holed, 60, false}};
+  for (const Case& c : cases) {
+    PocketValues v = CutterValues();
+    v.MaximumCount = c.count;
+    PocketPlan plan;
+    ASSERT_EQ(PlanIslandPocket(pass_, *c.loops, v, plan), 1);
+    EXPECT_EQ(plan.Uncleared, c.uncleared) << c.loops->Roots.Count << " loops, " << c.count;
+    // A contour pocket makes no rings to stop.
+    PocketPlan contour;
+    v.MaximumCount = 0;
+    ASSERT_EQ(PlanContourPocket(pass_, c.loops->Roots.Data[0], PocketKind::Contour, v, contour), 1);
+    EXPECT_FALSE(contour.Uncleared);
+  }
 }

@@ -113,3 +113,31 @@ TEST(InnerCrossingLoops, AreaInsideTheSecondOutsideTheFirst) {
   EXPECT_EQ(pass.Crossings.Records.Count, 2);
   EXPECT_EQ(InnerCrossingLoops(pass, dest, TrimLines{}, square), -1);
 }
+
+// Islands (clockwise) that lie along an edge of the square (0,0)-(40,40) for part of it: the
+// shared run bounds the area where the island lies inside, and is no boundary where it lies
+// outside. Each is also tried started from every element.
+TEST(InnerCrossingLoops, IslandsAlongAnEdgeOfTheOuterLoop) {
+  const TrimLines square = Square(0, 0, 40);
+  struct Case {
+    const char* name;
+    TrimLines island;
+    int loops;
+    double area;
+  } cases[] = {
+      {"notch inside", ReversedLoop(RectangleLoop(10, 0, 10, 10)), 1, 1600 - 100},
+      {"block outside", ReversedLoop(RectangleLoop(10, -10, 10, 10)), 1, 1600},
+      {"across the edge", ReversedLoop(RectangleLoop(30, 10, 20, 10)), 1, 1600 - 100},
+      {"along a whole side", ReversedLoop(RectangleLoop(0, 0, 40, 10)), 1, 1600 - 400},
+  };
+  for (const Case& c : cases) {
+    for (int k = 0; k < 4; ++k) {
+      TPocketPass pass;
+      MARRY<TrimLines> dest;
+      ASSERT_GE(InnerCrossingLoops(pass, dest, RotatedLoop(c.island, k), square), 0) << c.name;
+      ASSERT_EQ(dest.Count, c.loops) << c.name << " from " << k;
+      EXPECT_NEAR(LoopSignedArea(dest.Data[0]), c.area, 1e-6) << c.name << " from " << k;
+      EXPECT_EQ(ChainGap(dest.Data[0], true), "") << c.name << " from " << k;
+    }
+  }
+}

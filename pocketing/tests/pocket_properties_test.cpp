@@ -127,7 +127,9 @@ TEST_P(IslandCorpusTest, EveryPassKeepsClearOfWallsAndIslands) {
         TPocketPass pass;
         pass.Cal = &cal;
         PocketPlan plan;
-        const PocketValues v = CutterValues(turn, turn);
+        PocketValues v = c.Values;
+        v.Turn = turn;
+        v.Side = turn;
         const std::string context = c.Name + " start " + std::to_string(start) +
                                     (forward ? " forward" : " backward") + " turn " +
                                     std::to_string(turn);
@@ -139,6 +141,8 @@ TEST_P(IslandCorpusTest, EveryPassKeepsClearOfWallsAndIslands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, IslandCorpusTest, ::testing::ValuesIn(IslandCorpus()),
+                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Meeting, IslandCorpusTest, ::testing::ValuesIn(MeetingIslandCorpus()),
                          [](const auto& info) { return info.param.Name; });
 
 // Seeded random star shapes with arcs bulging either way: six groups of eight.
@@ -170,3 +174,29 @@ TEST_P(RandomPocketTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPocketTest, ::testing::Range(1u, 7u));
 
 }  // namespace
+
+// Seeded clusters of islands a little apart: four groups of four, each picked from a start of its
+// own and run either way.
+class RandomIslandsTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomIslandsTest, EveryPassKeepsClearOfWallsAndIslands) {
+  for (unsigned k = 0; k < 4; ++k) {
+    const IslandCorpusCase c = RandomIslands(GetParam() * 100 + k);
+    Walls walls{ShapeLoop(c.Outer), {}};
+    TCal cal;
+    IEdgeRoots roots;
+    const bool forward = k % 2 == 0;
+    roots.Roots.Add(AddContour(cal, c.Outer, k % 4, forward));
+    for (const CorpusShape& island : c.Islands) {
+      walls.Islands.push_back(ShapeLoop(island));
+      roots.Roots.Add(AddContour(cal, island, k % island.Elements.size(), !forward));
+    }
+    TPocketPass pass;
+    pass.Cal = &cal;
+    PocketPlan plan;
+    ASSERT_EQ(PlanIslandPocket(pass, roots, c.Values, plan), 1) << c.Name << " " << plan.Refusal;
+    CheckPocket(plan, c.Values, walls, true, true, c.Name);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomIslandsTest, ::testing::Range(1u, 5u));

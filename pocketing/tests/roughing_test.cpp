@@ -179,3 +179,19 @@ TEST(RoughIslandLoop, PiecesShorterThanTheStepAreSkipped) {
     EXPECT_EQ(passes.Count, step < 96 ? 4 : 0) << step;
   }
 }
+
+// The rings' elements count against the budget: past its limit the roughing stops and says so.
+TEST(RoughPasses, TheElementLimitStopsTheRings) {
+  TrimLines loop = SquareLoop(100);
+  MARRY<TrimLines> dest;
+  RoughBudget budget;
+  budget.ElementLimit = 40;
+  RoughPasses(dest, loop, 1, 1, "raf", 1000, 1, budget);
+  EXPECT_TRUE(budget.Spent);
+  EXPECT_LE(dest.Count, 10);
+  RoughBudget ample;
+  loop.Failed = 0;
+  EXPECT_EQ(RoughPasses(dest, loop, 1, 1, "raf", 1000, 1, ample), 1);
+  EXPECT_FALSE(ample.Spent);
+  EXPECT_EQ(ample.Elements, 4 * dest.Count);
+}

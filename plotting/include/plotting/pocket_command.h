@@ -2,6 +2,8 @@
 // with the moves that enter and leave it.
 #pragma once
 
+#include <string>
+
 #include "contours/edge_records.h"
 #include "document/marry.h"
 #include "path/plot.h"
@@ -25,9 +27,11 @@ inline constexpr char kReturnPocketTop[] = "return_pocket_top";
 // along a finishing pass, so that it never crosses an island or a peninsula (nothing is appended
 // when no such way exists). Last move 2 lifts after the last block. False, with the path
 // unchanged, when no kind is chosen or no pocket could be built (a zigzag without a direction
-// among them).
+// among them). reason, where given, receives why the pocket was refused, or after a built pocket
+// kPocketCountStopped when the maximum count stopped its roughing before it was cleared (else it
+// is emptied).
 bool BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
-                     TPlot& plot);
+                     TPlot& plot, std::string* reason = nullptr);
 
 // The crossing points that the pocket builders left in pass, then the start of every block.
 void PocketMarks(const TPocketPass& pass, const TPlot& plot, MARRY<LPoint>& marks);

@@ -108,14 +108,18 @@ void TPlotFrame::TBPocketPassMakeClick(QObject*) {
   request.FirstMove = form.FirstMove;
   request.LastMove = form.LastMove;
   Pocket.Cal = NowCal;
-  if (!BuildPocketPath(Pocket, EdgeRoots, request, *NowPlot)) {
-    return;
+  // A refusal, or a built pocket that the maximum count left uncleared, is told.
+  std::string reason;
+  if (BuildPocketPath(Pocket, EdgeRoots, request, *NowPlot, &reason)) {
+    PocketMarks(Pocket, *NowPlot, MarkPoints);
+    PocketRoots.Assign(Pocket.Loops);
+    NowPlot->Mode = PlotModeTrim;
+    FillLists();
+    DrawAll(0);
   }
-  PocketMarks(Pocket, *NowPlot, MarkPoints);
-  PocketRoots.Assign(Pocket.Loops);
-  NowPlot->Mode = PlotModeTrim;
-  FillLists();
-  DrawAll(0);
+  if (!reason.empty()) {
+    ShowFailureMessage(reason);
+  }
 }
 
 void TPlotFrame::TorokoidPassBuildClick(QObject*) {

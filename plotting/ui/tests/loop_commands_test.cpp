@@ -8,6 +8,7 @@
 #include "drawing_fixtures.h"
 #include "platform_ui/edit.h"
 #include "platform_ui/modal_result.h"
+#include "pocketing/pocket_drivers.h"
 
 namespace {
 
@@ -114,6 +115,18 @@ TEST_F(LoopCommands, ACancelledOrKindlessPocketChangesNothing) {
   EXPECT_TRUE(Frame.PocketDialogReady);
   EXPECT_EQ(BlockLabels(), std::vector<std::string>{"kept"});
   EXPECT_EQ(Frame.MarkPoints.Count, 0);
+}
+
+TEST_F(LoopCommands, ARefusedPocketSaysWhyAndChangesNothing) {
+  BindWithMill(60);
+  AddBlock(Straight(0, 0, 5, 0), "kept");
+  StartPicking();
+  ClickAt(40, 0);
+  AnswerPocket(3, 1);
+  Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
+  EXPECT_EQ(BlockLabels(), std::vector<std::string>{"kept"});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<QString>{QStringLiteral("失敗しました\n") + kPocketCutterTooLarge});
 }
 
 TEST_F(LoopCommands, AnIslandPocketReplacesThePath) {

@@ -30,7 +30,7 @@ int SplitLoopList(MARRY<TrimLines>& dest, const MARRY<TrimLines>& source);
 
 // Records the crossings of loop a with loop b in pass.Crossings and, where the loops meet,
 // appends to dest (not emptied) the loops of the area inside b and outside a, each at least
-// kShortestSubLoop long and running the way b runs. Returns -1 when either loop is empty, else
-// the number of crossings.
+// kShortestSubLoop long and running the way b runs. Returns -1 when either loop is empty, -2
+// (nothing appended) when that area could not be built, else the number of crossings.
 int InnerCrossingLoops(TPocketPass& pass, MARRY<TrimLines>& dest, const TrimLines& a,
                        const TrimLines& b);

@@ -13,20 +13,34 @@
 inline constexpr int kRoughCallLimit = 500;
 inline constexpr int kRoughDepthLimit = 50;
 
-// The work budget of one pocket: every call of a roughing routine counts, and no routine nests
-// deeper than the limit. Each pocket driver run owns one.
+// Elements the passes of one pocket may hold: a contour of 5,000 elements with the dialog's 60
+// rings, or of a few hundred with hundreds of rings, stays below it; at some 360 bytes an element
+// the passes, their linked path and the copies the path tab keeps stay well under a gigabyte.
+inline constexpr int kPocketElementLimit = 500000;
+
+// The work budget of one pocket: every call of a roughing routine counts, no routine nests deeper
+// than the limit, and the elements of every ring made count against the element limit (start
+// Elements at what the pocket's other passes hold). Each pocket driver run owns one, and reads
+// from it how the roughing ended.
 struct RoughBudget {
   int Calls = 0;
   int Depth = 0;
   int CallLimit = kRoughCallLimit;
   int DepthLimit = kRoughDepthLimit;
+  long long Elements = 0;
+  long long ElementLimit = kPocketElementLimit;
+  bool Spent = false;         // a limit stopped the roughing: what was made is incomplete
+  bool CountStopped = false;  // the maximum count ended rings before their area was cleared
+  bool Failed = false;        // the area of a ring around islands could not be built
 };
 
 // Empties dest and fills it with the roughing rings of loop in the order made: at most
 // maximumCount rings from the loop, then, where a ring falls apart, its pieces at least
 // kShortestSubLoop long followed by the rings of each piece in turn. With mustShrink set a ring
 // longer than the one before ends the roughing. The loop is marked dead when its offsets give
-// out or grow. Returns 1 when dest holds a pass, else 0 (also when the budget is spent).
+// out or grow. Returns 1 when dest holds a pass, else 0 (also when the budget is spent). Where
+// the maximum count ends the rings of a loop whose next ring would still cut, or a limit stops
+// the roughing, the budget says so.
 int RoughPasses(MARRY<TrimLines>& dest, TrimLines& loop, double step, int side, const char* name,
                 int maximumCount, int mustShrink, RoughBudget& budget);
 
@@ -36,13 +50,14 @@ int RoughPasses(MARRY<TrimLines>& dest, TrimLines& loop, double step, int side, 
 // or this routine again where islands lie inside it). A ring that no island meets continues
 // unless, with mustShrink set, it is longer than previousLength (then the one before). The first
 // call on a budget empties pass.Crossings first; the crossings found are recorded there. Returns -1
-// when the budget ran out (what was appended stays), else 0.
+// when the budget ran out or the area of a ring around the islands could not be built (the
+// budget says which; what was appended stays), else 0.
 int RoughIslandRings(TPocketPass& pass, MARRY<TrimLines>& passes, const TrimLines& outer,
                      const MARRY<TrimLines>& islands, double step, int side, int maximumCount,
                      double previousLength, int mustShrink, RoughBudget& budget);
 
 // Appends to passes the roughing rings of one loop, depth first: where a ring falls apart each
 // piece at least one step long is appended and roughed before the next. Returns -1 when the
-// budget ran out, else 0.
+// budget ran out, else 0. The budget notes where the maximum count stopped rings early.
 int RoughIslandLoop(MARRY<TrimLines>& passes, const TrimLines& loop, double step, int side,
                     int maximumCount, int mustShrink, RoughBudget& budget);
