@@ -5,6 +5,13 @@
 
 namespace {
 
+bool Refuse(std::string* reason, const char* text) {
+  if (reason != nullptr) {
+    *reason = text;
+  }
+  return false;
+}
+
 int PlanPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
                PocketPlan& plan) {
   if (loops.Roots.Count == 0) {
@@ -15,7 +22,7 @@ int PlanPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& 
     case 1:
       return PlanContourPocket(pass, first, PocketKind::Contour, request.Values, plan);
     case 2:
-      return PlanContourPocket(pass, first, PocketKind::Zigzag, request.Values, plan);
+      return PlanIslandPocket(pass, loops, request.Values, plan, PocketKind::Zigzag);
     case 3:
       return PlanIslandPocket(pass, loops, request.Values, plan);
     default:
@@ -76,10 +83,14 @@ void ApplyLastMove(const PocketRequest& request, const PocketPlan& plan, TPlot& 
 }  // namespace
 
 bool BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
-                     TPlot& plot) {
+                     TPlot& plot, std::string* reason) {
+  const bool zigzag = request.Kind == 2;
+  if (zigzag && !OffsetsIntoPocket(request.Values)) {
+    return Refuse(reason, kZigzagSideReason);
+  }
   PocketPlan plan;
   if (PlanPocket(pass, loops, request, plan) != 1 || WritePocket(plan, request.Values, plot) != 1) {
-    return false;
+    return zigzag && loops.Roots.Count > 1 ? Refuse(reason, kZigzagIslandsReason) : false;
   }
   ApplyFirstMove(request, plot);
   ApplyLastMove(request, plan, plot);

@@ -4,9 +4,14 @@
 #include <cmath>
 #include <vector>
 
+#include "loop_walk.h"
+#include "path_stretches.h"
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
+#include "pocketing/contour_offset.h"
 #include "pocketing/offset_chain.h"
+
+using namespace pocketing;
 
 namespace {
 
@@ -15,6 +20,7 @@ namespace {
 struct Made {
   TRIMLINE Element;
   int Origin = -1;
+  bool Lift = false;  // a rapid move between two parts of one ring: up before it, down after
 };
 
 bool IsRapid(const TRIMLINE& e) {
@@ -33,8 +39,115 @@ void AddRapid(const TrimLines& source, int index, std::vector<Made>& path) {
   path.push_back(rapid);
 }
 
+// A cut of the offset path; origin as in Made.
+void AddCut(const TRIMLINE& e, int origin, std::vector<Made>& path) {
+  path.push_back({e, origin});
+}
+
+// A straight feed from where the path ends to p, unless it ends there or in a rapid move (which
+// is made to end at p).
+void Bridge(const LPoint& p, std::vector<Made>& path) {
+  if (path.empty() || IsRapid(path.back().Element) || SamePoint(path.back().Element.End, p)) {
+    return;
+  }
+  TRIMLINE bridge;
+  bridge.Start = path.back().Element.End;
+  bridge.End = p;
+  AddCut(bridge, -1, path);
+}
+
+// Up after the path so far, a rapid move to p and down again there.
+void Lift(const LPoint& p, std::vector<Made>& path) {
+  TRIMLINE rapid;
+  rapid.G = 0;
+  rapid.Start = path.back().Element.End;
+  rapid.End = p;
+  Made lift{rapid, -1};
+  lift.Lift = true;
+  path.push_back(lift);
+}
+
+// The open stretch first to last - 1 of run moved as a chain; before and after (-1 for none) are
+// the ring elements it meets, moved with it so that its ends are cut against theirs, and left out.
+void AddOpenStretch(const TrimLines& run, int first, int last, int before, int after, int side,
+                    double distance, int base, std::vector<Made>& path) {
+  TrimLines chain;
+  const int from = before >= 0 ? before : first;
+  const int to = after >= 0 ? after + 1 : last;
+  for (int i = from; i < to; ++i) {
+    chain.Lines.Add(run.Lines.Data[i]);
+  }
+  OffsetChainOptions options;
+  options.Closed = false;
+  options.Overlaps = OverlapCorners::Nearest;
+  TrimLines moved;
+  std::vector<int> origins;
+  if (!OffsetChain(chain, side, distance, "", options, moved, &origins)) {
+    return;
+  }
+  // Only what lies after the last piece of the ring before and before the first of the ring after.
+  int k0 = 0;
+  int k1 = moved.Lines.Count;
+  for (int k = 0; k < moved.Lines.Count; ++k) {
+    const int origin = origins[k] < 0 ? -1 : from + origins[k];
+    if (before >= 0 && origin == before) {
+      k0 = k + 1;
+    }
+    if (after >= 0 && origin == after && k1 == moved.Lines.Count) {
+      k1 = k;
+    }
+  }
+  for (int k = k0; k < k1; ++k) {
+    if (k == k0) {
+      Bridge(moved.Lines.Data[k].Start, path);
+    }
+    AddCut(moved.Lines.Data[k], origins[k] < 0 ? -1 : base + from + origins[k], path);
+  }
+}
+
+// The ring first to last - 1 of run moved as a closed loop, cleaned of what comes closer than the
+// distance to it; each loop left is cut once round from its place nearest to where the path
+// ends (the ring's start when nothing comes before), the loops one after another with a lift
+// between them. The first element made carries the ring's first origin, the others its last.
+void AddRing(const TrimLines& run, int first, int last, int side, double distance, int base,
+             std::vector<Made>& path) {
+  TrimLines ring;
+  for (int i = first; i < last; ++i) {
+    ring.Lines.Add(run.Lines.Data[i]);
+  }
+  MARRY<TrimLines> loops;
+  OffsetLoopRegions(ring, loops, "", side, distance);
+  std::vector<char> done(loops.Count, 0);
+  bool firstMade = true;
+  for (int n = 0; n < loops.Count; ++n) {
+    const XY at = ToXY(path.empty() ? ring.Lines.Data[0].Start : path.back().Element.End);
+    int next = -1;
+    LoopPlace place;
+    for (int l = 0; l < loops.Count; ++l) {
+      const LoopPlace p = NearestPlace(loops.Data[l], at);
+      if (!done[l] && (next < 0 || Distance(p.Point, at) < Distance(place.Point, at))) {
+        next = l;
+        place = p;
+      }
+    }
+    done[next] = 1;
+    const std::vector<TRIMLINE> round = LoopFrom(loops.Data[next], place);
+    if (n == 0) {
+      Bridge(round.front().Start, path);
+    } else {
+      Lift(round.front().Start, path);
+    }
+    for (const TRIMLINE& e : round) {
+      AddCut(e, base + (firstMade ? first : last - 1), path);
+      firstMade = false;
+    }
+  }
+}
+
 // Moves the source elements first to last - 1 (a run between rapid moves) and appends them; the
-// rapid move before them now ends where they start.
+// rapid move before them now ends where they start. Rings the run closes are moved as closed
+// loops; an open stretch between two rings only leads from one to the next, so a straight move
+// from the one's offset to the other's stands for it.
 void AddRun(const TrimLines& source, int first, int last, int side, double distance,
             std::vector<Made>& path) {
   TrimLines run;
@@ -45,19 +158,21 @@ void AddRun(const TrimLines& source, int first, int last, int side, double dista
       run.Lines.Data[i - first].G = 1;
     }
   }
-  OffsetChainOptions options;
-  options.Closed = false;
-  options.Overlaps = OverlapCorners::Nearest;
-  TrimLines moved;
-  std::vector<int> origins;
-  if (!OffsetChain(run, side, distance, "", options, moved, &origins) || moved.Lines.Count == 0) {
-    return;
+  const size_t before = path.size();
+  const std::vector<PathStretch> stretches = SplitIntoStretches(run);
+  for (size_t s = 0; s < stretches.size(); ++s) {
+    const PathStretch& p = stretches[s];
+    const bool ringBefore = s > 0 && stretches[s - 1].Ring;
+    const bool ringAfter = s + 1 < stretches.size() && stretches[s + 1].Ring;
+    if (p.Ring) {
+      AddRing(run, p.First, p.Last, side, distance, first, path);
+    } else if (!ringBefore || !ringAfter) {
+      AddOpenStretch(run, p.First, p.Last, ringBefore ? p.First - 1 : -1, ringAfter ? p.Last : -1,
+                     side, distance, first, path);
+    }
   }
-  if (!path.empty() && IsRapid(path.back().Element)) {
-    path.back().Element.End = moved.Lines.Data[0].Start;
-  }
-  for (int k = 0; k < moved.Lines.Count; ++k) {
-    path.push_back({moved.Lines.Data[k], origins[k] < 0 ? -1 : first + origins[k]});
+  if (path.size() > before && before > 0 && IsRapid(path[before - 1].Element)) {
+    path[before - 1].Element.End = path[before].Element.Start;
   }
 }
 
@@ -90,6 +205,11 @@ void CarryDepthActions(const TrimLines& source, std::vector<Made>& path) {
   }
 }
 
+// Adds an approach/retract toggle (kind 1) to an element's depth action; two cancel.
+void ToggleDepth(int32_t& kind) {
+  kind = kind == 1 ? 0 : 1;
+}
+
 // The source path moved: runs of cuts between rapid moves each on its own, the rapid moves kept.
 std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance) {
   const int n = source.Lines.Count;
@@ -107,6 +227,12 @@ std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance)
     i = end;
   }
   CarryDepthActions(source, path);
+  for (size_t k = 1; k < path.size(); ++k) {
+    if (path[k].Lift) {
+      ToggleDepth(path[k - 1].Element.ZMove);
+      ToggleDepth(path[k].Element.ZMove);
+    }
+  }
   return path;
 }
 

@@ -32,8 +32,9 @@ bool UsableValues(PocketKind kind, const PocketValues& v) {
   if (kind != PocketKind::Contour && !IsUsableStep(v.Step)) {
     return false;
   }
+  // A zigzag scans the inside of its loops, which is the part itself when the offsets go out.
   return kind != PocketKind::Zigzag ||
-         (v.PathDirection >= 0 && v.PathDirection < kZigzagDirections);
+         (v.PathDirection >= 0 && v.PathDirection < kZigzagDirections && OffsetsIntoPocket(v));
 }
 
 // The closed contour as a loop running counter-clockwise (direction 1) or clockwise (0).
@@ -130,8 +131,26 @@ int OuterLoop(const std::vector<TrimLines>& loops) {
   return -1;
 }
 
-int PlanRegions(TPocketPass& pass, const TrimLines& outer, const MARRY<TrimLines>& islands,
-                const PocketValues& v, PocketPlan& plan) {
+// The roughing of one region of the last offset level.
+void RoughRegion(TPocketPass& pass, PocketKind kind, const IslandRegion& region,
+                 const PocketValues& v, PocketPlan& plan, RoughBudget& budget) {
+  if (kind == PocketKind::Zigzag) {
+    TrimLines outer = region.Outer;
+    MARRY<TrimLines> passes;
+    if (ZigzagRough(passes, outer, region.Islands, v.Step, "raf", v.MaximumCount,
+                    v.PathDirection) == 1) {
+      AddPasses(plan, passes);
+    }
+  } else if (region.Islands.Count > 0) {
+    RoughIslandRings(pass, plan.Passes, region.Outer, region.Islands, v.Step, v.Side,
+                     v.MaximumCount, TrimLinesLength(region.Outer), 1, budget);
+  } else {
+    RoughIslandLoop(plan.Passes, region.Outer, v.Step, v.Side, v.MaximumCount, 1, budget);
+  }
+}
+
+int PlanRegions(TPocketPass& pass, PocketKind kind, const TrimLines& outer,
+                const MARRY<TrimLines>& islands, const PocketValues& v, PocketPlan& plan) {
   pass.Crossings.Records.Clear();
   std::vector<IslandRegion> regions(1);
   regions[0].Outer = outer;
@@ -146,12 +165,7 @@ int PlanRegions(TPocketPass& pass, const TrimLines& outer, const MARRY<TrimLines
   AddRegionPasses(plan, last);
   RoughBudget budget;
   for (const IslandRegion& region : last) {
-    if (region.Islands.Count > 0) {
-      RoughIslandRings(pass, plan.Passes, region.Outer, region.Islands, v.Step, v.Side,
-                       v.MaximumCount, TrimLinesLength(region.Outer), 1, budget);
-    } else {
-      RoughIslandLoop(plan.Passes, region.Outer, v.Step, v.Side, v.MaximumCount, 1, budget);
-    }
+    RoughRegion(pass, kind, region, v, plan, budget);
   }
   return plan.Passes.Count > 0 ? 1 : -1;
 }
@@ -196,16 +210,20 @@ int PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
   return plan.Passes.Count > 0 ? 1 : -1;
 }
 
+bool OffsetsIntoPocket(const PocketValues& values) {
+  return values.Side == values.Turn;
+}
+
 int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketValues& values,
-                     PocketPlan& plan) {
+                     PocketPlan& plan, PocketKind kind) {
   const int count = loops.Roots.Count;
-  if (count == 0) {
+  if (count == 0 || kind == PocketKind::Contour) {
     return -1;
   }
   if (count == 1) {
-    return PlanContourPocket(pass, loops.Roots.Data[0], PocketKind::Loop, values, plan);
+    return PlanContourPocket(pass, loops.Roots.Data[0], kind, values, plan);
   }
-  if (!UsableValues(PocketKind::Loop, values) || values.Side != values.Turn) {
+  if (!UsableValues(kind, values) || !OffsetsIntoPocket(values)) {
     return -1;
   }
   std::vector<TrimLines> contours(count);
@@ -227,7 +245,7 @@ int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketVal
       islands.Add(contours[i]);
     }
   }
-  return PlanRegions(pass, contours[outer], islands, values, plan);
+  return PlanRegions(pass, kind, contours[outer], islands, values, plan);
 }
 
 int WritePocket(const PocketPlan& plan, const PocketValues& values, TPlot& plot) {

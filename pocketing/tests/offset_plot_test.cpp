@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -13,6 +14,8 @@
 #include "pass_checks.h"
 #include "platform/number_text.h"
 #include "pocket_corpus.h"
+#include "pocketing/contour_offset.h"
+#include "pocketing/pocket_drivers.h"
 
 namespace {
 
@@ -124,7 +127,9 @@ TEST(MakeOffsetPlot, SingleArcKeepsItsCentreAndSense) {
   EXPECT_EQ(Offset({cw}, false, 3), "G2: (0, 7) -> (7, 0) about (0, 0) R 7\n");
 }
 
-TEST(MakeOffsetPlot, SquareOffsetOutsideIsNotClosed) {
+TEST(MakeOffsetPlot, ClosedSquareIsOffsetAsAClosedLoop) {
+  // Outside: the larger square once round from its place nearest the source's start; inside, by
+  // more than half its side, nothing is left.
   const TrimLines square = RectangleLoop(0, 0, 10, 10);
   TPlot source;
   source.Path = square;
@@ -134,8 +139,13 @@ TEST(MakeOffsetPlot, SquareOffsetOutsideIsNotClosed) {
             "G1: (0, -5) -> (15, -5)\n"
             "G1: (15, -5) -> (15, 15)\n"
             "G1: (15, 15) -> (-5, 15)\n"
-            "G1: (-5, 15) -> (-5, 0)\n");
-  EXPECT_EQ(LabelOf(target.Path.Lines.Data[3]), "offset3");
+            "G1: (-5, 15) -> (-5, -5)\n"
+            "G1: (-5, -5) -> (0, -5)\n");
+  EXPECT_EQ(LabelOf(target.Path.Lines.Data[4]), "offset4");
+  EXPECT_EQ(Offset(std::vector<TRIMLINE>(square.Lines.Data, square.Lines.Data + 4), true, 2),
+            "G1: (2, 2) -> (8, 2)\nG1: (8, 2) -> (8, 8)\nG1: (8, 8) -> (2, 8)\n"
+            "G1: (2, 8) -> (2, 2)\n");
+  EXPECT_EQ(Offset(std::vector<TRIMLINE>(square.Lines.Data, square.Lines.Data + 4), true, 6), "");
 }
 
 TEST(MakeOffsetPlot, ArcThatVanishesOnTheOffsetSide) {
@@ -353,7 +363,9 @@ void CheckOffsetPath(const TrimLines& source, bool left, double d, const std::st
   for (int k = 0; k < made.Lines.Count; ++k) {
     const TRIMLINE& e = made.Lines.Data[k];
     if (e.G == 0) {
-      ++run;
+      // A lift between parts of one moved ring rises before it and comes down after it.
+      const bool lift = e.ZMove == 1 && k > 0 && made.Lines.Data[k - 1].ZMove == 1;
+      run += lift ? 0 : 1;
       continue;
     }
     bool beside = false;
@@ -424,4 +436,64 @@ TEST(MakeOffsetPlot, RoundedCornersKeepTheDistanceOnBothSides) {
       "G1: (25, 5) -> (25, 29)\n"
       "G2: (25, 29) -> (31, 35) about (31, 29) R 6\n"
       "G1: (31, 35) -> (60, 35)\n");
+}
+
+namespace {
+
+// The contour pocket of the shape (cutter 6, allowance 0.25) picked from element start.
+bool ContourPocketPath(const CorpusShape& shape, int start, bool forward, int turn, TPlot& pocket,
+                       TrimLines& fine) {
+  TCal cal;
+  const IEdgeRoot root = AddContour(cal, shape, start, forward);
+  TPocketPass pass;
+  pass.Cal = &cal;
+  PocketValues v = CutterValues(turn, turn);
+  v.Diameter = 6;
+  v.Allowance = 0.25;
+  PocketPlan plan;
+  if (PlanContourPocket(pass, root, PocketKind::Contour, v, plan) != 1 || plan.FinishCount != 1) {
+    return false;
+  }
+  fine = plan.Passes.Data[0];
+  return WritePocket(plan, v, pocket) == 1;
+}
+
+}  // namespace
+
+// A pocket's path moved further into the pocket: its rings are closed loops, so the moved path
+// keeps the cutter radius plus the distance from the walls everywhere (no end of a ring runs past
+// its neighbour, no short link at a tip is swallowed) and follows the finishing ring's offset all
+// the way round (a whole circle stays whole).
+TEST(MakeOffsetPlot, PocketPathMovedInwardKeepsClearOfTheWallsAndGoesAllRound) {
+  constexpr double d = 0.5;
+  for (const CorpusShape& shape : OffsetPathCorpus()) {
+    const TrimLines wall = ShapeLoop(shape);
+    const ContourShapes walls({&wall});
+    for (int start = 0; start < static_cast<int>(shape.Elements.size()); ++start) {
+      for (bool forward : {true, false}) {
+        for (int turn : {1, 0}) {
+          SCOPED_TRACE(shape.Name +
+                       FormatText(" start %d forward %d turn %d", start, forward, turn));
+          TPlot pocket;
+          TrimLines fine;
+          ASSERT_TRUE(ContourPocketPath(shape, start, forward, turn, pocket, fine));
+          TPlot moved;
+          MakeOffsetPlot(pocket, moved, turn == 1, d, false, false, false);
+          EXPECT_EQ(ChainGap(moved.Path, false), "");
+          const TrimLines feeds = FeedMoves(moved.Path);
+          EXPECT_GE(LeastDistance(feeds, walls), 3 + d - 1e-6);
+          MARRY<TrimLines> expected;
+          ASSERT_EQ(OffsetLoopRegions(fine, expected, "", turn, d), 1);
+          const ContourShapes cut({&feeds});
+          double farthest = 0;
+          for (int i = 0; i < expected.Data[0].Lines.Count; ++i) {
+            for (const LPoint& p : ElementSamples(expected.Data[0].Lines.Data[i], 8)) {
+              farthest = std::max(farthest, cut.DistanceTo(p));
+            }
+          }
+          EXPECT_LT(farthest, 1e-6);
+        }
+      }
+    }
+  }
 }

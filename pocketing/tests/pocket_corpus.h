@@ -37,6 +37,10 @@ CorpusShape Dumbbell(const std::string& name, double neck);
 // The contours without islands.
 std::vector<CorpusShape> PocketCorpus();
 
+// Pockets whose paths are moved by the offset path: a triangle with an acute corner (its rings
+// narrow there) and a whole circle (its rings are one element each).
+std::vector<CorpusShape> OffsetPathCorpus();
+
 // A pocket with islands: the outer contour, then the islands (each counter-clockwise as given).
 struct IslandCorpusCase {
   std::string Name;
@@ -49,6 +53,10 @@ inline void PrintTo(const IslandCorpusCase& c, std::ostream* os) {
 }
 
 std::vector<IslandCorpusCase> IslandCorpus();
+
+// Pockets with islands for the zigzag whose scan lines stop at the islands: the island cases and
+// a square of 100 with a round island and a square one turned by 30 degrees.
+std::vector<IslandCorpusCase> ZigzagIslandCorpus();
 
 // The pocket values of the property checks: a cutter of 10, allowance 0.2, step 4, at most 60
 // rings or lines, GainR 0.5.

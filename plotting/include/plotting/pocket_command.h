@@ -2,6 +2,8 @@
 // with the moves that enter and leave it.
 #pragma once
 
+#include <string>
+
 #include "contours/edge_records.h"
 #include "document/marry.h"
 #include "path/plot.h"
@@ -18,16 +20,24 @@ struct PocketRequest {
 // The label of the way back to the pocket's start.
 inline constexpr char kReturnPocketTop[] = "return_pocket_top";
 
-// Replaces plot's path by the pocket of the picked loops (the first loop for kinds 1 and 2, all
-// of them for kind 3) and gives its first blocks the depth actions of the first move. Last move 1
-// appends the way from the end of the last block back to the end of block 0, every piece labelled
-// kReturnPocketTop: a straight feed move where that stays in the pocket's area, else a detour
-// along a finishing pass, so that it never crosses an island or a peninsula (nothing is appended
-// when no such way exists). Last move 2 lifts after the last block. False, with the path
-// unchanged, when no kind is chosen or no pocket could be built (a zigzag without a direction
-// among them).
+// Why a zigzag is refused: its direction row offsets away from the pocket, or it cannot be made
+// round the picked islands.
+inline constexpr char kZigzagSideReason[] =
+    "a zigzag pocket needs a direction whose offset side agrees with its turn";
+inline constexpr char kZigzagIslandsReason[] =
+    "the zigzag cannot be made round these islands: use the island pocket";
+
+// Replaces plot's path by the pocket of the picked loops (the first loop for kind 1, all of them
+// for kinds 2 and 3: the first outer contour with the islands inside it) and gives its first blocks
+// the depth actions of the first move. Last move 1 appends the way from the end of the last block
+// back to the end of block 0, every piece labelled kReturnPocketTop: a straight feed move where
+// that stays in the pocket's area, else a detour along a finishing pass, so that it never crosses
+// an island or a peninsula (nothing is appended when no such way exists). Last move 2 lifts after
+// the last block. False, with the path unchanged, when no kind is chosen or no pocket could be
+// built (a zigzag without a direction among them); a zigzag refused for its direction row or its
+// islands leaves the reason in *reason.
 bool BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
-                     TPlot& plot);
+                     TPlot& plot, std::string* reason = nullptr);
 
 // The crossing points that the pocket builders left in pass, then the start of every block.
 void PocketMarks(const TPocketPass& pass, const TPlot& plot, MARRY<LPoint>& marks);

@@ -1,5 +1,6 @@
 // Loop picking with the choice among candidates, the pocket and the trochoid commands.
 #include <QToolButton>
+#include <string>
 
 #include "contours/edge_root_to_trimlines.h"
 #include "contours/edge_search.h"
@@ -108,7 +109,11 @@ void TPlotFrame::TBPocketPassMakeClick(QObject*) {
   request.FirstMove = form.FirstMove;
   request.LastMove = form.LastMove;
   Pocket.Cal = NowCal;
-  if (!BuildPocketPath(Pocket, EdgeRoots, request, *NowPlot)) {
+  std::string reason;
+  if (!BuildPocketPath(Pocket, EdgeRoots, request, *NowPlot, &reason)) {
+    if (!reason.empty()) {
+      ShowFailureMessage(reason);
+    }
     return;
   }
   PocketMarks(Pocket, *NowPlot, MarkPoints);
