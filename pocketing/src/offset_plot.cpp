@@ -2,8 +2,10 @@
 #include "pocketing/offset_plot.h"
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
+#include "chain_clearance.h"
 #include "loop_walk.h"
 #include "path_stretches.h"
 #include "platform/fixed_field.h"
@@ -39,115 +41,131 @@ void AddRapid(const TrimLines& source, int index, std::vector<Made>& path) {
   path.push_back(rapid);
 }
 
-// A cut of the offset path; origin as in Made.
-void AddCut(const TRIMLINE& e, int origin, std::vector<Made>& path) {
-  path.push_back({e, origin});
-}
+// A run of cuts (between rapid moves) being moved.
+class RunOffset {
+ public:
+  // base is the index in the source of the run's first element.
+  RunOffset(const TrimLines& run, int side, double distance, int base, std::vector<Made>& path)
+      : run_(run),
+        side_(side),
+        distance_(distance),
+        base_(base),
+        clearance_(run, distance),
+        path_(path) {}
 
-// A straight feed from where the path ends to p, unless it ends there or in a rapid move (which
-// is made to end at p).
-void Bridge(const LPoint& p, std::vector<Made>& path) {
-  if (path.empty() || IsRapid(path.back().Element) || SamePoint(path.back().Element.End, p)) {
-    return;
-  }
-  TRIMLINE bridge;
-  bridge.Start = path.back().Element.End;
-  bridge.End = p;
-  AddCut(bridge, -1, path);
-}
-
-// Up after the path so far, a rapid move to p and down again there.
-void Lift(const LPoint& p, std::vector<Made>& path) {
-  TRIMLINE rapid;
-  rapid.G = 0;
-  rapid.Start = path.back().Element.End;
-  rapid.End = p;
-  Made lift{rapid, -1};
-  lift.Lift = true;
-  path.push_back(lift);
-}
-
-// The open stretch first to last - 1 of run moved as a chain; before and after (-1 for none) are
-// the ring elements it meets, moved with it so that its ends are cut against theirs, and left out.
-void AddOpenStretch(const TrimLines& run, int first, int last, int before, int after, int side,
-                    double distance, int base, std::vector<Made>& path) {
-  TrimLines chain;
-  const int from = before >= 0 ? before : first;
-  const int to = after >= 0 ? after + 1 : last;
-  for (int i = from; i < to; ++i) {
-    chain.Lines.Add(run.Lines.Data[i]);
-  }
-  OffsetChainOptions options;
-  options.Closed = false;
-  options.Overlaps = OverlapCorners::Nearest;
-  TrimLines moved;
-  std::vector<int> origins;
-  if (!OffsetChain(chain, side, distance, "", options, moved, &origins)) {
-    return;
-  }
-  // Only what lies after the last piece of the ring before and before the first of the ring after.
-  int k0 = 0;
-  int k1 = moved.Lines.Count;
-  for (int k = 0; k < moved.Lines.Count; ++k) {
-    const int origin = origins[k] < 0 ? -1 : from + origins[k];
-    if (before >= 0 && origin == before) {
-      k0 = k + 1;
+  // The open stretch first to last - 1 moved as a chain; before and after (-1 for none) are the
+  // ring elements it meets, moved with it so that its ends are cut against theirs, and left out.
+  // What comes closer than the distance to the run is cut out.
+  void AddOpenStretch(int first, int last, int before, int after) {
+    TrimLines chain;
+    const int from = before >= 0 ? before : first;
+    const int to = after >= 0 ? after + 1 : last;
+    for (int i = from; i < to; ++i) {
+      chain.Lines.Add(run_.Lines.Data[i]);
     }
-    if (after >= 0 && origin == after && k1 == moved.Lines.Count) {
-      k1 = k;
+    OffsetChainOptions options;
+    options.Closed = false;
+    options.Overlaps = OverlapCorners::Nearest;
+    TrimLines moved;
+    std::vector<int> origins;
+    if (!OffsetChain(chain, side_, distance_, "", options, moved, &origins)) {
+      return;
     }
-  }
-  for (int k = k0; k < k1; ++k) {
-    if (k == k0) {
-      Bridge(moved.Lines.Data[k].Start, path);
-    }
-    AddCut(moved.Lines.Data[k], origins[k] < 0 ? -1 : base + from + origins[k], path);
-  }
-}
-
-// The ring first to last - 1 of run moved as a closed loop, cleaned of what comes closer than the
-// distance to it; each loop left is cut once round from its place nearest to where the path
-// ends (the ring's start when nothing comes before), the loops one after another with a lift
-// between them. The first element made carries the ring's first origin, the others its last.
-void AddRing(const TrimLines& run, int first, int last, int side, double distance, int base,
-             std::vector<Made>& path) {
-  TrimLines ring;
-  for (int i = first; i < last; ++i) {
-    ring.Lines.Add(run.Lines.Data[i]);
-  }
-  MARRY<TrimLines> loops;
-  OffsetLoopRegions(ring, loops, "", side, distance);
-  std::vector<char> done(loops.Count, 0);
-  bool firstMade = true;
-  for (int n = 0; n < loops.Count; ++n) {
-    const XY at = ToXY(path.empty() ? ring.Lines.Data[0].Start : path.back().Element.End);
-    int next = -1;
-    LoopPlace place;
-    for (int l = 0; l < loops.Count; ++l) {
-      const LoopPlace p = NearestPlace(loops.Data[l], at);
-      if (!done[l] && (next < 0 || Distance(p.Point, at) < Distance(place.Point, at))) {
-        next = l;
-        place = p;
+    // Only what lies after the last piece of the ring before and before the first of the ring
+    // after.
+    int k0 = 0;
+    int k1 = moved.Lines.Count;
+    for (int k = 0; k < moved.Lines.Count; ++k) {
+      const int origin = origins[k] < 0 ? -1 : from + origins[k];
+      if (before >= 0 && origin == before) {
+        k0 = k + 1;
+      }
+      if (after >= 0 && origin == after && k1 == moved.Lines.Count) {
+        k1 = k;
       }
     }
-    done[next] = 1;
-    const std::vector<TRIMLINE> round = LoopFrom(loops.Data[next], place);
-    if (n == 0) {
-      Bridge(round.front().Start, path);
-    } else {
-      Lift(round.front().Start, path);
+    TrimLines own;
+    for (int k = k0; k < k1; ++k) {
+      own.Lines.Add(moved.Lines.Data[k]);
     }
-    for (const TRIMLINE& e : round) {
-      AddCut(e, base + (firstMade ? first : last - 1), path);
-      firstMade = false;
+    for (const std::vector<ChainPiece>& part : clearance_.DistantRuns(own)) {
+      MoveTo(part.front().Element.Start);
+      for (const ChainPiece& piece : part) {
+        const int origin = origins[k0 + piece.Index];
+        Add(piece.Element, origin < 0 ? -1 : from + origin);
+      }
     }
   }
-}
+
+  // The ring first to last - 1 moved as a closed loop, cleaned of what comes closer than the
+  // distance to it; each loop left is cut once round from its place nearest to where the path
+  // ends (the ring's start when nothing comes before). The first element made carries the ring's
+  // first origin, the others its last.
+  void AddRing(int first, int last) {
+    TrimLines ring;
+    for (int i = first; i < last; ++i) {
+      ring.Lines.Add(run_.Lines.Data[i]);
+    }
+    MARRY<TrimLines> loops;
+    OffsetLoopRegions(ring, loops, "", side_, distance_);
+    std::vector<char> done(loops.Count, 0);
+    bool firstMade = true;
+    for (int n = 0; n < loops.Count; ++n) {
+      const XY at = ToXY(path_.empty() ? ring.Lines.Data[0].Start : path_.back().Element.End);
+      int next = -1;
+      LoopPlace place;
+      for (int l = 0; l < loops.Count; ++l) {
+        const LoopPlace p = NearestPlace(loops.Data[l], at);
+        if (!done[l] && (next < 0 || Distance(p.Point, at) < Distance(place.Point, at))) {
+          next = l;
+          place = p;
+        }
+      }
+      done[next] = 1;
+      const std::vector<TRIMLINE> round = LoopFrom(loops.Data[next], place);
+      MoveTo(round.front().Start);
+      for (const TRIMLINE& e : round) {
+        Add(e, firstMade ? first : last - 1);
+        firstMade = false;
+      }
+    }
+  }
+
+ private:
+  // A cut made from the run's element origin (-1 for none).
+  void Add(const TRIMLINE& e, int origin) {
+    path_.push_back({e, origin < 0 ? -1 : base_ + origin});
+  }
+
+  // From where the path ends to p: nothing where it ends there or in a rapid move (which is made
+  // to end at p), a straight feed where that keeps the distance from the run, else a lift (up, a
+  // rapid move, down).
+  void MoveTo(const LPoint& p) {
+    if (path_.empty() || IsRapid(path_.back().Element) || SamePoint(path_.back().Element.End, p)) {
+      return;
+    }
+    TRIMLINE move;
+    move.Start = path_.back().Element.End;
+    move.End = p;
+    const bool feed = clearance_.KeepsDistance(move.Start, move.End);
+    move.G = feed ? 1 : 0;
+    Made made{move, -1};
+    made.Lift = !feed;
+    path_.push_back(made);
+  }
+
+  const TrimLines& run_;
+  int side_;
+  double distance_;
+  int base_;
+  ChainClearance clearance_;
+  std::vector<Made>& path_;
+};
 
 // Moves the source elements first to last - 1 (a run between rapid moves) and appends them; the
 // rapid move before them now ends where they start. Rings the run closes are moved as closed
-// loops; an open stretch between two rings only leads from one to the next, so a straight move
-// from the one's offset to the other's stands for it.
+// loops, the open stretches between them as chains; what comes closer than the distance to the
+// ring, respectively to the run, is cut out.
 void AddRun(const TrimLines& source, int first, int last, int side, double distance,
             std::vector<Made>& path) {
   TrimLines run;
@@ -159,17 +177,17 @@ void AddRun(const TrimLines& source, int first, int last, int side, double dista
     }
   }
   const size_t before = path.size();
+  RunOffset offset(run, side, distance, first, path);
   const std::vector<PathStretch> stretches = SplitIntoStretches(run);
   for (size_t s = 0; s < stretches.size(); ++s) {
     const PathStretch& p = stretches[s];
+    if (p.Ring) {
+      offset.AddRing(p.First, p.Last);
+      continue;
+    }
     const bool ringBefore = s > 0 && stretches[s - 1].Ring;
     const bool ringAfter = s + 1 < stretches.size() && stretches[s + 1].Ring;
-    if (p.Ring) {
-      AddRing(run, p.First, p.Last, side, distance, first, path);
-    } else if (!ringBefore || !ringAfter) {
-      AddOpenStretch(run, p.First, p.Last, ringBefore ? p.First - 1 : -1, ringAfter ? p.Last : -1,
-                     side, distance, first, path);
-    }
+    offset.AddOpenStretch(p.First, p.Last, ringBefore ? p.First - 1 : -1, ringAfter ? p.Last : -1);
   }
   if (path.size() > before && before > 0 && IsRapid(path[before - 1].Element)) {
     path[before - 1].Element.End = path[before].Element.Start;
@@ -210,6 +228,29 @@ void ToggleDepth(int32_t& kind) {
   kind = kind == 1 ? 0 : 1;
 }
 
+// Each lift retracts after the cut before it and approaches after its rapid move. A cut that
+// holds another depth action (a plunge or a descent along it) is halved first, so that the
+// retract follows its second half.
+void ApplyLifts(std::vector<Made>& path) {
+  for (size_t k = 1; k < path.size(); ++k) {
+    if (!path[k].Lift) {
+      continue;
+    }
+    TRIMLINE& before = path[k - 1].Element;
+    if (before.ZMove > 1) {
+      const Curve c = CurveOf(before);
+      Made rest = path[k - 1];
+      rest.Element = ElementPiece(before, c, 0.5, 1);
+      rest.Element.ZMove = 0;
+      before = ElementPiece(before, c, 0, 0.5);
+      path.insert(path.begin() + static_cast<std::ptrdiff_t>(k), rest);
+      ++k;
+    }
+    ToggleDepth(path[k - 1].Element.ZMove);
+    ToggleDepth(path[k].Element.ZMove);
+  }
+}
+
 // The source path moved: runs of cuts between rapid moves each on its own, the rapid moves kept.
 std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance) {
   const int n = source.Lines.Count;
@@ -227,12 +268,7 @@ std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance)
     i = end;
   }
   CarryDepthActions(source, path);
-  for (size_t k = 1; k < path.size(); ++k) {
-    if (path[k].Lift) {
-      ToggleDepth(path[k - 1].Element.ZMove);
-      ToggleDepth(path[k].Element.ZMove);
-    }
-  }
+  ApplyLifts(path);
   return path;
 }
 

@@ -175,10 +175,10 @@ TEST(MakeOffsetPlot, NeighboursThatDoNotCross) {
        {Straight(0, 0, 10, 0), Straight(10, 0, 0, 0)},
        "G1: (0, 2) -> (10, 2)\nG2: (10, 2) -> (10, -2) about (10, 0) R 2\nG1: (10, -2) -> (0, "
        "-2)\n"},
-      {"a line that misses the arc's moved circle: an arc about the corner",
+      {"a line that misses the arc's moved circle, the hook tighter than the distance: the line's "
+       "offset stops where it comes within the distance of the arc's end",
        {Straight(-10, 0, 0, 0), ArcElement(0, 0, -3, 3, -3, 0, 3, 3)},
-       "G1: (-10, 2) -> (0, 2)\nG3: (0, 2) -> (-2, 0) about (0, 0) R 2\n"
-       "G3: (-2, 0) -> (-3, 1) about (-3, 0) R 1\n"},
+       "G1: (-10, 2) -> (-4.73205, 2)\n"},
       {"a spline-following block is a straight feed",
        {Straight(0, 0, 10, 0), Coded(Straight(10, 0, 10, 5), 6), Straight(10, 5, 20, 5)},
        "G1: (0, 2) -> (8, 2)\nG1: (8, 2) -> (8, 7)\nG1: (8, 7) -> (20, 7)\n"},
@@ -376,9 +376,14 @@ void CheckOffsetPath(const TrimLines& source, bool left, double d, const std::st
     EXPECT_TRUE(beside) << "element " << k << " " << LabelOf(e);
   }
   EXPECT_EQ(run, sourceRapids);
+  if (sourceRapids == 0 && ChainGap(source, true).empty()) {
+    // A ring: what came closer than the distance is cut out.
+    EXPECT_GE(LeastDistance(FeedMoves(made), ContourShapes({&source})), d - 1e-6);
+  }
 }
 
-// The shape's elements as an open path, and with its middle element made a rapid move.
+// The shape's elements as a path, which closes on itself, and with its middle element made a
+// rapid move, which opens it.
 std::vector<TrimLines> OpenPaths(const CorpusShape& shape) {
   const TrimLines loop = ShapeLoop(shape);
   std::vector<TrimLines> paths = {loop};
@@ -440,9 +445,10 @@ TEST(MakeOffsetPlot, RoundedCornersKeepTheDistanceOnBothSides) {
 
 namespace {
 
-// The contour pocket of the shape (cutter 6, allowance 0.25) picked from element start.
-bool ContourPocketPath(const CorpusShape& shape, int start, bool forward, int turn, TPlot& pocket,
-                       TrimLines& fine) {
+// The pocket of the shape (cutter 6, allowance 0.25, step 4) picked from element start, and its
+// finishing loops.
+bool PocketPath(const CorpusShape& shape, int start, bool forward, int turn, PocketKind kind,
+                TPlot& pocket, std::vector<TrimLines>& fine) {
   TCal cal;
   const IEdgeRoot root = AddContour(cal, shape, start, forward);
   TPocketPass pass;
@@ -451,49 +457,73 @@ bool ContourPocketPath(const CorpusShape& shape, int start, bool forward, int tu
   v.Diameter = 6;
   v.Allowance = 0.25;
   PocketPlan plan;
-  if (PlanContourPocket(pass, root, PocketKind::Contour, v, plan) != 1 || plan.FinishCount != 1) {
+  if (PlanContourPocket(pass, root, kind, v, plan) != 1) {
     return false;
   }
-  fine = plan.Passes.Data[0];
+  fine.assign(plan.Passes.Data, plan.Passes.Data + plan.FinishCount);
   return WritePocket(plan, v, pocket) == 1;
+}
+
+// The pocket's path moved by d into the pocket keeps the cutter radius plus d from the wall,
+// runs on without gaps and follows the finishing loops' offsets all the way round.
+void CheckMovedPocket(const TPlot& pocket, const std::vector<TrimLines>& fine,
+                      const TrimLines& wall, int turn, double d) {
+  TPlot moved;
+  MakeOffsetPlot(pocket, moved, turn == 1, d, false, false, false);
+  EXPECT_EQ(ChainGap(moved.Path, false), "");
+  const TrimLines feeds = FeedMoves(moved.Path);
+  EXPECT_GE(LeastDistance(feeds, ContourShapes({&wall})), 3 + d - 1e-6);
+  MARRY<TrimLines> expected;
+  for (const TrimLines& loop : fine) {
+    OffsetLoopRegions(loop, expected, "", turn, d);
+  }
+  ASSERT_GT(expected.Count, 0);
+  const ContourShapes cut({&feeds});
+  double farthest = 0;
+  for (int l = 0; l < expected.Count; ++l) {
+    for (int i = 0; i < expected.Data[l].Lines.Count; ++i) {
+      for (const LPoint& p : ElementSamples(expected.Data[l].Lines.Data[i], 8)) {
+        farthest = std::max(farthest, cut.DistanceTo(p));
+      }
+    }
+  }
+  EXPECT_LT(farthest, 1e-6);
+}
+
+// CheckMovedPocket on the shape's pockets with and without roughing rings, both ways round,
+// picked from the given starts.
+void CheckMovedPockets(const CorpusShape& shape, int starts) {
+  const TrimLines wall = ShapeLoop(shape);
+  for (int start = 0; start < starts; ++start) {
+    for (bool forward : {true, false}) {
+      for (int turn : {1, 0}) {
+        for (PocketKind kind : {PocketKind::Contour, PocketKind::Loop}) {
+          SCOPED_TRACE(shape.Name + FormatText(" start %d forward %d turn %d kind %d", start,
+                                               forward, turn, static_cast<int>(kind)));
+          TPlot pocket;
+          std::vector<TrimLines> fine;
+          ASSERT_TRUE(PocketPath(shape, start, forward, turn, kind, pocket, fine));
+          CheckMovedPocket(pocket, fine, wall, turn, 0.5);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
 
-// A pocket's path moved further into the pocket: its rings are closed loops, so the moved path
-// keeps the cutter radius plus the distance from the walls everywhere (no end of a ring runs past
-// its neighbour, no short link at a tip is swallowed) and follows the finishing ring's offset all
-// the way round (a whole circle stays whole).
+// A pocket's path moved further into the pocket: its rings are closed loops, and what comes
+// closer than the distance to the rings rounded into their links is cut out, so no end of a ring
+// runs past its neighbour and no short link at a tip is swallowed; a whole circle stays whole.
 TEST(MakeOffsetPlot, PocketPathMovedInwardKeepsClearOfTheWallsAndGoesAllRound) {
-  constexpr double d = 0.5;
   for (const CorpusShape& shape : OffsetPathCorpus()) {
-    const TrimLines wall = ShapeLoop(shape);
-    const ContourShapes walls({&wall});
-    for (int start = 0; start < static_cast<int>(shape.Elements.size()); ++start) {
-      for (bool forward : {true, false}) {
-        for (int turn : {1, 0}) {
-          SCOPED_TRACE(shape.Name +
-                       FormatText(" start %d forward %d turn %d", start, forward, turn));
-          TPlot pocket;
-          TrimLines fine;
-          ASSERT_TRUE(ContourPocketPath(shape, start, forward, turn, pocket, fine));
-          TPlot moved;
-          MakeOffsetPlot(pocket, moved, turn == 1, d, false, false, false);
-          EXPECT_EQ(ChainGap(moved.Path, false), "");
-          const TrimLines feeds = FeedMoves(moved.Path);
-          EXPECT_GE(LeastDistance(feeds, walls), 3 + d - 1e-6);
-          MARRY<TrimLines> expected;
-          ASSERT_EQ(OffsetLoopRegions(fine, expected, "", turn, d), 1);
-          const ContourShapes cut({&feeds});
-          double farthest = 0;
-          for (int i = 0; i < expected.Data[0].Lines.Count; ++i) {
-            for (const LPoint& p : ElementSamples(expected.Data[0].Lines.Data[i], 8)) {
-              farthest = std::max(farthest, cut.DistanceTo(p));
-            }
-          }
-          EXPECT_LT(farthest, 1e-6);
-        }
-      }
+    CheckMovedPockets(shape, static_cast<int>(shape.Elements.size()));
+  }
+  for (const CorpusShape& shape : PocketCorpus()) {
+    // The narrow neck is as wide as this cutter: the finishing ring runs through it and back, and
+    // its moved sides keep the distance from the ring but not from the walls.
+    if (shape.Name != "dumbbell_narrow_neck") {
+      CheckMovedPockets(shape, 1);
     }
   }
 }
