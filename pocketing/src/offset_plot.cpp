@@ -22,7 +22,7 @@ namespace {
 struct Made {
   TRIMLINE Element;
   int Origin = -1;
-  bool Lift = false;  // a rapid move between two parts of one ring: up before it, down after
+  bool Lift = false;  // a rapid move between two parts of a run: up before it, down after
 };
 
 bool IsRapid(const TRIMLINE& e) {
