@@ -148,6 +148,27 @@ TEST(MakeOffsetPlot, ClosedSquareIsOffsetAsAClosedLoop) {
   EXPECT_EQ(Offset(std::vector<TRIMLINE>(square.Lines.Data, square.Lines.Data + 4), true, 6), "");
 }
 
+TEST(MakeOffsetPlot, WholeCircleStaysWhole) {
+  // Entered and left along a radius: the moved circle runs once all round from where the moved
+  // entry meets it; the moved exit lies on the other side of the entry, so the cutter is lifted
+  // over it (up after the circle, down after the rapid move).
+  TPlot plot;
+  SetPath(plot,
+          {Straight(30, 0, 40, 0), CircleLoop(0, 0, 40).Lines.Data[0], Straight(40, 0, 30, 0)});
+  TPlot target;
+  MakeOffsetPlot(plot, target, true, 0.5, false, false, false);
+  EXPECT_EQ(Described(target),
+            "G1: (30, 0.5) -> (39.4968, 0.5)\n"
+            "G3: (39.4968, 0.5) -> (39.4968, 0.5) about (0, 0) R 39.5\n"
+            "G0: (39.4968, 0.5) -> (39.4968, -0.5)\n"
+            "G1: (39.4968, -0.5) -> (30, -0.5)\n");
+  ASSERT_EQ(target.Path.Lines.Count, 4);
+  EXPECT_EQ(target.Path.Lines.Data[1].ZMove, 1);
+  EXPECT_EQ(target.Path.Lines.Data[2].ZMove, 1);
+  EXPECT_EQ(Offset({CircleLoop(0, 0, 40, 2).Lines.Data[0]}, true, 0.5),
+            "G2: (40.5, 0) -> (40.5, 0) about (0, 0) R 40.5\n");
+}
+
 TEST(MakeOffsetPlot, ArcThatVanishesOnTheOffsetSide) {
   // First: moved as its chord.
   EXPECT_EQ(Offset({ArcElement(2, 0, -2, 0, 0, 0, 2, 3), Straight(-2, 0, -2, -10)}, true, 3),
