@@ -5,9 +5,16 @@
 
 namespace {
 
+// Whether a pocket was refused for what its islands need: a zigzag then points to the island pocket.
+bool IslandFailure(const std::string& reason) {
+  return reason == kPocketLoopsUnusable || reason == kPocketIslandsUnbuilt ||
+         reason == kPocketLinkOutside;
+}
+
 int PlanPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
                PocketPlan& plan) {
   if (loops.Roots.Count == 0) {
+    plan.Refusal = kPocketLoopsUnusable;
     return -1;
   }
   const IEdgeRoot& first = loops.Roots.Data[0];
@@ -15,7 +22,7 @@ int PlanPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& 
     case 1:
       return PlanContourPocket(pass, first, PocketKind::Contour, request.Values, plan);
     case 2:
-      return PlanContourPocket(pass, first, PocketKind::Zigzag, request.Values, plan);
+      return PlanIslandPocket(pass, loops, request.Values, plan, PocketKind::Zigzag);
     case 3:
       return PlanIslandPocket(pass, loops, request.Values, plan);
     default:
@@ -85,6 +92,9 @@ bool BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops, const PocketReq
               : !built         ? kPocketLinkOutside
               : plan.Uncleared ? kPocketCountStopped
                                : "";
+    if (!built && request.Kind == 2 && loops.Roots.Count > 1 && IslandFailure(*reason)) {
+      *reason = kZigzagIslandsReason;
+    }
   }
   if (!built) {
     return false;

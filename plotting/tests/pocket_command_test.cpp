@@ -29,6 +29,29 @@ double LeastIslandDistance(const LPoint& a, const LPoint& b) {
   return least;
 }
 
+// The least island distance along a block: a straight move, or an arc sampled every 0.1 mm.
+double LeastIslandDistance(const TRIMLINE& b) {
+  if (b.G != 2 && b.G != 3) {
+    return LeastIslandDistance(b.Start, b.End);
+  }
+  constexpr double kTurn = 2 * 3.141592653589793;
+  const double a0 = std::atan2(b.Start.y - b.Center.y, b.Start.x - b.Center.x);
+  const double a1 = std::atan2(b.End.y - b.Center.y, b.End.x - b.Center.x);
+  double run = b.G == 3 ? a1 - a0 : a0 - a1;
+  while (run <= 0) {
+    run += kTurn;
+  }
+  const double sense = b.G == 3 ? 1 : -1;
+  const int n = 1 + static_cast<int>(run * b.R / 0.1);
+  double least = IslandDistance(b.Start.x, b.Start.y);
+  for (int i = 1; i <= n; ++i) {
+    const double a = a0 + sense * run * i / n;
+    least = std::min(
+        least, IslandDistance(b.Center.x + b.R * std::cos(a), b.Center.y + b.R * std::sin(a)));
+  }
+  return least;
+}
+
 class PocketCommand : public testing::Test, public PocketDrawing {
  protected:
   PocketCommand() {
@@ -70,7 +93,7 @@ TEST_F(PocketCommand, EachKindBuildsItsPocketAndNoKindNothing) {
     const std::vector<std::string> labels = Labels();
     EXPECT_EQ(labels.front(), "Start_To_Pocket") << c.kind;
     EXPECT_EQ(labels.back(), kReturnPocketTop) << c.kind;
-    // Kind 3 pockets round the island; the others take the first loop alone.
+    // Kinds 2 and 3 rough round the island; kind 1 only finishes.
     const bool roughed = std::find(labels.begin(), labels.end(), "raf0") != labels.end();
     EXPECT_EQ(roughed, c.kind != 1) << c.kind;
   }
@@ -127,6 +150,65 @@ TEST_F(PocketCommand, TheFirstMoveSetsTheDepthActionsOfTheFirstBlocks) {
       EXPECT_EQ(plot.UseUpperLevel, c.upperLevel) << kind << " " << c.firstMove;
     }
   }
+}
+
+// With the island picked the zigzag's scan lines stop at its keep-out: no cut comes nearer the
+// island than the cutter radius, whichever way the lines run.
+TEST_F(PocketCommand, ZigzagGoesRoundThePickedIsland) {
+  for (int direction = 0; direction < 6; ++direction) {
+    TPlot plot;
+    PocketRequest r = Request(2);
+    r.Values.PathDirection = direction;
+    ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, plot)) << direction;
+    for (int i = 0; i < plot.Path.Lines.Count; ++i) {
+      const TRIMLINE& b = plot.Path.Lines.Data[i];
+      if (b.G != 0) {
+        EXPECT_GE(LeastIslandDistance(b), 5 - 1e-6) << direction << " " << b.Label;
+      }
+    }
+  }
+}
+
+// A direction row whose offset side differs from its turn offsets out of the pocket: the zigzag
+// would scan the part. It is refused with a reason, the path left as it was.
+TEST_F(PocketCommand, ZigzagWithTheOffsetAgainstItsTurnIsRefusedWithAReason) {
+  IEdgeRoots outerOnly;
+  outerOnly.Roots.Add(Loops.Roots.Data[0]);
+  const struct {
+    int turn, side;
+    bool built;
+  } rows[] = {{1, 1, true}, {0, 1, false}, {1, 0, false}, {0, 0, true}};
+  for (const IEdgeRoots* loops : {&Loops, &outerOnly}) {
+    for (const auto& row : rows) {
+      TPlot plot;
+      plot.AddTrimLine(Straight(0, 0, 1, 1));
+      PocketRequest r = Request(2);
+      r.Values.Turn = row.turn;
+      r.Values.Side = row.side;
+      std::string reason;
+      EXPECT_EQ(BuildPocketPath(Pass, *loops, r, plot, &reason), row.built);
+      EXPECT_EQ(reason, row.built ? "" : kPocketSidesDiffer);
+      if (!row.built) {
+        EXPECT_EQ(plot.Path.Lines.Count, 1);
+      }
+    }
+  }
+}
+
+// A second loop that is no island of the first cannot be gone round: the zigzag is refused and
+// the reason names the island pocket.
+TEST_F(PocketCommand, ZigzagThatCannotGoRoundThePickedLoopsIsRefusedWithAReason) {
+  AddPolygon(Cal, {{100, 0}, {120, 0}, {120, 20}, {100, 20}});
+  IEdgeRoots loops;
+  loops.Roots.Add(Loops.Roots.Data[0]);
+  Loops.Roots.Clear();
+  Pick(110, 0.2);
+  loops.Roots.Add(Loops.Roots.Data[0]);
+  Plot.AddTrimLine(Straight(0, 0, 1, 1));
+  std::string reason;
+  EXPECT_FALSE(BuildPocketPath(Pass, loops, Request(2), Plot, &reason));
+  EXPECT_EQ(reason, kZigzagIslandsReason);
+  EXPECT_EQ(Plot.Path.Lines.Count, 1);
 }
 
 TEST_F(PocketCommand, LiftingMarksTheLastBlock) {

@@ -53,25 +53,45 @@ LoopDistance::CellRange LoopDistance::CellsOf(const Box& b) const {
       Clamp((b.Bottom - box_.Bottom) / cell_, rows_), Clamp((b.Top - box_.Bottom) / cell_, rows_)};
 }
 
-bool LoopDistance::Within(const XY& p, double limit) const {
-  if (curves_.empty() || limit <= 0) {
+template <typename Visit>
+bool LoopDistance::VisitNear(const Box& b, Visit visit) const {
+  if (curves_.empty() || !b.Meets(box_, 0)) {
     return false;
   }
-  const Box query{p.x - limit, p.x + limit, p.y - limit, p.y + limit};
-  if (!query.Meets(box_, 0)) {
-    return false;
-  }
-  const CellRange range = CellsOf(query);
+  const CellRange range = CellsOf(b);
   for (int r = range.R0; r <= range.R1; ++r) {
     for (int c = range.C0; c <= range.C1; ++c) {
       for (int i : cells_[static_cast<size_t>(r) * columns_ + c]) {
-        if (DistanceTo(curves_[i], p) < limit) {
+        if (visit(i)) {
           return true;
         }
       }
     }
   }
   return false;
+}
+
+bool LoopDistance::Within(const XY& p, double limit) const {
+  if (limit <= 0) {
+    return false;
+  }
+  const Box query{p.x - limit, p.x + limit, p.y - limit, p.y + limit};
+  return VisitNear(query, [&](int i) { return DistanceTo(curves_[i], p) < limit; });
+}
+
+std::vector<const Curve*> LoopDistance::Near(const Box& b) const {
+  std::vector<int> found;
+  VisitNear(b, [&](int i) {
+    found.push_back(i);
+    return false;
+  });
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  std::vector<const Curve*> near;
+  for (int i : found) {
+    near.push_back(&curves_[i]);
+  }
+  return near;
 }
 
 }  // namespace pocketing

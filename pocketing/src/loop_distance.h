@@ -17,12 +17,19 @@ class LoopDistance {
   // Whether some element lies closer to p than limit (limit at most reach).
   bool Within(const XY& p, double limit) const;
 
+  // The elements whose cells the box meets (each once): those that may lie within reach of it.
+  std::vector<const Curve*> Near(const Box& b) const;
+
  private:
   // The columns and rows of the cells a box covers.
   struct CellRange {
     int C0, C1, R0, R1;
   };
   CellRange CellsOf(const Box& b) const;
+  // Calls visit with the elements listed in the cells the box meets (an element may come more than
+  // once) until it returns true; returns whether it did.
+  template <typename Visit>
+  bool VisitNear(const Box& b, Visit visit) const;
 
   std::vector<Curve> curves_;
   Box box_;

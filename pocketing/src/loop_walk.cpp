@@ -61,6 +61,23 @@ std::vector<TRIMLINE> LoopWalk(const TrimLines& loop, const LoopPlace& a, const 
   return pieces;
 }
 
+std::vector<TRIMLINE> LoopFrom(const TrimLines& loop, const LoopPlace& at) {
+  const int n = loop.Lines.Count;
+  if (n == 1) {
+    TRIMLINE whole = loop.Lines.Data[0];
+    whole.Start = ToPoint(at.Point);
+    whole.End = whole.Start;
+    return {whole};
+  }
+  std::vector<TRIMLINE> pieces;
+  AddPiece(pieces, loop.Lines.Data[at.Element], at.T, 1);
+  for (int k = 1; k < n; ++k) {
+    pieces.push_back(loop.Lines.Data[(at.Element + k) % n]);
+  }
+  AddPiece(pieces, loop.Lines.Data[at.Element], 0, at.T);
+  return pieces;
+}
+
 double PiecesLength(const std::vector<TRIMLINE>& pieces) {
   double sum = 0;
   for (const TRIMLINE& e : pieces) {

@@ -25,6 +25,10 @@ LoopPlace NearestPlace(const TrimLines& loop, const XY& p);
 std::vector<TRIMLINE> LoopWalk(const TrimLines& loop, const LoopPlace& a, const LoopPlace& b,
                                bool forward);
 
+// The whole loop once round, starting and ending at place at: a loop of one element (a whole
+// circle) stays one element.
+std::vector<TRIMLINE> LoopFrom(const TrimLines& loop, const LoopPlace& at);
+
 double PiecesLength(const std::vector<TRIMLINE>& pieces);
 
 }  // namespace pocketing

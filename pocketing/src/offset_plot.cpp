@@ -2,11 +2,18 @@
 #include "pocketing/offset_plot.h"
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
+#include "chain_clearance.h"
+#include "loop_walk.h"
+#include "path_stretches.h"
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
+#include "pocketing/contour_offset.h"
 #include "pocketing/offset_chain.h"
+
+using namespace pocketing;
 
 namespace {
 
@@ -15,6 +22,7 @@ namespace {
 struct Made {
   TRIMLINE Element;
   int Origin = -1;
+  bool Lift = false;  // a rapid move between two parts of a run: up before it, down after
 };
 
 bool IsRapid(const TRIMLINE& e) {
@@ -33,8 +41,131 @@ void AddRapid(const TrimLines& source, int index, std::vector<Made>& path) {
   path.push_back(rapid);
 }
 
+// A run of cuts (between rapid moves) being moved.
+class RunOffset {
+ public:
+  // base is the index in the source of the run's first element.
+  RunOffset(const TrimLines& run, int side, double distance, int base, std::vector<Made>& path)
+      : run_(run),
+        side_(side),
+        distance_(distance),
+        base_(base),
+        clearance_(run, distance),
+        path_(path) {}
+
+  // The open stretch first to last - 1 moved as a chain; before and after (-1 for none) are the
+  // ring elements it meets, moved with it so that its ends are cut against theirs, and left out.
+  // What comes closer than the distance to the run is cut out.
+  void AddOpenStretch(int first, int last, int before, int after) {
+    TrimLines chain;
+    const int from = before >= 0 ? before : first;
+    const int to = after >= 0 ? after + 1 : last;
+    for (int i = from; i < to; ++i) {
+      chain.Lines.Add(run_.Lines.Data[i]);
+    }
+    OffsetChainOptions options;
+    options.Closed = false;
+    options.Overlaps = OverlapCorners::Nearest;
+    TrimLines moved;
+    std::vector<int> origins;
+    if (!OffsetChain(chain, side_, distance_, "", options, moved, &origins)) {
+      return;
+    }
+    // Only what lies after the last piece of the ring before and before the first of the ring
+    // after.
+    int k0 = 0;
+    int k1 = moved.Lines.Count;
+    for (int k = 0; k < moved.Lines.Count; ++k) {
+      const int origin = origins[k] < 0 ? -1 : from + origins[k];
+      if (before >= 0 && origin == before) {
+        k0 = k + 1;
+      }
+      if (after >= 0 && origin == after && k1 == moved.Lines.Count) {
+        k1 = k;
+      }
+    }
+    TrimLines own;
+    for (int k = k0; k < k1; ++k) {
+      own.Lines.Add(moved.Lines.Data[k]);
+    }
+    for (const std::vector<ChainPiece>& part : clearance_.DistantRuns(own)) {
+      MoveTo(part.front().Element.Start);
+      for (const ChainPiece& piece : part) {
+        const int origin = origins[k0 + piece.Index];
+        Add(piece.Element, origin < 0 ? -1 : from + origin);
+      }
+    }
+  }
+
+  // The ring first to last - 1 moved as a closed loop, cleaned of what comes closer than the
+  // distance to it; each loop left is cut once round from its place nearest to where the path
+  // ends (the ring's start when nothing comes before). The first element made carries the ring's
+  // first origin, the others its last.
+  void AddRing(int first, int last) {
+    TrimLines ring;
+    for (int i = first; i < last; ++i) {
+      ring.Lines.Add(run_.Lines.Data[i]);
+    }
+    MARRY<TrimLines> loops;
+    OffsetLoopRegions(ring, loops, "", side_, distance_);
+    std::vector<char> done(loops.Count, 0);
+    bool firstMade = true;
+    for (int n = 0; n < loops.Count; ++n) {
+      const XY at = ToXY(path_.empty() ? ring.Lines.Data[0].Start : path_.back().Element.End);
+      int next = -1;
+      LoopPlace place;
+      for (int l = 0; l < loops.Count; ++l) {
+        const LoopPlace p = NearestPlace(loops.Data[l], at);
+        if (!done[l] && (next < 0 || Distance(p.Point, at) < Distance(place.Point, at))) {
+          next = l;
+          place = p;
+        }
+      }
+      done[next] = 1;
+      const std::vector<TRIMLINE> round = LoopFrom(loops.Data[next], place);
+      MoveTo(round.front().Start);
+      for (const TRIMLINE& e : round) {
+        Add(e, firstMade ? first : last - 1);
+        firstMade = false;
+      }
+    }
+  }
+
+ private:
+  // A cut made from the run's element origin (-1 for none).
+  void Add(const TRIMLINE& e, int origin) {
+    path_.push_back({e, origin < 0 ? -1 : base_ + origin});
+  }
+
+  // From where the path ends to p: nothing where it ends there or in a rapid move (which is made
+  // to end at p), a straight feed where that keeps the distance from the run, else a lift (up, a
+  // rapid move, down).
+  void MoveTo(const LPoint& p) {
+    if (path_.empty() || IsRapid(path_.back().Element) || SamePoint(path_.back().Element.End, p)) {
+      return;
+    }
+    TRIMLINE move;
+    move.Start = path_.back().Element.End;
+    move.End = p;
+    const bool feed = clearance_.KeepsDistance(move.Start, move.End);
+    move.G = feed ? 1 : 0;
+    Made made{move, -1};
+    made.Lift = !feed;
+    path_.push_back(made);
+  }
+
+  const TrimLines& run_;
+  int side_;
+  double distance_;
+  int base_;
+  ChainClearance clearance_;
+  std::vector<Made>& path_;
+};
+
 // Moves the source elements first to last - 1 (a run between rapid moves) and appends them; the
-// rapid move before them now ends where they start.
+// rapid move before them now ends where they start. Rings the run closes are moved as closed
+// loops, the open stretches between them as chains; what comes closer than the distance to the
+// ring, respectively to the run, is cut out.
 void AddRun(const TrimLines& source, int first, int last, int side, double distance,
             std::vector<Made>& path) {
   TrimLines run;
@@ -45,19 +176,21 @@ void AddRun(const TrimLines& source, int first, int last, int side, double dista
       run.Lines.Data[i - first].G = 1;
     }
   }
-  OffsetChainOptions options;
-  options.Closed = false;
-  options.Overlaps = OverlapCorners::Nearest;
-  TrimLines moved;
-  std::vector<int> origins;
-  if (!OffsetChain(run, side, distance, "", options, moved, &origins) || moved.Lines.Count == 0) {
-    return;
+  const size_t before = path.size();
+  RunOffset offset(run, side, distance, first, path);
+  const std::vector<PathStretch> stretches = SplitIntoStretches(run);
+  for (size_t s = 0; s < stretches.size(); ++s) {
+    const PathStretch& p = stretches[s];
+    if (p.Ring) {
+      offset.AddRing(p.First, p.Last);
+      continue;
+    }
+    const bool ringBefore = s > 0 && stretches[s - 1].Ring;
+    const bool ringAfter = s + 1 < stretches.size() && stretches[s + 1].Ring;
+    offset.AddOpenStretch(p.First, p.Last, ringBefore ? p.First - 1 : -1, ringAfter ? p.Last : -1);
   }
-  if (!path.empty() && IsRapid(path.back().Element)) {
-    path.back().Element.End = moved.Lines.Data[0].Start;
-  }
-  for (int k = 0; k < moved.Lines.Count; ++k) {
-    path.push_back({moved.Lines.Data[k], origins[k] < 0 ? -1 : first + origins[k]});
+  if (path.size() > before && before > 0 && IsRapid(path[before - 1].Element)) {
+    path[before - 1].Element.End = path[before].Element.Start;
   }
 }
 
@@ -90,6 +223,34 @@ void CarryDepthActions(const TrimLines& source, std::vector<Made>& path) {
   }
 }
 
+// Adds an approach/retract toggle (kind 1) to an element's depth action; two cancel.
+void ToggleDepth(int32_t& kind) {
+  kind = kind == 1 ? 0 : 1;
+}
+
+// Each lift retracts after the cut before it and approaches after its rapid move. A cut that
+// holds another depth action (a plunge or a descent along it) is halved first, so that the
+// retract follows its second half.
+void ApplyLifts(std::vector<Made>& path) {
+  for (size_t k = 1; k < path.size(); ++k) {
+    if (!path[k].Lift) {
+      continue;
+    }
+    TRIMLINE& before = path[k - 1].Element;
+    if (before.ZMove > 1) {
+      const Curve c = CurveOf(before);
+      Made rest = path[k - 1];
+      rest.Element = ElementPiece(before, c, 0.5, 1);
+      rest.Element.ZMove = 0;
+      before = ElementPiece(before, c, 0, 0.5);
+      path.insert(path.begin() + static_cast<std::ptrdiff_t>(k), rest);
+      ++k;
+    }
+    ToggleDepth(path[k - 1].Element.ZMove);
+    ToggleDepth(path[k].Element.ZMove);
+  }
+}
+
 // The source path moved: runs of cuts between rapid moves each on its own, the rapid moves kept.
 std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance) {
   const int n = source.Lines.Count;
@@ -107,6 +268,7 @@ std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance)
     i = end;
   }
   CarryDepthActions(source, path);
+  ApplyLifts(path);
   return path;
 }
 

@@ -119,12 +119,14 @@ void BoundArea(PocketPlan& plan, const MARRY<TrimLines>& finishing, int side) {
 
 // Each scan line cuts at least one element: a zigzag whose lines alone would pass the element
 // limit is not begun.
-int Zigzag(MARRY<TrimLines>& passes, TrimLines& loop, const PocketValues& v, RoughBudget& budget) {
+int Zigzag(MARRY<TrimLines>& passes, TrimLines& loop, const MARRY<TrimLines>& islands,
+           const PocketValues& v, RoughBudget& budget) {
   if (budget.Elements + ZigzagLines(loop, v.Step, v.MaximumCount) > budget.ElementLimit) {
     budget.Spent = true;
     return 0;
   }
-  const int made = ZigzagRough(passes, loop, v.Step, "raf", v.MaximumCount, v.PathDirection);
+  const int made =
+      ZigzagRough(passes, loop, islands, v.Step, "raf", v.MaximumCount, v.PathDirection);
   budget.Elements += ElementCount(passes);
   return made;
 }
@@ -132,12 +134,13 @@ int Zigzag(MARRY<TrimLines>& passes, TrimLines& loop, const PocketValues& v, Rou
 void Rough(PocketKind kind, MARRY<TrimLines>& last, const PocketValues& v, PocketPlan& plan,
            RoughBudget& budget) {
   const int mustShrink = v.Turn == v.Side ? 1 : 0;
+  const MARRY<TrimLines> noIslands;
   for (int i = 0; i < last.Count && !budget.Spent; ++i) {
     MARRY<TrimLines> passes;
     const int made = kind == PocketKind::Loop
                          ? RoughPasses(passes, last.Data[i], v.Step, v.Side, "raf", v.MaximumCount,
                                        mustShrink, budget)
-                         : Zigzag(passes, last.Data[i], v, budget);
+                         : Zigzag(passes, last.Data[i], noIslands, v, budget);
     if (made == 1) {
       AddPasses(plan, passes);
     }
@@ -199,8 +202,25 @@ int OuterLoop(const std::vector<TrimLines>& loops) {
   return -1;
 }
 
-int PlanRegions(TPocketPass& pass, const TrimLines& outer, const MARRY<TrimLines>& islands,
-                const PocketValues& v, PocketPlan& plan) {
+// The roughing of one region of the last offset level.
+void RoughRegion(TPocketPass& pass, PocketKind kind, const IslandRegion& region,
+                 const PocketValues& v, PocketPlan& plan, RoughBudget& budget) {
+  if (kind == PocketKind::Zigzag) {
+    TrimLines outer = region.Outer;
+    MARRY<TrimLines> passes;
+    if (Zigzag(passes, outer, region.Islands, v, budget) == 1) {
+      AddPasses(plan, passes);
+    }
+  } else if (region.Islands.Count > 0) {
+    RoughIslandRings(pass, plan.Passes, region.Outer, region.Islands, v.Step, v.Side,
+                     v.MaximumCount, TrimLinesLength(region.Outer), 1, budget);
+  } else {
+    RoughIslandLoop(plan.Passes, region.Outer, v.Step, v.Side, v.MaximumCount, 1, budget);
+  }
+}
+
+int PlanRegions(TPocketPass& pass, PocketKind kind, const TrimLines& outer,
+                const MARRY<TrimLines>& islands, const PocketValues& v, PocketPlan& plan) {
   pass.Crossings.Records.Clear();
   std::vector<IslandRegion> regions(1);
   regions[0].Outer = outer;
@@ -220,13 +240,7 @@ int PlanRegions(TPocketPass& pass, const TrimLines& outer, const MARRY<TrimLines
   AddRegionPasses(plan, last);
   RoughBudget budget = StartBudget(plan);
   for (size_t i = 0; i < last.size() && !budget.Spent && !budget.Failed; ++i) {
-    const IslandRegion& region = last[i];
-    if (region.Islands.Count > 0) {
-      RoughIslandRings(pass, plan.Passes, region.Outer, region.Islands, v.Step, v.Side,
-                       v.MaximumCount, TrimLinesLength(region.Outer), 1, budget);
-    } else {
-      RoughIslandLoop(plan.Passes, region.Outer, v.Step, v.Side, v.MaximumCount, 1, budget);
-    }
+    RoughRegion(pass, kind, last[i], v, plan, budget);
   }
   return Conclude(plan, budget);
 }
@@ -253,6 +267,10 @@ int PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
   if (!UsableValues(kind, values)) {
     return Refuse(plan, kPocketValuesUnusable);
   }
+  // A zigzag scans the inside of its loops, which is the part itself when the offsets go out.
+  if (kind == PocketKind::Zigzag && !OffsetsIntoPocket(values)) {
+    return Refuse(plan, kPocketSidesDiffer);
+  }
   if (!ContourLoop(pass.Cal, loop, values.Turn, contour)) {
     return Refuse(plan, kPocketContourUnusable);
   }
@@ -275,19 +293,23 @@ int PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
   return Conclude(plan, budget);
 }
 
+bool OffsetsIntoPocket(const PocketValues& values) {
+  return values.Side == values.Turn;
+}
+
 int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketValues& values,
-                     PocketPlan& plan) {
+                     PocketPlan& plan, PocketKind kind) {
   const int count = loops.Roots.Count;
-  if (count == 0) {
+  if (count == 0 || kind == PocketKind::Contour) {
     return Refuse(plan, kPocketLoopsUnusable);
   }
   if (count == 1) {
-    return PlanContourPocket(pass, loops.Roots.Data[0], PocketKind::Loop, values, plan);
+    return PlanContourPocket(pass, loops.Roots.Data[0], kind, values, plan);
   }
-  if (!UsableValues(PocketKind::Loop, values)) {
+  if (!UsableValues(kind, values)) {
     return Refuse(plan, kPocketValuesUnusable);
   }
-  if (values.Side != values.Turn) {
+  if (!OffsetsIntoPocket(values)) {
     return Refuse(plan, kPocketSidesDiffer);
   }
   std::vector<TrimLines> contours(count);
@@ -309,7 +331,7 @@ int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketVal
       islands.Add(contours[i]);
     }
   }
-  return PlanRegions(pass, contours[outer], islands, values, plan);
+  return PlanRegions(pass, kind, contours[outer], islands, values, plan);
 }
 
 int WritePocket(const PocketPlan& plan, const PocketValues& values, TPlot& plot) {

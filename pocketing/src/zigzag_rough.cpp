@@ -38,6 +38,12 @@ void AddCrossing(std::vector<LineCrossing>& out, int element, double t, const XY
   out.push_back(c);
 }
 
+// Position t, or 1 where t is the start of a whole circle and the stretch from t0 on cannot begin
+// there.
+double OrEnd(double t, bool whole, double t0) {
+  return whole && t == 0 && t0 > 0 ? 1 : t;
+}
+
 // The crossing of a stretch of a curve on which the across coordinate runs one way only.
 void MonotoneCrossing(const Curve& c, int element, double t0, double t1, bool vertical,
                       double value, std::vector<LineCrossing>& out) {
@@ -52,8 +58,10 @@ void MonotoneCrossing(const Curve& c, int element, double t0, double t1, bool ve
     const double q = std::clamp((value - (vertical ? c.Center.x : c.Center.y)) / c.R, -1.0, 1.0);
     const double first = vertical ? std::acos(q) : std::asin(q);
     const double second = vertical ? -first : std::numbers::pi - first;
-    const double ta = PositionAtAngle(c, first);
-    const double tb = PositionAtAngle(c, second);
+    // A whole circle's start is its end too, where its last stretch ends.
+    const bool whole = Near(c.Start, c.End);
+    const double ta = OrEnd(PositionAtAngle(c, first), whole, t0);
+    const double tb = OrEnd(PositionAtAngle(c, second), whole, t0);
     const double slack = kPointTolerance / c.Length;
     t = ta >= t0 - slack && ta <= t1 + slack ? ta : tb;
     t = std::clamp(t, t0, t1);
@@ -148,8 +156,8 @@ LoopPlace PlaceOf(const LineCrossing& c) {
 // One path of cuts and links being built.
 struct ZigzagPath {
   TrimLines Path;
-  LoopPlace End;    // where its last cut ends
-  double Line = 0;  // the scan line of its last cut
+  LineCrossing End;  // where its last cut ends
+  double Line = 0;   // the scan line of its last cut
   bool Open = true;
 };
 
@@ -162,8 +170,8 @@ struct Stretch {
 
 class Zigzag {
  public:
-  Zigzag(const TrimLines& loop, const char* prefix, bool vertical)
-      : loop_(loop), prefix_(prefix), vertical_(vertical) {}
+  Zigzag(const std::vector<const TrimLines*>& loops, const char* prefix, bool vertical)
+      : loops_(loops), prefix_(prefix), vertical_(vertical) {}
 
   // Cuts every stretch of scan line k at value, joining each to a path where the loop allows.
   void Scan(int k, double value, std::vector<Stretch>& stretches) {
@@ -199,10 +207,14 @@ class Zigzag {
         continue;
       }
       for (bool fromFirst : {true, false}) {
-        const LoopPlace to = PlaceOf(fromFirst ? s.First : s.Second);
+        const LineCrossing& to = fromFirst ? s.First : s.Second;
+        if (to.Loop != path.End.Loop) {
+          continue;
+        }
         for (bool forward : {true, false}) {
           double length = 0;
-          if (StaysInBand(path.End, to, forward, path.Line, value, length) &&
+          if (StaysInBand(*loops_[to.Loop], PlaceOf(path.End), PlaceOf(to), forward, path.Line,
+                          value, length) &&
               (best == nullptr || length < bestLength)) {
             best = &s;
             bestFromFirst = fromFirst;
@@ -219,7 +231,8 @@ class Zigzag {
     const LineCrossing& from = bestFromFirst ? best->First : best->Second;
     const LineCrossing& to = bestFromFirst ? best->Second : best->First;
     int piece = 0;
-    for (TRIMLINE& e : LoopWalk(loop_, path.End, PlaceOf(from), bestForward)) {
+    for (TRIMLINE& e :
+         LoopWalk(*loops_[from.Loop], PlaceOf(path.End), PlaceOf(from), bestForward)) {
       CopyField(e.Label, FormatText("%s%dlink%d", prefix_, k, piece++));
       path.Path.Lines.Add(e);
     }
@@ -229,17 +242,17 @@ class Zigzag {
 
   // Whether the loop from a to b (forward or against its direction) stays between the scan lines
   // at u and v; length receives its length.
-  bool StaysInBand(const LoopPlace& a, const LoopPlace& b, bool forward, double u, double v,
-                   double& length) const {
+  bool StaysInBand(const TrimLines& loop, const LoopPlace& a, const LoopPlace& b, bool forward,
+                   double u, double v, double& length) const {
     const double low = std::min(u, v) - kBandSlack;
     const double high = std::max(u, v) + kBandSlack;
-    const int n = loop_.Lines.Count;
+    const int n = loop.Lines.Count;
     const int axis = vertical_ ? 0 : 1;
     length = 0;
     int i = a.Element;
     double t = a.T;
     for (int visited = 0; visited <= n; ++visited) {
-      const Curve c = CurveOf(loop_.Lines.Data[i]);
+      const Curve c = CurveOf(loop.Lines.Data[i]);
       const bool last = i == b.Element && (forward ? b.T >= t : b.T <= t);
       const double t0 = forward ? t : (last ? b.T : 0);
       const double t1 = forward ? (last ? b.T : 1) : t;
@@ -267,11 +280,11 @@ class Zigzag {
     cut.G = 1;
     CopyField(cut.Label, FormatText("%s%d", prefix_, k));
     path.Path.Lines.Add(cut);
-    path.End = PlaceOf(to);
+    path.End = to;
     path.Line = value;
   }
 
-  const TrimLines& loop_;
+  std::vector<const TrimLines*> loops_;
   const char* prefix_;
   bool vertical_;
   std::vector<ZigzagPath> paths_;
@@ -297,22 +310,37 @@ std::vector<LineCrossing> FindLineCrossings(const TrimLines& loop, bool vertical
 
 int ZigzagRough(MARRY<TrimLines>& result, TrimLines& loop, double step, const char* prefix,
                 int lineLimit, int direction) {
+  return ZigzagRough(result, loop, MARRY<TrimLines>{}, step, prefix, lineLimit, direction);
+}
+
+int ZigzagRough(MARRY<TrimLines>& result, TrimLines& loop, const MARRY<TrimLines>& islands,
+                double step, const char* prefix, int lineLimit, int direction) {
   result.Clear();
   if (loop.Failed || loop.Lines.Count == 0 || !IsUsableStep(step) || direction < 0 ||
       direction >= kZigzagDirections) {
     return 0;
   }
   const char* name = prefix != nullptr ? prefix : "";
+  std::vector<const TrimLines*> loops = {&loop};
+  for (int i = 0; i < islands.Count; ++i) {
+    loops.push_back(&islands.Data[i]);
+  }
   ScanLines lines(LoopBounds(loop), step, direction);
   const bool vertical = lines.Vertical();
-  Zigzag zigzag(loop, name, vertical);
+  Zigzag zigzag(loops, name, vertical);
   bool ascending = true;
   for (int k = 0; k < lineLimit; ++k) {
     double value = 0;
     if (!lines.Line(k, value)) {
       break;
     }
-    std::vector<LineCrossing> crossings = FindLineCrossings(loop, vertical, value);
+    std::vector<LineCrossing> crossings;
+    for (size_t l = 0; l < loops.size(); ++l) {
+      for (LineCrossing& c : FindLineCrossings(*loops[l], vertical, value)) {
+        c.Loop = static_cast<int>(l);
+        crossings.push_back(c);
+      }
+    }
     if (crossings.size() < 2) {
       continue;
     }

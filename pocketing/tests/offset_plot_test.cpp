@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -13,6 +14,8 @@
 #include "pass_checks.h"
 #include "platform/number_text.h"
 #include "pocket_corpus.h"
+#include "pocketing/contour_offset.h"
+#include "pocketing/pocket_drivers.h"
 
 namespace {
 
@@ -124,7 +127,9 @@ TEST(MakeOffsetPlot, SingleArcKeepsItsCentreAndSense) {
   EXPECT_EQ(Offset({cw}, false, 3), "G2: (0, 7) -> (7, 0) about (0, 0) R 7\n");
 }
 
-TEST(MakeOffsetPlot, SquareOffsetOutsideIsNotClosed) {
+TEST(MakeOffsetPlot, ClosedSquareIsOffsetAsAClosedLoop) {
+  // Outside: the larger square once round from its place nearest the source's start; inside, by
+  // more than half its side, nothing is left.
   const TrimLines square = RectangleLoop(0, 0, 10, 10);
   TPlot source;
   source.Path = square;
@@ -134,8 +139,34 @@ TEST(MakeOffsetPlot, SquareOffsetOutsideIsNotClosed) {
             "G1: (0, -5) -> (15, -5)\n"
             "G1: (15, -5) -> (15, 15)\n"
             "G1: (15, 15) -> (-5, 15)\n"
-            "G1: (-5, 15) -> (-5, 0)\n");
-  EXPECT_EQ(LabelOf(target.Path.Lines.Data[3]), "offset3");
+            "G1: (-5, 15) -> (-5, -5)\n"
+            "G1: (-5, -5) -> (0, -5)\n");
+  EXPECT_EQ(LabelOf(target.Path.Lines.Data[4]), "offset4");
+  EXPECT_EQ(Offset(std::vector<TRIMLINE>(square.Lines.Data, square.Lines.Data + 4), true, 2),
+            "G1: (2, 2) -> (8, 2)\nG1: (8, 2) -> (8, 8)\nG1: (8, 8) -> (2, 8)\n"
+            "G1: (2, 8) -> (2, 2)\n");
+  EXPECT_EQ(Offset(std::vector<TRIMLINE>(square.Lines.Data, square.Lines.Data + 4), true, 6), "");
+}
+
+TEST(MakeOffsetPlot, WholeCircleStaysWhole) {
+  // Entered and left along a radius: the moved circle runs once all round from where the moved
+  // entry meets it; the moved exit lies on the other side of the entry, so the cutter is lifted
+  // over it (up after the circle, down after the rapid move).
+  TPlot plot;
+  SetPath(plot,
+          {Straight(30, 0, 40, 0), CircleLoop(0, 0, 40).Lines.Data[0], Straight(40, 0, 30, 0)});
+  TPlot target;
+  MakeOffsetPlot(plot, target, true, 0.5, false, false, false);
+  EXPECT_EQ(Described(target),
+            "G1: (30, 0.5) -> (39.4968, 0.5)\n"
+            "G3: (39.4968, 0.5) -> (39.4968, 0.5) about (0, 0) R 39.5\n"
+            "G0: (39.4968, 0.5) -> (39.4968, -0.5)\n"
+            "G1: (39.4968, -0.5) -> (30, -0.5)\n");
+  ASSERT_EQ(target.Path.Lines.Count, 4);
+  EXPECT_EQ(target.Path.Lines.Data[1].ZMove, 1);
+  EXPECT_EQ(target.Path.Lines.Data[2].ZMove, 1);
+  EXPECT_EQ(Offset({CircleLoop(0, 0, 40, 2).Lines.Data[0]}, true, 0.5),
+            "G2: (40.5, 0) -> (40.5, 0) about (0, 0) R 40.5\n");
 }
 
 TEST(MakeOffsetPlot, ArcThatVanishesOnTheOffsetSide) {
@@ -165,10 +196,10 @@ TEST(MakeOffsetPlot, NeighboursThatDoNotCross) {
        {Straight(0, 0, 10, 0), Straight(10, 0, 0, 0)},
        "G1: (0, 2) -> (10, 2)\nG2: (10, 2) -> (10, -2) about (10, 0) R 2\nG1: (10, -2) -> (0, "
        "-2)\n"},
-      {"a line that misses the arc's moved circle: an arc about the corner",
+      {"a line that misses the arc's moved circle, the hook tighter than the distance: the line's "
+       "offset stops where it comes within the distance of the arc's end",
        {Straight(-10, 0, 0, 0), ArcElement(0, 0, -3, 3, -3, 0, 3, 3)},
-       "G1: (-10, 2) -> (0, 2)\nG3: (0, 2) -> (-2, 0) about (0, 0) R 2\n"
-       "G3: (-2, 0) -> (-3, 1) about (-3, 0) R 1\n"},
+       "G1: (-10, 2) -> (-4.73205, 2)\n"},
       {"a spline-following block is a straight feed",
        {Straight(0, 0, 10, 0), Coded(Straight(10, 0, 10, 5), 6), Straight(10, 5, 20, 5)},
        "G1: (0, 2) -> (8, 2)\nG1: (8, 2) -> (8, 7)\nG1: (8, 7) -> (20, 7)\n"},
@@ -353,7 +384,9 @@ void CheckOffsetPath(const TrimLines& source, bool left, double d, const std::st
   for (int k = 0; k < made.Lines.Count; ++k) {
     const TRIMLINE& e = made.Lines.Data[k];
     if (e.G == 0) {
-      ++run;
+      // A lift between parts of one moved ring rises before it and comes down after it.
+      const bool lift = e.ZMove == 1 && k > 0 && made.Lines.Data[k - 1].ZMove == 1;
+      run += lift ? 0 : 1;
       continue;
     }
     bool beside = false;
@@ -364,9 +397,14 @@ void CheckOffsetPath(const TrimLines& source, bool left, double d, const std::st
     EXPECT_TRUE(beside) << "element " << k << " " << LabelOf(e);
   }
   EXPECT_EQ(run, sourceRapids);
+  if (sourceRapids == 0 && ChainGap(source, true).empty()) {
+    // A ring: what came closer than the distance is cut out.
+    EXPECT_GE(LeastDistance(FeedMoves(made), ContourShapes({&source})), d - 1e-6);
+  }
 }
 
-// The shape's elements as an open path, and with its middle element made a rapid move.
+// The shape's elements as a path, which closes on itself, and with its middle element made a
+// rapid move, which opens it.
 std::vector<TrimLines> OpenPaths(const CorpusShape& shape) {
   const TrimLines loop = ShapeLoop(shape);
   std::vector<TrimLines> paths = {loop};
@@ -424,4 +462,89 @@ TEST(MakeOffsetPlot, RoundedCornersKeepTheDistanceOnBothSides) {
       "G1: (25, 5) -> (25, 29)\n"
       "G2: (25, 29) -> (31, 35) about (31, 29) R 6\n"
       "G1: (31, 35) -> (60, 35)\n");
+}
+
+namespace {
+
+// The pocket of the shape (cutter 6, allowance 0.25, step 4) picked from element start, and its
+// finishing loops.
+bool PocketPath(const CorpusShape& shape, int start, bool forward, int turn, PocketKind kind,
+                TPlot& pocket, std::vector<TrimLines>& fine) {
+  TCal cal;
+  const IEdgeRoot root = AddContour(cal, shape, start, forward);
+  TPocketPass pass;
+  pass.Cal = &cal;
+  PocketValues v = CutterValues(turn, turn);
+  v.Diameter = 6;
+  v.Allowance = 0.25;
+  PocketPlan plan;
+  if (PlanContourPocket(pass, root, kind, v, plan) != 1) {
+    return false;
+  }
+  fine.assign(plan.Passes.Data, plan.Passes.Data + plan.FinishCount);
+  return WritePocket(plan, v, pocket) == 1;
+}
+
+// The pocket's path moved by d into the pocket keeps the cutter radius plus d from the wall,
+// runs on without gaps and follows the finishing loops' offsets all the way round.
+void CheckMovedPocket(const TPlot& pocket, const std::vector<TrimLines>& fine,
+                      const TrimLines& wall, int turn, double d) {
+  TPlot moved;
+  MakeOffsetPlot(pocket, moved, turn == 1, d, false, false, false);
+  EXPECT_EQ(ChainGap(moved.Path, false), "");
+  const TrimLines feeds = FeedMoves(moved.Path);
+  EXPECT_GE(LeastDistance(feeds, ContourShapes({&wall})), 3 + d - 1e-6);
+  MARRY<TrimLines> expected;
+  for (const TrimLines& loop : fine) {
+    OffsetLoopRegions(loop, expected, "", turn, d);
+  }
+  ASSERT_GT(expected.Count, 0);
+  const ContourShapes cut({&feeds});
+  double farthest = 0;
+  for (int l = 0; l < expected.Count; ++l) {
+    for (int i = 0; i < expected.Data[l].Lines.Count; ++i) {
+      for (const LPoint& p : ElementSamples(expected.Data[l].Lines.Data[i], 8)) {
+        farthest = std::max(farthest, cut.DistanceTo(p));
+      }
+    }
+  }
+  EXPECT_LT(farthest, 1e-6);
+}
+
+// CheckMovedPocket on the shape's pockets with and without roughing rings, both ways round,
+// picked from the given starts.
+void CheckMovedPockets(const CorpusShape& shape, int starts) {
+  const TrimLines wall = ShapeLoop(shape);
+  for (int start = 0; start < starts; ++start) {
+    for (bool forward : {true, false}) {
+      for (int turn : {1, 0}) {
+        for (PocketKind kind : {PocketKind::Contour, PocketKind::Loop}) {
+          SCOPED_TRACE(shape.Name + FormatText(" start %d forward %d turn %d kind %d", start,
+                                               forward, turn, static_cast<int>(kind)));
+          TPlot pocket;
+          std::vector<TrimLines> fine;
+          ASSERT_TRUE(PocketPath(shape, start, forward, turn, kind, pocket, fine));
+          CheckMovedPocket(pocket, fine, wall, turn, 0.5);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+// A pocket's path moved further into the pocket: its rings are closed loops, and what comes
+// closer than the distance to the rings rounded into their links is cut out, so no end of a ring
+// runs past its neighbour and no short link at a tip is swallowed; a whole circle stays whole.
+TEST(MakeOffsetPlot, PocketPathMovedInwardKeepsClearOfTheWallsAndGoesAllRound) {
+  for (const CorpusShape& shape : OffsetPathCorpus()) {
+    CheckMovedPockets(shape, static_cast<int>(shape.Elements.size()));
+  }
+  for (const CorpusShape& shape : PocketCorpus()) {
+    // The narrow neck is as wide as this cutter: the finishing ring runs through it and back, and
+    // its moved sides keep the distance from the ring but not from the walls.
+    if (shape.Name != "dumbbell_narrow_neck") {
+      CheckMovedPockets(shape, 1);
+    }
+  }
 }

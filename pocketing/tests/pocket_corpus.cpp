@@ -83,6 +83,10 @@ std::vector<CorpusShape> PocketCorpus() {
   };
 }
 
+std::vector<CorpusShape> OffsetPathCorpus() {
+  return {Polygon("acute_triangle", {{0, 0}, {120, 0}, {10, 40}}), Circle("circle_r40", 0, 0, 40)};
+}
+
 std::vector<IslandCorpusCase> IslandCorpus() {
   const CorpusShape outer = Polygon("outer", {{0, 0}, {120, 0}, {120, 80}, {0, 80}});
   return {
@@ -230,6 +234,19 @@ IslandCorpusCase RandomIslands(unsigned seed) {
     }
   }
   return c;
+}
+
+std::vector<IslandCorpusCase> ZigzagIslandCorpus() {
+  std::vector<std::pair<double, double>> turned;
+  for (int k = 0; k < 4; ++k) {
+    const double a = (30 + 90 * k) * 3.141592653589793 / 180;
+    turned.push_back({65 + 15 * std::cos(a), 35 + 15 * std::sin(a)});
+  }
+  std::vector<IslandCorpusCase> cases = IslandCorpus();
+  cases.push_back({"square_with_turned_island",
+                   Polygon("outer", {{0, 0}, {100, 0}, {100, 100}, {0, 100}}),
+                   {Circle("round", 30, 65, 12), Polygon("turned", turned)}});
+  return cases;
 }
 
 PocketValues CutterValues(int turn, int side, int direction) {

@@ -41,6 +41,10 @@ std::vector<CorpusShape> PocketCorpus();
 // rings or lines, GainR 0.5.
 PocketValues CutterValues(int turn = 1, int side = 1, int direction = 0);
 
+// Pockets whose paths are moved by the offset path: a triangle with an acute corner (its rings
+// narrow there) and a whole circle (its rings are one element each).
+std::vector<CorpusShape> OffsetPathCorpus();
+
 // A pocket with islands: the outer contour, then the islands (each counter-clockwise as given),
 // and the values to cut it with (turn and side set by the test).
 struct IslandCorpusCase {
@@ -65,6 +69,10 @@ std::vector<IslandCorpusCase> MeetingIslandCorpus();
 // rounded corners) a little apart, often closer than the cutter (6 or 10): the same seed gives
 // the same case.
 IslandCorpusCase RandomIslands(unsigned seed);
+
+// Pockets with islands for the zigzag whose scan lines stop at the islands: the island cases and
+// a square of 100 with a round island and a square one turned by 30 degrees.
+std::vector<IslandCorpusCase> ZigzagIslandCorpus();
 
 // A star-shaped contour of n corners at random angles and radii between 30 and 80 about the
 // origin, some sides bulging in or out as arcs; the same seed gives the same shape.

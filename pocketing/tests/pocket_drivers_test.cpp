@@ -13,6 +13,7 @@
 #include "pass_checks.h"
 #include "path/plot_program.h"
 #include "pocket_corpus.h"
+#include "pocketing/zigzag_rough.h"
 #include "test_support/file_bytes.h"
 #include "test_support/temp_folder.h"
 
@@ -384,5 +385,72 @@ TEST_F(PocketDriverTest, AnUnclearedPocketIsReported) {
     v.MaximumCount = 0;
     ASSERT_EQ(PlanContourPocket(pass_, c.loops->Roots.Data[0], PocketKind::Contour, v, contour), 1);
     EXPECT_FALSE(contour.Uncleared);
+  }
+}
+
+TEST_F(PocketDriverTest, ZigzagWhoseOffsetsGoIntoThePartIsRefused) {
+  // Offsets to the right of a counter-clockwise contour (or to the left of a clockwise one) go
+  // out: the inside of the last loop holds the part.
+  const IEdgeRoot root = AddContour(cal_, kRectangle, 0, true);
+  EXPECT_EQ(MakeZigzagPocket(pass_, root, plot_, 10, 0.2, 4, 1, 0, 60, 0.5, 0), -1);
+  EXPECT_EQ(MakeZigzagPocket(pass_, root, plot_, 10, 0.2, 4, 0, 1, 60, 0.5, 0), -1);
+  EXPECT_TRUE(Untouched(plot_));
+  EXPECT_EQ(MakeZigzagPocket(pass_, root, plot_, 10, 0.2, 4, 0, 0, 60, 0.5, 0), 1);
+}
+
+// The zigzag with islands: its scan lines stop at each island's offset, so no pass (and no feed
+// move of the linked path, where the links can be made) comes nearer a wall or an island than the
+// cutter radius, and the pocket is cleared.
+TEST(ZigzagIslandPocket, KeepsClearOfTheIslandsAndClearsThePocket) {
+  for (const IslandCorpusCase& c : ZigzagIslandCorpus()) {
+    const TrimLines outer = ShapeLoop(c.Outer);
+    std::vector<TrimLines> islands;
+    for (const CorpusShape& island : c.Islands) {
+      islands.push_back(ShapeLoop(island));
+    }
+    std::vector<const TrimLines*> walls = {&outer};
+    PocketRegion region{&outer, {}};
+    for (const TrimLines& island : islands) {
+      walls.push_back(&island);
+      region.Islands.push_back(&island);
+    }
+    const ContourShapes shapes(walls);
+    const int n = static_cast<int>(c.Outer.Elements.size());
+    for (int start = 0; start < n; ++start) {
+      for (bool forward : {true, false}) {
+        const int turn = forward ? 1 : 0;
+        const int direction = (start + 3 * turn) % kZigzagDirections;
+        SCOPED_TRACE(c.Name + " start " + std::to_string(start) + " forward " +
+                     std::to_string(forward) + " direction " + std::to_string(direction));
+        TCal cal;
+        TPocketPass pass;
+        pass.Cal = &cal;
+        IEdgeRoots roots;
+        roots.Roots.Add(AddContour(cal, c.Outer, start, forward));
+        for (const CorpusShape& island : c.Islands) {
+          roots.Roots.Add(AddContour(cal, island, start % island.Elements.size(), !forward));
+        }
+        const PocketValues v = CutterValues(turn, turn, direction);
+        PocketPlan plan;
+        ASSERT_EQ(PlanIslandPocket(pass, roots, v, plan, PocketKind::Zigzag), 1);
+        std::vector<const TrimLines*> passes;
+        std::vector<TrimLines> checked;
+        for (int i = 0; i < plan.Passes.Count; ++i) {
+          passes.push_back(&plan.Passes.Data[i]);
+          checked.push_back(plan.Passes.Data[i]);
+        }
+        TPlot plot;
+        if (WritePocket(plan, v, plot) == 1) {
+          checked.push_back(FeedMoves(plot.Path));
+        }
+        for (const TrimLines& path : checked) {
+          EXPECT_GE(LeastDistance(path, shapes), v.Diameter / 2 - 1e-6);
+          for (const TrimLines& island : islands) {
+            EXPECT_EQ(SamplesInside(path, island), 0);
+          }
+        }
+        EXPECT_LE(LargestUncutGap(region, v.Diameter / 2, passes, 1.5, 2 * v.Step), v.Step + 1e-3);
+      }
+    }
   }
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,9 +56,8 @@ std::vector<double> CutLines(const TrimLines& path, bool vertical) {
   return lines;
 }
 
-// Every link piece lies on the loop, arcs running the way the piece runs.
-void ExpectLinksOnTheLoop(const TrimLines& path, const TrimLines& loop) {
-  const ContourShapes shapes({&loop});
+// Every link piece lies on one of the shapes' loops.
+void ExpectLinksOn(const TrimLines& path, const ContourShapes& shapes) {
   for (int i = 0; i < path.Lines.Count; ++i) {
     const TRIMLINE& e = path.Lines.Data[i];
     if (LabelOf(e).find("link") == std::string::npos) {
@@ -66,6 +67,11 @@ void ExpectLinksOnTheLoop(const TrimLines& path, const TrimLines& loop) {
       EXPECT_LT(shapes.DistanceTo(p), 1e-6) << LabelOf(e);
     }
   }
+}
+
+// Every link piece lies on the loop.
+void ExpectLinksOnTheLoop(const TrimLines& path, const TrimLines& loop) {
+  ExpectLinksOn(path, ContourShapes({&loop}));
 }
 
 }  // namespace
@@ -192,6 +198,50 @@ TEST(ZigzagRough, EveryStretchOfEveryLineIsCut) {
   EXPECT_GE(result.Count, 8);
 }
 
+// Half the length of the chord of a circle of radius r at distance off from its centre.
+double HalfChord(double r, double off) {
+  return std::fabs(off) < r ? std::sqrt(r * r - off * off) : 0;
+}
+
+TEST(ZigzagRough, ScanLinesStopAtTheIslands) {
+  // A plate of 100 x 60 with a square island (20.5,20.5)-(40.5,40.5) and a round one of radius
+  // 10 about (70,30), both running clockwise; the middle line y = 30 runs through the circle's
+  // start.
+  const TrimLines outer = RectangleLoop(0, 0, 100, 60);
+  MARRY<TrimLines> islands;
+  islands.Add(ReversedLoop(RectangleLoop(20.5, 20.5, 20, 20)));
+  islands.Add(CircleLoop(70, 30, 10, 2));
+  const ContourShapes walls({&outer, &islands.Data[0], &islands.Data[1]});
+  for (int direction = 0; direction < kZigzagDirections; ++direction) {
+    SCOPED_TRACE(direction);
+    TrimLines loop = outer;
+    MARRY<TrimLines> result;
+    ASSERT_EQ(ZigzagRough(result, loop, islands, 3, "raf", 60, direction), 1);
+    EXPECT_EQ(loop.Failed, 1);
+    const bool vertical = direction >= 2 && direction <= 4;
+    std::map<double, double> cutOnLine;
+    for (int i = 0; i < result.Count; ++i) {
+      const TrimLines& path = result.Data[i];
+      ExpectLinksOn(path, walls);
+      for (int k = 0; k < islands.Count; ++k) {
+        EXPECT_EQ(SamplesInside(path, islands.Data[k]), 0);
+      }
+      for (const Cut& c : Cuts(path)) {
+        if (c.Label.find("link") == std::string::npos) {
+          cutOnLine[vertical ? c.X0 : c.Y0] += std::hypot(c.X1 - c.X0, c.Y1 - c.Y0);
+        }
+      }
+    }
+    ASSERT_FALSE(cutOnLine.empty());
+    for (const auto& [v, cut] : cutOnLine) {
+      // The length of the scan line inside the plate and outside both islands.
+      const double square = v > 20.5 && v < 40.5 ? 20 : 0;
+      const double round = 2 * HalfChord(10, v - (vertical ? 70 : 30));
+      EXPECT_NEAR(cut, (vertical ? 60 : 100) - square - round, 1e-6) << v;
+    }
+  }
+}
+
 TEST(FindLineCrossings, VerticesAndElementsAlongTheLine) {
   const TrimLines diamond = PolygonLoop({{0, -10}, {10, 0}, {0, 10}, {-10, 0}});
   struct Case {
@@ -208,12 +258,17 @@ TEST(FindLineCrossings, VerticesAndElementsAlongTheLine) {
       {"along the top", RectangleLoop(-10, 0, 20, 10), false, 10, 0},
       {"vertical through the middle", RectangleLoop(-10, 0, 20, 10), true, 0, 2},
       {"circle", CircleLoop(0, 0, 5), false, 3, 2},
+      {"circle through its start", CircleLoop(0, 0, 5), false, 0, 2},
+      {"clockwise circle through its start", CircleLoop(0, 0, 5, 2), false, 0, 2},
+      {"clockwise circle across its start", CircleLoop(0, 0, 5, 2), true, 1, 2},
   };
   for (const Case& c : cases) {
     const std::vector<LineCrossing> crossings = FindLineCrossings(c.loop, c.vertical, c.value);
     EXPECT_EQ(crossings.size(), c.count) << c.name;
+    const ContourShapes loop({&c.loop});
     for (const LineCrossing& x : crossings) {
       EXPECT_DOUBLE_EQ(c.vertical ? x.Point.x : x.Point.y, c.value) << c.name;
+      EXPECT_LT(loop.DistanceTo(x.Point), 1e-9) << c.name;
     }
   }
   const std::vector<LineCrossing> bottom =

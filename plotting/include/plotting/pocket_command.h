@@ -20,16 +20,21 @@ struct PocketRequest {
 // The label of the way back to the pocket's start.
 inline constexpr char kReturnPocketTop[] = "return_pocket_top";
 
-// Replaces plot's path by the pocket of the picked loops (the first loop for kinds 1 and 2, all
-// of them for kind 3) and gives its first blocks the depth actions of the first move. Last move 1
-// appends the way from the end of the last block back to the end of block 0, every piece labelled
-// kReturnPocketTop: a straight feed move where that stays in the pocket's area, else a detour
-// along a finishing pass, so that it never crosses an island or a peninsula (nothing is appended
-// when no such way exists). Last move 2 lifts after the last block. False, with the path
-// unchanged, when no kind is chosen or no pocket could be built (a zigzag without a direction
-// among them). reason, where given, receives why the pocket was refused, or after a built pocket
-// kPocketCountStopped when the maximum count stopped its roughing before it was cleared (else it
-// is emptied).
+// Why a zigzag with islands is refused when it cannot be made round them.
+inline constexpr char kZigzagIslandsReason[] =
+    "the zigzag cannot be made round these islands: use the island pocket";
+
+// Replaces plot's path by the pocket of the picked loops (the first loop for kind 1, all of them
+// for kinds 2 and 3: the first outer contour with the islands inside it) and gives its first blocks
+// the depth actions of the first move. Last move 1 appends the way from the end of the last block
+// back to the end of block 0, every piece labelled kReturnPocketTop: a straight feed move where
+// that stays in the pocket's area, else a detour along a finishing pass, so that it never crosses
+// an island or a peninsula (nothing is appended when no such way exists). Last move 2 lifts after
+// the last block. False, with the path unchanged, when no kind is chosen or no pocket could be
+// built (a zigzag without a direction among them). reason, where given, receives why the pocket
+// was refused (kZigzagIslandsReason for a zigzag that cannot go round its islands), or after a
+// built pocket kPocketCountStopped when the maximum count stopped its roughing before it was
+// cleared (else it is emptied).
 bool BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
                      TPlot& plot, std::string* reason = nullptr);
 

@@ -1,5 +1,6 @@
 // Loop picking with the choice among candidates, the pocket and the trochoid commands.
 #include <QToolButton>
+#include <string>
 
 #include "contours/edge_root_to_trimlines.h"
 #include "contours/edge_search.h"

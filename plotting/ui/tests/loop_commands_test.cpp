@@ -8,6 +8,8 @@
 #include "drawing_fixtures.h"
 #include "platform_ui/edit.h"
 #include "platform_ui/modal_result.h"
+#include "platform_ui/radio_group.h"
+#include "plotting/pocket_command.h"
 #include "pocketing/pocket_drivers.h"
 
 namespace {
@@ -148,6 +150,28 @@ TEST_F(LoopCommands, AnIslandPocketReplacesThePath) {
   // The dialog showed the tool's diameter and half of it as the step.
   EXPECT_EQ(PocketPass.Diameter, 10);
   EXPECT_EQ(PocketPass.Shift, 5);
+}
+
+// A zigzag with "左回り　右オフセット" would scan the part: it is refused with the reason, the path
+// kept.
+TEST_F(LoopCommands, AZigzagWhoseOffsetsGoOutIsRefusedWithAReason) {
+  BindWithMill(10);
+  AddBlock(Straight(0, 0, 5, 0), "kept");
+  StartPicking();
+  ClickAt(40, 0);
+  Host.AnswerModal([](QDialog& shown) {
+    auto& form = dynamic_cast<TPocketPassForm&>(shown);
+    form.FormShow();
+    form.SpeedButton2->click();
+    form.RadioGroup1->SetItemIndex(2);
+    form.RadioGroup4->SetItemIndex(0);
+    form.OkBitBtnClick(form.OkBitBtn);
+    return form.result();
+  });
+  Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("失敗しました\n") +
+                                                 QString::fromLatin1(kPocketSidesDiffer)});
+  EXPECT_EQ(BlockLabels(), std::vector<std::string>{"kept"});
 }
 
 // The second run shows the values of the first with the diameter of the tool now chosen.

@@ -35,7 +35,7 @@ inline constexpr char kPocketContourUnusable[] = "the contour is not a closed lo
 inline constexpr char kPocketLoopsUnusable[] =
     "the loops are not one outer contour with islands inside it";
 inline constexpr char kPocketSidesDiffer[] =
-    "the offsets of a pocket with islands must go the way the contour turns";
+    "the offsets of a zigzag or a pocket with islands must go the way the contour turns";
 inline constexpr char kPocketCutterTooLarge[] = "the cutter does not fit into the pocket";
 inline constexpr char kPocketIslandsUnbuilt[] = "the outline of the islands could not be built";
 inline constexpr char kPocketTooLarge[] =
@@ -55,25 +55,32 @@ struct PocketPlan {
   bool Uncleared = false;  // the maximum count stopped the rings before the pocket was cleared
 };
 
+// Whether the offsets go into a pocket whose contour runs the way values.Turn says (the offset
+// side agrees with the turn); else they go out into the part.
+bool OffsetsIntoPocket(const PocketValues& values);
+
 // Fills plan with the passes of the pocket inside the closed contour loop of pass.Cal (made to
 // run the way values.Turn says; empties pass.Crossings). Returns 1, or -1 with the reason in
 // plan.Refusal when the contour is not closed or does not match the drawing, a value is unusable
 // (a negative or not finite diameter, allowance or GainR; for roughing a step that is not a
-// positive length; for zigzag a path direction outside 0 to 5), the cutter fits nowhere, or the
-// passes would exceed the element limit or the roughing budget (RoughBudget).
+// positive length; for zigzag a path direction outside 0 to 5, or offsets that do not go into
+// the pocket), the cutter fits nowhere, no pass could be made, or the passes would exceed the
+// element limit or the roughing budget (RoughBudget).
 int PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
                       const PocketValues& values, PocketPlan& plan);
 
 // Fills plan with the passes of the pocket inside the loop of loops that holds all the others and
 // outside those (islands, which must lie inside it without meeting it); with one loop only, as
-// PlanContourPocket with roughing. The outer contour is made to run the way values.Turn says and
-// the islands the other way, and the offsets must go into the pocket (values.Side equal to
-// values.Turn). Each offset level is the outer offset less the islands' offsets (crossings
-// recorded in pass.Crossings). Returns 1, or -1 as PlanContourPocket does and also when the loops
-// are not one outer contour with islands inside it, or when islands that meet cannot be merged or
-// an area around islands cannot be built: an island is never left out.
+// PlanContourPocket with the roughing of kind. The outer contour is made to run the way
+// values.Turn says and the islands the other way, and the offsets must go into the pocket
+// (OffsetsIntoPocket). Each offset level is the outer offset less the islands' offsets
+// (crossings recorded in pass.Crossings); the last level is roughed by rings (Loop) or by a
+// zigzag whose scan lines stop at the islands' offsets (Zigzag). Returns 1, or -1 as
+// PlanContourPocket does and also when the loops are not one outer contour with islands inside
+// it, kind is Contour, or islands that meet cannot be merged or an area around islands cannot be
+// built: an island is never left out.
 int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketValues& values,
-                     PocketPlan& plan);
+                     PocketPlan& plan, PocketKind kind = PocketKind::Loop);
 
 // Links the plan's passes from the toolpath's start point into its path, part by part where the
 // pocket falls into parts the cutter cannot travel between, the cutter down after the entry,

@@ -7,8 +7,9 @@
 #include "document/marry.h"
 #include "path/trimline.h"
 
-// Where a scan line crosses a loop: the element, the position along it and the point.
+// Where a scan line crosses a loop: the loop, the element, the position along it and the point.
 struct LineCrossing {
+  int Loop = 0;  // of several loops scanned together
   int Element = 0;
   double T = 0;
   LPoint Point;
@@ -37,3 +38,10 @@ inline constexpr int kZigzagDirections = 6;
 // unchanged.
 int ZigzagRough(MARRY<TrimLines>& result, TrimLines& loop, double step, const char* prefix,
                 int lineLimit, int direction);
+
+// As ZigzagRough, for the area inside loop and outside every island (loops inside loop that
+// neither meet it nor each other): the scan lines stop at the islands, and a link runs along the
+// loop or the island its two cuts end on, so that nothing is cut inside an island. The islands
+// are left unchanged.
+int ZigzagRough(MARRY<TrimLines>& result, TrimLines& loop, const MARRY<TrimLines>& islands,
+                double step, const char* prefix, int lineLimit, int direction);

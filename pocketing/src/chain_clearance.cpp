@@ -1,0 +1,123 @@
+// Clearance of a moved chain from its source.
+#include "chain_clearance.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pocketing {
+
+namespace {
+
+// A point closer than the distance less this to the source is too close.
+constexpr double kDistanceSlack = 1e-6;
+
+Curve Circle(const XY& centre, double r) {
+  Curve c;
+  c.Arc = true;
+  c.Center = centre;
+  c.R = r;
+  c.Start = {centre.x + r, centre.y};
+  c.End = c.Start;
+  c.Sweep = 2 * 3.141592653589793;
+  c.Length = c.Sweep * r;
+  return c;
+}
+
+Curve Line(const XY& a, const XY& b) {
+  Curve c;
+  c.Start = a;
+  c.End = b;
+  c.Length = Distance(a, b);
+  return c;
+}
+
+// The lines and circles that bound the points within distance of s: its two parallels (lines)
+// or concentric circles (arcs) and the circles about its ends.
+std::vector<Curve> BandBounds(const Curve& s, double distance) {
+  std::vector<Curve> bounds = {Circle(s.Start, distance), Circle(s.End, distance)};
+  if (s.Arc) {
+    bounds.push_back(Circle(s.Center, s.R + distance));
+    if (s.R > distance) {
+      bounds.push_back(Circle(s.Center, s.R - distance));
+    }
+  } else if (s.Length > 0) {
+    const XY n = {-(s.End.y - s.Start.y) / s.Length, (s.End.x - s.Start.x) / s.Length};
+    for (double side : {distance, -distance}) {
+      bounds.push_back(Line({s.Start.x + side * n.x, s.Start.y + side * n.y},
+                            {s.End.x + side * n.x, s.End.y + side * n.y}));
+    }
+  }
+  return bounds;
+}
+
+}  // namespace
+
+ChainClearance::ChainClearance(const TrimLines& source, double distance)
+    : distance_(distance), near_({&source}, distance) {}
+
+std::vector<std::pair<double, double>> ChainClearance::DistantStretches(const Curve& c) const {
+  Box box = BoundsOf(c);
+  box = {box.Left - distance_, box.Right + distance_, box.Bottom - distance_, box.Top + distance_};
+  // Nearness changes only where the curve crosses the bound of some element's band.
+  std::vector<double> cuts = {0, 1};
+  for (const Curve* s : near_.Near(box)) {
+    for (const Curve& bound : BandBounds(*s, distance_)) {
+      CurveHit hits[2];
+      const int n = LineCircleHits(c, bound, hits);
+      for (int k = 0; k < n; ++k) {
+        if (hits[k].Ta > 0 && hits[k].Ta < 1) {
+          cuts.push_back(hits[k].Ta);
+        }
+      }
+    }
+  }
+  std::sort(cuts.begin(), cuts.end());
+  std::vector<std::pair<double, double>> kept;
+  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const double t0 = cuts[k];
+    const double t1 = cuts[k + 1];
+    if ((t1 - t0) * c.Length <= kPointTolerance ||
+        near_.Within(PointAt(c, (t0 + t1) / 2), distance_ - kDistanceSlack)) {
+      continue;
+    }
+    if (!kept.empty() && std::fabs(kept.back().second - t0) * c.Length <= kPointTolerance) {
+      kept.back().second = t1;
+    } else {
+      kept.push_back({t0, t1});
+    }
+  }
+  return kept;
+}
+
+std::vector<std::vector<ChainPiece>> ChainClearance::DistantRuns(const TrimLines& moved) const {
+  std::vector<std::vector<ChainPiece>> runs;
+  int last = -1;                // the element of the last piece kept
+  bool lastReachesEnd = false;  // and whether that piece reaches the element's end
+  for (int k = 0; k < moved.Lines.Count; ++k) {
+    const TRIMLINE& e = moved.Lines.Data[k];
+    const Curve c = CurveOf(e);
+    for (const auto& [t0, t1] : DistantStretches(c)) {
+      const ChainPiece piece{k, ElementPiece(e, c, t0, t1)};
+      const bool goesOn = lastReachesEnd && last == k - 1 && t0 <= 0 &&
+                          SamePoint(runs.back().back().Element.End, piece.Element.Start);
+      if (!goesOn) {
+        runs.emplace_back();
+      }
+      runs.back().push_back(piece);
+      last = k;
+      lastReachesEnd = t1 >= 1;
+    }
+  }
+  return runs;
+}
+
+bool ChainClearance::KeepsDistance(const LPoint& a, const LPoint& b) const {
+  const Curve c = Line(ToXY(a), ToXY(b));
+  if (c.Length <= kPointTolerance) {
+    return !near_.Within(ToXY(a), distance_ - kDistanceSlack);
+  }
+  const std::vector<std::pair<double, double>> kept = DistantStretches(c);
+  return kept.size() == 1 && kept[0].first == 0 && kept[0].second == 1;
+}
+
+}  // namespace pocketing
