@@ -24,6 +24,7 @@ struct CorpusElement {
 struct CorpusShape {
   std::string Name;
   std::vector<CorpusElement> Elements;  // counter-clockwise, in order
+  double Diameter = 0;                  // the cutter that shows its fault, 0 for CutterValues
 };
 
 // Test names print as the shape's name.
@@ -53,6 +54,10 @@ std::vector<IslandCorpusCase> IslandCorpus();
 // The pocket values of the property checks: a cutter of 10, allowance 0.2, step 4, at most 60
 // rings or lines, GainR 0.5.
 PocketValues CutterValues(int turn = 1, int side = 1, int direction = 0);
+
+// The pocket values for the shape: with its own cutter, allowance 0.25 and step half the
+// cutter, else CutterValues.
+PocketValues ShapeValues(const CorpusShape& shape, int turn = 1, int side = 1, int direction = 0);
 
 // A star-shaped contour of n corners at random angles and radii between 30 and 80 about the
 // origin, some sides bulging in or out as arcs; the same seed gives the same shape.

@@ -14,6 +14,7 @@
 #include "pocket_corpus.h"
 #include "test_support/file_bytes.h"
 #include "test_support/temp_folder.h"
+#include "uncut_area.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST_F(PocketDriverTest, PartsTheCutterCannotTravelBetweenAreCutOneAfterTheOther
   const TrimLines walls = ShapeLoop(kDumbbell);
   const TrimLines feeds = FeedMoves(path);
   EXPECT_GE(LeastDistance(feeds, ContourShapes({&walls})), 5 - 1e-6);
-  EXPECT_LE(LargestUncutGap({&walls, {}}, 5, {&feeds}, 1.5, 8), 4 + 1e-6);
+  EXPECT_LE(ReachableArea({&walls, {}}, 5, 0.05).UncutBy(feeds).Area, 1e-4);
   // A cutter that passes the neck cuts the pocket in one: down after the entry, up at the end.
   ASSERT_EQ(MakeLoopPocket(pass_, root, plot_, 5, 0.2, 2, 1, 1, 60, 0.5), 1);
   const int last = plot_.Path.Lines.Count - 1;
@@ -280,7 +281,8 @@ TEST_F(PocketDriverTest, IslandPocketOffsetsIntoThePocketOnly) {
     EXPECT_EQ(plan.FinishCount, 2);
     EXPECT_EQ(LoopDirection(plan.Passes.Data[0]), turn == 1 ? 0 : 1);
     EXPECT_EQ(LoopDirection(plan.Passes.Data[1]), turn == 1 ? 1 : 0);
-    EXPECT_NEAR(TrimLinesLength(plan.Passes.Data[1]), 120, 1e-9);
+    // The island's finishing pass rolls round its corners.
+    EXPECT_NEAR(TrimLinesLength(plan.Passes.Data[1]), 80 + 10 * 3.141592653589793, 1e-9);
     EXPECT_EQ(plan.Area.Outer.Count, 1);
     EXPECT_EQ(plan.Area.Holes.Count, 1);
   }
