@@ -83,6 +83,6 @@ bool AddGainR(TrimLines& path, double radius) {
     current = next;
   }
   rounded.Add(current);
-  path.Lines.Assign(rounded);
+  path.Lines.Swap(rounded);
   return true;
 }

@@ -286,6 +286,7 @@ TEST(OffsetTrimLines, ShortClosingElementKeepsItsPlace) {
   ASSERT_TRUE(OffsetTrimLines(source, result, "r", length, 0, 2));
   ExpectExact(result, source, 2);
   // Each line, then the arc about the corner after it.
+  ASSERT_EQ(result.Lines.Count, 10);
   EXPECT_EQ(Labels(result),
             (std::vector<std::string>{"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}));
   EXPECT_NEAR(std::hypot(result.Lines.Data[8].End.x - result.Lines.Data[8].Start.x,
