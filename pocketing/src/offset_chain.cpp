@@ -82,9 +82,9 @@ void MoveStraight(const XY& start, const XY& end, int side, double distance, Pie
 
 // The element moved sideways; false when it is left out. An arc whose radius vanishes on the
 // offset side bulges away from that side, so its moved chord keeps at least the distance from it:
-// OnBoth moves it so, where leaving it out would let a corner of its neighbours that the clean-up
-// keeps cut into it. Nearest leaves it out and cuts its neighbours against each other (the chord
-// would run back between them), unless it comes first and has no neighbour before it.
+// OnBoth moves it so, and leaves it out later (DropVanishedArcs) where its neighbours meet clear
+// of it. Nearest leaves it out and cuts its neighbours against each other (the chord would run
+// back between them), unless it comes first and has no neighbour before it.
 bool MakePiece(const TRIMLINE& e, int side, double distance, const OffsetChainOptions& options,
                bool first, Piece& piece) {
   const Curve source = CurveOf(e);

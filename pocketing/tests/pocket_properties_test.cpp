@@ -23,8 +23,8 @@ constexpr double kMicron = 0.001;
 // coordinates, never a corner the cutter could have cleared.
 constexpr double kUncutPerCorner = 4e-6;
 
-// Rows of the uncut area measure, a twentieth of a millimetre apart.
-constexpr double kRowPitch = 0.05;
+// Rows of the uncut area measure, a tenth of a millimetre apart.
+constexpr double kRowPitch = 0.1;
 
 bool StartsWith(const TRIMLINE& e, const char* prefix) {
   return LabelOf(e).rfind(prefix, 0) == 0;
