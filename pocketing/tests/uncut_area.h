@@ -33,7 +33,8 @@ class ReachableArea {
  public:
   // Rows pitch apart over the region's bounds. A point counts as reachable when it lies within
   // radius less margin of a point of a row that is inside the region and at least radius from
-  // every wall, so that the rounding of a program's coordinates never counts as uncut.
+  // every wall, so that the rounding of a program's coordinates never counts as uncut. Nothing
+  // unreachable is counted; along walls that run along the rows up to a pitch may be missed.
   ReachableArea(const CutterRegion& region, double radius, double pitch, double margin = 1e-3);
 
   // The reachable area that no cutter position on the moves covers: the program's feed moves
