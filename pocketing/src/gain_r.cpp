@@ -1,12 +1,18 @@
 // Corner rounding.
 #include "pocketing/gain_r.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/fixed_field.h"
 #include "tangrel/tangrel.h"
 
 namespace {
+
+// A fillet whose tangent points lie farther than this many radii from the corner (a corner
+// sharper than about 37 degrees, a near reversal) would cut away far more than the corner:
+// such a corner stays sharp.
+constexpr double kTangentReach = 3;
 
 LINE Segment(const TRIMLINE& e) {
   LINE line;
@@ -36,7 +42,10 @@ bool RoundCorner(TRIMLINE& a, TRIMLINE& b, TRIMLINE& arc, double radius) {
   shortB.Start.x = t2.x;
   shortB.Start.y = t2.y;
   // A cut that would vanish or turn round leaves the corner sharp.
-  if (TrimLineQuadrant(shortA) != TrimLineQuadrant(a) ||
+  const double reach = kTangentReach * radius;
+  if (std::hypot(t1.x - a.End.x, t1.y - a.End.y) > reach ||
+      std::hypot(t2.x - b.Start.x, t2.y - b.Start.y) > reach ||
+      TrimLineQuadrant(shortA) != TrimLineQuadrant(a) ||
       TrimLineQuadrant(shortB) != TrimLineQuadrant(b)) {
     return false;
   }
@@ -74,6 +83,6 @@ bool AddGainR(TrimLines& path, double radius) {
     current = next;
   }
   rounded.Add(current);
-  path.Lines.Assign(rounded);
+  path.Lines.Swap(rounded);
   return true;
 }

@@ -19,6 +19,12 @@ namespace {
 // lines runs off far beyond the contour and, at the limit, loses all precision.
 constexpr double kMiterLimit = 100;
 
+// Where a closed offset turns away from the offset side, the crossing of the moved elements is
+// kept only when a cutter standing there still reaches the source corner (the distance plus this
+// much): a mitre reaching farther leaves the corner's wall unfinished wherever the clean-up cuts
+// it back, so the cutter rolls round the corner on an arc instead.
+constexpr double kReachSlack = 1e-4;
+
 enum class JoinKind { Corner, Round, Bridge };
 
 // One moved element while the chain is being joined.
@@ -38,6 +44,8 @@ struct Piece {
   JoinKind After = JoinKind::Corner;  // how it meets the next piece
   double Order = 0;                   // place in the chain, round pieces between their neighbours
   int Source = -1;                    // index of the source element, -1 for a round piece
+  bool Vanished = false;              // an arc whose radius vanished, moved as its chord
+  Curve SourceArc;                    // and that arc
 };
 
 struct Join {
@@ -74,9 +82,9 @@ void MoveStraight(const XY& start, const XY& end, int side, double distance, Pie
 
 // The element moved sideways; false when it is left out. An arc whose radius vanishes on the
 // offset side bulges away from that side, so its moved chord keeps at least the distance from it:
-// OnBoth moves it so, where leaving it out would let a corner of its neighbours that the clean-up
-// keeps cut into it. Nearest leaves it out and cuts its neighbours against each other (the chord
-// would run back between them), unless it comes first and has no neighbour before it.
+// OnBoth moves it so, and leaves it out later (DropVanishedArcs) where its neighbours meet clear
+// of it. Nearest leaves it out and cuts its neighbours against each other (the chord would run
+// back between them), unless it comes first and has no neighbour before it.
 bool MakePiece(const TRIMLINE& e, int side, double distance, const OffsetChainOptions& options,
                bool first, Piece& piece) {
   const Curve source = CurveOf(e);
@@ -103,6 +111,8 @@ bool MakePiece(const TRIMLINE& e, int side, double distance, const OffsetChainOp
     return false;
   } else {
     MoveStraight(source.Start, source.End, side, distance, piece);
+    piece.Vanished = source.Arc;
+    piece.SourceArc = source;
   }
   piece.Start = piece.Path.Start;
   piece.End = piece.Path.End;
@@ -171,10 +181,12 @@ Join JoinPieces(const Piece& a, const Piece& b, int side, double distance,
   if (n == 2 && Distance(hits[1].Point, from) < Distance(hits[0].Point, from)) {
     std::swap(hits[0], hits[1]);
   }
+  const double reach =
+      overlaps == OverlapCorners::OnBoth ? distance + kReachSlack : kMiterLimit * distance;
   for (int k = 0; k < n; ++k) {
     const XY& x = hits[k].Point;
-    if (nearest || ((!away || Distance(x, a.SourceEnd) <= kMiterLimit * distance) &&
-                    (!adjacent || OnBoth(a, b, x, away)))) {
+    if (nearest ||
+        ((!away || Distance(x, a.SourceEnd) <= reach) && (!adjacent || OnBoth(a, b, x, away)))) {
       return {JoinKind::Corner, x};
     }
   }
@@ -238,6 +250,7 @@ class Chain {
 
   void JoinAll() {
     if (overlaps_ == OverlapCorners::OnBoth) {
+      DropVanishedArcs();
       MergeCollinear();
     }
     const int n = Size();
@@ -263,6 +276,23 @@ class Chain {
 
  private:
   int Size() const { return static_cast<int>(pieces_.size()); }
+
+  // An arc whose radius vanished is left out where its neighbours meet at a point that keeps the
+  // distance from it, so that the offset reaches into the corner it rounds as far as the cutter
+  // can; elsewhere its moved chord stays.
+  void DropVanishedArcs() {
+    for (int i = 0; i < Size(); ++i) {
+      const Piece& p = pieces_[i];
+      if (!p.Vanished || p.Prev < 0 || p.Next < 0 || p.Prev == p.Next) {
+        continue;
+      }
+      const Join join = JoinPieces(pieces_[p.Prev], pieces_[p.Next], side_, distance_, overlaps_);
+      if (join.Kind == JoinKind::Corner &&
+          DistanceTo(p.SourceArc, join.Point) >= distance_ - kPointTolerance) {
+        Remove(i);
+      }
+    }
+  }
 
   // Collinear lines running on with coincident moved ends become one line.
   void MergeCollinear() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -32,6 +33,26 @@ void ExpectSound(const TrimLines& result, const TrimLines& source, double distan
   EXPECT_EQ(ChainGap(result, true), "");
   const ContourShapes shapes({&source});
   EXPECT_GE(LeastDistance(result, shapes), distance - 1e-6);
+}
+
+// Sound, and nowhere farther than the distance from the source: the exact offset.
+void ExpectExact(const TrimLines& result, const TrimLines& source, double distance) {
+  ExpectSound(result, source, distance);
+  EXPECT_LE(GreatestDistance(result, ContourShapes({&source})), distance + 1e-6);
+}
+
+// A w x h rectangle with fillets of radius r, counter-clockwise from the bottom side.
+TrimLines RoundedRectangle(double w, double h, double r) {
+  TrimLines loop;
+  loop.Lines.Add(Straight(r, 0, w - r, 0));
+  loop.Lines.Add(ArcElement(w - r, 0, w, r, w - r, r, r, 3));
+  loop.Lines.Add(Straight(w, r, w, h - r));
+  loop.Lines.Add(ArcElement(w, h - r, w - r, h, w - r, h - r, r, 3));
+  loop.Lines.Add(Straight(w - r, h, r, h));
+  loop.Lines.Add(ArcElement(r, h, 0, h - r, r, h - r, r, 3));
+  loop.Lines.Add(Straight(0, h - r, 0, r));
+  loop.Lines.Add(ArcElement(0, r, r, 0, r, r, r, 3));
+  return loop;
 }
 
 }  // namespace
@@ -146,15 +167,65 @@ TEST(OffsetTrimLines, RefusesBadDistancesAndEmptySources) {
   EXPECT_EQ(length, -1);
 }
 
-TEST(OffsetTrimLines, OutwardCornersMeetWhereTheLinesCross) {
+TEST(OffsetTrimLines, OutwardCornersRollRoundTheCorner) {
   TrimLines result;
   double length = 0;
   ASSERT_TRUE(OffsetTrimLines(Rectangle(30, 20), result, "o", length, 0, 4));
-  ASSERT_EQ(result.Lines.Count, 4);
-  EXPECT_DOUBLE_EQ(result.Lines.Data[0].Start.x, -4);
-  EXPECT_DOUBLE_EQ(result.Lines.Data[0].Start.y, -4);
-  EXPECT_NEAR(length, 100 + 32, 1e-9);
-  ExpectSound(result, Rectangle(30, 20), 4);
+  ASSERT_EQ(result.Lines.Count, 8);
+  for (int i = 1; i < 8; i += 2) {
+    const TRIMLINE& arc = result.Lines.Data[i];
+    EXPECT_EQ(arc.G, 3) << i;
+    EXPECT_DOUBLE_EQ(arc.R, 4) << i;
+  }
+  EXPECT_NEAR(length, 100 + 8 * kPi, 1e-9);
+  ExpectExact(result, Rectangle(30, 20), 4);
+}
+
+// Fillets of the distance or less vanish: the offset reaches the corner point of their
+// neighbours, as a cutter of that radius does.
+TEST(OffsetTrimLines, VanishingFilletsLeaveTheCornerToTheirNeighbours) {
+  for (double r : {8.0, 5.0}) {
+    const TrimLines rounded = RoundedRectangle(100, 60, r);
+    for (int start = 0; start < rounded.Lines.Count; ++start) {
+      for (int side : {1, 0}) {
+        const TrimLines rotated = RotatedLoop(rounded, start);
+        const TrimLines source = side != 0 ? rotated : ReversedLoop(rotated);
+        TrimLines result;
+        double length = 0;
+        ASSERT_TRUE(OffsetTrimLines(source, result, "f", length, side, 8));
+        SCOPED_TRACE(testing::Message()
+                     << "fillet " << r << " start " << start << " side " << side);
+        ASSERT_EQ(result.Lines.Count, 4);
+        EXPECT_NEAR(length, 2 * (84 + 44), 1e-9);
+        for (int i = 0; i < 4; ++i) {
+          const LPoint& p = result.Lines.Data[i].Start;
+          EXPECT_NEAR(std::fabs(p.x - 50), 42, 1e-9) << i;
+          EXPECT_NEAR(std::fabs(p.y - 30), 22, 1e-9) << i;
+        }
+        ExpectSound(result, source, 8);
+      }
+    }
+  }
+}
+
+// A slot narrower than the cutter: the finishing loop goes round both corners of its mouth,
+// where a cutter of radius 8 reaches 2.19 into the slot, instead of passing the mouth straight.
+TEST(OffsetLoopRegions, ConvexCornersAreRolledRound) {
+  const TrimLines slot = PolygonLoop(
+      {{0, 0}, {140, 0}, {140, 90}, {75.5, 90}, {75.5, 120}, {64.5, 120}, {64.5, 90}, {0, 90}});
+  for (int start = 0; start < slot.Lines.Count; ++start) {
+    MARRY<TrimLines> out;
+    const TrimLines source = RotatedLoop(slot, start);
+    ASSERT_EQ(OffsetLoopRegions(source, out, "fine", 1, 8), 1) << start;
+    ExpectExact(out.Data[0], source, 8);
+    double top = 0;
+    for (int i = 0; i < out.Data[0].Lines.Count; ++i) {
+      for (const LPoint& p : ElementSamples(out.Data[0].Lines.Data[i], 15)) {
+        top = std::max(top, p.y);
+      }
+    }
+    EXPECT_NEAR(top, 90 - std::sqrt(64 - 5.5 * 5.5), 1e-3) << start;
+  }
 }
 
 TEST(OffsetTrimLines, SpikeTipGetsAnArcInsteadOfAFarCorner) {
@@ -213,8 +284,14 @@ TEST(OffsetTrimLines, ShortClosingElementKeepsItsPlace) {
   TrimLines result;
   double length = 0;
   ASSERT_TRUE(OffsetTrimLines(source, result, "r", length, 0, 2));
-  ExpectSound(result, source, 2);
-  EXPECT_EQ(Labels(result), (std::vector<std::string>{"r0", "r1", "r2", "r3", "r4"}));
+  ExpectExact(result, source, 2);
+  // Each line, then the arc about the corner after it.
+  ASSERT_EQ(result.Lines.Count, 10);
+  EXPECT_EQ(Labels(result),
+            (std::vector<std::string>{"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}));
+  EXPECT_NEAR(std::hypot(result.Lines.Data[8].End.x - result.Lines.Data[8].Start.x,
+                         result.Lines.Data[8].End.y - result.Lines.Data[8].Start.y),
+              0.05 * std::sqrt(2.0), 1e-9);
 }
 
 TEST(KeepDistantParts, DropsWhatComesTooNearEvenWhenItRunsTheRightWay) {

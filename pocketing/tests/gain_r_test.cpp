@@ -73,6 +73,8 @@ TEST(AddGainR, CornersThatCannotBeRoundedStaySharp) {
                         }(),
                         Straight(5, 0, 5, 5)})},
       {"one element", PathOf({Straight(0, 0, 5, 0)})},
+      // Turning back by 177 degrees: the fillet would touch 20 units back from the corner.
+      {"near reversal", PathOf({Straight(0, 0, 30, 0), Straight(30, 0, 0, 1.5)})},
   };
   for (const Case& c : cases) {
     TrimLines path = c.path;

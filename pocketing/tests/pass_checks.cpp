@@ -132,6 +132,16 @@ double LeastDistance(const TrimLines& path, const ContourShapes& contour, int fi
   return least;
 }
 
+double GreatestDistance(const TrimLines& path, const ContourShapes& contour) {
+  double greatest = 0;
+  for (int i = 0; i < path.Lines.Count; ++i) {
+    for (const LPoint& p : ElementSamples(path.Lines.Data[i], 15)) {
+      greatest = std::max(greatest, contour.DistanceTo(p));
+    }
+  }
+  return greatest;
+}
+
 int SamplesInside(const TrimLines& path, const TrimLines& loop, int first) {
   const ContourShapes shapes({&loop});
   int inside = 0;
@@ -141,35 +151,4 @@ int SamplesInside(const TrimLines& path, const TrimLines& loop, int first) {
     }
   }
   return inside;
-}
-
-double LargestUncutGap(const PocketRegion& region, double radius,
-                       const std::vector<const TrimLines*>& passes, double pitch, double limit) {
-  std::vector<const TrimLines*> walls = region.Islands;
-  walls.push_back(region.Outer);
-  const ContourShapes wallShapes(walls);
-  const ContourShapes passShapes(passes);
-  double left = NoDistance, right = -NoDistance, bottom = NoDistance, top = -NoDistance;
-  for (int i = 0; i < region.Outer->Lines.Count; ++i) {
-    for (const LPoint& p : ElementSamples(region.Outer->Lines.Data[i], 15)) {
-      left = std::min(left, p.x);
-      right = std::max(right, p.x);
-      bottom = std::min(bottom, p.y);
-      top = std::max(top, p.y);
-    }
-  }
-  double largest = 0;
-  for (double y = bottom + pitch / 2; y < top; y += pitch) {
-    for (double x = left + pitch / 2; x < right; x += pitch) {
-      const LPoint p(x, y);
-      if (PointInLoop(p, *region.Outer) != 1 ||
-          std::any_of(region.Islands.begin(), region.Islands.end(),
-                      [&](const TrimLines* island) { return PointInLoop(p, *island) != 0; }) ||
-          wallShapes.DistanceTo(p, radius + 1e-6) < radius + 1e-6) {
-        continue;
-      }
-      largest = std::max(largest, passShapes.DistanceTo(p, limit));
-    }
-  }
-  return largest;
 }

@@ -1,6 +1,6 @@
 // Property checks on offset loops and pocket passes: closed, not crossing themselves, keeping
-// their distance from the contour (measured against its lines and arcs as drawn), leaving no
-// uncut area. Shared by the tests of every generator that offsets contours.
+// their distance from the contour (measured against its lines and arcs as drawn). Shared by the
+// tests of every generator that offsets contours.
 #pragma once
 
 #include <string>
@@ -45,18 +45,10 @@ TrimLines FeedMoves(const TrimLines& path);
 // contour.
 double LeastDistance(const TrimLines& path, const ContourShapes& contour, int first = 0);
 
+// Greatest distance from the samples of the path's elements to the contour: no more than the
+// offset distance where the path is the contour's exact offset (round about convex corners).
+double GreatestDistance(const TrimLines& path, const ContourShapes& contour);
+
 // How many samples of the path's elements (from element first on) lie inside the loop and more
 // than 1 nm from it.
 int SamplesInside(const TrimLines& path, const TrimLines& loop, int first = 0);
-
-// A pocket region: the area inside outer and outside every island.
-struct PocketRegion {
-  const TrimLines* Outer = nullptr;
-  std::vector<const TrimLines*> Islands;
-};
-
-// The largest distance from a point of the region where a cutter of the given radius fits (its
-// centre at least radius from every wall), sampled on a grid of the given pitch, to the nearest
-// element of the passes; gaps wider than limit count as limit.
-double LargestUncutGap(const PocketRegion& region, double radius,
-                       const std::vector<const TrimLines*>& passes, double pitch, double limit);

@@ -55,6 +55,62 @@ IEdgeIndex AddEntity(TCal& cal, const CorpusElement& e, int n) {
   return {2, index, e.Ccw ? 0 : 1};
 }
 
+CorpusShape Turned(const CorpusShape& shape, double degrees) {
+  const double c = std::cos(degrees * 3.141592653589793 / 180);
+  const double s = std::sin(degrees * 3.141592653589793 / 180);
+  CorpusShape turned = shape;
+  for (CorpusElement& e : turned.Elements) {
+    auto turn = [&](double& x, double& y) {
+      const double tx = c * x - s * y;
+      y = s * x + c * y;
+      x = tx;
+    };
+    turn(e.X0, e.Y0);
+    turn(e.X1, e.Y1);
+    turn(e.Cx, e.Cy);
+  }
+  return turned;
+}
+
+CorpusShape WithCutter(CorpusShape shape, double diameter) {
+  shape.Diameter = diameter;
+  return shape;
+}
+
+// Corners a cutter can reach into: fillets no larger than its radius, convex material corners
+// (a thin wedge, the mouth of a slot narrower than the cutter), and an L whose ring links meet
+// the next ring's first edge at a near reversal.
+std::vector<CorpusShape> CornerCorpus() {
+  return {
+      WithCutter(
+          {"fillets_of_the_cutter_radius",
+           {L(8, 0, 92, 0), A(92, 0, 100, 8, 92, 8), L(100, 8, 100, 52), A(100, 52, 92, 60, 92, 52),
+            L(92, 60, 8, 60), A(8, 60, 0, 52, 8, 52), L(0, 52, 0, 8), A(0, 8, 8, 0, 8, 8)}},
+          16),
+      WithCutter(
+          {"fillets_below_the_cutter_radius",
+           {L(5, 0, 95, 0), A(95, 0, 100, 5, 95, 5), L(100, 5, 100, 55), A(100, 55, 95, 60, 95, 55),
+            L(95, 60, 5, 60), A(5, 60, 0, 55, 5, 55), L(0, 55, 0, 5), A(0, 5, 5, 0, 5, 5)}},
+          16),
+      WithCutter(Polygon("thin_wedge",
+                         {{0, 0}, {68.5, 0}, {70, 55}, {71.5, 0}, {140, 0}, {140, 90}, {0, 90}}),
+                 16),
+      WithCutter(Polygon("slot_narrower_than_the_cutter", {{0, 0},
+                                                           {140, 0},
+                                                           {140, 90},
+                                                           {75.5, 90},
+                                                           {75.5, 120},
+                                                           {64.5, 120},
+                                                           {64.5, 90},
+                                                           {0, 90}}),
+                 16),
+      WithCutter(Turned(Polygon("l_shape_turned",
+                                {{96, 0}, {96, 34}, {38, 34}, {38, 88}, {0, 88}, {0, 0}}),
+                        17),
+                 6),
+  };
+}
+
 }  // namespace
 
 CorpusShape Dumbbell(const std::string& name, double neck) {
@@ -62,7 +118,7 @@ CorpusShape Dumbbell(const std::string& name, double neck) {
 }
 
 std::vector<CorpusShape> PocketCorpus() {
-  return {
+  std::vector<CorpusShape> corpus = {
       Polygon("rectangle", {{0, 0}, {100, 0}, {100, 60}, {0, 60}}),
       Polygon("l_shape", {{0, 0}, {80, 0}, {80, 30}, {30, 30}, {30, 70}, {0, 70}}),
       Polygon("u_shape",
@@ -81,6 +137,10 @@ std::vector<CorpusShape> PocketCorpus() {
        {L(0, 0, 80, 0), L(80, 0, 80, 30), L(80, 30, 40, 30), A(40, 30, 30, 40, 40, 40, false),
         L(30, 40, 30, 70), L(30, 70, 0, 70), L(0, 70, 0, 0)}},
   };
+  for (const CorpusShape& shape : CornerCorpus()) {
+    corpus.push_back(shape);
+  }
+  return corpus;
 }
 
 std::vector<CorpusShape> OffsetPathCorpus() {
@@ -259,6 +319,16 @@ PocketValues CutterValues(int turn, int side, int direction) {
   v.MaximumCount = 60;
   v.GainR = 0.5;
   v.PathDirection = direction;
+  return v;
+}
+
+PocketValues ShapeValues(const CorpusShape& shape, int turn, int side, int direction) {
+  PocketValues v = CutterValues(turn, side, direction);
+  if (shape.Diameter > 0) {
+    v.Diameter = shape.Diameter;
+    v.Allowance = 0.25;
+    v.Step = shape.Diameter / 2;
+  }
   return v;
 }
 

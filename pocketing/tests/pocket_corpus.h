@@ -24,6 +24,7 @@ struct CorpusElement {
 struct CorpusShape {
   std::string Name;
   std::vector<CorpusElement> Elements;  // counter-clockwise, in order
+  double Diameter = 0;                  // the cutter that shows its fault, 0 for CutterValues
 };
 
 // Test names print as the shape's name.
@@ -73,6 +74,10 @@ IslandCorpusCase RandomIslands(unsigned seed);
 // Pockets with islands for the zigzag whose scan lines stop at the islands: the island cases and
 // a square of 100 with a round island and a square one turned by 30 degrees.
 std::vector<IslandCorpusCase> ZigzagIslandCorpus();
+
+// The pocket values for the shape: with its own cutter, allowance 0.25 and step half the
+// cutter, else CutterValues.
+PocketValues ShapeValues(const CorpusShape& shape, int turn = 1, int side = 1, int direction = 0);
 
 // A star-shaped contour of n corners at random angles and radii between 30 and 80 about the
 // origin, some sides bulging in or out as arcs; the same seed gives the same shape.

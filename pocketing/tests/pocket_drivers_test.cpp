@@ -16,6 +16,7 @@
 #include "pocketing/zigzag_rough.h"
 #include "test_support/file_bytes.h"
 #include "test_support/temp_folder.h"
+#include "uncut_area.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ TEST_F(PocketDriverTest, PartsTheCutterCannotTravelBetweenAreCutOneAfterTheOther
   const TrimLines walls = ShapeLoop(kDumbbell);
   const TrimLines feeds = FeedMoves(path);
   EXPECT_GE(LeastDistance(feeds, ContourShapes({&walls})), 5 - 1e-6);
-  EXPECT_LE(LargestUncutGap({&walls, {}}, 5, {&feeds}, 1.5, 8), 4 + 1e-6);
+  EXPECT_LE(ReachableArea({&walls, {}}, 5, 0.05).UncutBy(feeds).Area, 1e-4);
   // A cutter that passes the neck cuts the pocket in one: down after the entry, up at the end.
   ASSERT_EQ(MakeLoopPocket(pass_, root, plot_, 5, 0.2, 2, 1, 1, 60, 0.5), 1);
   const int last = plot_.Path.Lines.Count - 1;
@@ -282,7 +283,8 @@ TEST_F(PocketDriverTest, IslandPocketOffsetsIntoThePocketOnly) {
     EXPECT_EQ(plan.FinishCount, 2);
     EXPECT_EQ(LoopDirection(plan.Passes.Data[0]), turn == 1 ? 0 : 1);
     EXPECT_EQ(LoopDirection(plan.Passes.Data[1]), turn == 1 ? 1 : 0);
-    EXPECT_NEAR(TrimLinesLength(plan.Passes.Data[1]), 120, 1e-9);
+    // The island's finishing pass rolls round its corners.
+    EXPECT_NEAR(TrimLinesLength(plan.Passes.Data[1]), 80 + 10 * 3.141592653589793, 1e-9);
     EXPECT_EQ(plan.Area.Outer.Count, 1);
     EXPECT_EQ(plan.Area.Holes.Count, 1);
   }
@@ -409,12 +411,17 @@ TEST(ZigzagIslandPocket, KeepsClearOfTheIslandsAndClearsThePocket) {
       islands.push_back(ShapeLoop(island));
     }
     std::vector<const TrimLines*> walls = {&outer};
-    PocketRegion region{&outer, {}};
+    CutterRegion region{&outer, {}};
     for (const TrimLines& island : islands) {
       walls.push_back(&island);
       region.Islands.push_back(&island);
     }
     const ContourShapes shapes(walls);
+    const ReachableArea reach(region, CutterValues().Diameter / 2, kRowPitch);
+    int corners = 0;
+    for (const TrimLines* wall : walls) {
+      corners += wall->Lines.Count;
+    }
     const int n = static_cast<int>(c.Outer.Elements.size());
     for (int start = 0; start < n; ++start) {
       for (bool forward : {true, false}) {
@@ -433,10 +440,10 @@ TEST(ZigzagIslandPocket, KeepsClearOfTheIslandsAndClearsThePocket) {
         const PocketValues v = CutterValues(turn, turn, direction);
         PocketPlan plan;
         ASSERT_EQ(PlanIslandPocket(pass, roots, v, plan, PocketKind::Zigzag), 1);
-        std::vector<const TrimLines*> passes;
+        TrimLines swept;
         std::vector<TrimLines> checked;
         for (int i = 0; i < plan.Passes.Count; ++i) {
-          passes.push_back(&plan.Passes.Data[i]);
+          swept.Lines.Append(plan.Passes.Data[i].Lines);
           checked.push_back(plan.Passes.Data[i]);
         }
         TPlot plot;
@@ -449,7 +456,7 @@ TEST(ZigzagIslandPocket, KeepsClearOfTheIslandsAndClearsThePocket) {
             EXPECT_EQ(SamplesInside(path, island), 0);
           }
         }
-        EXPECT_LE(LargestUncutGap(region, v.Diameter / 2, passes, 1.5, 2 * v.Step), v.Step + 1e-3);
+        EXPECT_LE(reach.UncutBy(swept).Area, kUncutPerCorner * corners);
       }
     }
   }

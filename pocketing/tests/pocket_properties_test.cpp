@@ -1,7 +1,8 @@
 // Every pass of every pocket of the corpus, picked from every element and run either way: closed
 // (roughing paths of the zigzag apart), not crossing itself, keeping its distance from the walls
 // and clear of the islands; the feed moves of the linked path never come nearer the walls than
-// the cutter radius; the passes leave no uncut area wider than the step.
+// the cutter radius; the program (one depth pass of it, as the last depth cuts it) leaves standing
+// no more than a few square microns per corner of what a cutter of its radius can reach.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "pocket_corpus.h"
 #include "pocketing/pocket_drivers.h"
 #include "pocketing/zigzag_rough.h"
+#include "uncut_area.h"
 
 namespace {
 
@@ -32,16 +34,40 @@ struct Walls {
     }
     return all;
   }
+
+  CutterRegion Region() const {
+    CutterRegion region{&Outer, {}};
+    for (const TrimLines& island : Islands) {
+      region.Islands.push_back(&island);
+    }
+    return region;
+  }
+
+  int Corners() const {
+    int corners = Outer.Lines.Count;
+    for (const TrimLines& island : Islands) {
+      corners += island.Lines.Count;
+    }
+    return corners;
+  }
 };
 
+// What the feed moves of the program leave standing of the reachable area.
+void CheckUncut(const TrimLines& program, const ReachableArea& reach, const Walls& walls) {
+  const UncutArea uncut = reach.UncutBy(FeedMoves(program));
+  EXPECT_LE(uncut.Area, kUncutPerCorner * walls.Corners())
+      << "uncut area " << uncut.Area << " mm2, widest " << uncut.Widest << " mm about ("
+      << uncut.WidestX << ", " << uncut.WidestY << ")";
+}
+
 // The checks on the passes of a plan and on its linked path.
+// A full pocket is also measured against reach, what the cutter can reach in it.
 void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& walls,
-                 bool roughingClosed, bool fullPocket, const std::string& context) {
+                 bool roughingClosed, const ReachableArea* reach, const std::string& context) {
   SCOPED_TRACE(context);
   const double r = v.Diameter / 2;
   const ContourShapes shapes(walls.All());
   ASSERT_GT(plan.Passes.Count, 0);
-  std::vector<const TrimLines*> passes;
   for (int i = 0; i < plan.Passes.Count; ++i) {
     const TrimLines& pass = plan.Passes.Data[i];
     SCOPED_TRACE("pass " + std::to_string(i) + " " + LabelOf(pass.Lines.Data[0]));
@@ -54,7 +80,6 @@ void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& wal
     for (const TrimLines& island : walls.Islands) {
       EXPECT_EQ(SamplesInside(pass, island), 0);
     }
-    passes.push_back(&pass);
   }
   TPlot plot;
   ASSERT_EQ(WritePocket(plan, v, plot), 1);
@@ -66,12 +91,8 @@ void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& wal
   for (const TrimLines& island : walls.Islands) {
     EXPECT_EQ(SamplesInside(feeds, island), 0);
   }
-  if (fullPocket) {
-    PocketRegion region{&walls.Outer, {}};
-    for (const TrimLines& island : walls.Islands) {
-      region.Islands.push_back(&island);
-    }
-    EXPECT_LE(LargestUncutGap(region, r, passes, 1.5, 2 * v.Step), v.Step + kMicron);
+  if (reach != nullptr) {
+    CheckUncut(plot.Path, *reach, walls);
   }
 }
 
@@ -80,6 +101,7 @@ class PocketCorpusTest : public ::testing::TestWithParam<CorpusShape> {};
 TEST_P(PocketCorpusTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
   const CorpusShape& shape = GetParam();
   const Walls walls{ShapeLoop(shape), {}};
+  const ReachableArea reach(walls.Region(), ShapeValues(shape).Diameter / 2, kRowPitch);
   for (int start = 0; start < static_cast<int>(shape.Elements.size()); ++start) {
     for (bool forward : {true, false}) {
       for (int turn : {1, 0}) {
@@ -94,9 +116,10 @@ TEST_P(PocketCorpusTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
           PocketPlan plan;
           // The scan directions take turns over the starts.
           const int direction = (2 * start + (forward ? 0 : 1) + 3 * turn) % kZigzagDirections;
-          const PocketValues v = CutterValues(turn, turn, direction);
+          const PocketValues v = ShapeValues(shape, turn, turn, direction);
           ASSERT_EQ(PlanContourPocket(pass, root, kind, v, plan), 1) << context;
-          CheckPocket(plan, v, walls, kind != PocketKind::Zigzag, kind != PocketKind::Contour,
+          CheckPocket(plan, v, walls, kind != PocketKind::Zigzag,
+                      kind != PocketKind::Contour ? &reach : nullptr,
                       context + " kind " + std::to_string(static_cast<int>(kind)));
         }
       }
@@ -115,6 +138,7 @@ TEST_P(IslandCorpusTest, EveryPassKeepsClearOfWallsAndIslands) {
   for (const CorpusShape& island : c.Islands) {
     walls.Islands.push_back(ShapeLoop(island));
   }
+  const ReachableArea reach(walls.Region(), c.Values.Diameter / 2, kRowPitch);
   for (int start = 0; start < static_cast<int>(c.Outer.Elements.size()); ++start) {
     for (bool forward : {true, false}) {
       for (int turn : {1, 0}) {
@@ -134,7 +158,7 @@ TEST_P(IslandCorpusTest, EveryPassKeepsClearOfWallsAndIslands) {
                                     (forward ? " forward" : " backward") + " turn " +
                                     std::to_string(turn);
         ASSERT_EQ(PlanIslandPocket(pass, roots, v, plan), 1) << context;
-        CheckPocket(plan, v, walls, true, true, context);
+        CheckPocket(plan, v, walls, true, &reach, context);
       }
     }
   }
@@ -158,6 +182,7 @@ TEST_P(RandomPocketTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
     }
     TCal cal;
     const IEdgeRoot root = AddContour(cal, shape, seed % shape.Elements.size(), seed % 2 == 0);
+    const ReachableArea reach(walls.Region(), CutterValues().Diameter / 2, kRowPitch);
     for (PocketKind kind : {PocketKind::Loop, PocketKind::Zigzag}) {
       TPocketPass pass;
       pass.Cal = &cal;
@@ -165,7 +190,7 @@ TEST_P(RandomPocketTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
       PocketValues v = CutterValues(1, 1, seed % kZigzagDirections);
       v.MaximumCount = 200;
       ASSERT_EQ(PlanContourPocket(pass, root, kind, v, plan), 1) << shape.Name;
-      CheckPocket(plan, v, walls, kind == PocketKind::Loop, true,
+      CheckPocket(plan, v, walls, kind == PocketKind::Loop, &reach,
                   shape.Name + " kind " + std::to_string(static_cast<int>(kind)));
     }
   }
@@ -195,7 +220,8 @@ TEST_P(RandomIslandsTest, EveryPassKeepsClearOfWallsAndIslands) {
     pass.Cal = &cal;
     PocketPlan plan;
     ASSERT_EQ(PlanIslandPocket(pass, roots, c.Values, plan), 1) << c.Name << " " << plan.Refusal;
-    CheckPocket(plan, c.Values, walls, true, true, c.Name);
+    const ReachableArea reach(walls.Region(), c.Values.Diameter / 2, kRowPitch);
+    CheckPocket(plan, c.Values, walls, true, &reach, c.Name);
   }
 }
 

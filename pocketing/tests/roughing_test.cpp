@@ -102,12 +102,13 @@ TEST(RoughPasses, PiecesFirstThenTheRingsOfEachPiece) {
   EXPECT_GT(CentreX(dest.Data[1]), 50);
   EXPECT_LT(CentreX(dest.Data[2]), 50);
   EXPECT_GT(CentreX(dest.Data[3]), 50);
-  EXPECT_NEAR(TrimLinesLength(dest.Data[0]), 96, 1e-9);
-  EXPECT_NEAR(TrimLinesLength(dest.Data[2]), 32, 1e-9);
   EXPECT_EQ(budget.Calls, 3);
+  // Pieces 8 from the walls, their rings 16: exactly, round about the corners of the neck.
   const ContourShapes walls({&loop});
   for (int i = 0; i < dest.Count; ++i) {
-    EXPECT_GE(LeastDistance(dest.Data[i], walls), 8 - 1e-6);
+    const double d = i < 2 ? 8 : 16;
+    EXPECT_GE(LeastDistance(dest.Data[i], walls), d - 1e-6) << i;
+    EXPECT_LE(GreatestDistance(dest.Data[i], walls), d + 1e-6) << i;
   }
 }
 

@@ -5,6 +5,8 @@
 
 // Replaces the sharp corner between every two consecutive straight cuts (G 1) of the path by a
 // tangent arc of the given radius, labelled "<first label>_add_GainR", where the fillet fits on
-// both cuts; other corners (arcs, rapid moves, the corner between the last and the first element)
-// stay as they are. Returns false when the path is empty, else true.
+// both cuts and touches them within three radii of the corner (a near reversal stays sharp, the
+// fillet would cut away far more than the corner); other corners (arcs, rapid moves, the corner
+// between the last and the first element) stay as they are. Returns false when the path is empty,
+// else true.
 bool AddGainR(TrimLines& path, double radius);

@@ -9,11 +9,14 @@
 #include "path/trimline.h"
 
 // How a corner is cut where the moved elements overlap (the source turns towards the offset
-// side).
+// side), and where they leave a gap.
 enum class OverlapCorners {
   // Only at a crossing that lies on both moved elements, else by an arc about the source corner;
-  // an arc whose radius vanishes is moved as its chord and collinear lines merge. Swallowed
-  // elements then run back between their neighbours, for the clean-up of a closed offset.
+  // an arc whose radius vanishes is left out where its neighbours meet at a point that keeps the
+  // distance from it, else moved as its chord; collinear lines merge. Swallowed elements then run
+  // back between their neighbours, for the clean-up of a closed offset. Where the moved elements
+  // leave a gap, their crossing is kept only within the distance (and a hair) of the source
+  // corner: elsewhere an arc about the corner rolls round it, as a cutter does.
   OnBoth,
   // At the crossing of the whole lines and circles nearest the source corner, wherever it lies;
   // an arc whose radius vanishes is left out and its neighbours cut against each other, unless it
@@ -33,15 +36,15 @@ struct OffsetChainOptions {
 // changed; an arc whose radius vanishes on that side is moved as its chord or left out
 // (options.Overlaps). Elements whose G code is not 0 to 3 and lines without length are left out.
 // Neighbours are cut or extended to a crossing of their lines and circles: where the corner turns
-// away from the offset side, one on both continuations; where the moved elements overlap, as
-// options.Overlaps says. Any other corner gets an arc about the source corner, and neighbours
-// that were not neighbours in the source (left-out elements between them) their crossing nearest
-// the source or a straight bridge. An element whose ends so cut past each other runs back
-// between them: such parts come closer than the distance to the source, and the offset's
-// clean-up (KeepDistantParts) cuts them out of a closed offset. Elements are labelled base
-// followed by a running number. Returns false, with out empty, when no element could be moved.
-// When origins is given it receives, for each element of out, the index in source of the element
-// it was moved from (-1 for corner arcs and bridges).
+// away from the offset side, one on both continuations (near enough the corner, as
+// options.Overlaps says); where the moved elements overlap, as options.Overlaps says. Any other
+// corner gets an arc about the source corner, and neighbours that were not neighbours in the source
+// (left-out elements between them) their crossing nearest the source or a straight bridge. An
+// element whose ends so cut past each other runs back between them: such parts come closer than the
+// distance to the source, and the offset's clean-up (KeepDistantParts) cuts them out of a closed
+// offset. Elements are labelled base followed by a running number. Returns false, with out empty,
+// when no element could be moved. When origins is given it receives, for each element of out, the
+// index in source of the element it was moved from (-1 for corner arcs and bridges).
 bool OffsetChain(const TrimLines& source, int side, double distance, const char* base,
                  const OffsetChainOptions& options, TrimLines& out,
                  std::vector<int>* origins = nullptr);
