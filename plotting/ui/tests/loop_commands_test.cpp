@@ -5,9 +5,11 @@
 #include <QToolButton>
 
 #include "command_tab_fixture.h"
+#include "document/marry.h"
 #include "drawing_fixtures.h"
 #include "platform_ui/edit.h"
 #include "platform_ui/modal_result.h"
+#include "test_support/allocation_failures.h"
 
 namespace {
 
@@ -135,6 +137,38 @@ TEST_F(LoopCommands, AnIslandPocketReplacesThePath) {
   // The dialog showed the tool's diameter and half of it as the step.
   EXPECT_EQ(PocketPass.Diameter, 10);
   EXPECT_EQ(PocketPass.Shift, 5);
+}
+
+// Memory running out anywhere in the pocket command ends it with the failure box, not the
+// program; the path is the one before or the pocket.
+TEST_F(LoopCommands, OutOfMemoryEndsOnlyThePocketCommand) {
+  BindWithMill(10);
+  AddBlock(Straight(0, 0, 5, 0), "kept");
+  StartPicking();
+  ClickAt(140, 0);
+  const int failures = RunWithEachAllocationFailing(
+      {.FailAt = FailSlotAllocation,
+       .Prepare =
+           [&] {
+             Host.Messages.clear();
+             AnswerPocket(1);
+           },
+       .Command =
+           [&] {
+             Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
+             return Host.Messages.empty();
+           },
+       .AfterFailure =
+           [&] {
+             EXPECT_EQ(MessageTexts(),
+                       std::vector<QString>{QStringLiteral("失敗しました\nnot enough memory")});
+             const std::vector<std::string> labels = BlockLabels();
+             EXPECT_TRUE(labels == std::vector<std::string>{"kept"} ||
+                         (!labels.empty() && labels.front() == "Start_To_Pocket"));
+           }});
+  EXPECT_GT(failures, 0);
+  ASSERT_FALSE(BlockLabels().empty());
+  EXPECT_EQ(BlockLabels().front(), "Start_To_Pocket");
 }
 
 // The second run shows the values of the first with the diameter of the tool now chosen.
