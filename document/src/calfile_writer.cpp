@@ -249,16 +249,16 @@ void WriteLayers(CalWriter& out, TLayerList& layers) {
 
 bool SaveCalFile(TCal* doc, const char* path, std::string* reason) {
   if (doc == nullptr || path == nullptr || path[0] == 0) {
-    return Fail(reason, "no file name");
+    return false;
   }
   TextFileWriter file;
   if (!file.Open(path)) {
-    return Fail(reason, FormatText("cannot create %s", path));
+    return false;
   }
   bool nonFinite = false;
   {
     CalWriter out(file);
-    out.Print("QUORDATAFILE_V%d\n", kCalFileVersion);
+    out.Line(FormatText("QUORDATAFILE_V%d", kCalFileVersion));
     WriteCounts(out, *doc);
     WriteDocumentEntities(out, *doc);
     out.Print("%d\n", kViewPortCode);
@@ -270,8 +270,5 @@ bool SaveCalFile(TCal* doc, const char* path, std::string* reason) {
     file.Abandon();
     return Fail(reason, "the drawing holds a value that is not a finite number");
   }
-  if (!file.Commit()) {
-    return Fail(reason, FormatText("cannot write %s", path));
-  }
-  return true;
+  return file.Commit();
 }

@@ -15,9 +15,9 @@ inline constexpr int kCalFileVersion = 9;
 int CalFileVersion(std::string_view firstWord);
 
 // Writes the document to path in the newest version; the old file stays as it was unless every
-// write succeeded. False, with the reason in *reason when given, without a path, when anything
-// failed, or when a value to be written is not finite (no reader could take the file back).
-// Leaves the cursor of each non-empty array it walks on its last item.
+// write succeeded. False without a path or when anything failed; also, with the reason in
+// *reason when given, when a value to be written is not finite (no reader could take the file
+// back). Leaves the cursor of each non-empty array it walks on its last item.
 bool SaveCalFile(TCal* doc, const char* path, std::string* reason = nullptr);
 
 // Reads the records that follow the magic word into doc, replacing (doc already emptied) or

@@ -97,8 +97,8 @@ class TDataModule1 : public QObject {
   void RefreshFrames();
   // What follows a drawing read whole: the names of its files, the view, a new undo history.
   void ShowOpenedDrawing(const std::string& name, const DrawingLoadNotes& notes);
-  // Writes the drawing under its own name; false, after the failure box with the reason, when it
-  // has none or the file could not be written (the old file kept).
+  // Writes the drawing under its own name; false, after the failure box (with the reason the
+  // writer gave), when it has none or the file could not be written (the old file kept).
   bool SaveUnderOwnName();
   // Dialogs bound to entities of the drawing let go of them.
   void ForgetEntities();
