@@ -38,6 +38,16 @@ std::string WriteEntities(const std::string& name, int n, Entity entity) {
   return fclose(file) == 0 ? path : "";
 }
 
+// The drawing write(key) writes, written once for each key; empty when it cannot be written.
+const std::string& WrittenOnce(std::map<int, std::string>& paths, int key,
+                               std::string (*write)(int)) {
+  auto found = paths.find(key);
+  if (found == paths.end()) {
+    found = paths.emplace(key, write(key)).first;
+  }
+  return found->second;
+}
+
 std::string WriteDrawing() {
   return WriteEntities("bench_dxf_lines.dxf", kLines, DxfLineEntity);
 }
@@ -82,10 +92,7 @@ void BM_ReadDxfCirclePoints(benchmark::State& state) {
   static std::map<int, std::string> paths;
   const int n = static_cast<int>(state.range(0));
   const int option = static_cast<int>(state.range(1));
-  if (paths.count(n) == 0) {
-    paths[n] = WriteCircles(n);
-  }
-  const std::string& path = paths[n];
+  const std::string& path = WrittenOnce(paths, n, WriteCircles);
   if (path.empty()) {
     state.SkipWithError("cannot write the drawing");
     return;
@@ -158,6 +165,60 @@ void BM_LoadDxfNestedBlocks(benchmark::State& state) {
   state.counters["drawing_MB"] = static_cast<double>(bytes >> 20);
 }
 BENCHMARK(BM_LoadDxfNestedBlocks)->Arg(5)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// A release-2007 drawing (texts in UTF-8) of 10,000 lines and one MTEXT of about 20 MB: none
+// (0), plain ASCII letters (1), or "é", which Shift_JIS lacks (2).
+constexpr int kMTextLines = 10000;
+constexpr size_t kMTextBytes = size_t{20} << 20;
+constexpr size_t kMTextChunkBytes = 250;
+
+std::string WriteMTextDrawing(int kind) {
+  std::string path =
+      (std::filesystem::temp_directory_path() / FormatText("bench_dxf_mtext_%d.dxf", kind))
+          .string();
+  FILE* file = fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    return "";
+  }
+  fputs("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1021\n  0\nENDSEC\n", file);
+  fputs("  0\nSECTION\n  2\nENTITIES\n", file);
+  for (int i = 0; i < kMTextLines; ++i) {
+    fputs(DxfLineEntity(i).c_str(), file);
+  }
+  if (kind != 0) {
+    std::string chunk;
+    while (chunk.size() < kMTextChunkBytes) {
+      chunk += kind == 1 ? "e" : "é";
+    }
+    fputs("  0\nMTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n2.5\n", file);
+    for (size_t written = 0; written < kMTextBytes; written += chunk.size()) {
+      fprintf(file, "  3\n%s\n", chunk.c_str());
+    }
+    fprintf(file, "  1\n%s\n", chunk.c_str());
+  }
+  fputs("  0\nENDSEC\n  0\nEOF\n", file);
+  return fclose(file) == 0 ? path : "";
+}
+
+// Opening the drawing as the workbench does; the MTEXT of characters that do not convert opens
+// as fast as the one of plain letters, and not much slower than the drawing without it.
+void BM_LoadDxfMText(benchmark::State& state) {
+  static std::map<int, std::string> paths;
+  const int kind = static_cast<int>(state.range(0));
+  const std::string& path = WrittenOnce(paths, kind, WriteMTextDrawing);
+  if (path.empty()) {
+    state.SkipWithError("cannot write the drawing");
+    return;
+  }
+  for (auto _ : state) {
+    TCal doc;
+    if (!LoadDrawing(&doc, path.c_str(), true) || doc.Texts.Count != (kind != 0 ? 1 : 0)) {
+      state.SkipWithError("drawing not read");
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));
+}
+BENCHMARK(BM_LoadDxfMText)->ArgName("mtext")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // What wc -l does: read the bytes and count the line feeds.
 void BM_CountLines(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
+#include "platform/write_failure.h"
 #include "record_kinds.h"
 #include "tangrel/record_codes.h"
 
@@ -23,13 +24,21 @@ class CalWriter {
   CalWriter(const CalWriter&) = delete;
   CalWriter& operator=(const CalWriter&) = delete;
 
+  // Numbers only: a letter in their text is the "inf" or "nan" of a value that is not finite,
+  // which no reader takes back, so it marks the file as not to be kept.
   void Print(const char* format, ...) __attribute__((format(printf, 2, 3))) {
     va_list args;
     va_start(args, format);
+    const size_t start = text_.size();
     text_ += FormatTextV(format, args);
     va_end(args);
+    if (text_.find_first_of("nN", start) != std::string::npos) {
+      nonFinite_ = true;
+    }
     FlushWhenFull();
   }
+
+  bool WroteNonFinite() const { return nonFinite_; }
 
   // A string on a line of its own. Line ends and the end-of-file byte inside it would break the
   // file's lines, so they are written as blanks.
@@ -55,6 +64,7 @@ class CalWriter {
 
   TextFileWriter& file_;
   std::string text_;
+  bool nonFinite_ = false;
 };
 
 void WriteAttributes(CalWriter& out, const ObjList& head, const MObj& obj) {
@@ -237,7 +247,7 @@ void WriteLayers(CalWriter& out, TLayerList& layers) {
 
 }  // namespace
 
-bool SaveCalFile(TCal* doc, const char* path) {
+bool SaveCalFile(TCal* doc, const char* path, std::string* reason) {
   if (doc == nullptr || path == nullptr || path[0] == 0) {
     return false;
   }
@@ -245,14 +255,20 @@ bool SaveCalFile(TCal* doc, const char* path) {
   if (!file.Open(path)) {
     return false;
   }
+  bool nonFinite = false;
   {
     CalWriter out(file);
-    out.Print("QUORDATAFILE_V%d\n", kCalFileVersion);
+    out.Line(FormatText("QUORDATAFILE_V%d", kCalFileVersion));
     WriteCounts(out, *doc);
     WriteDocumentEntities(out, *doc);
     out.Print("%d\n", kViewPortCode);
     out.Print("%lf %lf %lf\n", doc->ViewPoint.x, doc->ViewPoint.y, doc->ViewScale);
     WriteLayers(out, doc->Layers);
+    nonFinite = out.WroteNonFinite();
+  }
+  if (nonFinite) {
+    file.Abandon();
+    return Fail(reason, "the drawing holds a value that is not a finite number");
   }
   return file.Commit();
 }

@@ -15,6 +15,17 @@ uint64_t NextArrayStamp() {
 
 namespace {
 
+// Allocations left until the one that FailSlotAllocation makes fail; 0 none.
+std::atomic<int> gAllocationsUntilFailure{0};
+
+// True for the allocation that FailSlotAllocation chose.
+bool InjectedFailure() {
+  int left = gAllocationsUntilFailure.load(std::memory_order_relaxed);
+  while (left > 0 && !gAllocationsUntilFailure.compare_exchange_weak(left, left - 1)) {
+  }
+  return left == 1;
+}
+
 constexpr size_t kHugePage = size_t{2} << 20;
 // Blocks from this size on are mapped pages of their own, backed by huge pages where the system
 // offers them, and grow by remapping.
@@ -47,7 +58,14 @@ void* MapBlock(size_t bytes) {
 
 }  // namespace
 
+void FailSlotAllocation(int count) {
+  gAllocationsUntilFailure.store(count > 0 ? count : 0);
+}
+
 void* AllocateSlots(size_t bytes) {
+  if (InjectedFailure()) {
+    throw std::bad_alloc();
+  }
   if (bytes >= kMappedBlock) {
     return MapBlock(bytes);
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "cal_test_support.h"
@@ -215,6 +217,65 @@ TEST(SaveCalFileTest, FailuresLeaveTheOldFile) {
   EXPECT_EQ(files, 1);
   EXPECT_TRUE(SaveCalFile(&doc, path.c_str()));
   EXPECT_NE(ReadBytes(path), "old contents");
+}
+
+// A value that is not finite would be written as "inf" or "nan", which no reader takes back:
+// the save fails with its reason and the old file stays.
+TEST(SaveCalFileTest, NonFiniteValuesRefuseTheSave) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const double kNan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* what;
+    std::function<void(TCal&)> spoil;
+  } cases[] = {
+      {"point x", [&](TCal& doc) { doc.Points.Data[0].x = kInf; }},
+      {"circle radius", [&](TCal& doc) { doc.Circles.Data[0].R = kNan; }},
+      {"arc end",
+       [&](TCal& doc) {
+         doc.Circles.Data[0] = MakeArc(0, 0, 1, {1, 0}, {0, -kInf});
+       }},
+      {"view scale", [&](TCal& doc) { doc.ViewScale = -kInf; }},
+      {"group member",
+       [&](TCal& doc) {
+         MGroup group;
+         group.Points.Add(MakePoint("member", kNan, 0));
+         doc.Groups.Add(group);
+       }},
+  };
+  for (const auto& c : cases) {
+    TCal doc;
+    doc.Points.Add(MakePoint("p", 1, 2));
+    doc.Circles.Add(MakeCircle("c", 0, 0, 3));
+    c.spoil(doc);
+    TempFolder folder;
+    const std::string path = folder.File("drawing.cal");
+    WriteBytes(path, "old contents");
+    std::string reason;
+    EXPECT_FALSE(SaveCalFile(&doc, path.c_str(), &reason)) << c.what;
+    EXPECT_EQ(reason, "the drawing holds a value that is not a finite number") << c.what;
+    EXPECT_EQ(ReadBytes(path), "old contents") << c.what;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << c.what;
+  }
+}
+
+// Values far out but finite are written in full and read back.
+TEST(SaveCalFileTest, FarValuesSaveAndLoadBack) {
+  TCal doc;
+  doc.Points.Add(MakePoint("far", 4.4e154, -1e300));
+  doc.Circles.Add(MakeCircle("wide", 0, 0, 4.4e154));
+  TempFolder folder;
+  const std::string path = folder.File("far.cal");
+  ASSERT_TRUE(SaveCalFile(&doc, path.c_str()));
+  TCal back;
+  ASSERT_EQ(LoadCal(back, path, true), 1);
+  ASSERT_EQ(back.Points.Count, 1);
+  EXPECT_EQ(back.Points.Data[0].x, 4.4e154);
+  EXPECT_EQ(back.Points.Data[0].y, -1e300);
+  ASSERT_EQ(back.Circles.Count, 1);
+  EXPECT_EQ(back.Circles.Data[0].R, 4.4e154);
 }
 
 TEST(SaveCalFileTest, ReadOnlyFolder) {

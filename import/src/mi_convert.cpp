@@ -84,8 +84,9 @@ void AddCircle(MGroup& group, const mi_element& element, const LPoint& c, double
   group.Circles.Add(circle);
 }
 
+// Without squaring the differences, so that far points give a finite distance.
 double Distance(const LPoint& a, const LPoint& b) {
-  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+  return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 void AddArc(MGroup& group, const MiPointIndex& points, const mi_arc& arc) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "document/calfile.h"
+#include "import/load_drawing.h"
 #include "import/mi_document.h"
 #include "mi_test_files.h"
 #include "platform/fixed_field.h"
@@ -183,6 +185,27 @@ TEST_F(MiDocumentTest, ArcDirectionChoosesItsStart) {
     EXPECT_EQ(arc.Arc, 1);
     EXPECT_EQ(arc.EndsSet, 1);
   }
+}
+
+// Points far out: the circle and the arc through them keep a finite radius, so that the drawing
+// saves and opens again.
+TEST_F(MiDocumentTest, CirclesThroughFarPointsHaveAFiniteRadius) {
+  constexpr double kFar = 4.4e154;
+  std::string body = MiPoint(1, 0, 0) + MiPoint(2, kFar, 0) + MiPoint(3, 0, kFar) +
+                     MiTwoPoints("CIR", 1, 2) + MiArc("ARC", 1, 2, 3, 0);
+  ASSERT_EQ(Read(kHeader + MiPart("A", body)), 1);
+  const MGroup& group = Group("A");
+  ASSERT_EQ(group.Circles.Count, 2);
+  EXPECT_EQ(group.Circles.Data[0].R, kFar);
+  EXPECT_EQ(group.Circles.Data[1].R, kFar);
+
+  const std::string saved = Folder.File("far.cal");
+  ASSERT_TRUE(SaveCalFile(&Cal, saved.c_str()));
+  TCal back;
+  ASSERT_EQ(LoadDrawing(&back, saved.c_str(), true), 1);
+  ASSERT_EQ(back.Groups.Count, 1);
+  ASSERT_EQ(back.Groups.Data[0].Circles.Count, 2);
+  EXPECT_EQ(back.Groups.Data[0].Circles.Data[1].R, kFar);
 }
 
 TEST_F(MiDocumentTest, ZeroLengthConstructionLineIsStoredVertical) {

@@ -19,6 +19,15 @@ bool UsableFileName(const char* fileName) {
   return fileName != nullptr && std::strlen(fileName) < sizeof(TPlot::FileName);
 }
 
+// Moves what a read gave into path without allocating, so that it cannot fail half-way.
+void TakeReadPlot(TPlot& path, TPlot& read) {
+  path.Clear();
+  path.Mode = read.Mode;
+  path.AraR = read.AraR;
+  path.Points.Swap(read.Points);
+  path.Path.Lines.Swap(read.Path.Lines);
+}
+
 }  // namespace
 
 int WritePlotFile(TPlot& path, const char* fileName) {
@@ -35,7 +44,7 @@ int WritePlotFile(TPlot& path, const char* fileName) {
   return out.Commit() ? 1 : 0;
 }
 
-int ReadPlotFile(TPlot& path, const char* fileName) {
+int ReadPlotFile(TPlot& path, const char* fileName, std::string* reason, size_t budget) {
   if (!UsableFileName(fileName)) {
     return 0;
   }
@@ -45,6 +54,13 @@ int ReadPlotFile(TPlot& path, const char* fileName) {
   if (!in.Open(fileName) || !in.Word(magic) || magic != PlotFileMagic) {
     return 0;
   }
-  path.Clear();
-  return ReadPlotData(path, in);
+  // Read aside, so that a refused file, or one that runs out of memory, leaves the path as it was.
+  TPlot read;
+  read.Clear();
+  read.AraR = path.AraR;
+  if (ReadPlotData(read, in, budget, reason) == 0) {
+    return 0;
+  }
+  TakeReadPlot(path, read);
+  return 1;
 }

@@ -1,6 +1,9 @@
 // The records of the path file after its magic line.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 #include "path/plot.h"
 
 class TextFileWriter;
@@ -8,8 +11,14 @@ class WordReader;
 
 inline constexpr char PlotFileMagic[] = "ZUNBELDATAFILE";
 
-// Writes mode, corner radius, points and elements; always 1. Leaves the arrays' cursors on
-// their last items.
+// Writes mode, corner radius, points and elements; always 1. Names and labels are written as
+// one word each (see PlotFileWord). Leaves the arrays' cursors on their last items.
 int WritePlotData(TPlot& path, TextFileWriter& out);
-// Reads them into a cleared path; always 1. Stops at the first record that cannot be read.
-int ReadPlotData(TPlot& path, WordReader& in);
+// Reads them into a cleared path. 1 when read, also when the input ends early or a number cannot
+// be read (the records before kept); 0, with the reason, when a record's code is not its kind's
+// or the points and elements would take more than budget bytes.
+int ReadPlotData(TPlot& path, WordReader& in, size_t budget, std::string* reason);
+
+// A name or label as the reader takes it back as one word: each blank (and the end-of-file
+// byte) becomes "_", and an empty one is "_".
+std::string PlotFileWord(std::string_view name);

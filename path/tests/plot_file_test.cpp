@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <string>
 
+#include "document/marry.h"
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
+#include "test_support/allocation_failures.h"
 #include "test_support/file_bytes.h"
 #include "test_support/temp_folder.h"
 
@@ -35,10 +39,10 @@ class PlotFile : public testing::Test {
     EXPECT_EQ(WritePlotFile(plot, file.c_str()), 1);
     return ReadBytes(file);
   }
-  int Read(TPlot& plot, const std::string& text) {
+  int Read(TPlot& plot, const std::string& text, std::string* reason = nullptr) {
     std::string file = Folder.File("in.p2s");
     WriteBytes(file, text);
-    return ReadPlotFile(plot, file.c_str());
+    return ReadPlotFile(plot, file.c_str(), reason);
   }
 
   TempFolder Folder;
@@ -239,6 +243,141 @@ TEST_F(PlotFile, HugeCountsStopAtTheEndOfTheFile) {
   TPlot tooBig;
   ASSERT_EQ(Read(tooBig, "ZUNBELDATAFILE\n0\n99999999999999999999\n1000 a\n1 2\n"), 1);
   EXPECT_EQ(tooBig.Points.Count, 0);
+}
+
+// A trim path with two points and one element, to see whether a read changed it.
+void FillKept(TPlot& plot) {
+  plot.Mode = PlotModeAraR;
+  plot.AraR = 1.5;
+  plot.Points.Add(Named("keep1", 1, 1));
+  plot.Points.Add(Named("keep2", 2, 2));
+  plot.AddTrimLine(Element("keep", 1, LPoint(1, 1), LPoint(2, 2)));
+}
+
+void ExpectKept(const TPlot& plot, const std::string& what) {
+  EXPECT_EQ(plot.Mode, PlotModeAraR) << what;
+  EXPECT_EQ(plot.AraR, 1.5) << what;
+  ASSERT_EQ(plot.Points.Count, 2) << what;
+  EXPECT_EQ(FieldText(plot.Points.Data[1].Name), "keep2") << what;
+  ASSERT_EQ(plot.Path.Lines.Count, 1) << what;
+  EXPECT_EQ(FieldText(plot.Path.Lines.Data[0].Label), "keep") << what;
+  EXPECT_EQ(plot.Drilling.Steps.Count, 1) << what;
+}
+
+// Point names are whole lines of the drawing file, so they may hold blanks or be empty; the path
+// file writes each as one word, so that every later field stays in its place.
+TEST_F(PlotFile, NamesWithBlanksOrNoneReadBackInPlace) {
+  const struct {
+    std::string name;
+    std::string word;
+  } cases[] = {
+      {"hole 1", "hole_1"}, {"", "_"},         {"a\tb c", "a_b_c"},
+      {" ", "_"},           {"x\x1ay", "x_y"}, {"\x8C\x8A 2", "\x8C\x8A_2"},
+  };
+  TPlot plot;
+  plot.Mode = PlotModeTrim;
+  int i = 0;
+  for (const auto& c : cases) {
+    plot.Points.Add(Named(c.name.c_str(), i, -i));
+    plot.AddTrimLine(Element(("G1" + c.name).c_str(), 1, LPoint(i, 0), LPoint(0, i)));
+    ++i;
+  }
+  Write(plot);
+
+  TPlot back;
+  std::string reason;
+  ASSERT_EQ(ReadPlotFile(back, Folder.File("out.p2s").c_str(), &reason), 1) << reason;
+  ASSERT_EQ(back.Points.Count, i);
+  ASSERT_EQ(back.Path.Lines.Count, i);
+  i = 0;
+  for (const auto& c : cases) {
+    EXPECT_EQ(FieldText(back.Points.Data[i].Name), c.word);
+    EXPECT_EQ(back.Points.Data[i].x, i);
+    EXPECT_EQ(back.Points.Data[i].y, -i);
+    const TRIMLINE& e = back.Path.Lines.Data[i];
+    EXPECT_EQ(FieldText(e.Label), "G1" + (c.name.empty() ? "" : c.word));
+    EXPECT_EQ(e.G, 1);
+    EXPECT_EQ(e.Start.x, i);
+    EXPECT_EQ(e.End.y, i);
+    ++i;
+  }
+}
+
+// A record that does not begin with its kind's code means the file is read out of step: the read
+// fails and the path stays as it was.
+TEST_F(PlotFile, RecordWithAnotherCodeIsRefusedAndKeepsThePath) {
+  const char* texts[] = {
+      "ZUNBELDATAFILE\n0\n1\n1001 a\n1 2 \n",
+      "ZUNBELDATAFILE\n0\n2\n1000 a\n1 2 \n1000x b\n3 4 \n",
+      "ZUNBELDATAFILE\n1\n0\n1\n1000 e\n1 10 0 0 0 0 0 1 1 \n",
+      // A name with a blank, as an earlier writer wrote it.
+      "ZUNBELDATAFILE\n0\n2\n1000 hole 1\n1.5 2.5 \n1000 b\n3 4 \n",
+  };
+  for (const char* text : texts) {
+    TPlot plot;
+    FillKept(plot);
+    std::string reason;
+    EXPECT_EQ(Read(plot, text, &reason), 0) << text;
+    EXPECT_NE(reason.find("instead of"), std::string::npos) << text;
+    ExpectKept(plot, text);
+  }
+}
+
+TEST_F(PlotFile, BudgetRefusesAFileThatHoldsMore) {
+  TPlot plot;
+  plot.Mode = PlotModeTrim;
+  plot.Points.Add(Named("a", 1, 2));
+  plot.Points.Add(Named("b", 3, 4));
+  plot.AddTrimLine(Element("e", 1, LPoint(1, 2), LPoint(3, 4)));
+  Write(plot);
+  const std::string file = Folder.File("out.p2s");
+  const size_t needed = 2 * sizeof(LPoint) + sizeof(TRIMLINE);
+
+  TPlot refused;
+  FillKept(refused);
+  std::string reason;
+  EXPECT_EQ(ReadPlotFile(refused, file.c_str(), &reason, needed - 1), 0);
+  EXPECT_EQ(reason, "the points and elements of the path file would take more than " +
+                        std::to_string(needed - 1) + " bytes");
+  ExpectKept(refused, "over budget");
+
+  TPlot read;
+  ASSERT_EQ(ReadPlotFile(read, file.c_str(), &reason, needed), 1);
+  EXPECT_EQ(read.Points.Count, 2);
+  EXPECT_EQ(read.Path.Lines.Count, 1);
+}
+
+// Memory running out at any allocation of a read leaves the path as it was.
+TEST_F(PlotFile, AllocationFailureLeavesThePathAsItWas) {
+  TPlot plot;
+  plot.Mode = PlotModeTrim;
+  for (int i = 0; i < 40; ++i) {
+    plot.Points.Add(Named("p", i, i));
+    plot.AddTrimLine(Element("e", 1, LPoint(i, 0), LPoint(0, i)));
+  }
+  Write(plot);
+  const std::string file = Folder.File("out.p2s");
+  std::optional<TPlot> target;
+  const int failures =
+      RunWithEachAllocationFailing({.FailAt = FailSlotAllocation,
+                                    .Prepare =
+                                        [&] {
+                                          target.emplace();
+                                          FillKept(*target);
+                                        },
+                                    .Command =
+                                        [&] {
+                                          try {
+                                            EXPECT_EQ(ReadPlotFile(*target, file.c_str()), 1);
+                                          } catch (const std::bad_alloc&) {
+                                            return false;
+                                          }
+                                          return true;
+                                        },
+                                    .AfterFailure = [&] { ExpectKept(*target, "out of memory"); }});
+  EXPECT_GT(failures, 1);
+  EXPECT_EQ(target->Points.Count, 40);
+  EXPECT_EQ(target->Path.Lines.Count, 40);
 }
 
 TEST_F(PlotFile, NoNameOrTooLongANameIsRefusedUntouched) {

@@ -84,6 +84,8 @@ TEST(Encoding, SingleByteCodePagesConvertWhereCp932HasTheCharacter) {
       {"CP1252", "caf\xE9!", "caf?!"},  // no é in CP932: no lead byte swallows the "!"
       {"CP1251", "\xC0\xE1", "Аб"},
       {"CP874", "\xA1", "?"},
+      // A character set that holds a character back to see whether a mark follows ends with it.
+      {"CP1258", "5\xB1", "5±"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SingleByteToCp932(c.text, c.charset), Utf8ToCp932(c.utf8)) << c.utf8;
@@ -114,6 +116,28 @@ TEST(Encoding, LongTextRoundTrips) {
   }
   EXPECT_EQ(Cp932ToUtf8(cp932), utf8);
   EXPECT_EQ(Utf8ToCp932(utf8), cp932);
+}
+
+// Characters that do not convert, mixed with ones that do at every distance from each other:
+// the whole text converts as its characters one by one.
+TEST(Encoding, MixedTextConvertsAsItsCharacters) {
+  const std::string utf8Pieces[] = {"é", "A", "日", "😀", "ｱ", "\xFF", "①", "\xE6\x97", "±"};
+  const std::string cp932Pieces[] = {"\x85\x40", "A",    "\x93\xFA", "\xFD",
+                                     "\xB1",     "\x80", "\x87\x40"};
+  std::string utf8;
+  std::string utf8Expected;
+  std::string cp932;
+  std::string cp932Expected;
+  for (int i = 0; i < 400; ++i) {
+    const std::string& u = utf8Pieces[(i * i + i / 3) % std::size(utf8Pieces)];
+    utf8 += u;
+    utf8Expected += Utf8ToCp932(u);
+    const std::string& c = cp932Pieces[(i * 7 + i / 5) % std::size(cp932Pieces)];
+    cp932 += c;
+    cp932Expected += Cp932ToUtf8(c);
+  }
+  EXPECT_EQ(Utf8ToCp932(utf8), utf8Expected);
+  EXPECT_EQ(Cp932ToUtf8(cp932), cp932Expected);
 }
 
 }  // namespace

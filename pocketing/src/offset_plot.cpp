@@ -286,13 +286,11 @@ void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distan
   if (std::isfinite(distance)) {
     path = OffsetPath(source.Path, left == (distance >= 0) ? 1 : 0, d);
   }
-  // Made before the target is emptied: source and target may be one path.
-  const int32_t upperLevel = source.UseUpperLevel;
-  target.Clear();
-  // The depth actions carried may descend from the upper level.
-  target.UseUpperLevel = upperLevel;
   const double dx = shift ? (xPlus ? d : -d) : 0;
   const double dy = shift ? (yPlus ? d : -d) : 0;
+  // Made aside before the target is emptied: source and target may be one path, and a target
+  // is left as it was when memory runs out on the way.
+  MARRY<TRIMLINE> lines;
   for (size_t k = 0; k < path.size(); ++k) {
     TRIMLINE& e = path[k].Element;
     Shift(e.Start, dx, dy);
@@ -301,6 +299,11 @@ void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distan
       Shift(e.Center, dx, dy);
     }
     CopyField(e.Label, FormatText("offset%d", static_cast<int>(k)));
-    target.AddTrimLine(e);
+    lines.Add(e);
   }
+  const int32_t upperLevel = source.UseUpperLevel;
+  target.Clear();
+  // The depth actions carried may descend from the upper level.
+  target.UseUpperLevel = upperLevel;
+  target.Path.Lines.Swap(lines);
 }

@@ -342,7 +342,8 @@ int WritePocket(const PocketPlan& plan, const PocketValues& values, TPlot& plot)
   if (!LinkPocketParts(path, plan.Passes, gainR, plan.FinishCount, plot.StarPoint, plan.Area)) {
     return -1;
   }
-  plot.Path.Lines.Assign(path.Lines);
+  // Taken over without a copy, which could run out of memory with the old path gone.
+  plot.Path.Lines.Swap(path.Lines);
   plot.Path.Mark = path.Mark;
   plot.Path.Failed = path.Failed;
   return 1;

@@ -12,6 +12,7 @@
 #include "path_ui/nurbs_form.h"
 #include "platform/fixed_field.h"
 #include "platform/paths.h"
+#include "platform_ui/command_guard.h"
 #include "platform_ui/dialog_host.h"
 #include "platform_ui/failure_message.h"
 #include "platform_ui/text_convert.h"
@@ -130,11 +131,20 @@ bool TDataModule1::OpenCalFile(const std::string& path) {
     NowCal->ViewPixelHeight = box.height();
   }
   DrawingLoadNotes notes;
-  if (!LoadDrawing(NowCal, path.c_str(), true, &notes)) {
+  // The drawing is read aside and taken over only when read whole.
+  int loaded = 0;
+  const bool ran = RunCommand([&] { loaded = LoadDrawing(NowCal, path.c_str(), true, &notes); });
+  if (!loaded) {
     NowCal->OpenFlag = openFlag;
-    ShowFailureMessage();
+    if (ran) {
+      ShowFailureMessage();
+    }
     return false;
   }
+  return RunCommand([&] { ShowOpenedDrawing(name, notes); });
+}
+
+void TDataModule1::ShowOpenedDrawing(const std::string& name, const DrawingLoadNotes& notes) {
   NowPlot->Clear();
   ForgetEntities();
   const std::string ncName = NcNameOf(name);
@@ -158,7 +168,6 @@ bool TDataModule1::OpenCalFile(const std::string& path) {
   if (notes.Partial()) {
     MessageDlg(PartialLoadText(notes), mtWarning, {mbOK});
   }
-  return true;
 }
 
 bool TDataModule1::PushCalHistory(const std::optional<DrawingTransform>& transform) {
@@ -194,7 +203,12 @@ void TDataModule1::AfterExecute() {
 
 bool TDataModule1::SaveUnderOwnName() {
   const std::string name(FieldText(NowCal->FileName));
-  return !name.empty() && SaveCalFile(NowCal, name.c_str());
+  std::string reason;
+  if (!SaveCalFile(NowCal, name.c_str(), &reason)) {
+    ShowFailureMessage(reason);
+    return false;
+  }
+  return true;
 }
 
 void TDataModule1::SaveCalExecute() {
@@ -203,7 +217,6 @@ void TDataModule1::SaveCalExecute() {
     return;
   }
   if (!SaveUnderOwnName()) {
-    ShowFailureMessage();
     return;
   }
   DeleteCrashBackup();
@@ -224,7 +237,6 @@ bool TDataModule1::QuerySaveCal() {
     return false;
   }
   if (!SaveUnderOwnName()) {
-    ShowFailureMessage();
     return false;
   }
   NowCal->Modified = 0;

@@ -9,12 +9,14 @@
 #include "app_ui/about_box.h"
 #include "app_ui/data_module.h"
 #include "app_ui/main_form.h"
+#include "document/marry.h"
 #include "import/load_drawing.h"
 #include "platform/paths.h"
 #include "platform_ui/edit.h"
 #include "platform_ui/status_bar.h"
 #include "platform_ui/timer.h"
 #include "plotting_ui/plot_frame.h"
+#include "test_support/allocation_failures.h"
 #include "workbench_fixture.h"
 
 namespace {
@@ -146,6 +148,42 @@ TEST_F(Opening, AFailedOpenKeepsTheDrawingItsNameAndItsPath) {
   DataModule1->SaveCalExecute();
   EXPECT_FALSE(std::filesystem::exists(Folder / "missing.cal"));
   EXPECT_FALSE(std::filesystem::exists(Folder / "missing.cal.cal"));
+}
+
+// Memory running out anywhere in the opening ends only the command: the drawing is the one before
+// (its name and path kept) or, when only the showing of it ran out, the one read; never a part.
+TEST_F(Opening, OutOfMemoryEndsOnlyTheCommand) {
+  CreateSettingsKey();
+  const std::string good = WriteDrawing("good.cal", {4, 5});
+  std::vector<double> xs;
+  for (int i = 0; i < 40; ++i) {
+    xs.push_back(10 + i);
+  }
+  const std::string big = WriteDrawing("big.cal", xs);
+  Start(good);
+  SplashTimesOut();
+  const int failures = RunWithEachAllocationFailing(
+      {.FailAt = FailSlotAllocation,
+       .Prepare =
+           [&] {
+             ASSERT_TRUE(DataModule1->OpenCalFile(good));
+             DataModule1->NowPlot->Points.Add(LPoint(1, 1));
+             Host.Messages.clear();
+           },
+       .Command = [&] { return DataModule1->OpenCalFile(big) && Host.Messages.empty(); },
+       .AfterFailure =
+           [&] {
+             EXPECT_EQ(MessageTexts(),
+                       std::vector<QString>{QStringLiteral("失敗しました\nnot enough memory")});
+             if (PointXs(*DataModule1->NowCal) != xs) {
+               EXPECT_EQ(PointXs(*DataModule1->NowCal), (std::vector<double>{4, 5}));
+               EXPECT_STREQ(DataModule1->NowCal->FileName, good.c_str());
+               EXPECT_EQ(DataModule1->NowPlot->Points.Count, 1);
+             }
+           }});
+  EXPECT_GT(failures, 0);
+  EXPECT_EQ(PointXs(*DataModule1->NowCal), xs);
+  EXPECT_STREQ(DataModule1->NowCal->FileName, big.c_str());
 }
 
 TEST_F(Opening, UnsavedChangesAreOfferedForSavingFirst) {

@@ -1,6 +1,7 @@
 // The drawing data file: the writer of the newest version and the reader of every version.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "document/cal_tokens.h"
@@ -14,9 +15,10 @@ inline constexpr int kCalFileVersion = 9;
 int CalFileVersion(std::string_view firstWord);
 
 // Writes the document to path in the newest version; the old file stays as it was unless every
-// write succeeded. False without a path or when anything failed. Leaves the cursor of each
-// non-empty array it walks on its last item.
-bool SaveCalFile(TCal* doc, const char* path);
+// write succeeded. False without a path or when anything failed; also, with the reason in
+// *reason when given, when a value to be written is not finite (no reader could take the file
+// back). Leaves the cursor of each non-empty array it walks on its last item.
+bool SaveCalFile(TCal* doc, const char* path, std::string* reason = nullptr);
 
 // Reads the records that follow the magic word into doc, replacing (doc already emptied) or
 // merging. 1 when the file ended cleanly between records; 0 when a record broke off, the records

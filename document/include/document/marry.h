@@ -18,8 +18,11 @@ void ElementCopy(T& dst, const T& src) {
 }
 
 // Raw storage for items; large blocks are backed by huge pages where the system offers them, so
-// that filling them takes few page faults.
+// that filling them takes few page faults. Throws std::bad_alloc when memory runs out.
 void* AllocateSlots(size_t bytes);
+// Makes the count-th AllocateSlots from now (1: the next one) fail as if memory had run out;
+// 0 turns that off. Lets a test see what a command leaves behind when memory runs out.
+void FailSlotAllocation(int count);
 // A large block grown to newBytes by moving its pages, not its bytes; null (the block left as it
 // is) when either size is too small for that.
 void* ResizeSlots(void* block, size_t bytes, size_t newBytes);
@@ -57,7 +60,14 @@ void MakeCopy(T* slot, const T& src) {
     DefaultUncopiedFields(*slot);
     ElementCopy(*slot, src);
   } else {
-    ElementCopy(*::new (static_cast<void*>(slot)) T(), src);
+    T* item = ::new (static_cast<void*>(slot)) T();
+    try {
+      ElementCopy(*item, src);
+    } catch (...) {
+      // The slot stays raw when the copy ran out of memory.
+      item->~T();
+      throw;
+    }
   }
 }
 
@@ -176,15 +186,20 @@ void MARRY<T>::Assign(const MARRY& source) {
     std::destroy_n(Data, Capacity);
   } else {
     Release();
-    Data = static_cast<T*>(AllocateSlots(sizeof(T) * slots));
-    slots_ = slots;
   }
+  // Empty from here on, so that an allocation that fails leaves an empty array and no items
+  // made but not counted.
   stamp_ = NextArrayStamp();
   Now = 0;
   Count = 0;
   Capacity = 0;
+  if (source.Count != 0 && Data == nullptr) {
+    Data = static_cast<T*>(AllocateSlots(sizeof(T) * slots));
+    slots_ = slots;
+  }
   for (int i = 0; i < source.Count; ++i) {
     MakeCopy(Data + i, source.Data[i]);
+    Capacity = i + 1;
   }
   if (Data != nullptr) {
     ::new (static_cast<void*>(Data + source.Count)) T();
@@ -289,10 +304,18 @@ void MARRY<T>::Relocate(int slots) {
     }
   }
   T* block = static_cast<T*>(AllocateSlots(sizeof(T) * slots));
-  for (int i = 0; i < Count; ++i) {
-    MakeCopy(block + i, Data[i]);
+  int made = 0;
+  try {
+    for (; made < Count; ++made) {
+      MakeCopy(block + made, Data[made]);
+    }
+    std::uninitialized_value_construct_n(block + Count, Capacity - Count);
+  } catch (...) {
+    // An item that ran out of memory while being copied: the array stays as it was.
+    std::destroy_n(block, made);
+    FreeSlots(block, sizeof(T) * slots);
+    throw;
   }
-  std::uninitialized_value_construct_n(block + Count, Capacity - Count);
   Release();
   Data = block;
   slots_ = slots;

@@ -4,6 +4,7 @@
 
 #include "contours/edge_root_to_trimlines.h"
 #include "contours/edge_search.h"
+#include "platform_ui/command_guard.h"
 #include "platform_ui/dialog_host.h"
 #include "platform_ui/failure_message.h"
 #include "platform_ui/modal_result.h"
@@ -110,17 +111,19 @@ void TPlotFrame::TBPocketPassMakeClick(QObject*) {
   request.LastMove = form.LastMove;
   Pocket.Cal = NowCal;
   // A refusal, or a built pocket that the maximum count left uncleared, is told.
-  std::string reason;
-  if (BuildPocketPath(Pocket, EdgeRoots, request, *NowPlot, &reason)) {
-    PocketMarks(Pocket, *NowPlot, MarkPoints);
-    PocketRoots.Assign(Pocket.Loops);
-    NowPlot->Mode = PlotModeTrim;
-    FillLists();
-    DrawAll(0);
-  }
-  if (!reason.empty()) {
-    ShowFailureMessage(reason);
-  }
+  RunCommand([&] {
+    std::string reason;
+    if (BuildPocketPath(Pocket, EdgeRoots, request, *NowPlot, &reason)) {
+      PocketMarks(Pocket, *NowPlot, MarkPoints);
+      PocketRoots.Assign(Pocket.Loops);
+      NowPlot->Mode = PlotModeTrim;
+      FillLists();
+      DrawAll(0);
+    }
+    if (!reason.empty()) {
+      ShowFailureMessage(reason);
+    }
+  });
 }
 
 void TPlotFrame::TorokoidPassBuildClick(QObject*) {
@@ -144,28 +147,31 @@ void TPlotFrame::TorokoidPassBuildClick(QObject*) {
   if (ShowModal(form) != mrOk) {
     return;
   }
-  TrimLines source;
-  if (alongLoop) {
-    if (!EdgeRootToTrimLines(*NowCal, source, EdgeRoots.Roots.Data[0], 1)) {
-      return;
-    }
-  } else {
-    source.Lines.Assign(StockPlot->Path.Lines);
-  }
   const double r = (form.GrooveWidth - form.CutterDiameter) * 0.5;
   if (r < 0) {
     return;
   }
-  TrimLines groove;
-  std::string reason;
-  if (!MakeTrochoidPlot(groove, source, r, form.Pitch, static_cast<int>(form.Pattern), &reason)) {
-    ShowFailureMessage(reason);
-    return;
-  }
-  NowPlot->Path.Lines.Assign(groove.Lines);
-  NowPlot->Path.Mark = groove.Mark;
-  NowPlot->Path.Failed = groove.Failed;
-  NowPlot->Mode = PlotModeTrim;
-  FillLists();
-  DrawAll(0);
+  RunCommand([&] {
+    TrimLines source;
+    if (alongLoop) {
+      if (!EdgeRootToTrimLines(*NowCal, source, EdgeRoots.Roots.Data[0], 1)) {
+        return;
+      }
+    } else {
+      source.Lines.Assign(StockPlot->Path.Lines);
+    }
+    TrimLines groove;
+    std::string reason;
+    if (!MakeTrochoidPlot(groove, source, r, form.Pitch, static_cast<int>(form.Pattern), &reason)) {
+      ShowFailureMessage(reason);
+      return;
+    }
+    // Taken over without a copy, which could run out of memory with the old path gone.
+    NowPlot->Path.Lines.Swap(groove.Lines);
+    NowPlot->Path.Mark = groove.Mark;
+    NowPlot->Path.Failed = groove.Failed;
+    NowPlot->Mode = PlotModeTrim;
+    FillLists();
+    DrawAll(0);
+  });
 }

@@ -8,6 +8,7 @@
 #include "path/plot_file.h"
 #include "path/plot_program.h"
 #include "platform/paths.h"
+#include "platform_ui/command_guard.h"
 #include "platform_ui/dialog_host.h"
 #include "platform_ui/failure_message.h"
 #include "platform_ui/modal_result.h"
@@ -27,24 +28,29 @@ void TPlotFrame::OpenPassExecuteClick(QObject*) {
   if (!OpenDialog1.Execute()) {
     return;
   }
-  if (ReadPlotFile(*NowPlot, OpenDialog1.FileName.toStdString().c_str()) == 0) {
-    ShowFailureMessage();
-    return;
-  }
-  switch (NowPlot->Mode) {
-    case PlotModeAraR:
-      SetModeAraR(NowPlot->AraR);
-      break;
-    case PlotModeAra:
-      SetModeAra();
-      break;
-    case PlotModeTrim:
-      SetModeTrim();
-      break;
-    default:
-      break;
-  }
-  RefreshAll();
+  const std::string fileName = OpenDialog1.FileName.toStdString();
+  RunCommand([&] {
+    // The reader reads aside and takes the path over only when it read the file whole.
+    std::string reason;
+    if (ReadPlotFile(*NowPlot, fileName.c_str(), &reason) == 0) {
+      ShowFailureMessage(reason);
+      return;
+    }
+    switch (NowPlot->Mode) {
+      case PlotModeAraR:
+        SetModeAraR(NowPlot->AraR);
+        break;
+      case PlotModeAra:
+        SetModeAra();
+        break;
+      case PlotModeTrim:
+        SetModeTrim();
+        break;
+      default:
+        break;
+    }
+    RefreshAll();
+  });
 }
 
 void TPlotFrame::SavePassExecuteClick(QObject*) {
@@ -149,11 +155,13 @@ void TPlotFrame::OffsetPassBuild() {
   if (!ReadFieldNumber(*Edit4, distance) || StockPlot->Path.Lines.Count == 0) {
     return;
   }
-  MakeOffsetPlot(*StockPlot, *OffsetPlot, LeftButton->isChecked(), distance, Turnoff->isChecked(),
-                 XPlus->isChecked(), YPlus->isChecked());
-  // A chain of elements: its NC program writes them (a path in another mode writes its points).
-  OffsetPlot->Mode = PlotModeTrim;
-  DrawAll(0);
+  RunCommand([&] {
+    MakeOffsetPlot(*StockPlot, *OffsetPlot, LeftButton->isChecked(), distance, Turnoff->isChecked(),
+                   XPlus->isChecked(), YPlus->isChecked());
+    // A chain of elements: its NC program writes them (a path in another mode writes its points).
+    OffsetPlot->Mode = PlotModeTrim;
+    DrawAll(0);
+  });
 }
 
 void TPlotFrame::MouseDrawClick(QObject*) {

@@ -8,10 +8,12 @@
 #include <cstring>
 
 #include "command_tab_fixture.h"
+#include "document/marry.h"
 #include "drawing_fixtures.h"
 #include "platform/fixed_field.h"
 #include "platform_ui/modal_result.h"
 #include "platform_ui/radio_group.h"
+#include "test_support/allocation_failures.h"
 
 namespace {
 
@@ -85,6 +87,32 @@ TEST_F(Trochoid, AGrooveOfTooManyLoopsIsReportedAndChangesNothing) {
   ASSERT_EQ(Host.Messages.size(), 1u);
   EXPECT_TRUE(Host.Messages[0].Text.startsWith(QStringLiteral("失敗しました\n")));
   EXPECT_EQ(BlockLabels(), std::vector<std::string>{"kept"});
+}
+
+// Memory running out anywhere in the command ends it with the failure box; the path is the one
+// before or the whole groove.
+TEST_F(Trochoid, OutOfMemoryEndsOnlyTheCommand) {
+  AddBlock(Straight(50, 50, 60, 50), "kept");
+  const int failures = RunWithEachAllocationFailing(
+      {.FailAt = FailSlotAllocation,
+       .Prepare =
+           [&] {
+             Host.Messages.clear();
+             AnswerTrochoid(20, 5);
+           },
+       .Command =
+           [&] {
+             Frame.TorokoidPassBuildClick(Frame.TorokoidPassBuild);
+             return Host.Messages.empty();
+           },
+       .AfterFailure =
+           [&] {
+             ASSERT_EQ(Host.Messages.size(), 1u);
+             EXPECT_EQ(Host.Messages[0].Text, QStringLiteral("失敗しました\nnot enough memory"));
+             EXPECT_TRUE(BlockLabels() == std::vector<std::string>{"kept"} || Loops() == 5);
+           }});
+  EXPECT_GT(failures, 0);
+  EXPECT_EQ(Loops(), 5);
 }
 
 TEST_F(Trochoid, APickedLoopGoesBeforeTheStockPath) {

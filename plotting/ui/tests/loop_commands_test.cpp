@@ -5,12 +5,14 @@
 #include <QToolButton>
 
 #include "command_tab_fixture.h"
+#include "document/marry.h"
 #include "drawing_fixtures.h"
 #include "platform_ui/edit.h"
 #include "platform_ui/modal_result.h"
 #include "platform_ui/radio_group.h"
 #include "plotting/pocket_command.h"
 #include "pocketing/pocket_drivers.h"
+#include "test_support/allocation_failures.h"
 
 namespace {
 
@@ -172,6 +174,38 @@ TEST_F(LoopCommands, AZigzagWhoseOffsetsGoOutIsRefusedWithAReason) {
   EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("失敗しました\n") +
                                                  QString::fromLatin1(kPocketSidesDiffer)});
   EXPECT_EQ(BlockLabels(), std::vector<std::string>{"kept"});
+}
+
+// Memory running out anywhere in the pocket command ends it with the failure box, not the
+// program; the path is the one before or the pocket.
+TEST_F(LoopCommands, OutOfMemoryEndsOnlyThePocketCommand) {
+  BindWithMill(10);
+  AddBlock(Straight(0, 0, 5, 0), "kept");
+  StartPicking();
+  ClickAt(140, 0);
+  const int failures = RunWithEachAllocationFailing(
+      {.FailAt = FailSlotAllocation,
+       .Prepare =
+           [&] {
+             Host.Messages.clear();
+             AnswerPocket(1);
+           },
+       .Command =
+           [&] {
+             Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
+             return Host.Messages.empty();
+           },
+       .AfterFailure =
+           [&] {
+             EXPECT_EQ(MessageTexts(),
+                       std::vector<QString>{QStringLiteral("失敗しました\nnot enough memory")});
+             const std::vector<std::string> labels = BlockLabels();
+             EXPECT_TRUE(labels == std::vector<std::string>{"kept"} ||
+                         (!labels.empty() && labels.front() == "Start_To_Pocket"));
+           }});
+  EXPECT_GT(failures, 0);
+  ASSERT_FALSE(BlockLabels().empty());
+  EXPECT_EQ(BlockLabels().front(), "Start_To_Pocket");
 }
 
 // The second run shows the values of the first with the diameter of the tool now chosen.

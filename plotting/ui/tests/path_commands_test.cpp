@@ -6,15 +6,19 @@
 #include <QToolButton>
 
 #include "command_tab_fixture.h"
+#include "document/marry.h"
 #include "drawing_fixtures.h"
 #include "path/plot_file.h"
+#include "platform/fixed_field.h"
 #include "platform_ui/modal_result.h"
+#include "test_support/allocation_failures.h"
 #include "test_support/file_bytes.h"
 
 namespace {
 
 const QString kNoTool = QStringLiteral("工具が選択されていません");
 const QString kFailed = QStringLiteral("失敗しました");
+const QString kOutOfMemory = QStringLiteral("失敗しました\nnot enough memory");
 
 class PathCommands : public CommandTab {
  protected:
@@ -155,6 +159,56 @@ TEST_F(PathCommands, AFileThatIsNoPathFileIsReportedAndTheCancelsChangeNothing) 
   EXPECT_EQ(Host.Messages.size(), 1u);
 }
 
+// Memory running out anywhere in the command ends it with the failure box: the path is either
+// the one before or the file's, never a mix, and the program goes on.
+TEST_F(PathCommands, OutOfMemoryWhileOpeningAPathFileEndsOnlyTheCommand) {
+  Bind();
+  TPlot saved;
+  saved.Mode = PlotModeTrim;
+  for (const char* label : {"x", "y", "z"}) {
+    TRIMLINE block = Straight(0, 0, 5, 5);
+    CopyField(block.Label, label);
+    saved.AddTrimLine(block);
+  }
+  const std::string file = Folder.File("saved.p2s");
+  ASSERT_EQ(WritePlotFile(saved, file.c_str()), 1);
+  const std::vector<std::string> before = {"a", "b"};
+  const std::vector<std::string> read = {"x", "y", "z"};
+  const int failures = RunWithEachAllocationFailing(
+      {.FailAt = FailSlotAllocation,
+       .Prepare =
+           [&] {
+             Host.Messages.clear();
+             Host.AnswerFile(QString::fromStdString(file));
+           },
+       .Command =
+           [&] {
+             Frame.OpenPassExecuteClick(Frame.ToolButton17);
+             return Host.Messages.empty();
+           },
+       .AfterFailure =
+           [&] {
+             EXPECT_EQ(MessageTexts(), std::vector<QString>{kOutOfMemory});
+             EXPECT_TRUE(BlockLabels() == before || BlockLabels() == read);
+           }});
+  EXPECT_GT(failures, 0);
+  EXPECT_EQ(BlockLabels(), read);
+  EXPECT_EQ(Rows(*Frame.tlist), read);
+}
+
+// A file read out of step is refused with its reason, the path kept.
+TEST_F(PathCommands, APathFileOutOfStepIsRefusedWithItsReason) {
+  Bind();
+  const std::string file = Folder.Write(
+      "old.p2s", {"ZUNBELDATAFILE", "0", "2", "1000 hole 1", "1 2 ", "1000 b", "3 4 "});
+  Host.AnswerFile(QString::fromStdString(file));
+  Frame.OpenPassExecuteClick(Frame.ToolButton17);
+  ASSERT_EQ(Host.Messages.size(), 1u);
+  EXPECT_TRUE(Host.Messages[0].Text.startsWith(kFailed + "\n"));
+  EXPECT_TRUE(Host.Messages[0].Text.contains(QStringLiteral("instead of 1000")));
+  EXPECT_EQ(BlockLabels(), (std::vector<std::string>{"a", "b"}));
+}
+
 TEST_F(PathCommands, AFailedPathFileWriteIsReported) {
   Bind();
   Host.AnswerFile(QString::fromStdString(Folder.File(std::string(300, 'p') + ".p2s")));
@@ -252,6 +306,28 @@ TEST_F(OffsetPath, FollowsOffsetpathTheSideTheDistanceAndTheAxisFlags) {
   }
   Frame.FOffset->setChecked(false);
   EXPECT_EQ(Offset.Path.Lines.Count, 0);
+}
+
+TEST_F(OffsetPath, OutOfMemoryLeavesTheOffsetPathWhole) {
+  Frame.FOffset->setChecked(true);
+  ASSERT_EQ(Offset.Path.Lines.Count, 2);
+  Frame.Edit4->setText(QStringLiteral("3"));
+  const int failures = RunWithEachAllocationFailing(
+      {.FailAt = FailSlotAllocation,
+       .Prepare = [&] { Host.Messages.clear(); },
+       .Command =
+           [&] {
+             Frame.RightButton->click();
+             return Host.Messages.empty();
+           },
+       .AfterFailure =
+           [&] {
+             EXPECT_EQ(MessageTexts(), std::vector<QString>{kOutOfMemory});
+             ASSERT_EQ(Offset.Path.Lines.Count, 2);
+             EXPECT_STREQ(Offset.Path.Lines.Data[1].Label, "offset1");
+           }});
+  EXPECT_GT(failures, 0);
+  EXPECT_NEAR(First().sy, -3, 1e-9);
 }
 
 TEST_F(OffsetPath, NothingWithoutAStockPathOrADistance) {

@@ -12,6 +12,7 @@
 #include "app/drawing_transform.h"
 #include "document/document.h"
 #include "holes/hole_records.h"
+#include "import/load_notes.h"
 #include "path/plot.h"
 #include "path/post_data.h"
 #include "platform_ui/file_dialog.h"
@@ -94,7 +95,10 @@ class TDataModule1 : public QObject {
 
  private:
   void RefreshFrames();
-  // Writes the drawing under its own name; false (nothing written) without one.
+  // What follows a drawing read whole: the names of its files, the view, a new undo history.
+  void ShowOpenedDrawing(const std::string& name, const DrawingLoadNotes& notes);
+  // Writes the drawing under its own name; false, after the failure box (with the reason the
+  // writer gave), when it has none or the file could not be written (the old file kept).
   bool SaveUnderOwnName();
   // Dialogs bound to entities of the drawing let go of them.
   void ForgetEntities();
