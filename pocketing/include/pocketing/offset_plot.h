@@ -12,8 +12,10 @@
 // (OffsetLoopRegions); each loop left is cut once round from its place nearest to where the path
 // arrives. The open stretches between rings are moved element by element: lines as lines, arcs
 // as arcs about their centres, neighbours (a ring's element where the stretch meets one) cut at
-// the crossing of their lines and circles nearest their source corner (OffsetChain with
-// OverlapCorners::Nearest); what comes closer than the distance to the run is cut out. The parts
+// the crossing of their lines and circles nearest their source corner where they overlap, and
+// where they leave a gap joined by an arc about the corner unless they cross within the distance
+// of it (OffsetChain with OverlapCorners::Nearest), so that every cut keeps to the distance from
+// its source; what comes closer than the distance to the run is cut out. The parts
 // left follow one another by a straight feed where that keeps the distance from the run, else by
 // a lift (up after the cut before it, a rapid move, down). Codes above 4 (following a spline,
 // compensation) are straight feeds like G 1; elements of G code 4 or below 0 are left out. The
