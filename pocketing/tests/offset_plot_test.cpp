@@ -269,6 +269,29 @@ TEST(MakeOffsetPlot, DepthActionsStayWithTheirElements) {
   EXPECT_EQ(kinds, (std::vector<int>{1, 0, 0, 1, 1, 2, 0}));
 }
 
+TEST(MakeOffsetPlot, DescentAlongACutStaysAtItsStartWhenTheCutIsSplit) {
+  // The first line, marked to descend along itself, is crossed by the last: its moved line is cut
+  // where it comes within the distance of that one, and the cutter lifted over the gap. It still
+  // descends along its first piece, not along the piece after the lift.
+  TRIMLINE descending = Straight(0, 0, 20, 0);
+  descending.ZMove = 5;
+  TPlot plot;
+  SetPath(plot, {descending, Straight(20, 0, 20, 10), Straight(20, 10, 10, 10),
+                 Straight(10, 10, 10, -10)});
+  TPlot target;
+  MakeOffsetPlot(plot, target, true, 1, false, false, false);
+  ASSERT_GT(target.Path.Lines.Count, 2);
+  const TRIMLINE& first = target.Path.Lines.Data[0];
+  EXPECT_EQ(Described(target).substr(0, 18), "G1: (0, 1) -> (4.5");
+  EXPECT_EQ(first.ZMove, 5);
+  int descents = 0;
+  for (int i = 0; i < target.Path.Lines.Count; ++i) {
+    descents += target.Path.Lines.Data[i].ZMove == 5 ? 1 : 0;
+  }
+  EXPECT_EQ(descents, 1);
+  EXPECT_NE(Codes(target), std::vector<int>(target.Path.Lines.Count, 1)) << "no lift";
+}
+
 TEST(MakeOffsetPlot, TwoTogglesMeetingOnOneElementCancel) {
   TRIMLINE first = Straight(0, 0, 0, 0);
   first.ZMove = 1;

@@ -22,9 +22,10 @@
 // rapid moves (G 0) stay rapid moves, from the end of the moved run before them to the start of
 // the one after. Every element is labelled "offset%d" in path order and carries the depth action
 // (Z-move kind) of the source element it was made from (of a ring, the last element made carries
-// its last element's, the first made those of the others); the target takes the source's
-// UseUpperLevel with them. With shift, every point of the result moves by the distance along x
-// and along y, towards plus where xPlus (yPlus) is set, towards minus where not. Nothing is made
-// when the distance is not a finite number.
+// its last element's, the first made those of the others; a descent along an element, kind 5,
+// goes with the first element made from it, every other action with the last); the target takes
+// the source's UseUpperLevel with them. With shift, every point of the result moves by the distance
+// along x and along y, towards plus where xPlus (yPlus) is set, towards minus where not. Nothing is
+// made when the distance is not a finite number.
 void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distance, bool shift,
                     bool xPlus, bool yPlus);
