@@ -14,15 +14,11 @@ using namespace pocketing;
 
 namespace {
 
-// A corner point farther than this many offset distances from its source corner (a turn of
-// about 179 degrees) is replaced by an arc about the corner: the crossing of two nearly opposite
-// lines runs off far beyond the contour and, at the limit, loses all precision.
-constexpr double kMiterLimit = 100;
-
-// Where a closed offset turns away from the offset side, the crossing of the moved elements is
-// kept only when a cutter standing there still reaches the source corner (the distance plus this
-// much): a mitre reaching farther leaves the corner's wall unfinished wherever the clean-up cuts
-// it back, so the cutter rolls round the corner on an arc instead.
+// Where the source turns away from the offset side, the crossing of the moved elements is kept
+// only when a cutter standing there still reaches the source corner (the distance plus this
+// much): a mitre reaching farther leaves the corner's wall unfinished wherever the clean-up of a
+// closed offset cuts it back, and takes an offset path off the band beside its source (towards a
+// wall, at a near reversal), so the cutter rolls round the corner on an arc instead.
 constexpr double kReachSlack = 1e-4;
 
 enum class JoinKind { Corner, Round, Bridge };
@@ -181,8 +177,7 @@ Join JoinPieces(const Piece& a, const Piece& b, int side, double distance,
   if (n == 2 && Distance(hits[1].Point, from) < Distance(hits[0].Point, from)) {
     std::swap(hits[0], hits[1]);
   }
-  const double reach =
-      overlaps == OverlapCorners::OnBoth ? distance + kReachSlack : kMiterLimit * distance;
+  const double reach = distance + kReachSlack;
   for (int k = 0; k < n; ++k) {
     const XY& x = hits[k].Point;
     if (nearest ||

@@ -194,18 +194,31 @@ void AddRun(const TrimLines& source, int first, int last, int side, double dista
   }
 }
 
-// Each source element's depth action goes with the element made from it; one that made none hands
-// it to the element made last before it, else to the first made after it. Where two meet on one
-// element the later one holds, and two approach/retract toggles (kind 1) cancel, so that the
-// toggles after them still alternate as in the source.
-void CarryDepthActions(const TrimLines& source, std::vector<Made>& path) {
-  int firstMade = -1;
-  for (size_t k = 0; k < path.size() && firstMade < 0; ++k) {
-    firstMade = path[k].Origin >= 0 ? static_cast<int>(k) : -1;
+// The depth action that descends along its element instead of acting after it.
+constexpr int kDescendAlong = 5;
+
+// The first element at or after from made from a source element, -1 when none.
+int FirstMadeFrom(const std::vector<Made>& path, size_t from) {
+  for (size_t k = from; k < path.size(); ++k) {
+    if (path[k].Origin >= 0) {
+      return static_cast<int>(k);
+    }
   }
+  return -1;
+}
+
+// Each source element's depth action goes with the element made from it: a descent along the
+// element with the first made from it (or after it), every other action, which follows its
+// element, with the last. One that made none hands it to the element made last before it, else to
+// the first made after it. Where two meet on one element the later one holds, and two
+// approach/retract toggles (kind 1) cancel, so that the toggles after them still alternate as in
+// the source.
+void CarryDepthActions(const TrimLines& source, std::vector<Made>& path) {
+  const int firstMade = FirstMadeFrom(path, 0);
   size_t next = 0;
   int lastMade = -1;
   for (int s = 0; s < source.Lines.Count; ++s) {
+    const size_t from = next;
     // Origins grow along the path.
     while (next < path.size() && path[next].Origin <= s) {
       if (path[next].Origin >= 0) {
@@ -214,7 +227,9 @@ void CarryDepthActions(const TrimLines& source, std::vector<Made>& path) {
       ++next;
     }
     const int kind = source.Lines.Data[s].ZMove;
-    const int to = lastMade >= 0 ? lastMade : firstMade;
+    const int after = lastMade >= 0 ? lastMade : firstMade;
+    const int along = kind == kDescendAlong ? FirstMadeFrom(path, from) : -1;
+    const int to = along >= 0 ? along : after;
     if (kind == 0 || to < 0) {
       continue;
     }

@@ -128,20 +128,24 @@ TEST(MakeOffsetPlot, SingleArcKeepsItsCentreAndSense) {
 }
 
 TEST(MakeOffsetPlot, ClosedSquareIsOffsetAsAClosedLoop) {
-  // Outside: the larger square once round from its place nearest the source's start; inside, by
-  // more than half its side, nothing is left.
+  // Outside: the larger square, its corners rolled round on arcs about the source's corners, once
+  // round from its place nearest the source's start; inside, by more than half its side, nothing
+  // is left.
   const TrimLines square = RectangleLoop(0, 0, 10, 10);
   TPlot source;
   source.Path = square;
   TPlot target;
   MakeOffsetPlot(source, target, false, 5, false, false, false);
   EXPECT_EQ(Described(target),
-            "G1: (0, -5) -> (15, -5)\n"
-            "G1: (15, -5) -> (15, 15)\n"
-            "G1: (15, 15) -> (-5, 15)\n"
-            "G1: (-5, 15) -> (-5, -5)\n"
-            "G1: (-5, -5) -> (0, -5)\n");
-  EXPECT_EQ(LabelOf(target.Path.Lines.Data[4]), "offset4");
+            "G1: (0, -5) -> (10, -5)\n"
+            "G3: (10, -5) -> (15, 0) about (10, 0) R 5\n"
+            "G1: (15, 0) -> (15, 10)\n"
+            "G3: (15, 10) -> (10, 15) about (10, 10) R 5\n"
+            "G1: (10, 15) -> (0, 15)\n"
+            "G3: (0, 15) -> (-5, 10) about (0, 10) R 5\n"
+            "G1: (-5, 10) -> (-5, 0)\n"
+            "G3: (-5, 0) -> (0, -5) about (0, 0) R 5\n");
+  EXPECT_EQ(LabelOf(target.Path.Lines.Data[7]), "offset7");
   EXPECT_EQ(Offset(std::vector<TRIMLINE>(square.Lines.Data, square.Lines.Data + 4), true, 2),
             "G1: (2, 2) -> (8, 2)\nG1: (8, 2) -> (8, 8)\nG1: (8, 8) -> (2, 8)\n"
             "G1: (2, 8) -> (2, 2)\n");
@@ -202,7 +206,12 @@ TEST(MakeOffsetPlot, NeighboursThatDoNotCross) {
        "G1: (-10, 2) -> (-4.73205, 2)\n"},
       {"a spline-following block is a straight feed",
        {Straight(0, 0, 10, 0), Coded(Straight(10, 0, 10, 5), 6), Straight(10, 5, 20, 5)},
-       "G1: (0, 2) -> (8, 2)\nG1: (8, 2) -> (8, 7)\nG1: (8, 7) -> (20, 7)\n"},
+       "G1: (0, 2) -> (8, 2)\nG1: (8, 2) -> (8, 5)\nG2: (8, 5) -> (10, 7) about (10, 5) R 2\n"
+       "G1: (10, 7) -> (20, 7)\n"},
+      {"a near reversal away from the side: an arc about the turn, not the crossing 40 along",
+       {Straight(0, 0, 10, 0), Straight(10, 0, 0, -1)},
+       "G1: (0, 2) -> (10, 2)\nG2: (10, 2) -> (10.199, -1.99007) about (10, 0) R 2\n"
+       "G1: (10.199, -1.99007) -> (0.199007, -2.99007)\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Offset(c.source, true, 2), c.expected) << c.name;
@@ -255,8 +264,32 @@ TEST(MakeOffsetPlot, DepthActionsStayWithTheirElements) {
   for (int i = 0; i < target.Path.Lines.Count; ++i) {
     kinds.push_back(target.Path.Lines.Data[i].ZMove);
   }
-  EXPECT_EQ(Codes(target), (std::vector<int>{0, 1, 1, 0, 1, 1}));
-  EXPECT_EQ(kinds, (std::vector<int>{1, 0, 1, 1, 2, 0}));
+  // The corner the source turns away at is rolled round by an arc of its own, which carries none.
+  EXPECT_EQ(Codes(target), (std::vector<int>{0, 1, 3, 1, 0, 1, 1}));
+  EXPECT_EQ(kinds, (std::vector<int>{1, 0, 0, 1, 1, 2, 0}));
+}
+
+TEST(MakeOffsetPlot, DescentAlongACutStaysAtItsStartWhenTheCutIsSplit) {
+  // The first line, marked to descend along itself, is crossed by the last: its moved line is cut
+  // where it comes within the distance of that one, and the cutter lifted over the gap. It still
+  // descends along its first piece, not along the piece after the lift.
+  TRIMLINE descending = Straight(0, 0, 20, 0);
+  descending.ZMove = 5;
+  TPlot plot;
+  SetPath(plot, {descending, Straight(20, 0, 20, 10), Straight(20, 10, 10, 10),
+                 Straight(10, 10, 10, -10)});
+  TPlot target;
+  MakeOffsetPlot(plot, target, true, 1, false, false, false);
+  ASSERT_GT(target.Path.Lines.Count, 2);
+  const TRIMLINE& first = target.Path.Lines.Data[0];
+  EXPECT_EQ(Described(target).substr(0, 18), "G1: (0, 1) -> (4.5");
+  EXPECT_EQ(first.ZMove, 5);
+  int descents = 0;
+  for (int i = 0; i < target.Path.Lines.Count; ++i) {
+    descents += target.Path.Lines.Data[i].ZMove == 5 ? 1 : 0;
+  }
+  EXPECT_EQ(descents, 1);
+  EXPECT_NE(Codes(target), std::vector<int>(target.Path.Lines.Count, 1)) << "no lift";
 }
 
 TEST(MakeOffsetPlot, TwoTogglesMeetingOnOneElementCancel) {
@@ -308,7 +341,9 @@ TEST(MakeOffsetPlot, EachCallReplacesTheTarget) {
   TPlot target;
   MakeOffsetPlot(source, target, true, 1, false, false, false);
   MakeOffsetPlot(source, target, false, 1, false, false, false);
-  EXPECT_EQ(Described(target), "G1: (0, -1) -> (11, -1)\nG1: (11, -1) -> (11, 10)\n");
+  EXPECT_EQ(Described(target),
+            "G1: (0, -1) -> (10, -1)\nG3: (10, -1) -> (11, 0) about (10, 0) R 1\n"
+            "G1: (11, 0) -> (11, 10)\n");
   // A path offset into itself.
   MakeOffsetPlot(target, target, true, 1, false, false, false);
   EXPECT_EQ(Described(target), "G1: (0, 0) -> (10, 0)\nG1: (10, 0) -> (10, 10)\n");

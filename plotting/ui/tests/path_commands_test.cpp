@@ -287,10 +287,11 @@ TEST_F(OffsetPath, FollowsOffsetpathTheSideTheDistanceAndTheAxisFlags) {
     FirstBlock first;
   } cases[] = {
       {"5", false, false, true, true, {0, 5, 5, 5}},
-      {"2", true, false, true, true, {0, -2, 12, -2}},
-      {"2", true, true, true, true, {2, 0, 14, 0}},
-      {"2", true, true, false, true, {-2, 0, 10, 0}},
-      {"2", true, true, true, false, {2, -4, 14, -4}},
+      // To the right the corner is rolled round on an arc: the first line stops at the corner.
+      {"2", true, false, true, true, {0, -2, 10, -2}},
+      {"2", true, true, true, true, {2, 0, 12, 0}},
+      {"2", true, true, false, true, {-2, 0, 8, 0}},
+      {"2", true, true, true, false, {2, -4, 12, -4}},
   };
   for (const auto& c : cases) {
     Frame.Edit4->setText(QString::fromUtf8(c.distance));

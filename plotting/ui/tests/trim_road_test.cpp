@@ -78,7 +78,8 @@ class TrimRoad : public TrimTab {
     MakeOffsetPlot(Now, offset, true, 1, false, false, false);
     offset.Mode = PlotModeTrim;
     offset.Drilling.Steps.Assign(Now.Drilling.Steps);
-    ASSERT_EQ(offset.Path.Lines.Count, Now.Path.Lines.Count);
+    // Every element moved, and the corners turning away from the side rolled round on arcs.
+    ASSERT_GE(offset.Path.Lines.Count, Now.Path.Lines.Count);
     ExpectTheRulesKept(offset, post.file, "the offset path");
   }
   // The program of the plot written into the file in every form of depth passes with every

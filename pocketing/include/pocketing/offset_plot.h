@@ -12,17 +12,20 @@
 // (OffsetLoopRegions); each loop left is cut once round from its place nearest to where the path
 // arrives. The open stretches between rings are moved element by element: lines as lines, arcs
 // as arcs about their centres, neighbours (a ring's element where the stretch meets one) cut at
-// the crossing of their lines and circles nearest their source corner (OffsetChain with
-// OverlapCorners::Nearest); what comes closer than the distance to the run is cut out. The parts
+// the crossing of their lines and circles nearest their source corner where they overlap, and
+// where they leave a gap joined by an arc about the corner unless they cross within the distance
+// of it (OffsetChain with OverlapCorners::Nearest), so that every cut keeps to the distance from
+// its source; what comes closer than the distance to the run is cut out. The parts
 // left follow one another by a straight feed where that keeps the distance from the run, else by
 // a lift (up after the cut before it, a rapid move, down). Codes above 4 (following a spline,
 // compensation) are straight feeds like G 1; elements of G code 4 or below 0 are left out. The
 // rapid moves (G 0) stay rapid moves, from the end of the moved run before them to the start of
 // the one after. Every element is labelled "offset%d" in path order and carries the depth action
 // (Z-move kind) of the source element it was made from (of a ring, the last element made carries
-// its last element's, the first made those of the others); the target takes the source's
-// UseUpperLevel with them. With shift, every point of the result moves by the distance along x
-// and along y, towards plus where xPlus (yPlus) is set, towards minus where not. Nothing is made
-// when the distance is not a finite number.
+// its last element's, the first made those of the others; a descent along an element, kind 5,
+// goes with the first element made from it, every other action with the last); the target takes
+// the source's UseUpperLevel with them. With shift, every point of the result moves by the distance
+// along x and along y, towards plus where xPlus (yPlus) is set, towards minus where not. Nothing is
+// made when the distance is not a finite number.
 void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distance, bool shift,
                     bool xPlus, bool yPlus);
