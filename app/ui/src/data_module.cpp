@@ -160,10 +160,9 @@ bool TDataModule1::OpenCalFile(const std::string& path) {
   return true;
 }
 
-bool TDataModule1::PushCalHistory(const std::optional<DrawingTransform>& transform) {
-  History.Push(*NowCal, transform);
+void TDataModule1::PushCalHistory(const std::optional<DrawingTransform>& transform) {
+  Backup.Write(History.Push(*NowCal, transform));
   NowCal->Modified = 1;
-  return WriteCrashBackup(*NowCal);
 }
 
 void TDataModule1::ClearCurrent() {
@@ -205,7 +204,7 @@ void TDataModule1::SaveCalExecute() {
     ShowFailureMessage();
     return;
   }
-  DeleteCrashBackup();
+  Backup.Delete();
   NowCal->Modified = 0;
 }
 
@@ -235,5 +234,5 @@ void TDataModule1::SettingExecute() {
 }
 
 void TDataModule1::DataModuleDestroy() {
-  DeleteCrashBackup();
+  Backup.Delete();
 }
