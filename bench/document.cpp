@@ -182,7 +182,7 @@ void BM_PushIntoFullHistory(benchmark::State& state) {
   }
   for (auto _ : state) {
     history->Push(drawing);
-    benchmark::DoNotOptimize(history->CalHistory[history->HistoryNo].Points.Data);
+    benchmark::DoNotOptimize(history->CalHistory[history->HistoryNo]->Points.Data);
   }
 }
 BENCHMARK(BM_PushIntoFullHistory)->Unit(benchmark::kMillisecond);

@@ -1,55 +1,58 @@
 #include "app/cal_history.h"
 
-#include <cstdio>
-#include <string>
+#include <algorithm>
+#include <atomic>
 
-#include "document/calfile.h"
-#include "platform/fixed_field.h"
-#include "platform/paths.h"
+namespace {
 
-void TCalHistory::Push(const TCal& cal, const std::optional<DrawingTransform>& transform) {
+// Makes the slot ready for a new snapshot: the document it holds is reused (with its arrays)
+// when nobody else reads it any more, else the slot gets a new one.
+void MakeWritable(std::shared_ptr<TCal>& slot) {
+  if (slot.use_count() == 1) {
+    // Pairs with the release of the last other owner, whose reads are then complete.
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return;
+  }
+  slot = std::make_shared<TCal>();
+}
+
+}  // namespace
+
+TCalHistory::TCalHistory() {
+  for (std::shared_ptr<TCal>& slot : CalHistory) {
+    slot = std::make_shared<TCal>();
+  }
+}
+
+std::shared_ptr<const TCal> TCalHistory::Push(const TCal& cal,
+                                              const std::optional<DrawingTransform>& transform) {
   if (HistoryNo < kUsedSlots - 1) {
     ++HistoryNo;
   } else {
-    // The snapshots move down without being copied; the oldest one's storage ends in the last
-    // slot, where the new snapshot reuses it.
-    for (int i = 0; i < kUsedSlots - 1; ++i) {
-      CalHistory[i].TakeOver(CalHistory[i + 1]);
-      Transforms[i] = Transforms[i + 1];
-    }
+    // The snapshots move down a slot; the oldest one's storage comes to the last.
+    std::rotate(CalHistory.begin(), CalHistory.begin() + 1, CalHistory.begin() + kUsedSlots);
+    std::rotate(Transforms.begin(), Transforms.begin() + 1, Transforms.begin() + kUsedSlots);
   }
-  CalHistory[HistoryNo].Assign(cal);
+  MakeWritable(CalHistory[HistoryNo]);
+  CalHistory[HistoryNo]->Assign(cal);
   Transforms[HistoryNo] = transform;
   HistoryMax = HistoryNo;
+  return CalHistory[HistoryNo];
 }
 
 THistoryStep TCalHistory::StepBack() {
   if (HistoryNo == 0) {
-    return {CalHistory[0], std::nullopt};
+    return {*CalHistory[0], std::nullopt};
   }
   const std::optional<DrawingTransform>& undone = Transforms[HistoryNo];
   --HistoryNo;
-  return {CalHistory[HistoryNo], undone ? std::optional(InverseOf(*undone)) : std::nullopt};
+  return {*CalHistory[HistoryNo], undone ? std::optional(InverseOf(*undone)) : std::nullopt};
 }
 
 THistoryStep TCalHistory::StepForward() {
   if (HistoryNo == HistoryMax) {
-    return {CalHistory[HistoryNo], std::nullopt};
+    return {*CalHistory[HistoryNo], std::nullopt};
   }
   ++HistoryNo;
-  return {CalHistory[HistoryNo], Transforms[HistoryNo]};
-}
-
-bool WriteCrashBackup(TCal& cal) {
-  // The writer records the path it writes in the document; the drawing keeps its own name.
-  const std::string name(FieldText(cal.FileName));
-  const bool written = SaveCalFile(&cal, kCrashBackupName);
-  CopyField(cal.FileName, name);
-  return written;
-}
-
-void DeleteCrashBackup() {
-  if (FileExists(kCrashBackupName)) {
-    std::remove(kCrashBackupName);
-  }
+  return {*CalHistory[HistoryNo], Transforms[HistoryNo]};
 }

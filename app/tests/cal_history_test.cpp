@@ -1,15 +1,8 @@
 #include "app/cal_history.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include "platform/fixed_field.h"
-#include "platform/paths.h"
-#include "test_support/temp_folder.h"
+#include <memory>
 
 namespace {
 
@@ -64,10 +57,10 @@ TEST(CalHistory, TheOldestSnapshotGoesOnceTenSlotsAreFull) {
   EXPECT_EQ(history.HistoryMax, 9);
   // Slots 0..9 now hold the drawings of pushes 5..14.
   for (int slot = 9; slot >= 0; --slot) {
-    EXPECT_EQ(history.CalHistory[slot].Points.Count, slot + 5);
+    EXPECT_EQ(history.CalHistory[slot]->Points.Count, slot + 5);
   }
   for (int slot = 10; slot < 15; ++slot) {
-    EXPECT_EQ(history.CalHistory[slot].Points.Count, 0);
+    EXPECT_EQ(history.CalHistory[slot]->Points.Count, 0);
   }
   int steps = 0;
   while (history.HistoryNo > 0) {
@@ -118,35 +111,24 @@ TEST(CalHistory, SnapshotsShareNothingWithTheDrawing) {
   TCal cal = DrawingWithPoints(2);
   history.Push(cal);
   cal.Points.Data[0].x = 99;
-  EXPECT_EQ(history.CalHistory[1].Points.Data[0].x, 0);
+  EXPECT_EQ(history.CalHistory[1]->Points.Data[0].x, 0);
 }
 
-class InTempFolder : public testing::Test {
- protected:
-  InTempFolder() { std::filesystem::current_path(Temp.Path()); }
-  ~InTempFolder() override { std::filesystem::current_path(Previous); }
-
-  TempFolder Temp;
-  const std::filesystem::path Previous = std::filesystem::current_path();
-};
-
-TEST_F(InTempFolder, CrashBackupKeepsTheDrawingsNameAndIsDeleted) {
-  TCal cal = DrawingWithPoints(3);
-  CopyField(cal.FileName, "/w/part.cal");
-  ASSERT_TRUE(WriteCrashBackup(cal));
-  EXPECT_STREQ(cal.FileName, "/w/part.cal");
-  EXPECT_TRUE(FileExists(kCrashBackupName));
-  DeleteCrashBackup();
-  EXPECT_FALSE(FileExists(kCrashBackupName));
-  DeleteCrashBackup();  // nothing left to delete
-}
-
-TEST_F(InTempFolder, FailedCrashBackupKeepsTheName) {
-  std::filesystem::create_directory(kCrashBackupName);  // a folder in the way
-  TCal cal = DrawingWithPoints(1);
-  CopyField(cal.FileName, "a.cal");
-  EXPECT_FALSE(WriteCrashBackup(cal));
-  EXPECT_STREQ(cal.FileName, "a.cal");
+// A snapshot read elsewhere stays as pushed while the history goes on: through the shifts of a
+// full history and over a slot whose redo step a push discards.
+TEST(CalHistory, APushedSnapshotNeverChanges) {
+  TCalHistory history;
+  const std::shared_ptr<const TCal> shifted = history.Push(DrawingWithPoints(1));
+  for (int i = 2; i <= 11; ++i) {
+    history.Push(DrawingWithPoints(i));
+  }
+  const std::shared_ptr<const TCal> discarded = history.Push(DrawingWithPoints(12));
+  history.StepBack();
+  history.Push(DrawingWithPoints(20));
+  EXPECT_EQ(shifted->Points.Count, 1);
+  EXPECT_EQ(discarded->Points.Count, 12);
+  EXPECT_EQ(history.CalHistory[0]->Points.Count, 3);
+  EXPECT_EQ(history.CalHistory[9]->Points.Count, 20);
 }
 
 }  // namespace

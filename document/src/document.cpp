@@ -1,13 +1,16 @@
 #include "document/document.h"
 
+#include <atomic>
+
 #include "platform/fixed_field.h"
 #include "reference_refresh.h"
 
 namespace {
 
+// Documents are made on more than one thread (the crash backup writes a copy of its own).
 int NextDocumentSerial() {
-  static int next = 0;
-  return next++;
+  static std::atomic<int> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
-// Copies into new slots skip making the item new first: each must leave every byte that a new
-// item followed by its element copy leaves.
+// Copies into new slots skip making the item new first: each must leave every field as a new
+// item followed by its element copy leaves it. Fields are compared byte for byte; padding, whose
+// bytes the language leaves open, is not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "document/dimensions.h"
@@ -61,49 +64,160 @@ Bytes CopiedIntoNewItem(const T& src, unsigned char fill) {
   return BytesOf(*reinterpret_cast<T*>(raw));
 }
 
-// Marks the padding of a reference in the item: a reference set from a temporary takes the
-// temporary's padding, whichever way the item is made.
+// Where one field lies in its record, with the alignment of the field or of the records nested in
+// the item that begin with it (StartAlign) and of the records that end with it (EndAlign).
+struct FieldSpan {
+  size_t Offset;
+  size_t Size;
+  size_t StartAlign;
+  size_t EndAlign;
+};
+
+class FieldList;
+void VisitFields(const ObjList& item, FieldList& fields);
+void VisitFields(const MObj& item, FieldList& fields);
+void VisitFields(const LPoint& item, FieldList& fields);
+void VisitFields(const LINE& item, FieldList& fields);
+void VisitFields(const CIRCLE& item, FieldList& fields);
+void VisitFields(const EntityRef& item, FieldList& fields);
+void VisitFields(const MPoint& item, FieldList& fields);
+void VisitFields(const MCircle& item, FieldList& fields);
+void VisitFields(const MLine& item, FieldList& fields);
+void VisitFields(const MSLine& item, FieldList& fields);
+void VisitFields(const MBezier& item, FieldList& fields);
+void VisitFields(const MText& item, FieldList& fields);
+void VisitFields(const MViewPort& item, FieldList& fields);
+void VisitFields(const MDimension& item, FieldList& fields);
+void VisitFields(const MDrew& item, FieldList& fields);
+void VisitFields(const MMeasure& item, FieldList& fields);
+void VisitFields(const MAngle& item, FieldList& fields);
+
+// The fields of one item, nested records taken apart down to numbers and character arrays:
+// what the program reads of a record. The bytes between them are padding.
+class FieldList {
+ public:
+  explicit FieldList(const void* item) : Item(static_cast<const char*>(item)) {}
+
+  template <typename F>
+  void Add(const F& field) {
+    if constexpr (std::is_class_v<F>) {
+      StartAlign = std::max(StartAlign, alignof(F));
+      VisitFields(field, *this);
+      Spans.back().EndAlign = std::max(Spans.back().EndAlign, alignof(F));
+    } else {
+      const size_t offset = reinterpret_cast<const char*>(&field) - Item;
+      const size_t align = std::max(StartAlign, alignof(std::remove_all_extents_t<F>));
+      Spans.push_back({offset, sizeof(F), align, 1});
+      StartAlign = 1;
+    }
+  }
+  template <typename... F>
+  void Add(const F&... fields) {
+    (Add(fields), ...);
+  }
+
+  std::vector<FieldSpan> Spans;
+
+ private:
+  const char* Item;
+  size_t StartAlign = 1;
+};
+
+void VisitFields(const ObjList& item, FieldList& fields) {
+  fields.Add(item.Name, item.ObjType, item.No, item.SubNo);
+}
+void VisitFields(const MObj& item, FieldList& fields) {
+  fields.Add(item.Color, item.Visible, item.Select, item.Layer, item.Width, item.LineType);
+}
+void VisitFields(const LPoint& item, FieldList& fields) {
+  fields.Add(static_cast<const ObjList&>(item), item.x, item.y, item.z);
+}
+void VisitFields(const LINE& item, FieldList& fields) {
+  fields.Add(static_cast<const ObjList&>(item), item.Ps, item.Pe, item.DeltaX, item.DeltaY,
+             item.RefA, item.RefB, item.A, item.B, item.C, item.Slope, item.Intercept, item.Dir,
+             item.Segment, item.Vertical, item.EndsSet);
+}
+void VisitFields(const CIRCLE& item, FieldList& fields) {
+  fields.Add(static_cast<const ObjList&>(item), item.Org, item.Ps, item.Pe, item.Arc, item.EndsSet,
+             item.cx, item.cy, item.Reserved, item.R, item.Dir);
+}
+void VisitFields(const EntityRef& item, FieldList& fields) {
+  fields.Add(item.Kind, item.Index, item.Stamp);
+}
+void VisitFields(const MPoint& item, FieldList& fields) {
+  fields.Add(static_cast<const LPoint&>(item), static_cast<const MObj&>(item));
+}
+void VisitFields(const MCircle& item, FieldList& fields) {
+  fields.Add(static_cast<const CIRCLE&>(item), static_cast<const MObj&>(item));
+}
+void VisitFields(const MLine& item, FieldList& fields) {
+  fields.Add(static_cast<const LINE&>(item), static_cast<const MObj&>(item));
+}
+void VisitFields(const MSLine& item, FieldList& fields) {
+  fields.Add(static_cast<const ObjList&>(item), static_cast<const MObj&>(item), item.Ps, item.Pe);
+}
+void VisitFields(const MBezier& item, FieldList& fields) {
+  fields.Add(static_cast<const ObjList&>(item), static_cast<const MObj&>(item), item.P1, item.P2,
+             item.P3, item.P4);
+}
+void VisitFields(const MText& item, FieldList& fields) {
+  fields.Add(static_cast<const ObjList&>(item), static_cast<const MObj&>(item), item.x, item.y,
+             item.z, item.Angle, item.Height, item.CharWidth, item.Length, item.Flag, item.Text,
+             item.AltText, item.Font);
+}
+void VisitFields(const MViewPort& item, FieldList& fields) {
+  fields.Add(static_cast<const ObjList&>(item), static_cast<const MObj&>(item), item.x, item.y,
+             item.z, item.Width, item.Height, item.Scale, item.ViewX, item.ViewY, item.ViewZ);
+}
+void VisitFields(const MDimension& item, FieldList& fields) {
+  fields.Add(static_cast<const ObjList&>(item), static_cast<const MObj&>(item), item.RefName1,
+             item.Ref1, item.FontName, item.Text, item.Text2, item.Text3, item.TextHeight,
+             item.TextWidth, item.ArrowSize);
+}
+void VisitFields(const MDrew& item, FieldList& fields) {
+  fields.Add(static_cast<const MDimension&>(item), item.LabelOffset, item.WorkPoint);
+}
+void VisitFields(const MMeasure& item, FieldList& fields) {
+  fields.Add(static_cast<const MDimension&>(item), item.RefName2, item.Ref2, item.RefEntity,
+             item.Kind, item.TextDir, item.EndMark, item.TextOffset, item.AuxPoint, item.FootPoint,
+             item.WorkLine1, item.WorkLine2, item.DimOffset1, item.DimOffset2);
+}
+void VisitFields(const MAngle& item, FieldList& fields) {
+  fields.Add(static_cast<const MDimension&>(item), item.RefName2, item.Ref2, item.Radius,
+             item.Side1, item.Side2);
+}
+
+// The fields of a record kind in the order they lie.
 template <typename T>
-void MarkPadding(std::vector<bool>& padding, const T& item, const EntityRef& ref) {
-  const auto* base = reinterpret_cast<const char*>(&item);
-  const auto* end = reinterpret_cast<const char*>(&ref.Index);
-  for (const char* p = reinterpret_cast<const char*>(&ref.Kind) + 1; p < end; ++p) {
-    padding[p - base] = true;
+std::vector<FieldSpan> FieldsOf() {
+  const T item{};
+  FieldList fields(&item);
+  VisitFields(item, fields);
+  std::sort(fields.Spans.begin(), fields.Spans.end(),
+            [](const FieldSpan& a, const FieldSpan& b) { return a.Offset < b.Offset; });
+  return fields.Spans;
+}
+
+// Every field of made holds the bytes of the same field of expected.
+template <typename T>
+void ExpectSameFields(const T& made, const T& expected, const char* where) {
+  const auto* madeBytes = reinterpret_cast<const unsigned char*>(&made);
+  const auto* expectedBytes = reinterpret_cast<const unsigned char*>(&expected);
+  for (const FieldSpan& field : FieldsOf<T>()) {
+    const Bytes got(madeBytes + field.Offset, madeBytes + field.Offset + field.Size);
+    const Bytes want(expectedBytes + field.Offset, expectedBytes + field.Offset + field.Size);
+    ASSERT_EQ(got, want) << where << ", field at byte " << field.Offset << " of " << sizeof(T);
   }
 }
 
-template <typename T>
-std::vector<bool> ReferencePadding(const T& item) {
-  std::vector<bool> padding(sizeof(T));
-  if constexpr (requires { item.Ref1; }) {
-    MarkPadding(padding, item, item.Ref1);
-  }
-  if constexpr (requires { item.Ref2; }) {
-    MarkPadding(padding, item, item.Ref2);
-  }
-  if constexpr (requires { item.RefEntity; }) {
-    MarkPadding(padding, item, item.RefEntity);
-  }
-  return padding;
-}
-
-// Checks made against the new item and its element copy: every byte those write must be the
-// same, whatever the slot held before (bytes they leave as they were are padding).
+// A new item and its element copy set every field, whatever the slot held before; made holds the
+// same fields.
 template <typename T>
 void ExpectMadeAsNewItemAndCopy(const T& made, const T& src, const char* where) {
   const Bytes overZeros = CopiedIntoNewItem(src, 0x00);
   const Bytes overOnes = CopiedIntoNewItem(src, 0xFF);
-  const Bytes bytes = BytesOf(made);
-  const std::vector<bool> padding = ReferencePadding(made);
-  size_t written = 0;
-  for (size_t i = 0; i < sizeof(T); ++i) {
-    if (overZeros[i] == overOnes[i] && !padding[i]) {
-      ++written;
-      ASSERT_EQ(bytes[i], overZeros[i]) << where << ", byte " << i << " of " << sizeof(T);
-    }
-  }
-  // All but the padding is compared.
-  EXPECT_GT(written, sizeof(T) * 9 / 10) << where;
+  ExpectSameFields(AsItem<T>(overOnes), AsItem<T>(overZeros), "new item and copy");
+  ExpectSameFields(made, AsItem<T>(overZeros), where);
 }
 
 template <typename T>
@@ -112,6 +226,23 @@ class CopyIntoNewSlotsTest : public ::testing::Test {};
 using RecordKinds = ::testing::Types<MPoint, MCircle, MLine, MSLine, MBezier, MText, MViewPort,
                                      MDrew, MMeasure, MAngle>;
 TYPED_TEST_SUITE(CopyIntoNewSlotsTest, RecordKinds);
+
+// The field lists leave out nothing but padding: no field overlaps the one before, and the bytes
+// between two fields are fewer than the alignment of the records that end before them or begin
+// after them (of the record itself after the last field).
+TYPED_TEST(CopyIntoNewSlotsTest, FieldListsLeaveOutOnlyPadding) {
+  using T = TypeParam;
+  size_t end = 0;
+  size_t endAlign = 1;
+  for (const FieldSpan& field : FieldsOf<T>()) {
+    ASSERT_GE(field.Offset, end);
+    EXPECT_LT(field.Offset - end, std::max(endAlign, field.StartAlign))
+        << "bytes before byte " << field.Offset;
+    end = field.Offset + field.Size;
+    endAlign = field.EndAlign;
+  }
+  EXPECT_LT(sizeof(T) - end, alignof(T));
+}
 
 // Whatever a slot held, the copy made in it leaves the bytes of a new item and its element copy:
 // coordinates snapped, names cut and zero-padded, the fields the copy leaves at their defaults.

@@ -170,10 +170,9 @@ void TDataModule1::ShowOpenedDrawing(const std::string& name, const DrawingLoadN
   }
 }
 
-bool TDataModule1::PushCalHistory(const std::optional<DrawingTransform>& transform) {
-  History.Push(*NowCal, transform);
+void TDataModule1::PushCalHistory(const std::optional<DrawingTransform>& transform) {
+  Backup.Write(History.Push(*NowCal, transform));
   NowCal->Modified = 1;
-  return WriteCrashBackup(*NowCal);
 }
 
 void TDataModule1::ClearCurrent() {
@@ -219,7 +218,7 @@ void TDataModule1::SaveCalExecute() {
   if (!SaveUnderOwnName()) {
     return;
   }
-  DeleteCrashBackup();
+  Backup.Delete();
   NowCal->Modified = 0;
 }
 
@@ -248,5 +247,5 @@ void TDataModule1::SettingExecute() {
 }
 
 void TDataModule1::DataModuleDestroy() {
-  DeleteCrashBackup();
+  Backup.Delete();
 }

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/cal_history.h"
+#include "app/crash_backup_name.h"
 #include "app/drawing_transform.h"
 #include "app_ui/data_module.h"
 #include "app_ui/main_form.h"
@@ -72,6 +72,7 @@ TEST_F(History, SavingClearsModifiedAndKeepsTheHistory) {
   OpenSample();
   StepRight();
   StepRight();
+  DataModule1->Backup.Wait();
   ASSERT_TRUE(FileExists(kCrashBackupName));
   Host.AnswerMessage(mrYes);
   DataModule1->SaveCalExecute();

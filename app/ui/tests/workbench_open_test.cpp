@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
-#include "app/cal_history.h"
+#include "app/crash_backup_name.h"
 #include "app/drawing_transform.h"
 #include "app_ui/about_box.h"
 #include "app_ui/data_module.h"
@@ -56,6 +56,7 @@ TEST_F(StartUp, TheCommandLineDrawingOpensWhenTheSplashCloses) {
   EXPECT_EQ(DataModule1->History.HistoryNo, 1);
   EXPECT_EQ(DataModule1->History.HistoryMax, 1);
   EXPECT_FALSE(DataModule1->NowCal->Modified);
+  DataModule1->Backup.Wait();
   EXPECT_TRUE(FileExists(kCrashBackupName));
   EXPECT_TRUE(Host.Messages.empty());
 }

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/cal_history.h"
+#include "app/crash_backup_name.h"
 #include "app_ui/about_box.h"
 #include "app_ui/data_module.h"
 #include "app_ui/main_form.h"
@@ -94,6 +94,7 @@ TEST_F(MainWindow, TheGeneratedPathDialogsLiveAsLongAsTheWorkbench) {
 
 TEST_F(MainWindow, TheCrashBackupGoesWithTheDataModule) {
   DataModule1->PushCalHistory();
+  DataModule1->Backup.Wait();
   ASSERT_TRUE(FileExists(kCrashBackupName));
   Stop();
   EXPECT_FALSE(FileExists(kCrashBackupName));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/cal_history.h"
+#include "app/crash_backup_writer.h"
 #include "app/drawing_transform.h"
 #include "document/document.h"
 #include "holes/hole_records.h"
@@ -22,7 +23,7 @@ class QAction;
 class TDataModule1 : public QObject {
  public:
   explicit TDataModule1(QObject* owner = nullptr);
-  // Deletes the crash backup, then frees the paths and the drawings.
+  // Deletes the crash backup (after a write in progress), then frees the paths and the drawings.
   ~TDataModule1() override;
 
   // The actions the menus and tool bars carry.
@@ -40,6 +41,7 @@ class TDataModule1 : public QObject {
   // Created once and never replaced: opening, undo and redo change their contents in place.
   TCal* NowCal;
   TCalHistory History;
+  CrashBackupWriter Backup;
   WORK Work;
   PostData PlotPost;
   TPlot* NowPlot;
@@ -66,8 +68,8 @@ class TDataModule1 : public QObject {
   void BeforeExecute();
   void AfterExecute();
   // The drawing, made by transform when given, becomes the newest snapshot and is marked
-  // modified; the crash backup is written. The backup write's result.
-  bool PushCalHistory(const std::optional<DrawingTransform>& transform = std::nullopt);
+  // modified; the crash backup is written from the snapshot in the background.
+  void PushCalHistory(const std::optional<DrawingTransform>& transform = std::nullopt);
   // Saves the drawing under its own name (asking before an existing file is replaced); a
   // success clears the modified flag and deletes the crash backup.
   void SaveCalExecute();

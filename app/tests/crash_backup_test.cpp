@@ -1,0 +1,275 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/crash_backup_name.h"
+#include "app/crash_backup_writer.h"
+#include "document/calfile.h"
+#include "test_support/file_bytes.h"
+#include "test_support/process_settings.h"
+#include "test_support/temp_folder.h"
+
+namespace {
+
+std::shared_ptr<const TCal> DrawingWithPoints(int n) {
+  auto cal = std::make_shared<TCal>();
+  for (int i = 0; i < n; ++i) {
+    MPoint point;
+    point.x = i;
+    cal->AddPoint(point);
+  }
+  return cal;
+}
+
+// The bytes of the drawing saved as a data file elsewhere.
+std::string SavedBytes(const TCal& drawing) {
+  TempFolder elsewhere;
+  const std::string path = elsewhere.File("saved.cal");
+  EXPECT_TRUE(WriteCrashBackupFile(drawing, path));
+  return ReadBytes(path);
+}
+
+class InTempFolder : public testing::Test {
+ protected:
+  InTempFolder() { std::filesystem::current_path(Temp.Path()); }
+  ~InTempFolder() override { std::filesystem::current_path(Previous); }
+
+  TempFolder Temp;
+  const std::filesystem::path Previous = std::filesystem::current_path();
+};
+
+// Writes that wait at a gate until it opens, then write the file; records the number of points
+// of each snapshot written and how many writes were at work at once.
+class GatedWrites {
+ public:
+  CrashBackupWriter::WriteFunction Function() {
+    return [this](const TCal& snapshot, const std::string& path) { return Write(snapshot, path); };
+  }
+  void WaitForStarts(int n) {
+    std::unique_lock lock(Mutex);
+    Changed.wait(lock, [&] { return Started >= n; });
+  }
+  void Open() {
+    {
+      std::lock_guard lock(Mutex);
+      Opened = true;
+    }
+    Changed.notify_all();
+  }
+
+  std::vector<int> Written;
+  int MostAtOnce = 0;
+
+ private:
+  bool Write(const TCal& snapshot, const std::string& path) {
+    std::unique_lock lock(Mutex);
+    ++Started;
+    MostAtOnce = std::max(MostAtOnce, ++AtWork);
+    Changed.notify_all();
+    Changed.wait(lock, [&] { return Opened; });
+    lock.unlock();
+    const bool written = WriteCrashBackupFile(snapshot, path);
+    lock.lock();
+    --AtWork;
+    Written.push_back(snapshot.Points.Count);
+    return written;
+  }
+
+  std::mutex Mutex;
+  std::condition_variable Changed;
+  int Started = 0;
+  int AtWork = 0;
+  bool Opened = false;
+};
+
+using CrashBackupWriterTest = InTempFolder;
+
+TEST_F(CrashBackupWriterTest, EndsWithTheNewestSnapshotOneWriteAtATime) {
+  GatedWrites writes;
+  CrashBackupWriter backup(writes.Function());
+  EXPECT_EQ(backup.FileName(), kCrashBackupName);
+  backup.Write(DrawingWithPoints(1));
+  writes.WaitForStarts(1);
+  // Handed over while the first is written: only the last of them follows it.
+  backup.Write(DrawingWithPoints(2));
+  backup.Write(DrawingWithPoints(3));
+  writes.Open();
+  backup.Wait();
+  EXPECT_EQ(writes.Written, (std::vector<int>{1, 3}));
+  EXPECT_EQ(writes.MostAtOnce, 1);
+  EXPECT_EQ(ReadBytes(kCrashBackupName), SavedBytes(*DrawingWithPoints(3)));
+}
+
+TEST_F(CrashBackupWriterTest, DeleteWaitsForTheWriteInProgressAndDropsTheNext) {
+  GatedWrites writes;
+  CrashBackupWriter backup(writes.Function());
+  backup.Write(DrawingWithPoints(1));
+  writes.WaitForStarts(1);
+  backup.Write(DrawingWithPoints(2));
+  std::atomic<bool> deleted = false;
+  std::thread closing([&] {
+    backup.Delete();
+    deleted = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(deleted);
+  writes.Open();
+  closing.join();
+  EXPECT_EQ(writes.Written, std::vector<int>{1});
+  EXPECT_FALSE(Exists(kCrashBackupName));
+  backup.Wait();
+  EXPECT_EQ(Temp.Listing(), "");
+}
+
+// A write that fails half-way (here: past the process's file size limit) leaves the previous
+// backup as it was and no part of the new one.
+TEST_F(CrashBackupWriterTest, AFailedWriteLeavesThePreviousBackupWhole) {
+  CrashBackupWriter backup;
+  backup.Write(DrawingWithPoints(3));
+  backup.Wait();
+  const std::string previous = ReadBytes(kCrashBackupName);
+  ASSERT_EQ(previous, SavedBytes(*DrawingWithPoints(3)));
+  {
+    FileSizeLimit limit(previous.size() + 512);
+    backup.Write(DrawingWithPoints(2000));
+    backup.Wait();
+  }
+  EXPECT_EQ(ReadBytes(kCrashBackupName), previous);
+  EXPECT_EQ(Temp.Listing(), kCrashBackupName);
+}
+
+TEST_F(CrashBackupWriterTest, DeleteWithoutABackupDoesNothing) {
+  CrashBackupWriter backup;
+  backup.Delete();
+  backup.Write(DrawingWithPoints(1));
+  backup.Wait();
+  EXPECT_TRUE(Exists(kCrashBackupName));
+  backup.Delete();
+  EXPECT_EQ(Temp.Listing(), "");
+}
+
+using CrashBackupNameTest = InTempFolder;
+
+// The name is claimed per folder and given up with its holder.
+TEST_F(CrashBackupNameTest, TheFirstInAFolderKeepsTheName) {
+  auto first = std::make_unique<CrashBackupName>();
+  CrashBackupName second;
+  EXPECT_EQ(first->Path(), kCrashBackupName);
+  EXPECT_EQ(second.Path(), OwnCrashBackupName(getpid()));
+  TempFolder other;
+  std::filesystem::current_path(other.Path());
+  EXPECT_EQ(CrashBackupName().Path(), kCrashBackupName);
+  std::filesystem::current_path(Temp.Path());
+  first.reset();
+  EXPECT_EQ(CrashBackupName().Path(), kCrashBackupName);
+}
+
+// A process holding a crash backup in the current folder (the helper program), talked to through
+// its standard input and output.
+class BackupHolder {
+ public:
+  BackupHolder() {
+    int input[2];
+    int output[2];
+    if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) {
+      return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    char* argv[] = {const_cast<char*>(CRASH_BACKUP_HOLDER), nullptr};
+    if (posix_spawn(&Pid, CRASH_BACKUP_HOLDER, &actions, nullptr, argv, environ) != 0) {
+      Pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    close(output[1]);
+    Input = input[1];
+    Output = output[0];
+  }
+  ~BackupHolder() {
+    if (Pid > 0) {
+      Kill();
+    }
+    close(Output);
+  }
+
+  pid_t Pid = -1;
+
+  // The name of the backup the holder wrote; empty when it wrote none.
+  std::string BackupName() {
+    std::string line;
+    char c;
+    while (read(Output, &c, 1) == 1 && c != '\n') {
+      line += c;
+    }
+    return line;
+  }
+  // Ends the input: the holder deletes its backup and exits; its exit status.
+  int Finish() {
+    close(Input);
+    Input = -1;
+    return Reap();
+  }
+  // Ends the holder as a crash would.
+  void Kill() {
+    kill(Pid, SIGKILL);
+    Reap();
+  }
+
+ private:
+  int Reap() {
+    if (Input >= 0) {
+      close(Input);
+      Input = -1;
+    }
+    int status = -1;
+    waitpid(Pid, &status, 0);
+    Pid = -1;
+    return status;
+  }
+
+  int Input = -1;
+  int Output = -1;
+};
+
+TEST_F(CrashBackupNameTest, TwoProcessesInOneFolderKeepTheirBackupsApart) {
+  BackupHolder first;
+  ASSERT_GT(first.Pid, 0);
+  ASSERT_EQ(first.BackupName(), kCrashBackupName);
+  BackupHolder second;
+  ASSERT_GT(second.Pid, 0);
+  const std::string own = OwnCrashBackupName(second.Pid);
+  ASSERT_EQ(second.BackupName(), own);
+  // The listing is sorted: digits before "c".
+  EXPECT_EQ(Temp.Listing(), own + "|" + kCrashBackupName);
+
+  // The second to start ends first and deletes only its own backup.
+  EXPECT_EQ(second.Finish(), 0);
+  EXPECT_EQ(Temp.Listing(), kCrashBackupName);
+
+  // A crash of the first leaves its backup; the next one in the folder takes the name again.
+  first.Kill();
+  EXPECT_EQ(Temp.Listing(), kCrashBackupName);
+  BackupHolder third;
+  EXPECT_EQ(third.BackupName(), kCrashBackupName);
+  EXPECT_EQ(third.Finish(), 0);
+  EXPECT_EQ(Temp.Listing(), "");
+}
+
+}  // namespace
