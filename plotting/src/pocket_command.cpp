@@ -7,7 +7,12 @@ namespace {
 
 int PlanPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
                PocketPlan& plan) {
+  if (request.Kind < 1 || request.Kind > 3) {
+    plan.Refusal = PocketRefusal::NoKind;
+    return -1;
+  }
   if (loops.Roots.Count == 0) {
+    plan.Refusal = PocketRefusal::OpenLoop;
     return -1;
   }
   const IEdgeRoot& first = loops.Roots.Data[0];
@@ -16,11 +21,16 @@ int PlanPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& 
       return PlanContourPocket(pass, first, PocketKind::Contour, request.Values, plan);
     case 2:
       return PlanContourPocket(pass, first, PocketKind::Zigzag, request.Values, plan);
-    case 3:
-      return PlanIslandPocket(pass, loops, request.Values, plan);
     default:
-      return -1;
+      return PlanIslandPocket(pass, loops, request.Values, plan);
   }
+}
+
+bool Refused(PocketRefusal* why, PocketRefusal reason) {
+  if (why != nullptr) {
+    *why = reason;
+  }
+  return false;
 }
 
 void SetZMove(TPlot& plot, int index, int kind) {
@@ -76,10 +86,13 @@ void ApplyLastMove(const PocketRequest& request, const PocketPlan& plan, TPlot& 
 }  // namespace
 
 bool BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
-                     TPlot& plot) {
+                     TPlot& plot, PocketRefusal* why) {
   PocketPlan plan;
-  if (PlanPocket(pass, loops, request, plan) != 1 || WritePocket(plan, request.Values, plot) != 1) {
-    return false;
+  if (PlanPocket(pass, loops, request, plan) != 1) {
+    return Refused(why, plan.Refusal);
+  }
+  if (WritePocket(plan, request.Values, plot) != 1) {
+    return Refused(why, PocketRefusal::LinkLeavesPocket);
   }
   ApplyFirstMove(request, plot);
   ApplyLastMove(request, plan, plot);

@@ -54,16 +54,23 @@ TEST_F(PocketCommand, EachKindBuildsItsPocketAndNoKindNothing) {
   const struct {
     int kind;
     int pathDirection;
-    bool built;
-  } cases[] = {{1, -1, true}, {2, 0, true}, {3, -1, true}, {0, -1, false}, {2, -1, false}};
+    PocketRefusal why;
+  } cases[] = {{1, -1, PocketRefusal::None},
+               {2, 0, PocketRefusal::None},
+               {3, -1, PocketRefusal::None},
+               {0, -1, PocketRefusal::NoKind},
+               {2, -1, PocketRefusal::NoPathDirection}};
   for (const auto& c : cases) {
     Plot.Path.Lines.Clear();
     Plot.AddTrimLine(Straight(0, 0, 1, 1));
     PocketRequest r = Request(c.kind);
     r.Values.PathDirection = c.pathDirection;
     r.LastMove = 1;
-    EXPECT_EQ(BuildPocketPath(Pass, Loops, r, Plot), c.built) << c.kind;
-    if (!c.built) {
+    PocketRefusal why = PocketRefusal::None;
+    const bool built = c.why == PocketRefusal::None;
+    EXPECT_EQ(BuildPocketPath(Pass, Loops, r, Plot, &why), built) << c.kind;
+    EXPECT_EQ(why, c.why) << c.kind;
+    if (!built) {
       EXPECT_EQ(Labels(), std::vector<std::string>{""}) << c.kind;
       continue;
     }
@@ -80,8 +87,15 @@ TEST_F(PocketCommand, UnusableValuesOrNoLoopChangeNothing) {
   Plot.AddTrimLine(Straight(0, 0, 1, 1));
   PocketRequest r = Request(3);
   r.Values.Diameter = -10;
-  EXPECT_FALSE(BuildPocketPath(Pass, Loops, r, Plot));
-  EXPECT_FALSE(BuildPocketPath(Pass, IEdgeRoots{}, Request(1), Plot));
+  PocketRefusal why = PocketRefusal::None;
+  EXPECT_FALSE(BuildPocketPath(Pass, Loops, r, Plot, &why));
+  EXPECT_EQ(why, PocketRefusal::UnusableValue);
+  EXPECT_FALSE(BuildPocketPath(Pass, IEdgeRoots{}, Request(1), Plot, &why));
+  EXPECT_EQ(why, PocketRefusal::OpenLoop);
+  r = Request(3);
+  r.Values.Step = 10;
+  EXPECT_FALSE(BuildPocketPath(Pass, Loops, r, Plot, &why));
+  EXPECT_EQ(why, PocketRefusal::UnclearedStep);
   EXPECT_EQ(Plot.Path.Lines.Count, 1);
 }
 

@@ -25,15 +25,28 @@ bool IsLength(double v) {
   return v >= 0 && std::isfinite(v);
 }
 
-bool UsableValues(PocketKind kind, const PocketValues& v) {
+PocketRefusal CheckValues(PocketKind kind, const PocketValues& v) {
   if (!IsLength(v.Diameter) || !IsLength(v.Allowance) || !IsLength(v.GainR)) {
-    return false;
+    return PocketRefusal::UnusableValue;
   }
-  if (kind != PocketKind::Contour && !IsUsableStep(v.Step)) {
-    return false;
+  if (kind != PocketKind::Contour && !IsClearingStep(v.Step, v.Diameter)) {
+    return PocketRefusal::UnclearedStep;
   }
-  return kind != PocketKind::Zigzag ||
-         (v.PathDirection >= 0 && v.PathDirection < kZigzagDirections);
+  if (kind == PocketKind::Zigzag && (v.PathDirection < 0 || v.PathDirection >= kZigzagDirections)) {
+    return PocketRefusal::NoPathDirection;
+  }
+  return PocketRefusal::None;
+}
+
+// -1 with the reason kept in the plan.
+int Refuse(PocketPlan& plan, PocketRefusal why) {
+  plan.Refusal = why;
+  return -1;
+}
+
+// 1 when the plan holds passes, else -1: no pass fits into the pocket.
+int PlanMade(PocketPlan& plan) {
+  return plan.Passes.Count > 0 ? 1 : Refuse(plan, PocketRefusal::NoPass);
 }
 
 // The closed contour as a loop running counter-clockwise (direction 1) or clockwise (0).
@@ -153,7 +166,7 @@ int PlanRegions(TPocketPass& pass, const TrimLines& outer, const MARRY<TrimLines
       RoughIslandLoop(plan.Passes, region.Outer, v.Step, v.Side, v.MaximumCount, 1, budget);
     }
   }
-  return plan.Passes.Count > 0 ? 1 : -1;
+  return PlanMade(plan);
 }
 
 PocketValues Values(double diameter, double allowance, double step, int turn, int side,
@@ -174,9 +187,12 @@ int MakePocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind, const 
 
 int PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
                       const PocketValues& values, PocketPlan& plan) {
+  if (const PocketRefusal why = CheckValues(kind, values); why != PocketRefusal::None) {
+    return Refuse(plan, why);
+  }
   TrimLines contour;
-  if (!UsableValues(kind, values) || !ContourLoop(pass.Cal, loop, values.Turn, contour)) {
-    return -1;
+  if (!ContourLoop(pass.Cal, loop, values.Turn, contour)) {
+    return Refuse(plan, PocketRefusal::OpenLoop);
   }
   pass.Crossings.Records.Clear();
   MARRY<TrimLines> work;
@@ -193,35 +209,38 @@ int PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
   if (kind != PocketKind::Contour) {
     Rough(kind, last, values, plan);
   }
-  return plan.Passes.Count > 0 ? 1 : -1;
+  return PlanMade(plan);
 }
 
 int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketValues& values,
                      PocketPlan& plan) {
   const int count = loops.Roots.Count;
   if (count == 0) {
-    return -1;
+    return Refuse(plan, PocketRefusal::OpenLoop);
   }
   if (count == 1) {
     return PlanContourPocket(pass, loops.Roots.Data[0], PocketKind::Loop, values, plan);
   }
-  if (!UsableValues(PocketKind::Loop, values) || values.Side != values.Turn) {
-    return -1;
+  if (const PocketRefusal why = CheckValues(PocketKind::Loop, values); why != PocketRefusal::None) {
+    return Refuse(plan, why);
   }
+  // Offsets to the left of a counter-clockwise contour, and to the right of a clockwise one, go
+  // into it.
+  const int outerTurn = values.Side != 0 ? 1 : 0;
   std::vector<TrimLines> contours(count);
   for (int i = 0; i < count; ++i) {
-    if (!ContourLoop(pass.Cal, loops.Roots.Data[i], values.Turn, contours[i])) {
-      return -1;
+    if (!ContourLoop(pass.Cal, loops.Roots.Data[i], outerTurn, contours[i])) {
+      return Refuse(plan, PocketRefusal::OpenLoop);
     }
   }
   const int outer = OuterLoop(contours);
   if (outer < 0) {
-    return -1;
+    return Refuse(plan, PocketRefusal::NotOuterAndIslands);
   }
   MARRY<TrimLines> islands;
   for (int i = 0; i < count; ++i) {
-    if (i != outer && !ContourLoop(pass.Cal, loops.Roots.Data[i], 1 - values.Turn, contours[i])) {
-      return -1;
+    if (i != outer && !ContourLoop(pass.Cal, loops.Roots.Data[i], 1 - outerTurn, contours[i])) {
+      return Refuse(plan, PocketRefusal::OpenLoop);
     }
     if (i != outer) {
       islands.Add(contours[i]);

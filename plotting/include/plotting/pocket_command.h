@@ -24,10 +24,10 @@ inline constexpr char kReturnPocketTop[] = "return_pocket_top";
 // kReturnPocketTop: a straight feed move where that stays in the pocket's area, else a detour
 // along a finishing pass, so that it never crosses an island or a peninsula (nothing is appended
 // when no such way exists). Last move 2 lifts after the last block. False, with the path
-// unchanged, when no kind is chosen or no pocket could be built (a zigzag without a direction
-// among them).
+// unchanged and the reason in *why when given, when no kind is chosen or no pocket could be built
+// (a zigzag without a direction among them).
 bool BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
-                     TPlot& plot);
+                     TPlot& plot, PocketRefusal* why = nullptr);
 
 // The crossing points that the pocket builders left in pass, then the start of every block.
 void PocketMarks(const TPocketPass& pass, const TPlot& plot, MARRY<LPoint>& marks);

@@ -7,6 +7,7 @@
 #include "path/plot.h"
 #include "path/trimline.h"
 #include "pocketing/pass_linking.h"
+#include "pocketing/pocket_refusal.h"
 
 // The pocket dialog's values.
 struct PocketValues {
@@ -32,23 +33,26 @@ struct PocketPlan {
   MARRY<TrimLines> Passes;
   int FinishCount = 0;
   LinkArea Area;
+  PocketRefusal Refusal = PocketRefusal::None;  // why planning gave -1
 };
 
 // Fills plan with the passes of the pocket inside the closed contour loop of pass.Cal (made to
-// run the way values.Turn says; empties pass.Crossings). Returns 1, or -1 when the contour is
-// not closed or does not match the drawing, a value is unusable (a negative or not finite
-// diameter, allowance or GainR; for roughing a step that is not a positive length; for zigzag a
-// path direction outside 0 to 5) or no pass could be made.
+// run the way values.Turn says; empties pass.Crossings). Returns 1, or -1 with the reason in
+// plan.Refusal when the contour is not closed or does not match the drawing, a value is unusable
+// (a negative or not finite diameter, allowance or GainR; for roughing a step that does not clear
+// the pocket, IsClearingStep; for zigzag a path direction outside 0 to 5) or no pass could be
+// made.
 int PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
                       const PocketValues& values, PocketPlan& plan);
 
 // Fills plan with the passes of the pocket inside the loop of loops that holds all the others and
 // outside those (islands, which must lie inside it without meeting it); with one loop only, as
-// PlanContourPocket with roughing. The outer contour is made to run the way values.Turn says and
-// the islands the other way, and the offsets must go into the pocket (values.Side equal to
-// values.Turn). Each offset level is the outer offset less the islands' offsets (crossings
-// recorded in pass.Crossings). Returns 1, or -1 as PlanContourPocket does and also when the loops
-// are not one outer contour with islands inside it.
+// PlanContourPocket with roughing. With islands values.Turn is not used: the outer contour is
+// made to run so that the offsets to values.Side go into the pocket (counter-clockwise for the
+// left side) and the islands the other way. Each offset level is the outer offset less the
+// islands' offsets (crossings recorded in pass.Crossings). Returns 1, or -1 with the reason in
+// plan.Refusal as PlanContourPocket does and also when the loops are not one outer contour with
+// islands inside it.
 int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketValues& values,
                      PocketPlan& plan);
 
