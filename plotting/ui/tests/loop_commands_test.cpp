@@ -262,6 +262,27 @@ TEST_F(LoopCommands, ARefusedPocketSaysWhyAndChangesNothing) {
   EXPECT_EQ(MessageTexts(), std::vector<QString>{PocketRefusalText(PocketRefusal::NoPass)});
 }
 
+// A pocket that the maximum count left uncleared is built, and a warning says so.
+TEST_F(LoopCommands, AnUnclearedPocketIsBuiltWithAWarning) {
+  BindWithMill(10);
+  AddBlock(Straight(0, 0, 5, 0), "gone");
+  StartPicking();
+  ClickAt(40, 0);
+  ClickAt(40, 17);
+  Host.AnswerModal([](QDialog& shown) {
+    auto& form = dynamic_cast<TPocketPassForm&>(shown);
+    form.FormShow();
+    form.SpeedButton3->click();
+    form.Edit5->setText(QStringLiteral("1"));
+    form.OkBitBtnClick(form.OkBitBtn);
+    return form.result();
+  });
+  Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
+  EXPECT_EQ(BlockLabels().front(), "Start_To_Pocket");
+  ASSERT_EQ(MessageTexts(), std::vector<QString>{PocketRefusalText(PocketRefusal::CountStopped)});
+  EXPECT_EQ(Host.Messages[0].Type, mtWarning);
+}
+
 TEST_F(LoopCommands, AnIslandPocketReplacesThePath) {
   BindWithMill(10);
   AddBlock(Straight(0, 0, 5, 0), "gone");
