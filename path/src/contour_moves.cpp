@@ -219,10 +219,9 @@ void WriteStartPosition(PlotWriter& w, const TRIMLINE& first, ContourState& stat
 
 }  // namespace
 
-void WriteContourMoves(PlotWriter& w) {
+void WriteContourMoves(PlotWriter& w, const MARRY<TRIMLINE>& lines) {
   ContourState state;
   state.Height = w.Post.Initz;
-  const MARRY<TRIMLINE>& lines = w.Path.Path.Lines;
   if (lines.Count > 0) {
     WriteStartPosition(w, lines.Data[0], state);
   }

@@ -32,8 +32,8 @@ void SetWords(char (&field)[256], std::string_view words);
 // The body of one pass by path mode.
 void WritePlotMoves(PlotWriter& w);
 void WritePointMoves(PlotWriter& w);
-void WritePolylineMoves(PlotWriter& w);
-void WriteContourMoves(PlotWriter& w);
+// The blocks of a chain of elements, with their depth actions.
+void WriteContourMoves(PlotWriter& w, const MARRY<TRIMLINE>& lines);
 
 // Fills the depth word buffers for depth text a, upper level u and retract text t; returns the
 // approach kind.

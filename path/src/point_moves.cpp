@@ -1,14 +1,39 @@
-#include "platform/fixed_field.h"
+#include "path/depth_actions.h"
 #include "plot_writer.h"
+
+namespace {
+
+// The free-hand polyline as blocks: a feed move from each point to the next.
+MARRY<TRIMLINE> PolylineBlocks(const MARRY<LPoint>& points) {
+  MARRY<TRIMLINE> blocks;
+  for (int i = 1; i < points.Count; ++i) {
+    TRIMLINE cut;
+    cut.Start = points.Data[i - 1];
+    cut.End = points.Data[i];
+    blocks.Add(cut);
+  }
+  return blocks;
+}
+
+// A free-hand path cannot be marked by hand: its program enters the work at its first cut,
+// leaves it after its last and moves in the air only.
+void WriteFreeHandMoves(PlotWriter& w, MARRY<TRIMLINE> blocks) {
+  EnterAndLeaveWork(blocks, w.Path.StarPoint);
+  WriteContourMoves(w, blocks);
+}
+
+}  // namespace
 
 void WritePlotMoves(PlotWriter& w) {
   switch (w.Path.Mode) {
     case PlotModeTrim:
+      WriteContourMoves(w, w.Path.Path.Lines);
+      break;
     case PlotModeAraR:
-      WriteContourMoves(w);
+      WriteFreeHandMoves(w, w.Path.Path.Lines);
       break;
     case PlotModeAra:
-      WritePolylineMoves(w);
+      WriteFreeHandMoves(w, PolylineBlocks(w.Path.Points));
       break;
     default:
       WritePointMoves(w);
@@ -20,31 +45,6 @@ void WritePointMoves(PlotWriter& w) {
   const MARRY<LPoint>& points = w.Path.Points;
   for (int i = 0; i < points.Count; ++i) {
     w.Coordinates(points.Data[i].x, points.Data[i].y);
-    w.Out.Write('\n');
-  }
-}
-
-// The second point's words follow the "G1" on the first point's feed line.
-void WritePolylineMoves(PlotWriter& w) {
-  const MARRY<LPoint>& points = w.Path.Points;
-  if (points.Count == 0) {
-    return;
-  }
-  w.Out.Write("G90");
-  w.Coordinates(points.Data[0].x, points.Data[0].y);
-  w.Out.Write('\n');
-  if (w.Post.PatEnable) {
-    w.Out.Write(FieldText(w.Path.ApproachWords));
-  }
-  w.Out.Write("G1");
-  for (int i = 1; i < points.Count; ++i) {
-    w.Coordinates(points.Data[i].x, points.Data[i].y);
-    w.Out.Write('\n');
-  }
-  if (w.Post.PatEnable && w.Post.Initz != 0) {
-    w.Out.Write("G0");
-    w.Out.Write(w.Path.DepthAxis);
-    w.Out.Write(Number(w.Post.Initz));
     w.Out.Write('\n');
   }
 }

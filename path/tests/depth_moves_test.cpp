@@ -207,6 +207,31 @@ TEST_F(DepthMoves, APassThatEndsInTheWorkLiftsTheToolInEveryForm) {
   ExpectNoFaultInAnyForm();
 }
 
+// A free-hand path cannot be marked by hand: its program plunges before the first cut, each on
+// a line of its own, and lifts after the last, in every form; the same for its rounded path.
+TEST_F(DepthMoves, FreeHandPathsEnterAndLeaveTheWorkInEveryForm) {
+  Plot.Mode = PlotModeAra;
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {20.0, 10.0}}) {
+    Plot.Points.Add(LPoint(x, y));
+  }
+  PostData post = FinishPassInline();
+  post.zmove = 2;
+  EXPECT_EQ(Program(post),
+            "N10(FINEZ-5.0)\n"
+            "X0Y0\nG1Z-5.0\n"
+            "G1X10.0Y0\nX10.0Y10.0\nX20.0Y10.0\nG0Z10.0\n");
+  UseTool(Plot);
+  ExpectNoFaultInAnyForm();
+  Plot.Mode = PlotModeAraR;
+  Plot.AddTrimLine(Straight(0, 0, 9, 0));
+  Plot.AddTrimLine(Arc(3, 9, 0, 10, 1, 9, 1, 1));
+  Plot.AddTrimLine(Straight(10, 1, 10, 10));
+  ExpectNoFaultInAnyForm();
+  // The path itself is left as it was.
+  EXPECT_EQ(Plot.Path.Lines.Count, 3);
+  EXPECT_EQ(Plot.Path.Lines.Data[2].ZMove, 0);
+}
+
 // The walk's rules hold for the programs written out by hand, and each rule finds its fault.
 TEST(NcWalk, FindsEachDepthFault) {
   const struct {

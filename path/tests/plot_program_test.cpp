@@ -68,18 +68,20 @@ TEST_F(PlotProgram, PolylineFeedsFromTheFirstPoint) {
   AddPoint(0, 0);
   AddPoint(10, 0);
   AddPoint(10, 10);
-  EXPECT_EQ(Program(), "G90X0Y0\nG1X10.0Y0\nX10.0Y10.0\n");
+  EXPECT_EQ(Program(), "X0Y0\nG1X10.0Y0\nX10.0Y10.0\n");
 }
 
-TEST_F(PlotProgram, PolylinePassesCarryTheApproachAndReturnToTheInitialHeight) {
+// The approach and the first cut each on a line of its own, one motion code on each.
+TEST_F(PlotProgram, PolylinePassesCarryTheApproachAndTheRetract) {
   Plot.Mode = PlotModeAra;
   AddPoint(0, 0);
   AddPoint(10, 0);
   Post.PatEnable = true;
   Post.Sub = false;
   Post.Initz = 50;
+  Post.rzmove = 2;
   Plot.Drilling.Steps.Data[0].Q = 0;
-  EXPECT_EQ(Program(), "N10(FINEZ-5.0)\nG90X0Y0\nG0Z2.0\nG1Z-5.0G1X10.0Y0\nG0Z50.0\n");
+  EXPECT_EQ(Program(), "N10(FINEZ-5.0)\nX0Y0\nG0Z2.0\nG1Z-5.0\nG1X10.0Y0\nG0Z50.0\n");
 }
 
 TEST_F(PlotProgram, EmptyBodiesStillWriteTheParts) {
@@ -93,13 +95,13 @@ TEST_F(PlotProgram, EmptyBodiesStillWriteTheParts) {
   }
 }
 
-// A path that begins with a cut (a rounded free-hand path) is first positioned at its start, in
+// A rounded free-hand path begins with a cut: it is first led to its start by a rapid move, in
 // the air, rather than cut from wherever the tool stands.
 TEST_F(PlotProgram, AraRPathsArePositionedAtTheirStartAndWriteTheirElements) {
   Plot.Mode = PlotModeAraR;
   Plot.AddTrimLine(Straight(3, 0, 4, 0));
   Plot.AddTrimLine(Arc(3, 4, 0, 5, 1, 4, 1, 1));
-  EXPECT_EQ(Program(), "G0X3.0Y0\nG1X4.0Y0\nG3X5.0Y1.0I0J1.0\n");
+  EXPECT_EQ(Program(), "X3.0Y0\nG1X4.0Y0\nG3X5.0Y1.0I0J1.0\n");
 }
 
 TEST_F(PlotProgram, MotionCodesAreWrittenOnlyWhenTheyChange) {

@@ -26,9 +26,10 @@ bool SegmentFrom(const LPoint& a, const LPoint& b, LINE& line) {
 
 enum class WallKind { None, Straight, Arc };
 
-// G2 and G3 blocks with a radius are arcs, other blocks with a length straight walls.
+// G2 and G3 blocks with a radius are arcs, other cuts with a length straight walls; a rapid move
+// runs in the air and is no wall.
 WallKind KindOfWall(const TRIMLINE& block) {
-  if (!IsFinitePoint(block.Start) || !IsFinitePoint(block.End)) {
+  if (block.G == 0 || !IsFinitePoint(block.Start) || !IsFinitePoint(block.End)) {
     return WallKind::None;
   }
   if (block.G != 2 && block.G != 3) {

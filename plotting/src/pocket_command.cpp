@@ -5,16 +5,14 @@
 
 namespace {
 
-// Whether a pocket was refused for what its islands need: a zigzag then points to the island pocket.
-bool IslandFailure(const std::string& reason) {
-  return reason == kPocketLoopsUnusable || reason == kPocketIslandsUnbuilt ||
-         reason == kPocketLinkOutside;
-}
-
 int PlanPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
                PocketPlan& plan) {
+  if (request.Kind < 1 || request.Kind > 3) {
+    plan.Refusal = PocketRefusal::NoKind;
+    return -1;
+  }
   if (loops.Roots.Count == 0) {
-    plan.Refusal = kPocketLoopsUnusable;
+    plan.Refusal = PocketRefusal::OpenLoop;
     return -1;
   }
   const IEdgeRoot& first = loops.Roots.Data[0];
@@ -23,11 +21,26 @@ int PlanPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& 
       return PlanContourPocket(pass, first, PocketKind::Contour, request.Values, plan);
     case 2:
       return PlanIslandPocket(pass, loops, request.Values, plan, PocketKind::Zigzag);
-    case 3:
-      return PlanIslandPocket(pass, loops, request.Values, plan);
     default:
-      return -1;
+      return PlanIslandPocket(pass, loops, request.Values, plan);
   }
+}
+
+// A zigzag with islands refused for what its islands need points to the island pocket.
+PocketRefusal ZigzagRefusal(const PocketRequest& request, const IEdgeRoots& loops,
+                            PocketRefusal why) {
+  const bool islandFailure = why == PocketRefusal::NotOuterAndIslands ||
+                             why == PocketRefusal::IslandsUnbuilt ||
+                             why == PocketRefusal::LinkLeavesPocket;
+  return request.Kind == 2 && loops.Roots.Count > 1 && islandFailure ? PocketRefusal::ZigzagIslands
+                                                                     : why;
+}
+
+bool Refused(PocketRefusal* why, PocketRefusal reason) {
+  if (why != nullptr) {
+    *why = reason;
+  }
+  return false;
 }
 
 void SetZMove(TPlot& plot, int index, int kind) {
@@ -83,24 +96,19 @@ void ApplyLastMove(const PocketRequest& request, const PocketPlan& plan, TPlot& 
 }  // namespace
 
 bool BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
-                     TPlot& plot, std::string* reason) {
+                     TPlot& plot, PocketRefusal* why) {
   PocketPlan plan;
-  const bool planned = PlanPocket(pass, loops, request, plan) == 1;
-  const bool built = planned && WritePocket(plan, request.Values, plot) == 1;
-  if (reason != nullptr) {
-    *reason = !planned         ? plan.Refusal
-              : !built         ? kPocketLinkOutside
-              : plan.Uncleared ? kPocketCountStopped
-                               : "";
-    if (!built && request.Kind == 2 && loops.Roots.Count > 1 && IslandFailure(*reason)) {
-      *reason = kZigzagIslandsReason;
-    }
+  if (PlanPocket(pass, loops, request, plan) != 1) {
+    return Refused(why, ZigzagRefusal(request, loops, plan.Refusal));
   }
-  if (!built) {
-    return false;
+  if (WritePocket(plan, request.Values, plot) != 1) {
+    return Refused(why, ZigzagRefusal(request, loops, PocketRefusal::LinkLeavesPocket));
   }
   ApplyFirstMove(request, plot);
   ApplyLastMove(request, plan, plot);
+  if (why != nullptr) {
+    *why = plan.Uncleared ? PocketRefusal::CountStopped : PocketRefusal::None;
+  }
   return true;
 }
 

@@ -70,14 +70,15 @@ TEST(AraWalls, StraightWalls) {
   }
 }
 
-// Rapid moves, spline-following and compensation blocks are straight walls whatever their centre
-// and radius hold.
-TEST(AraWalls, EveryBlockButG2AndG3IsAStraightWall) {
+// Spline-following and compensation blocks are straight walls whatever their centre and radius
+// hold; a rapid move runs in the air and is no wall.
+TEST(AraWalls, EveryCutButG2AndG3IsAStraightWall) {
   for (const int g : {0, 1, 6, 7, 40, 41, 42}) {
     TRIMLINE block = Coded(kWallX10, g);
     block.Center = Pt(100, 100);
     block.R = 5;
-    ExpectMove({"G" + std::to_string(g), {block}, 0, 0, 13, 0, 2, 8, 0});
+    const double stop = g == 0 ? 13 : 8;
+    ExpectMove({"G" + std::to_string(g), {block}, 0, 0, 13, 0, 2, stop, 0});
   }
 }
 

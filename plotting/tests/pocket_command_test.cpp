@@ -77,16 +77,23 @@ TEST_F(PocketCommand, EachKindBuildsItsPocketAndNoKindNothing) {
   const struct {
     int kind;
     int pathDirection;
-    bool built;
-  } cases[] = {{1, -1, true}, {2, 0, true}, {3, -1, true}, {0, -1, false}, {2, -1, false}};
+    PocketRefusal why;
+  } cases[] = {{1, -1, PocketRefusal::None},
+               {2, 0, PocketRefusal::None},
+               {3, -1, PocketRefusal::None},
+               {0, -1, PocketRefusal::NoKind},
+               {2, -1, PocketRefusal::NoPathDirection}};
   for (const auto& c : cases) {
     Plot.Path.Lines.Clear();
     Plot.AddTrimLine(Straight(0, 0, 1, 1));
     PocketRequest r = Request(c.kind);
     r.Values.PathDirection = c.pathDirection;
     r.LastMove = 1;
-    EXPECT_EQ(BuildPocketPath(Pass, Loops, r, Plot), c.built) << c.kind;
-    if (!c.built) {
+    PocketRefusal why = PocketRefusal::None;
+    const bool built = c.why == PocketRefusal::None;
+    EXPECT_EQ(BuildPocketPath(Pass, Loops, r, Plot, &why), built) << c.kind;
+    EXPECT_EQ(why, c.why) << c.kind;
+    if (!built) {
       EXPECT_EQ(Labels(), std::vector<std::string>{""}) << c.kind;
       continue;
     }
@@ -103,8 +110,15 @@ TEST_F(PocketCommand, UnusableValuesOrNoLoopChangeNothing) {
   Plot.AddTrimLine(Straight(0, 0, 1, 1));
   PocketRequest r = Request(3);
   r.Values.Diameter = -10;
-  EXPECT_FALSE(BuildPocketPath(Pass, Loops, r, Plot));
-  EXPECT_FALSE(BuildPocketPath(Pass, IEdgeRoots{}, Request(1), Plot));
+  PocketRefusal why = PocketRefusal::None;
+  EXPECT_FALSE(BuildPocketPath(Pass, Loops, r, Plot, &why));
+  EXPECT_EQ(why, PocketRefusal::UnusableValue);
+  EXPECT_FALSE(BuildPocketPath(Pass, IEdgeRoots{}, Request(1), Plot, &why));
+  EXPECT_EQ(why, PocketRefusal::OpenLoop);
+  r = Request(3);
+  r.Values.Step = 10;
+  EXPECT_FALSE(BuildPocketPath(Pass, Loops, r, Plot, &why));
+  EXPECT_EQ(why, PocketRefusal::UnclearedStep);
   EXPECT_EQ(Plot.Path.Lines.Count, 1);
 }
 
@@ -114,17 +128,17 @@ TEST_F(PocketCommand, ReportsWhyAPocketWasRefusedOrLeftUncleared) {
     double diameter;
     int count;
     bool built;
-    const char* reason;
-  } cases[] = {{10, 60, true, ""},
-               {10, 1, true, kPocketCountStopped},
-               {60, 60, false, kPocketCutterTooLarge}};
+    PocketRefusal why;
+  } cases[] = {{10, 60, true, PocketRefusal::None},
+               {10, 1, true, PocketRefusal::CountStopped},
+               {60, 60, false, PocketRefusal::NoPass}};
   for (const auto& c : cases) {
     PocketRequest r = Request(3);
     r.Values.Diameter = c.diameter;
     r.Values.MaximumCount = c.count;
-    std::string reason = "stale";
-    EXPECT_EQ(BuildPocketPath(Pass, Loops, r, Plot, &reason), c.built) << c.diameter;
-    EXPECT_EQ(reason, c.reason) << c.diameter << " " << c.count;
+    PocketRefusal why = PocketRefusal::UnusableValue;  // stale
+    EXPECT_EQ(BuildPocketPath(Pass, Loops, r, Plot, &why), c.built) << c.diameter;
+    EXPECT_EQ(why, c.why) << c.diameter << " " << c.count;
   }
 }
 
@@ -185,9 +199,9 @@ TEST_F(PocketCommand, ZigzagWithTheOffsetAgainstItsTurnIsRefusedWithAReason) {
       PocketRequest r = Request(2);
       r.Values.Turn = row.turn;
       r.Values.Side = row.side;
-      std::string reason;
-      EXPECT_EQ(BuildPocketPath(Pass, *loops, r, plot, &reason), row.built);
-      EXPECT_EQ(reason, row.built ? "" : kPocketSidesDiffer);
+      PocketRefusal why = PocketRefusal::None;
+      EXPECT_EQ(BuildPocketPath(Pass, *loops, r, plot, &why), row.built);
+      EXPECT_EQ(why, row.built ? PocketRefusal::None : PocketRefusal::OffsetsOutOfPocket);
       if (!row.built) {
         EXPECT_EQ(plot.Path.Lines.Count, 1);
       }
@@ -205,9 +219,9 @@ TEST_F(PocketCommand, ZigzagThatCannotGoRoundThePickedLoopsIsRefusedWithAReason)
   Pick(110, 0.2);
   loops.Roots.Add(Loops.Roots.Data[0]);
   Plot.AddTrimLine(Straight(0, 0, 1, 1));
-  std::string reason;
-  EXPECT_FALSE(BuildPocketPath(Pass, loops, Request(2), Plot, &reason));
-  EXPECT_EQ(reason, kZigzagIslandsReason);
+  PocketRefusal why = PocketRefusal::None;
+  EXPECT_FALSE(BuildPocketPath(Pass, loops, Request(2), Plot, &why));
+  EXPECT_EQ(why, PocketRefusal::ZigzagIslands);
   EXPECT_EQ(Plot.Path.Lines.Count, 1);
 }
 

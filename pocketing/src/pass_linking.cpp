@@ -8,6 +8,7 @@
 #include "contours/loop_measures.h"
 #include "curve_math.h"
 #include "link_router.h"
+#include "path/depth_actions.h"
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
 #include "pocketing/gain_r.h"
@@ -155,19 +156,9 @@ bool LinkPocketParts(TrimLines& result, const MARRY<TrimLines>& passes, double g
     if (!LinkRun(piece, passes, parts[p], gainR, roundingIndex, router, entry, current)) {
       return false;
     }
-    if (n > 0) {
-      // Retract after the last cut, approach after the rapid move.
-      result.Lines.Data[result.Lines.Count - 1].ZMove = 1;
-      piece.Lines.Data[0].ZMove = 1;
-    }
     result.Lines.Append(piece.Lines);
   }
-  if (result.Lines.Count > 0) {
-    // Down after the entry, so that the toggles of the lifts retract first, and up at the end, so
-    // that the next depth pass enters from above.
-    result.Lines.Data[0].ZMove = 1;
-    result.Lines.Data[result.Lines.Count - 1].ZMove = 1;
-  }
+  EnterAndLeaveWork(result.Lines, start);
   return true;
 }
 

@@ -26,15 +26,27 @@ bool IsLength(double v) {
   return v >= 0 && std::isfinite(v);
 }
 
-bool UsableValues(PocketKind kind, const PocketValues& v) {
+PocketRefusal CheckValues(PocketKind kind, const PocketValues& v) {
   if (!IsLength(v.Diameter) || !IsLength(v.Allowance) || !IsLength(v.GainR)) {
-    return false;
+    return PocketRefusal::UnusableValue;
   }
-  if (kind != PocketKind::Contour && !IsUsableStep(v.Step)) {
-    return false;
+  if (kind != PocketKind::Contour && !IsClearingStep(v.Step, v.Diameter)) {
+    return PocketRefusal::UnclearedStep;
   }
-  return kind != PocketKind::Zigzag ||
-         (v.PathDirection >= 0 && v.PathDirection < kZigzagDirections);
+  if (kind == PocketKind::Zigzag && (v.PathDirection < 0 || v.PathDirection >= kZigzagDirections)) {
+    return PocketRefusal::NoPathDirection;
+  }
+  // A zigzag scans the inside of its loops, which is the part itself when the offsets go out.
+  if (kind == PocketKind::Zigzag && !OffsetsIntoPocket(v)) {
+    return PocketRefusal::OffsetsOutOfPocket;
+  }
+  return PocketRefusal::None;
+}
+
+// -1 with the reason kept in the plan.
+int Refuse(PocketPlan& plan, PocketRefusal why) {
+  plan.Refusal = why;
+  return -1;
 }
 
 // The closed contour as a loop running counter-clockwise (direction 1) or clockwise (0).
@@ -51,11 +63,6 @@ bool ContourLoop(const TCal* cal, const IEdgeRoot& root, int direction, TrimLine
     return false;
   }
   return EdgeRootToTrimLines(*cal, loop, turned, direction) && loop.Lines.Count > 0;
-}
-
-int Refuse(PocketPlan& plan, const char* reason) {
-  plan.Refusal = reason;
-  return -1;
 }
 
 long long ElementCount(const MARRY<TrimLines>& loops) {
@@ -77,13 +84,13 @@ RoughBudget StartBudget(const PocketPlan& plan) {
 // a limit was passed; else made, noting a roughing the maximum count left unfinished.
 int Conclude(PocketPlan& plan, const RoughBudget& budget) {
   if (plan.FinishCount == 0) {
-    return Refuse(plan, kPocketCutterTooLarge);
+    return Refuse(plan, PocketRefusal::NoPass);
   }
   if (budget.Failed) {
-    return Refuse(plan, kPocketIslandsUnbuilt);
+    return Refuse(plan, PocketRefusal::IslandsUnbuilt);
   }
   if (budget.Spent || ElementCount(plan.Passes) > budget.ElementLimit) {
-    return Refuse(plan, kPocketTooLarge);
+    return Refuse(plan, PocketRefusal::TooLarge);
   }
   plan.Uncleared = budget.CountStopped;
   return 1;
@@ -227,7 +234,7 @@ int PlanRegions(TPocketPass& pass, PocketKind kind, const TrimLines& outer,
   regions[0].Islands = islands;
   std::vector<IslandRegion> fine;
   if (!OffsetRegions(pass, regions, v.Diameter * 0.5, v.Side, "fine", fine)) {
-    return Refuse(plan, kPocketIslandsUnbuilt);
+    return Refuse(plan, PocketRefusal::IslandsUnbuilt);
   }
   AddRegionPasses(plan, fine);
   plan.FinishCount = plan.Passes.Count;
@@ -235,7 +242,7 @@ int PlanRegions(TPocketPass& pass, PocketKind kind, const TrimLines& outer,
   plan.Area.Holes = RegionLoops(fine, true);
   std::vector<IslandRegion> last;
   if (!OffsetRegions(pass, fine, v.Allowance, v.Side, "last", last)) {
-    return Refuse(plan, kPocketIslandsUnbuilt);
+    return Refuse(plan, PocketRefusal::IslandsUnbuilt);
   }
   AddRegionPasses(plan, last);
   RoughBudget budget = StartBudget(plan);
@@ -263,16 +270,12 @@ int MakePocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind, const 
 
 int PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
                       const PocketValues& values, PocketPlan& plan) {
+  if (const PocketRefusal why = CheckValues(kind, values); why != PocketRefusal::None) {
+    return Refuse(plan, why);
+  }
   TrimLines contour;
-  if (!UsableValues(kind, values)) {
-    return Refuse(plan, kPocketValuesUnusable);
-  }
-  // A zigzag scans the inside of its loops, which is the part itself when the offsets go out.
-  if (kind == PocketKind::Zigzag && !OffsetsIntoPocket(values)) {
-    return Refuse(plan, kPocketSidesDiffer);
-  }
   if (!ContourLoop(pass.Cal, loop, values.Turn, contour)) {
-    return Refuse(plan, kPocketContourUnusable);
+    return Refuse(plan, PocketRefusal::OpenLoop);
   }
   pass.Crossings.Records.Clear();
   MARRY<TrimLines> work;
@@ -301,31 +304,31 @@ int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketVal
                      PocketPlan& plan, PocketKind kind) {
   const int count = loops.Roots.Count;
   if (count == 0 || kind == PocketKind::Contour) {
-    return Refuse(plan, kPocketLoopsUnusable);
+    return Refuse(plan, PocketRefusal::NotOuterAndIslands);
   }
   if (count == 1) {
     return PlanContourPocket(pass, loops.Roots.Data[0], kind, values, plan);
   }
-  if (!UsableValues(kind, values)) {
-    return Refuse(plan, kPocketValuesUnusable);
+  if (const PocketRefusal why = CheckValues(kind, values); why != PocketRefusal::None) {
+    return Refuse(plan, why);
   }
-  if (!OffsetsIntoPocket(values)) {
-    return Refuse(plan, kPocketSidesDiffer);
-  }
+  // Offsets to the left of a counter-clockwise contour, and to the right of a clockwise one, go
+  // into it.
+  const int outerTurn = values.Side != 0 ? 1 : 0;
   std::vector<TrimLines> contours(count);
   for (int i = 0; i < count; ++i) {
-    if (!ContourLoop(pass.Cal, loops.Roots.Data[i], values.Turn, contours[i])) {
-      return Refuse(plan, kPocketContourUnusable);
+    if (!ContourLoop(pass.Cal, loops.Roots.Data[i], outerTurn, contours[i])) {
+      return Refuse(plan, PocketRefusal::OpenLoop);
     }
   }
   const int outer = OuterLoop(contours);
   if (outer < 0) {
-    return Refuse(plan, kPocketLoopsUnusable);
+    return Refuse(plan, PocketRefusal::NotOuterAndIslands);
   }
   MARRY<TrimLines> islands;
   for (int i = 0; i < count; ++i) {
-    if (i != outer && !ContourLoop(pass.Cal, loops.Roots.Data[i], 1 - values.Turn, contours[i])) {
-      return Refuse(plan, kPocketContourUnusable);
+    if (i != outer && !ContourLoop(pass.Cal, loops.Roots.Data[i], 1 - outerTurn, contours[i])) {
+      return Refuse(plan, PocketRefusal::OpenLoop);
     }
     if (i != outer) {
       islands.Add(contours[i]);

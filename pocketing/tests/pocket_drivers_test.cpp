@@ -74,6 +74,15 @@ bool IsLift(const TRIMLINE& e) {
          label.compare(label.size() - 4, 4, "lift") == 0;
 }
 
+// The samples SamplesInside takes of a path.
+int SampleCount(const TrimLines& path) {
+  int count = 0;
+  for (int i = 0; i < path.Lines.Count; ++i) {
+    count += static_cast<int>(ElementSamples(path.Lines.Data[i], 15).size());
+  }
+  return count;
+}
+
 // The lines of a text file without their line ends.
 std::vector<std::string> FileLines(const std::string& path) {
   std::vector<std::string> lines;
@@ -150,6 +159,63 @@ TEST_F(PocketDriverTest, UnusableValuesAndContoursLeaveThePathAlone) {
   EXPECT_TRUE(Untouched(plot_));
   // The contour pocket does not use the step.
   EXPECT_EQ(MakeContourPocket(pass_, root, plot_, 10, 0.2, nan, 1, 1, 60, 0.5, -1), 1);
+}
+
+// A plan that gives -1 says why; a roughing step must be above 0 and below the cutter diameter,
+// or ridges would stand between the rings or scan lines.
+TEST_F(PocketDriverTest, ARefusedPlanNamesItsReason) {
+  const IEdgeRoot root = AddContour(cal_, kRectangle, 0, true);
+  IEdgeRoot open = root;
+  open.Closed = 0;
+  struct Case {
+    const char* name;
+    PocketKind kind;
+    const IEdgeRoot* loop;
+    void (*change)(PocketValues&);
+    PocketRefusal why;
+  } cases[] = {
+      {"a loop pocket", PocketKind::Loop, &root, [](PocketValues&) {}, PocketRefusal::None},
+      {"a step just below the diameter", PocketKind::Zigzag, &root,
+       [](PocketValues& v) { v.Step = 9.99; }, PocketRefusal::None},
+      {"an open loop", PocketKind::Contour, &open, [](PocketValues&) {}, PocketRefusal::OpenLoop},
+      {"no diameter", PocketKind::Contour, &root,
+       [](PocketValues& v) { v.Diameter = std::numeric_limits<double>::quiet_NaN(); },
+       PocketRefusal::UnusableValue},
+      {"a step of the diameter", PocketKind::Loop, &root, [](PocketValues& v) { v.Step = 10; },
+       PocketRefusal::UnclearedStep},
+      {"a zigzag step above it", PocketKind::Zigzag, &root, [](PocketValues& v) { v.Step = 12; },
+       PocketRefusal::UnclearedStep},
+      {"a step of 0", PocketKind::Loop, &root, [](PocketValues& v) { v.Step = 0; },
+       PocketRefusal::UnclearedStep},
+      {"no scan direction", PocketKind::Zigzag, &root,
+       [](PocketValues& v) { v.PathDirection = -1; }, PocketRefusal::NoPathDirection},
+      {"a cutter wider than the pocket", PocketKind::Contour, &root,
+       [](PocketValues& v) { v.Diameter = 70; }, PocketRefusal::NoPass},
+  };
+  for (const Case& c : cases) {
+    PocketValues values = CutterValues();
+    c.change(values);
+    PocketPlan plan;
+    const int made = PlanContourPocket(pass_, *c.loop, c.kind, values, plan);
+    EXPECT_EQ(made, c.why == PocketRefusal::None ? 1 : -1) << c.name;
+    EXPECT_EQ(plan.Refusal, c.why) << c.name;
+  }
+  // The contour pocket does not use the step.
+  PocketValues wide = CutterValues();
+  wide.Step = 30;
+  PocketPlan plan;
+  EXPECT_EQ(PlanContourPocket(pass_, root, PocketKind::Contour, wide, plan), 1);
+
+  IEdgeRoots islands;
+  islands.Roots.Add(root);
+  islands.Roots.Add(AddContour(cal_, Square("beside", 120, 10, 20), 0, true));
+  PocketPlan apart;
+  EXPECT_EQ(PlanIslandPocket(pass_, islands, CutterValues(), apart), -1);
+  EXPECT_EQ(apart.Refusal, PocketRefusal::NotOuterAndIslands);
+  islands.Roots.Data[1] = open;
+  PocketPlan withOpen;
+  EXPECT_EQ(PlanIslandPocket(pass_, islands, CutterValues(), withOpen), -1);
+  EXPECT_EQ(withOpen.Refusal, PocketRefusal::OpenLoop);
 }
 
 TEST_F(PocketDriverTest, PartsTheCutterCannotTravelBetweenAreCutOneAfterTheOther) {
@@ -267,26 +333,43 @@ TEST_F(PocketDriverTest, IslandsMustLieInsideTheOuterContour) {
   EXPECT_TRUE(Untouched(plot_));
 }
 
-TEST_F(PocketDriverTest, IslandPocketOffsetsIntoThePocketOnly) {
+// The island pocket does not use the turn: every row of directions builds the pocket, the outer
+// contour run so that the offsets to the chosen side go into the pocket.
+TEST_F(PocketDriverTest, IslandPocketOffsetsIntoThePocketForEveryDirection) {
+  const CorpusShape islandShape = Square("island", 40, 20, 20);
   IEdgeRoots roots;
-  roots.Roots.Add(AddContour(cal_, Square("island", 40, 20, 20), 0, false));
+  roots.Roots.Add(AddContour(cal_, islandShape, 0, false));
   roots.Roots.Add(AddContour(cal_, kRectangle, 0, true));
-  EXPECT_EQ(MakeIslandPocket(pass_, roots, plot_, 10, 0.2, 4, 1, 0, 60, 0.5), -1);
-  EXPECT_EQ(MakeIslandPocket(pass_, roots, plot_, 10, 0.2, 4, 0, 1, 60, 0.5), -1);
-  EXPECT_TRUE(Untouched(plot_));
+  const TrimLines outerLoop = ShapeLoop(kRectangle);
+  const TrimLines islandLoop = ShapeLoop(islandShape);
+  const ContourShapes walls({&outerLoop, &islandLoop});
   for (int turn : {1, 0}) {
-    PocketPlan plan;
-    const PocketValues values = CutterValues(turn, turn);
-    ASSERT_EQ(PlanIslandPocket(pass_, roots, values, plan), 1);
-    // Fine: the outer loop and the island's; last: the same; then the roughing.
-    ASSERT_GT(plan.Passes.Count, 4);
-    EXPECT_EQ(plan.FinishCount, 2);
-    EXPECT_EQ(LoopDirection(plan.Passes.Data[0]), turn == 1 ? 0 : 1);
-    EXPECT_EQ(LoopDirection(plan.Passes.Data[1]), turn == 1 ? 1 : 0);
-    // The island's finishing pass rolls round its corners.
-    EXPECT_NEAR(TrimLinesLength(plan.Passes.Data[1]), 80 + 10 * 3.141592653589793, 1e-9);
-    EXPECT_EQ(plan.Area.Outer.Count, 1);
-    EXPECT_EQ(plan.Area.Holes.Count, 1);
+    for (int side : {1, 0}) {
+      const std::string context = "turn " + std::to_string(turn) + ", side " + std::to_string(side);
+      PocketPlan plan;
+      const PocketValues values = CutterValues(turn, side);
+      ASSERT_EQ(PlanIslandPocket(pass_, roots, values, plan), 1) << context;
+      // Fine: the outer loop and the island's; last: the same; then the roughing.
+      ASSERT_GT(plan.Passes.Count, 4) << context;
+      EXPECT_EQ(plan.FinishCount, 2) << context;
+      EXPECT_EQ(LoopDirection(plan.Passes.Data[0]), side == 1 ? 0 : 1) << context;
+      EXPECT_EQ(LoopDirection(plan.Passes.Data[1]), side == 1 ? 1 : 0) << context;
+      // The island's finishing pass rolls round its corners.
+      EXPECT_NEAR(TrimLinesLength(plan.Passes.Data[1]), 80 + 10 * 3.141592653589793, 1e-9)
+          << context;
+      EXPECT_EQ(plan.Area.Outer.Count, 1) << context;
+      EXPECT_EQ(plan.Area.Holes.Count, 1) << context;
+      // Every pass runs inside the pocket at the cutter radius from its walls at least.
+      for (int i = 0; i < plan.Passes.Count; ++i) {
+        const TrimLines& p = plan.Passes.Data[i];
+        EXPECT_EQ(SamplesInside(p, outerLoop), SampleCount(p)) << context << ", pass " << i;
+        EXPECT_EQ(SamplesInside(p, islandLoop), 0) << context << ", pass " << i;
+        EXPECT_GE(LeastDistance(p, walls), 5 - 1e-6) << context << ", pass " << i;
+      }
+      TPlot plot;
+      ASSERT_EQ(MakeIslandPocket(pass_, roots, plot, 10, 0.2, 4, turn, side, 60, 0.5), 1)
+          << context;
+    }
   }
 }
 
@@ -331,36 +414,40 @@ TEST_F(PocketDriverTest, RefusalsSayWhy) {
   struct Case {
     const char* name;
     std::function<int(PocketPlan&)> plan;
-    const char* reason;
+    PocketRefusal why;
   } cases[] = {
       {"cutter wider than the pocket",
        [&](PocketPlan& p) { return PlanContourPocket(pass_, root, PocketKind::Loop, tooWide, p); },
-       kPocketCutterTooLarge},
+       PocketRefusal::NoPass},
       {"cutter wider than the room round the island",
        [&](PocketPlan& p) { return PlanIslandPocket(pass_, islands(wide), CutterValues(), p); },
-       kPocketCutterTooLarge},
+       PocketRefusal::NoPass},
       {"no step",
        [&](PocketPlan& p) { return PlanContourPocket(pass_, root, PocketKind::Loop, nan, p); },
-       kPocketValuesUnusable},
+       PocketRefusal::UnclearedStep},
       {"zigzag lines beyond the element limit",
        [&](PocketPlan& p) {
          return PlanContourPocket(pass_, root, PocketKind::Zigzag, fineZigzag, p);
        },
-       kPocketTooLarge},
-      {"island offsets going out",
+       PocketRefusal::TooLarge},
+      {"zigzag round islands with offsets going out",
        [&](PocketPlan& p) {
-         return PlanIslandPocket(pass_, islands(island), CutterValues(1, 0), p);
+         return PlanIslandPocket(pass_, islands(island), CutterValues(1, 0), p, PocketKind::Zigzag);
        },
-       kPocketSidesDiffer},
+       PocketRefusal::OffsetsOutOfPocket},
       {"island outside",
        [&](PocketPlan& p) { return PlanIslandPocket(pass_, islands(outside), CutterValues(), p); },
-       kPocketLoopsUnusable},
+       PocketRefusal::NotOuterAndIslands},
   };
   for (const Case& c : cases) {
     PocketPlan plan;
     EXPECT_EQ(c.plan(plan), -1) << c.name;
-    EXPECT_EQ(plan.Refusal, c.reason) << c.name;
+    EXPECT_EQ(plan.Refusal, c.why) << c.name;
   }
+  // The island pocket's rings do not use the turn: the same offsets make a sound pocket.
+  PocketPlan rings;
+  EXPECT_EQ(PlanIslandPocket(pass_, islands(island), CutterValues(1, 0), rings), 1);
+  EXPECT_EQ(rings.Refusal, PocketRefusal::None);
   EXPECT_EQ(MakeContourPocket(pass_, root, plot_, 70, 0.2, 0, 1, 1, 60, 0.5, -1), -1);
   EXPECT_TRUE(Untouched(plot_));
 }

@@ -219,7 +219,8 @@ TEST_P(RandomIslandsTest, EveryPassKeepsClearOfWallsAndIslands) {
     TPocketPass pass;
     pass.Cal = &cal;
     PocketPlan plan;
-    ASSERT_EQ(PlanIslandPocket(pass, roots, c.Values, plan), 1) << c.Name << " " << plan.Refusal;
+    ASSERT_EQ(PlanIslandPocket(pass, roots, c.Values, plan), 1)
+        << c.Name << ", refusal " << static_cast<int>(plan.Refusal);
     const ReachableArea reach(walls.Region(), c.Values.Diameter / 2, kRowPitch);
     CheckPocket(plan, c.Values, walls, true, &reach, c.Name);
   }

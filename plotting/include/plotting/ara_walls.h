@@ -11,16 +11,16 @@
 
 // One block of the offset path as a wall. G2 and G3 blocks are arcs: the circle about the
 // block's centre with its radius, restricted to the arc that runs counter-clockwise from Ps to Pe
-// (the whole circle when the block ends where it starts). Every other block is the straight
-// segment from its start to its end.
+// (the whole circle when the block ends where it starts). Every other cut is the straight
+// segment from its start to its end; a rapid move (G 0) runs in the air and makes no wall.
 struct AraWall {
   bool IsArc = false;
   LINE Segment;
   CIRCLE Circle;
 };
 
-// The wall of a block; false for a block that makes none: a straight block without length, an
-// arc block without a radius, a block with a coordinate that is not finite.
+// The wall of a block; false for a block that makes none: a rapid move, a straight block without
+// length, an arc block without a radius, a block with a coordinate that is not finite.
 bool MakeAraWall(const TRIMLINE& block, AraWall& wall);
 
 // The cursor of a tool of radius r whose band runs along the segment `move` from last to the

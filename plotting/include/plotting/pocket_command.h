@@ -2,8 +2,6 @@
 // with the moves that enter and leave it.
 #pragma once
 
-#include <string>
-
 #include "contours/edge_records.h"
 #include "document/marry.h"
 #include "path/plot.h"
@@ -20,10 +18,6 @@ struct PocketRequest {
 // The label of the way back to the pocket's start.
 inline constexpr char kReturnPocketTop[] = "return_pocket_top";
 
-// Why a zigzag with islands is refused when it cannot be made round them.
-inline constexpr char kZigzagIslandsReason[] =
-    "the zigzag cannot be made round these islands: use the island pocket";
-
 // Replaces plot's path by the pocket of the picked loops (the first loop for kind 1, all of them
 // for kinds 2 and 3: the first outer contour with the islands inside it) and gives its first blocks
 // the depth actions of the first move. Last move 1 appends the way from the end of the last block
@@ -31,12 +25,11 @@ inline constexpr char kZigzagIslandsReason[] =
 // that stays in the pocket's area, else a detour along a finishing pass, so that it never crosses
 // an island or a peninsula (nothing is appended when no such way exists). Last move 2 lifts after
 // the last block. False, with the path unchanged, when no kind is chosen or no pocket could be
-// built (a zigzag without a direction among them). reason, where given, receives why the pocket
-// was refused (kZigzagIslandsReason for a zigzag that cannot go round its islands), or after a
-// built pocket kPocketCountStopped when the maximum count stopped its roughing before it was
-// cleared (else it is emptied).
+// built (a zigzag without a direction among them). why, where given, receives why the pocket was
+// refused (ZigzagIslands for a zigzag that cannot go round its islands), or after a built pocket
+// CountStopped when the maximum count stopped its roughing before it was cleared (else None).
 bool BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
-                     TPlot& plot, std::string* reason = nullptr);
+                     TPlot& plot, PocketRefusal* why = nullptr);
 
 // The crossing points that the pocket builders left in pass, then the start of every block.
 void PocketMarks(const TPocketPass& pass, const TPlot& plot, MARRY<LPoint>& marks);

@@ -8,24 +8,29 @@
 #include "platform_ui/dialog_host.h"
 #include "platform_ui/failure_message.h"
 #include "platform_ui/modal_result.h"
+#include "platform_ui/status_bar.h"
+#include "plotting/generated_paths.h"
 #include "plotting/loop_picking.h"
 #include "plotting/pocket_command.h"
 #include "plotting_ui/loop_select_form.h"
 #include "plotting_ui/plot_frame.h"
 #include "plotting_ui/pocket_pass_form.h"
-#include "pocketing/trochoid.h"
+#include "plotting_ui/pocket_refusal_message.h"
 #include "pocketing_ui/trokoid_form.h"
 
 namespace {
 
 // Picked loops are at most this many: the pocket's outer contour and one island.
 constexpr int kMaxPickedLoops = 2;
+// The status panel that says why a pick was not taken.
+constexpr int kPickStatusPanel = 3;
 
 }  // namespace
 
 void TPlotFrame::TBFindEdgeModeClick(QObject*) {
   EdgeSearch.RootHeld = 0;
   EdgeRoots.Roots.Clear();
+  StatusBar1->SetPanelText(kPickStatusPanel, QString());
   const bool picking = TBFindEdgeMode->isChecked();
   // A corner button left down while disabled would take every click and could not be released.
   if (!picking) {
@@ -41,7 +46,11 @@ void TPlotFrame::TB_NomChangeRootsClick(QObject*) {
 }
 
 void TPlotFrame::AddEdgeRoot(const LPoint& point) {
-  if (!IsBound() || EdgeRoots.Roots.Count >= kMaxPickedLoops) {
+  if (!IsBound()) {
+    return;
+  }
+  if (EdgeRoots.Roots.Count >= kMaxPickedLoops) {
+    StatusBar1->SetPanelText(kPickStatusPanel, QStringLiteral("枠は二つ選択済み"));
     return;
   }
   IEdgeRoot& found = EdgeSearch.BuildRoot;
@@ -112,16 +121,16 @@ void TPlotFrame::TBPocketPassMakeClick(QObject*) {
   Pocket.Cal = NowCal;
   // A refusal, or a built pocket that the maximum count left uncleared, is told.
   RunCommand([&] {
-    std::string reason;
-    if (BuildPocketPath(Pocket, EdgeRoots, request, *NowPlot, &reason)) {
+    PocketRefusal why = PocketRefusal::None;
+    if (BuildPocketPath(Pocket, EdgeRoots, request, *NowPlot, &why)) {
       PocketMarks(Pocket, *NowPlot, MarkPoints);
       PocketRoots.Assign(Pocket.Loops);
       NowPlot->Mode = PlotModeTrim;
       FillLists();
       DrawAll(0);
     }
-    if (!reason.empty()) {
-      ShowFailureMessage(reason);
+    if (why != PocketRefusal::None) {
+      ShowPocketRefusal(why);
     }
   });
 }
@@ -160,17 +169,12 @@ void TPlotFrame::TorokoidPassBuildClick(QObject*) {
     } else {
       source.Lines.Assign(StockPlot->Path.Lines);
     }
-    TrimLines groove;
     std::string reason;
-    if (!MakeTrochoidPlot(groove, source, r, form.Pitch, static_cast<int>(form.Pattern), &reason)) {
+    if (!BuildTrochoidPath(*NowPlot, source, r, form.Pitch, static_cast<int>(form.Pattern),
+                           &reason)) {
       ShowFailureMessage(reason);
       return;
     }
-    // Taken over without a copy, which could run out of memory with the old path gone.
-    NowPlot->Path.Lines.Swap(groove.Lines);
-    NowPlot->Path.Mark = groove.Mark;
-    NowPlot->Path.Failed = groove.Failed;
-    NowPlot->Mode = PlotModeTrim;
     FillLists();
     DrawAll(0);
   });

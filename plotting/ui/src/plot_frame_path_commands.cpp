@@ -12,10 +12,10 @@
 #include "platform_ui/dialog_host.h"
 #include "platform_ui/failure_message.h"
 #include "platform_ui/modal_result.h"
+#include "plotting/generated_paths.h"
 #include "plotting_ui/field_number.h"
 #include "plotting_ui/plot_frame.h"
 #include "plotting_ui/plot_out_form.h"
-#include "pocketing/offset_plot.h"
 #include "settings/setting.h"
 
 void TPlotFrame::OpenPassExecuteClick(QObject*) {
@@ -156,10 +156,8 @@ void TPlotFrame::OffsetPassBuild() {
     return;
   }
   RunCommand([&] {
-    MakeOffsetPlot(*StockPlot, *OffsetPlot, LeftButton->isChecked(), distance, Turnoff->isChecked(),
-                   XPlus->isChecked(), YPlus->isChecked());
-    // A chain of elements: its NC program writes them (a path in another mode writes its points).
-    OffsetPlot->Mode = PlotModeTrim;
+    BuildOffsetPath(*StockPlot, *OffsetPlot, LeftButton->isChecked(), distance,
+                    Turnoff->isChecked(), XPlus->isChecked(), YPlus->isChecked());
     DrawAll(0);
   });
 }

@@ -16,6 +16,8 @@
 #include "platform_ui/number_field.h"
 #include "platform_ui/radio_group.h"
 #include "platform_ui/window_placement.h"
+#include "plotting_ui/pocket_refusal_message.h"
+#include "pocketing/steps.h"
 
 TPocketPassForm* PocketPassForm = nullptr;
 
@@ -47,6 +49,11 @@ QIcon KindPicture(int kind) {
     painter.drawRect(9, 9, 13, 13);
   }
   return QIcon(pixmap);
+}
+
+// The zigzag and the island pocket rough between rings or scan lines one step apart.
+bool Roughs(int kind) {
+  return kind == 2 || kind == 3;
 }
 
 // The row of "方向" that stands for the two flags.
@@ -180,6 +187,11 @@ void TPocketPassForm::OkBitBtnClick(QObject*) {
                          {Edit5->text(), divisions}})) {
     return;
   }
+  SpeedButton1Click(nullptr);
+  if (Roughs(PocketKind) && !IsClearingStep(shift, diameter)) {
+    ShowPocketRefusal(PocketRefusal::UnclearedStep);
+    return;
+  }
   Diameter = diameter;
   Allowance = allowance;
   Shift = shift;
@@ -207,7 +219,6 @@ void TPocketPassForm::OkBitBtnClick(QObject*) {
   if (PathDirectionTarget != nullptr) {
     *PathDirectionTarget = PathDirection;
   }
-  SpeedButton1Click(nullptr);
   done(mrOk);
 }
 

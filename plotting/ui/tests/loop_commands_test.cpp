@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 #include "command_tab_fixture.h"
 #include "document/marry.h"
@@ -10,7 +12,9 @@
 #include "platform_ui/edit.h"
 #include "platform_ui/modal_result.h"
 #include "platform_ui/radio_group.h"
+#include "platform_ui/status_bar.h"
 #include "plotting/pocket_command.h"
+#include "plotting_ui/pocket_refusal_message.h"
 #include "pocketing/pocket_drivers.h"
 #include "test_support/allocation_failures.h"
 
@@ -40,8 +44,11 @@ TEST_F(LoopCommands, EachLoopIsPickedOnceAndAtMostTwo) {
   EXPECT_EQ(Picked(), 1);
   ClickAt(40, 17);
   EXPECT_EQ(Picked(), 2);
+  EXPECT_EQ(Frame.StatusBar1->PanelText(3), QString());
   ClickAt(140, 0);
   EXPECT_EQ(Picked(), 2);
+  // The third loop is refused, and the status bar says why.
+  EXPECT_EQ(Frame.StatusBar1->PanelText(3), QStringLiteral("枠は二つ選択済み"));
   EXPECT_EQ(Frame.EdgeSearch.BuildRoot.Entities.Count, 0);
   EXPECT_EQ(Frame.EdgeSearch.RootHeld, 1);
   // Releasing the mode drops them, with the corner tool.
@@ -52,6 +59,7 @@ TEST_F(LoopCommands, EachLoopIsPickedOnceAndAtMostTwo) {
   EXPECT_FALSE(Frame.TBPocketPassMake->isEnabled());
   EXPECT_FALSE(Frame.TB_NomChangeRoots->isEnabled());
   EXPECT_FALSE(Frame.TB_NomChangeRoots->isChecked());
+  EXPECT_EQ(Frame.StatusBar1->PanelText(3), QString());
 }
 
 TEST_F(LoopCommands, AChoiceAmongLoopsIsMadeInTheLoopDialog) {
@@ -114,11 +122,137 @@ TEST_F(LoopCommands, ACancelledOrKindlessPocketChangesNothing) {
   ClickAt(40, 0);
   Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
   EXPECT_FALSE(Frame.PocketDialogReady);
+  EXPECT_TRUE(Host.Messages.empty());
   AnswerPocket(0, 1);
   Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
   EXPECT_TRUE(Frame.PocketDialogReady);
   EXPECT_EQ(BlockLabels(), std::vector<std::string>{"kept"});
   EXPECT_EQ(Frame.MarkPoints.Count, 0);
+  ASSERT_EQ(MessageTexts(),
+            std::vector<QString>{QStringLiteral("ポケットの種類が選ばれていません")});
+  EXPECT_EQ(Host.Messages[0].Type, mtError);
+}
+
+// A pocket that cannot be built says why, and the path stays as it was.
+TEST_F(LoopCommands, APocketThatBuildsNothingSaysWhy) {
+  const struct {
+    const char* name;
+    int kind;
+    std::pair<double, double> island;  // the second pick, none at (0, 0)
+    const char* diameter;
+    PocketRefusal why;
+  } cases[] = {
+      {"a zigzag without a direction", 2, {0, 0}, "10", PocketRefusal::NoPathDirection},
+      {"a second pocket beside the first", 3, {140, 0}, "10", PocketRefusal::NotOuterAndIslands},
+      {"a cutter wider than the pocket", 1, {0, 0}, "60", PocketRefusal::NoPass},
+  };
+  BindWithMill(10);
+  AddBlock(Straight(0, 0, 5, 0), "kept");
+  for (const auto& c : cases) {
+    Host.Messages.clear();
+    Frame.TBFindEdgeMode->setChecked(false);
+    StartPicking();
+    ClickAt(40, 0);
+    if (c.island.first != 0) {
+      ClickAt(c.island.first, c.island.second);
+    }
+    const int kind = c.kind;
+    const QString diameter = QString::fromLatin1(c.diameter);
+    Host.AnswerModal([kind, diameter](QDialog& shown) {
+      auto& form = dynamic_cast<TPocketPassForm&>(shown);
+      form.FormShow();
+      form.Edit4->setText(diameter);
+      form.Edit1->setText(QStringLiteral("4"));
+      QToolButton* buttons[] = {form.SpeedButton1, form.SpeedButton2, form.SpeedButton3};
+      buttons[kind - 1]->click();
+      form.RadioGroup4->SetItemIndex(-1);
+      form.OkBitBtnClick(form.OkBitBtn);
+      return form.result();
+    });
+    Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{PocketRefusalText(c.why)}) << c.name;
+    EXPECT_EQ(BlockLabels(), std::vector<std::string>{"kept"}) << c.name;
+  }
+}
+
+// The island pocket does not use the turn of "方向": every row offsets into the pocket.
+TEST_F(LoopCommands, TheIslandPocketBuildsWithEveryDirection) {
+  BindWithMill(10);
+  StartPicking();
+  ClickAt(40, 0);
+  ClickAt(40, 17);
+  for (int row = 0; row < 4; ++row) {
+    AddBlock(Straight(0, 0, 5, 0), "gone");
+    Host.AnswerModal([row](QDialog& shown) {
+      auto& form = dynamic_cast<TPocketPassForm&>(shown);
+      form.FormShow();
+      form.SpeedButton3->click();
+      form.RadioGroup1->SetItemIndex(row);
+      form.OkBitBtnClick(form.OkBitBtn);
+      return form.result();
+    });
+    Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
+    EXPECT_TRUE(Host.Messages.empty()) << row;
+    const std::vector<std::string> labels = BlockLabels();
+    ASSERT_FALSE(labels.empty()) << row;
+    EXPECT_EQ(labels.front(), "Start_To_Pocket") << row;
+    // Every cut runs inside the pocket and keeps the cutter radius from the island's walls.
+    for (int i = 0; i < Now.Path.Lines.Count; ++i) {
+      const TRIMLINE& b = Now.Path.Lines.Data[i];
+      for (const LPoint& p : {b.Start, b.End}) {
+        if (b.G == 0) {
+          continue;
+        }
+        EXPECT_TRUE(p.x > 5 - 1e-6 && p.x < 75 + 1e-6 && p.y > 5 - 1e-6 && p.y < 45 + 1e-6)
+            << row << " block " << i;
+        const double dx = std::max({32 - p.x, 0.0, p.x - 48});
+        const double dy = std::max({17 - p.y, 0.0, p.y - 33});
+        EXPECT_GT(std::hypot(dx, dy), 5 - 1e-6) << row << " block " << i;
+      }
+    }
+  }
+}
+
+// A roughing step must be above 0 and below the cutter diameter: the dialog says so and stays
+// open; the pocket along the contour does not use the step.
+TEST_F(LoopCommands, ThePocketDialogRefusesAStepThatCannotClearThePocket) {
+  BindWithMill(10);
+  StartPicking();
+  ClickAt(40, 0);
+  const struct {
+    int kind;
+    const char* step;
+    bool taken;
+  } cases[] = {{3, "10", false}, {3, "0", false}, {2, "12", false}, {2, "-1", false},
+               {3, "9.5", true}, {2, "4", true},  {1, "10", true}};
+  for (const auto& c : cases) {
+    Host.Messages.clear();
+    int result = mrNone;
+    const int kind = c.kind;
+    const QString step = QString::fromLatin1(c.step);
+    Host.AnswerModal([kind, step, &result](QDialog& shown) {
+      auto& form = dynamic_cast<TPocketPassForm&>(shown);
+      form.setResult(mrNone);
+      form.FormShow();
+      QToolButton* buttons[] = {form.SpeedButton1, form.SpeedButton2, form.SpeedButton3};
+      buttons[kind - 1]->click();
+      form.RadioGroup4->SetItemIndex(0);
+      form.Edit1->setText(step);
+      form.OkBitBtnClick(form.OkBitBtn);
+      result = form.result();
+      if (result != mrOk) {
+        form.reject();
+      }
+      return form.result();
+    });
+    Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
+    EXPECT_EQ(result == mrOk, c.taken) << c.kind << " " << c.step;
+    EXPECT_EQ(MessageTexts(),
+              c.taken ? std::vector<QString>{}
+                      : std::vector<QString>{QStringLiteral(
+                            "ずらし分は0より大きく、カッター直径より小さい数にしてください")})
+        << c.kind << " " << c.step;
+  }
 }
 
 TEST_F(LoopCommands, ARefusedPocketSaysWhyAndChangesNothing) {
@@ -129,8 +263,28 @@ TEST_F(LoopCommands, ARefusedPocketSaysWhyAndChangesNothing) {
   AnswerPocket(3, 1);
   Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
   EXPECT_EQ(BlockLabels(), std::vector<std::string>{"kept"});
-  EXPECT_EQ(MessageTexts(),
-            std::vector<QString>{QStringLiteral("失敗しました\n") + kPocketCutterTooLarge});
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{PocketRefusalText(PocketRefusal::NoPass)});
+}
+
+// A pocket that the maximum count left uncleared is built, and a warning says so.
+TEST_F(LoopCommands, AnUnclearedPocketIsBuiltWithAWarning) {
+  BindWithMill(10);
+  AddBlock(Straight(0, 0, 5, 0), "gone");
+  StartPicking();
+  ClickAt(40, 0);
+  ClickAt(40, 17);
+  Host.AnswerModal([](QDialog& shown) {
+    auto& form = dynamic_cast<TPocketPassForm&>(shown);
+    form.FormShow();
+    form.SpeedButton3->click();
+    form.Edit5->setText(QStringLiteral("1"));
+    form.OkBitBtnClick(form.OkBitBtn);
+    return form.result();
+  });
+  Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
+  EXPECT_EQ(BlockLabels().front(), "Start_To_Pocket");
+  ASSERT_EQ(MessageTexts(), std::vector<QString>{PocketRefusalText(PocketRefusal::CountStopped)});
+  EXPECT_EQ(Host.Messages[0].Type, mtWarning);
 }
 
 TEST_F(LoopCommands, AnIslandPocketReplacesThePath) {
@@ -171,8 +325,8 @@ TEST_F(LoopCommands, AZigzagWhoseOffsetsGoOutIsRefusedWithAReason) {
     return form.result();
   });
   Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
-  EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("失敗しました\n") +
-                                                 QString::fromLatin1(kPocketSidesDiffer)});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<QString>{PocketRefusalText(PocketRefusal::OffsetsOutOfPocket)});
   EXPECT_EQ(BlockLabels(), std::vector<std::string>{"kept"});
 }
 

@@ -271,16 +271,18 @@ class OffsetPath : public PathCommands {
     Bind();
     Frame.Stock->setChecked(true);
   }
+  // The first cut: a path without depth actions is led to it by a rapid move.
   FirstBlock First() const {
-    const TRIMLINE& b = Offset.Path.Lines.Data[0];
+    const TRIMLINE& b = Offset.Path.Lines.Data[1];
     return {b.Start.x, b.Start.y, b.End.x, b.End.y};
   }
 };
 
 TEST_F(OffsetPath, FollowsOffsetpathTheSideTheDistanceAndTheAxisFlags) {
   Frame.FOffset->setChecked(true);
-  ASSERT_EQ(Offset.Path.Lines.Count, 2);
-  EXPECT_STREQ(Offset.Path.Lines.Data[0].Label, "offset0");
+  ASSERT_EQ(Offset.Path.Lines.Count, 3);
+  EXPECT_STREQ(Offset.Path.Lines.Data[0].Label, "Start_To_Path");
+  EXPECT_STREQ(Offset.Path.Lines.Data[1].Label, "offset0");
   const struct {
     const char* distance;
     bool right, turnoff, xPlus, yPlus;

@@ -2,13 +2,12 @@
 // ("last") and roughing ("raf") passes, linked into the path of a toolpath.
 #pragma once
 
-#include <string>
-
 #include "contours/edge_records.h"
 #include "document/marry.h"
 #include "path/plot.h"
 #include "path/trimline.h"
 #include "pocketing/pass_linking.h"
+#include "pocketing/pocket_refusal.h"
 
 // The pocket dialog's values.
 struct PocketValues {
@@ -28,22 +27,6 @@ enum class PocketKind {
   Zigzag,   // with zigzag roughing
 };
 
-// Why a pocket is refused, and the report on one the maximum count left unfinished: texts for the
-// user.
-inline constexpr char kPocketValuesUnusable[] = "a value of the pocket is not usable";
-inline constexpr char kPocketContourUnusable[] = "the contour is not a closed loop of the drawing";
-inline constexpr char kPocketLoopsUnusable[] =
-    "the loops are not one outer contour with islands inside it";
-inline constexpr char kPocketSidesDiffer[] =
-    "the offsets of a zigzag or a pocket with islands must go the way the contour turns";
-inline constexpr char kPocketCutterTooLarge[] = "the cutter does not fit into the pocket";
-inline constexpr char kPocketIslandsUnbuilt[] = "the outline of the islands could not be built";
-inline constexpr char kPocketTooLarge[] =
-    "the pocket would take more elements or work than its limits allow";
-inline constexpr char kPocketLinkOutside[] = "a link between passes cannot stay inside the pocket";
-inline constexpr char kPocketCountStopped[] =
-    "the maximum count stopped the roughing before the pocket was cleared";
-
 // A pocket's passes before they are linked: the finishing loops first, then the "last" loops,
 // then the roughing; the area where links may run is bounded by the finishing loops. The passes
 // hold at most kPocketElementLimit elements.
@@ -51,7 +34,7 @@ struct PocketPlan {
   MARRY<TrimLines> Passes;
   int FinishCount = 0;
   LinkArea Area;
-  std::string Refusal;     // why the planner returned -1
+  PocketRefusal Refusal = PocketRefusal::None;  // why planning gave -1
   bool Uncleared = false;  // the maximum count stopped the rings before the pocket was cleared
 };
 
@@ -62,23 +45,24 @@ bool OffsetsIntoPocket(const PocketValues& values);
 // Fills plan with the passes of the pocket inside the closed contour loop of pass.Cal (made to
 // run the way values.Turn says; empties pass.Crossings). Returns 1, or -1 with the reason in
 // plan.Refusal when the contour is not closed or does not match the drawing, a value is unusable
-// (a negative or not finite diameter, allowance or GainR; for roughing a step that is not a
-// positive length; for zigzag a path direction outside 0 to 5, or offsets that do not go into
-// the pocket), the cutter fits nowhere, no pass could be made, or the passes would exceed the
-// element limit or the roughing budget (RoughBudget).
+// (a negative or not finite diameter, allowance or GainR; for roughing a step that does not clear
+// the pocket, IsClearingStep; for zigzag a path direction outside 0 to 5, or offsets that do not
+// go into the pocket), the cutter fits nowhere, no pass could be made, or the passes would exceed
+// the element limit or the roughing budget (RoughBudget).
 int PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
                       const PocketValues& values, PocketPlan& plan);
 
 // Fills plan with the passes of the pocket inside the loop of loops that holds all the others and
 // outside those (islands, which must lie inside it without meeting it); with one loop only, as
-// PlanContourPocket with the roughing of kind. The outer contour is made to run the way
-// values.Turn says and the islands the other way, and the offsets must go into the pocket
-// (OffsetsIntoPocket). Each offset level is the outer offset less the islands' offsets
-// (crossings recorded in pass.Crossings); the last level is roughed by rings (Loop) or by a
-// zigzag whose scan lines stop at the islands' offsets (Zigzag). Returns 1, or -1 as
-// PlanContourPocket does and also when the loops are not one outer contour with islands inside
-// it, kind is Contour, or islands that meet cannot be merged or an area around islands cannot be
-// built: an island is never left out.
+// PlanContourPocket with the roughing of kind. With islands the outer contour is made to run so
+// that the offsets to values.Side go into the pocket (counter-clockwise for the left side) and
+// the islands the other way; a ring roughing (Loop) does not use values.Turn, a zigzag must have
+// its offsets go into the pocket (OffsetsIntoPocket). Each offset level is the outer offset less
+// the islands' offsets (crossings recorded in pass.Crossings); the last level is roughed by rings
+// (Loop) or by a zigzag whose scan lines stop at the islands' offsets (Zigzag). Returns 1, or -1
+// with the reason in plan.Refusal as PlanContourPocket does and also when the loops are not one
+// outer contour with islands inside it, kind is Contour, or islands that meet cannot be merged or
+// an area around islands cannot be built: an island is never left out.
 int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketValues& values,
                      PocketPlan& plan, PocketKind kind = PocketKind::Loop);
 
@@ -87,7 +71,7 @@ int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketVal
 // lifted from part to part and up at the end (LinkPocketParts): the finishing passes of a part
 // last, the others with their corners rounded by GainR, at most the cutter radius. Returns 1, or
 // -1 with the path unchanged when a link cannot stay inside its part of the pocket
-// (kPocketLinkOutside).
+// (PocketRefusal::LinkLeavesPocket).
 int WritePocket(const PocketPlan& plan, const PocketValues& values, TPlot& plot);
 
 // The drivers of the pocket dialog: each returns 1 when it wrote plot.Path, -1 when it left it

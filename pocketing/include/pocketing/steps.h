@@ -8,3 +8,9 @@
 inline bool IsUsableStep(double step) {
   return step > 0 && std::isfinite(step);
 }
+
+// A roughing step clears the pocket when it is usable and smaller than the cutter diameter: a
+// wider step leaves ridges standing between neighbouring rings or scan lines.
+inline bool IsClearingStep(double step, double diameter) {
+  return IsUsableStep(step) && step < diameter;
+}

@@ -25,8 +25,9 @@ class TPocketPassForm : public QDialog {
   // Any of the three kind buttons: the pocket kind of the button that is down.
   void SpeedButton1Click(QObject* sender);
   // OK: every field is converted first; then the values are taken, written back when bound, and
-  // the binding is dropped. A field that holds no number shows the conversion error and the
-  // dialog stays open with nothing written.
+  // the binding is dropped. A field that holds no number shows the conversion error, and for the
+  // zigzag and the island pocket a step that does not clear the pocket (not above 0 or not below
+  // the cutter diameter) says so; the dialog then stays open with nothing written.
   void OkBitBtnClick(QObject* sender);
   // Every close drops the binding.
   void done(int result) override;

@@ -1,0 +1,51 @@
+#include "path/depth_actions.h"
+
+#include "platform/fixed_field.h"
+
+namespace {
+
+bool IsRapid(const TRIMLINE& block) {
+  return block.G == 0;
+}
+
+void PutEntryFirst(MARRY<TRIMLINE>& blocks, const LPoint& start) {
+  MARRY<TRIMLINE> entered;
+  TRIMLINE entry;
+  entry.G = 0;
+  entry.Start = start;
+  entry.End = blocks.Data[0].Start;
+  CopyField(entry.Label, kStartToPath);
+  entered.Add(entry);
+  entered.Append(blocks);
+  blocks.Swap(entered);
+}
+
+}  // namespace
+
+bool HasDepthActions(const MARRY<TRIMLINE>& blocks) {
+  for (int i = 0; i < blocks.Count; ++i) {
+    if (blocks.Data[i].ZMove != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void EnterAndLeaveWork(MARRY<TRIMLINE>& blocks, const LPoint& start) {
+  if (blocks.Count > 0 && !IsRapid(blocks.Data[0])) {
+    PutEntryFirst(blocks, start);
+  }
+  int lastCut = -1;
+  for (int i = 0; i < blocks.Count; ++i) {
+    TRIMLINE& block = blocks.Data[i];
+    const bool last = i + 1 == blocks.Count;
+    // Down before a cut, up before a rapid move.
+    block.ZMove = !last && IsRapid(block) != IsRapid(blocks.Data[i + 1]) ? 1 : 0;
+    if (!IsRapid(block)) {
+      lastCut = i;
+    }
+  }
+  if (lastCut >= 0) {
+    blocks.Data[lastCut].ZMove = 1;
+  }
+}

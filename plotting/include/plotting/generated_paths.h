@@ -1,0 +1,19 @@
+// The paths the tab generates from a source path, the offset path and the trochoid groove, made
+// to enter the work at their first cut and to leave it after their last.
+#pragma once
+
+#include <string>
+
+#include "path/plot.h"
+
+// The offset path of the stock path (MakeOffsetPlot) as a chain of elements (Trim mode). A stock
+// path that carries no depth actions gives one that enters and leaves the work as a pocket does
+// (EnterAndLeaveWork from the stock's start point); otherwise it carries the stock's own.
+void BuildOffsetPath(const TPlot& stock, TPlot& offset, bool left, double distance, bool shift,
+                     bool xPlus, bool yPlus);
+
+// Replaces the plot's path by the trochoid groove along source (MakeTrochoidPlot), entering and
+// leaving the work as a pocket does (EnterAndLeaveWork from the plot's start point), in Trim
+// mode. False, with the plot unchanged and the reason in *reason, when no groove is made.
+bool BuildTrochoidPath(TPlot& plot, const TrimLines& source, double r, double pitch, int pattern,
+                       std::string* reason = nullptr);

@@ -1,0 +1,21 @@
+// Why a pocket was not built: one list of reasons for the drivers and for the command that runs
+// them, so that every refusal can be told to the machinist the same way.
+#pragma once
+
+enum class PocketRefusal {
+  None,
+  NoKind,              // no kind of pocket was chosen
+  NoPathDirection,     // a zigzag without a scan direction
+  OpenLoop,            // a picked loop is not closed, or no longer matches the drawing
+  UnusableValue,       // a diameter, allowance or corner radius that is not a length
+  UnclearedStep,       // a roughing step not above 0 or not below the cutter diameter
+  NotOuterAndIslands,  // the loops are not one contour with the others inside it
+  NoPass,              // no pass fits into the pocket
+  LinkLeavesPocket,    // a link between passes cannot stay inside the pocket
+  OffsetsOutOfPocket,  // a zigzag whose offset side differs from its turn
+  IslandsUnbuilt,      // the outline of the islands could not be built
+  TooLarge,            // the pocket would exceed its element or work limits
+  ZigzagIslands,       // a zigzag cannot go round these islands
+  CountStopped,        // not a refusal: the maximum count stopped the roughing before the
+                       // pocket was cleared
+};
