@@ -15,15 +15,17 @@ uint64_t NextArrayStamp() {
 
 namespace {
 
-// Allocations left until the one that FailSlotAllocation makes fail; 0 none.
-std::atomic<int> gAllocationsUntilFailure{0};
+// Allocations of this thread left until the one that FailSlotAllocation makes fail; 0 none.
+// Counted per thread, so that a worker's allocations (the crash backup) never take the failure
+// meant for the command under test.
+thread_local int tAllocationsUntilFailure = 0;
 
 // True for the allocation that FailSlotAllocation chose.
 bool InjectedFailure() {
-  int left = gAllocationsUntilFailure.load(std::memory_order_relaxed);
-  while (left > 0 && !gAllocationsUntilFailure.compare_exchange_weak(left, left - 1)) {
+  if (tAllocationsUntilFailure == 0) {
+    return false;
   }
-  return left == 1;
+  return --tAllocationsUntilFailure == 0;
 }
 
 constexpr size_t kHugePage = size_t{2} << 20;
@@ -59,7 +61,7 @@ void* MapBlock(size_t bytes) {
 }  // namespace
 
 void FailSlotAllocation(int count) {
-  gAllocationsUntilFailure.store(count > 0 ? count : 0);
+  tAllocationsUntilFailure = count > 0 ? count : 0;
 }
 
 void* AllocateSlots(size_t bytes) {

@@ -6,12 +6,17 @@
 
 void BuildOffsetPath(const TPlot& stock, TPlot& offset, bool left, double distance, bool shift,
                      bool xPlus, bool yPlus) {
-  MakeOffsetPlot(stock, offset, left, distance, shift, xPlus, yPlus);
+  // Made aside and taken over whole, so that running out of memory leaves offset as it was.
+  TPlot made;
+  MakeOffsetPlot(stock, made, left, distance, shift, xPlus, yPlus);
+  if (!HasDepthActions(stock.Path.Lines)) {
+    EnterAndLeaveWork(made.Path.Lines, stock.StarPoint);
+  }
+  offset.Clear();
+  offset.UseUpperLevel = made.UseUpperLevel;
+  offset.Path.Lines.Swap(made.Path.Lines);
   // A chain of elements: its NC program writes them (a path in another mode writes its points).
   offset.Mode = PlotModeTrim;
-  if (!HasDepthActions(stock.Path.Lines)) {
-    EnterAndLeaveWork(offset.Path.Lines, stock.StarPoint);
-  }
 }
 
 bool BuildTrochoidPath(TPlot& plot, const TrimLines& source, double r, double pitch, int pattern,

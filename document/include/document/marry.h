@@ -20,8 +20,9 @@ void ElementCopy(T& dst, const T& src) {
 // Raw storage for items; large blocks are backed by huge pages where the system offers them, so
 // that filling them takes few page faults. Throws std::bad_alloc when memory runs out.
 void* AllocateSlots(size_t bytes);
-// Makes the count-th AllocateSlots from now (1: the next one) fail as if memory had run out;
-// 0 turns that off. Lets a test see what a command leaves behind when memory runs out.
+// Makes the count-th AllocateSlots of this thread from now (1: the next one) fail as if memory
+// had run out; 0 turns that off. Lets a test see what a command leaves behind when memory runs
+// out.
 void FailSlotAllocation(int count);
 // A large block grown to newBytes by moving its pages, not its bytes; null (the block left as it
 // is) when either size is too small for that.

@@ -313,7 +313,7 @@ TEST_F(OffsetPath, FollowsOffsetpathTheSideTheDistanceAndTheAxisFlags) {
 
 TEST_F(OffsetPath, OutOfMemoryLeavesTheOffsetPathWhole) {
   Frame.FOffset->setChecked(true);
-  ASSERT_EQ(Offset.Path.Lines.Count, 2);
+  ASSERT_EQ(Offset.Path.Lines.Count, 3);
   Frame.Edit4->setText(QStringLiteral("3"));
   const int failures = RunWithEachAllocationFailing(
       {.FailAt = FailSlotAllocation,
@@ -326,8 +326,9 @@ TEST_F(OffsetPath, OutOfMemoryLeavesTheOffsetPathWhole) {
        .AfterFailure =
            [&] {
              EXPECT_EQ(MessageTexts(), std::vector<QString>{kOutOfMemory});
-             ASSERT_EQ(Offset.Path.Lines.Count, 2);
-             EXPECT_STREQ(Offset.Path.Lines.Data[1].Label, "offset1");
+             ASSERT_EQ(Offset.Path.Lines.Count, 3);
+             EXPECT_STREQ(Offset.Path.Lines.Data[0].Label, "Start_To_Path");
+             EXPECT_STREQ(Offset.Path.Lines.Data[2].Label, "offset1");
            }});
   EXPECT_GT(failures, 0);
   EXPECT_NEAR(First().sy, -3, 1e-9);
