@@ -20,16 +20,16 @@ void FillPath(TPlot& plot) {
     TRIMLINE e;
     e.Start = LPoint(x, y);
     if (i % 3 == 2) {
-      e.G = i % 2 == 0 ? 2 : 3;
+      e.G = i % 2 == 0 ? kClockwiseArc : kCounterClockwiseArc;
       e.Center = LPoint(x, y + 0.5);
       e.R = 0.5;
       e.End = LPoint(x + 0.5, y + 0.5);
     } else {
-      e.G = 1;
+      e.G = kFeedMotion;
       e.End = LPoint(x + 0.125 * (i % 7), y + 0.0625);
     }
     e.Offset = i % 1000 == 0 ? 1 : 0;
-    e.ZMove = i % 5000 == 0 ? 1 : 0;
+    e.ZMove = i % 5000 == 0 ? kDepthToggle : kDepthNone;
     x = e.End.x;
     y = e.End.y;
     plot.AddTrimLine(e);

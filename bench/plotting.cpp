@@ -54,7 +54,7 @@ void AddPathBlocks(TPlot& plot, int n) {
     block.Start = LPoint(x, y);
     block.End = LPoint(x + 4.9, y);
     if (i % 3 == 2) {
-      block.G = 3;
+      block.G = kCounterClockwiseArc;
       block.Center = LPoint(x + 2.45, y);
       block.R = 2.45;
     }

@@ -27,7 +27,7 @@ TRIMLINE EntityElement(const TCal& cal, const IEdgeIndex& entity, const LPoint& 
     const bool backward = SamePoint(line->Pe, corner);
     AssignPoint(element.Start, backward ? line->Pe : line->Ps);
     AssignPoint(element.End, backward ? line->Ps : line->Pe);
-    element.G = 1;
+    element.G = kFeedMotion;
   } else {
     const MCircle& circle = *EntityCircle(cal, entity);
     AssignPoint(element.Center, circle.Org);
@@ -36,12 +36,12 @@ TRIMLINE EntityElement(const TCal& cal, const IEdgeIndex& entity, const LPoint& 
       const bool backward = SamePoint(circle.Pe, corner);
       AssignPoint(element.Start, backward ? circle.Pe : circle.Ps);
       AssignPoint(element.End, backward ? circle.Ps : circle.Pe);
-      element.G = backward ? 2 : 3;
+      element.G = backward ? kClockwiseArc : kCounterClockwiseArc;
     } else {
       AssignPoint(element.Start, circle.Org);
       element.Start.x = ZeroSnap(element.Start.x + circle.R);
       AssignPoint(element.End, element.Start);
-      element.G = flag != 0 ? 3 : 2;
+      element.G = flag != 0 ? kCounterClockwiseArc : kClockwiseArc;
     }
   }
   const size_t startLength = FieldLength(element.Start.Name, sizeof element.Start.Name);

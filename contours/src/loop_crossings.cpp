@@ -41,7 +41,7 @@ Working MakeWorking(const TRIMLINE& e) {
   Working w;
   w.start = e.Start;
   w.end = e.End;
-  if (e.G != 2 && e.G != 3) {
+  if (!IsArcCode(e.G)) {
     w.line = ChordLine(e.Start, e.End);
     SetBounds(w, std::min(e.Start.x, e.End.x), std::max(e.Start.x, e.End.x),
               std::min(e.Start.y, e.End.y), std::max(e.Start.y, e.End.y));
@@ -55,8 +55,8 @@ Working MakeWorking(const TRIMLINE& e) {
   w.circle.cy = e.Center.y;
   w.circle.R = e.R;
   w.circle.Dir = 1;
-  CopyPoint(&w.circle.Ps, e.G == 3 ? &e.Start : &e.End);
-  CopyPoint(&w.circle.Pe, e.G == 3 ? &e.End : &e.Start);
+  CopyPoint(&w.circle.Ps, e.G == kCounterClockwiseArc ? &e.Start : &e.End);
+  CopyPoint(&w.circle.Pe, e.G == kCounterClockwiseArc ? &e.End : &e.Start);
   w.circle.EndsSet = 1;
   // An arc that ends where it starts is its whole circle.
   w.circle.Arc = SamePoint(e.Start, e.End) ? 0 : 1;

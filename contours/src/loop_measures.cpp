@@ -48,7 +48,7 @@ double TrimLinesLength(const TrimLines& loop) {
   double sum = 0;
   for (int i = 0; i < loop.Lines.Count; ++i) {
     const TRIMLINE& e = loop.Lines.Data[i];
-    if (e.G > 1) {
+    if (e.G > kFeedMotion) {
       CIRCLE arc;
       arc.Org = e.Center;
       arc.Ps = e.Start;
@@ -109,13 +109,13 @@ int PointInLoop(const LPoint& p, const TrimLines& loop) {
 
 LPoint& PointAtFraction(LPoint& out, const TRIMLINE& element, double x) {
   out = LPoint();
-  if (element.G == 0 || element.G == 1) {
+  if (element.G == kRapidMotion || element.G == kFeedMotion) {
     out.x = element.End.x + (element.Start.x - element.End.x) / x;
     out.y = element.End.y + (element.Start.y - element.End.y) / x;
     return out;
   }
-  const LPoint& from = element.G == 2 ? element.End : element.Start;
-  const LPoint& to = element.G == 2 ? element.Start : element.End;
+  const LPoint& from = element.G == kClockwiseArc ? element.End : element.Start;
+  const LPoint& to = element.G == kClockwiseArc ? element.Start : element.End;
   const double a1 = _ppangle(&element.Center, &from);
   double a2 = _ppangle(&element.Center, &to);
   if (a2 < a1) {
@@ -160,7 +160,7 @@ int LoopDirection(const TrimLines& loop) {
     return -1;
   }
   if (n == 1) {
-    return loop.Lines.Data[0].G == 2 ? 1 : 0;
+    return loop.Lines.Data[0].G == kClockwiseArc ? 1 : 0;
   }
   return LoopSignedArea(loop) < 0 ? 1 : 0;
 }

@@ -11,7 +11,7 @@ std::vector<CurvePiece> LoopPieces(const TrimLines& loop) {
     piece.End = e.End;
     piece.Center = e.Center;
     piece.R = e.R;
-    piece.Sense = e.G == 3 ? 1 : (e.G == 2 ? -1 : 0);
+    piece.Sense = e.G == kCounterClockwiseArc ? 1 : (e.G == kClockwiseArc ? -1 : 0);
     pieces.push_back(piece);
   }
   return pieces;

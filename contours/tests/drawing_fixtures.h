@@ -80,7 +80,7 @@ inline TRIMLINE Straight(double x1, double y1, double x2, double y2) {
   TRIMLINE e;
   e.Start = Pt(x1, y1);
   e.End = Pt(x2, y2);
-  e.G = 1;
+  e.G = kFeedMotion;
   return e;
 }
 

@@ -55,7 +55,7 @@ TEST(EdgeRootToTrimLines, LinesDrawnAgainstTheContour) {
   for (int i = 0; i < 4; ++i) {
     const TRIMLINE& e = loop.Lines.Data[i];
     EXPECT_STREQ(e.Label, labels[i]);
-    EXPECT_EQ(e.G, 1);
+    EXPECT_EQ(e.G, kFeedMotion);
     EXPECT_EQ(e.D, 10);
     EXPECT_EQ(e.R, 0.0);
     EXPECT_TRUE(SamePoint(e.End, loop.Lines.Data[(i + 1) % 4].Start)) << i;
@@ -94,7 +94,7 @@ TEST(EdgeRootToTrimLines, ArcsFollowTheirCorner) {
   far.Append(Pt(0, 10.00000001), IEdgeIndex{2, arc, 0});
   TrimLines loop;
   ASSERT_TRUE(EdgeRootToTrimLines(cal, loop, far, 1));
-  EXPECT_EQ(loop.Lines.Data[0].G, 3);
+  EXPECT_EQ(loop.Lines.Data[0].G, kCounterClockwiseArc);
 }
 
 TEST(EdgeRootToTrimLines, EmptyAndStaleContours) {

@@ -67,18 +67,20 @@ TEST(FindSelfCrossings, SimpleAndCrossedLoops) {
 TEST(FindSelfCrossings, StraightAndArc) {
   IEdgeIndexPoints list;
   // A straight element crossing a half circle twice: the smaller x first.
-  const TrimLines twice = Loop({ArcElement(10, 0, -10, 0, 0, 0, 10, 3), Straight(-10, 0, -10, 8),
-                                Straight(-10, 8, 10, 8), Straight(10, 8, 10, 0)});
+  const TrimLines twice =
+      Loop({ArcElement(10, 0, -10, 0, 0, 0, 10, kCounterClockwiseArc), Straight(-10, 0, -10, 8),
+            Straight(-10, 8, 10, 8), Straight(10, 8, 10, 0)});
   EXPECT_EQ(FindSelfCrossings(list, twice), 2);
   ExpectRecords(list, {{0, 2, -6, 8}, {0, 2, 6, 8}});
   // A vertical element: the upper point first.
-  const TrimLines vertical = Loop({ArcElement(0, -10, 0, 10, 0, 0, 10, 3), Straight(0, 10, 6, 10),
-                                   Straight(6, 10, 6, -10), Straight(6, -10, 0, -10)});
+  const TrimLines vertical =
+      Loop({ArcElement(0, -10, 0, 10, 0, 0, 10, kCounterClockwiseArc), Straight(0, 10, 6, 10),
+            Straight(6, 10, 6, -10), Straight(6, -10, 0, -10)});
   EXPECT_EQ(FindSelfCrossings(list, vertical), 2);
   ExpectRecords(list, {{0, 2, 6, 8}, {0, 2, 6, -8}});
   // Tangent inside both elements gives one record.
   const TrimLines tangent =
-      Loop({ArcElement(10, 0, -10, 0, 0, 0, 10, 3), Straight(-10, 0, -10, 20),
+      Loop({ArcElement(10, 0, -10, 0, 0, 0, 10, kCounterClockwiseArc), Straight(-10, 0, -10, 20),
             Straight(-10, 20, 5, 10), Straight(5, 10, -5, 10), Straight(-5, 10, 10, 0)});
   EXPECT_EQ(FindSelfCrossings(list, tangent), 2);
   EXPECT_EQ(list.Records.Data[0].IndexA, 0);
@@ -90,8 +92,8 @@ TEST(FindSelfCrossings, StraightAndArc) {
   EXPECT_EQ(FindSelfCrossings(
                 list, Loop({Straight(0, 0, 10, 0), Straight(10, 0, 5, 0), Straight(5, 0, 0, 0)})),
             0);
-  EXPECT_EQ(FindSelfCrossings(list, Loop({ArcElement(10, 0, -10, 0, 0, 0, 10, 3),
-                                          ArcElement(0, 10, 10, 0, 0, 0, 10, 2)})),
+  EXPECT_EQ(FindSelfCrossings(list, Loop({ArcElement(10, 0, -10, 0, 0, 0, 10, kCounterClockwiseArc),
+                                          ArcElement(0, 10, 10, 0, 0, 0, 10, kClockwiseArc)})),
             0);
 }
 
@@ -102,13 +104,17 @@ TEST(FindLoopCrossings, PairsAcrossLoops) {
   EXPECT_EQ(list.Records.Count, 1);
 
   const TrimLines diagonal = Loop({Straight(0, 0, 10, 10)});
-  EXPECT_EQ(FindLoopCrossings(list, diagonal, Loop({ArcElement(10, 0, 0, 10, 0, 0, 10, 3)})), 1);
+  EXPECT_EQ(FindLoopCrossings(list, diagonal,
+                              Loop({ArcElement(10, 0, 0, 10, 0, 0, 10, kCounterClockwiseArc)})),
+            1);
   ExpectRecords(list, {{0, 0, 7.0710678118654755, 7.0710678118654755}});
-  EXPECT_EQ(FindLoopCrossings(list, diagonal, Loop({ArcElement(10, 0, 0, 10, 0, 0, 10, 2)})), 0);
+  EXPECT_EQ(
+      FindLoopCrossings(list, diagonal, Loop({ArcElement(10, 0, 0, 10, 0, 0, 10, kClockwiseArc)})),
+      0);
 
   // Two whole circles crossing away from their start points.
-  EXPECT_EQ(FindLoopCrossings(list, Loop({ArcElement(5, 0, 5, 0, 0, 0, 5, 3)}),
-                              Loop({ArcElement(11, 0, 11, 0, 6, 0, 5, 2)})),
+  EXPECT_EQ(FindLoopCrossings(list, Loop({ArcElement(5, 0, 5, 0, 0, 0, 5, kCounterClockwiseArc)}),
+                              Loop({ArcElement(11, 0, 11, 0, 6, 0, 5, kClockwiseArc)})),
             2);
   ExpectRecords(list, {{0, 0, 3, -4}, {0, 0, 3, 4}});
 

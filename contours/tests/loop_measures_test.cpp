@@ -24,7 +24,7 @@ TrimLines Reversed(const TrimLines& loop) {
   for (int i = loop.Lines.Count - 1; i >= 0; --i) {
     TRIMLINE e = loop.Lines.Data[i];
     std::swap(e.Start, e.End);
-    e.G = e.G == 2 ? 3 : (e.G == 3 ? 2 : e.G);
+    e.G = ReversedMotion(e.G);
     out.Lines.Add(e);
   }
   return out;
@@ -37,8 +37,8 @@ TrimLines SquareLoop() {
 // A circle of radius 10 about the origin in two counter-clockwise halves.
 TrimLines TwoHalves() {
   TrimLines loop;
-  loop.Lines.Add(ArcElement(10, 0, -10, 0, 0, 0, 10, 3));
-  loop.Lines.Add(ArcElement(-10, 0, 10, 0, 0, 0, 10, 3));
+  loop.Lines.Add(ArcElement(10, 0, -10, 0, 0, 0, 10, kCounterClockwiseArc));
+  loop.Lines.Add(ArcElement(-10, 0, 10, 0, 0, 0, 10, kCounterClockwiseArc));
   return loop;
 }
 
@@ -82,7 +82,7 @@ TEST(DistanceToElement, ChordsAndEnds) {
       {Straight(0, 0, 10, 0), 15, 3, 5.830951894845301},
       {Straight(0, 0, 10, 0), 5, 3, 3},
       {Straight(0, 0, 10, 0), -3, -4, 5},
-      {ArcElement(10, 0, -10, 0, 0, 0, 10, 3), 0, 10, 10},
+      {ArcElement(10, 0, -10, 0, 0, 0, 10, kCounterClockwiseArc), 0, 10, 10},
   };
   for (const Case& c : cases) {
     double d = -1;
@@ -119,7 +119,7 @@ TEST(PointInLoop, BothSensesAndArcs) {
 
 TEST(PointInLoop, OneElementIsItsCircle) {
   TrimLines one;
-  one.Lines.Add(ArcElement(5, 0, 5, 0, 0, 0, 5, 3));
+  one.Lines.Add(ArcElement(5, 0, 5, 0, 0, 0, 5, kCounterClockwiseArc));
   EXPECT_EQ(PointInLoop(Pt(1, 1), one), 1);
   EXPECT_EQ(PointInLoop(Pt(6, 0), one), 0);
   EXPECT_EQ(PointInLoop(Pt(5, 0), one), 0);
@@ -131,10 +131,10 @@ TEST(PointAtFraction, Midpoints) {
   EXPECT_DOUBLE_EQ(out.x, 5);
   EXPECT_DOUBLE_EQ(out.y, 0);
   EXPECT_EQ(out.ObjType, 1000);
-  PointAtFraction(out, ArcElement(10, 0, 0, 10, 0, 0, 10, 3), 2);
+  PointAtFraction(out, ArcElement(10, 0, 0, 10, 0, 0, 10, kCounterClockwiseArc), 2);
   EXPECT_NEAR(out.x, 7.0711, 1e-4);
   EXPECT_NEAR(out.y, 7.0711, 1e-4);
-  PointAtFraction(out, ArcElement(10, 0, 0, 10, 0, 0, 10, 2), 2);
+  PointAtFraction(out, ArcElement(10, 0, 0, 10, 0, 0, 10, kClockwiseArc), 2);
   EXPECT_NEAR(out.x, -7.0711, 1e-4);
   EXPECT_NEAR(out.y, -7.0711, 1e-4);
 }
@@ -144,7 +144,7 @@ TEST(HasElementOutside, InsideTouchingAndBulging) {
   EXPECT_FALSE(HasElementOutside(PolygonLoop({{0, 0}, {5, 0}, {5, 5}, {0, 5}}), outer));
   TrimLines bulging = PolygonLoop({{2, 2}, {8, 2}, {8, 8}});
   // Clockwise from (2,2) to (8,2) about (5,6): over the top, up to y = 11.
-  bulging.Lines.Data[0] = ArcElement(2, 2, 8, 2, 5, 6, 5, 2);
+  bulging.Lines.Data[0] = ArcElement(2, 2, 8, 2, 5, 6, 5, kClockwiseArc);
   EXPECT_TRUE(HasElementOutside(bulging, outer));
   EXPECT_EQ(ElementInLoop(bulging.Lines.Data[0], outer), 0);
   EXPECT_EQ(ElementInLoop(bulging.Lines.Data[1], outer), 1);
@@ -169,9 +169,9 @@ TEST(LoopDirection, SensesOfLoops) {
   open.Lines.Data[3].End.y = 1e-6;
   EXPECT_EQ(LoopDirection(open), -1);
   TrimLines whole;
-  whole.Lines.Add(ArcElement(5, 0, 5, 0, 0, 0, 5, 3));
+  whole.Lines.Add(ArcElement(5, 0, 5, 0, 0, 0, 5, kCounterClockwiseArc));
   EXPECT_EQ(LoopDirection(whole), 0);
-  whole.Lines.Data[0].G = 2;
+  whole.Lines.Data[0].G = kClockwiseArc;
   EXPECT_EQ(LoopDirection(whole), 1);
 }
 

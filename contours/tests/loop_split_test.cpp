@@ -213,7 +213,8 @@ TEST(FindCrossedLoops, ContoursOfTheDrawing) {
     const TrimLines& loop = out.Data[i];
     for (int j = 0; j < loop.Lines.Count; ++j) {
       // Pieces of the first circle run counter-clockwise, of the second clockwise.
-      EXPECT_EQ(loop.Lines.Data[j].G, loop.Lines.Data[j].Center.x == 0 ? 3 : 2);
+      EXPECT_EQ(loop.Lines.Data[j].G,
+                loop.Lines.Data[j].Center.x == 0 ? kCounterClockwiseArc : kClockwiseArc);
     }
   }
   // A contour whose entity the drawing no longer holds.
@@ -257,7 +258,7 @@ TEST(HasEqualElement, ComparesGeometryNotLabels) {
   e.R = 0;
   e.End.y = 10.000000001;
   EXPECT_TRUE(HasEqualElement(loop, e));
-  e.G = 3;
+  e.G = kCounterClockwiseArc;
   EXPECT_FALSE(HasEqualElement(loop, e));
 }
 

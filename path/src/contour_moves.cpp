@@ -12,21 +12,21 @@ namespace {
 
 // What the element loop carries from one element to the next.
 struct ContourState {
-  int Previous = 0;           // motion code last written for an element or a move in depth
-  int Modal = 0;              // motion code in effect, after the depth words too
-  bool Compensating = false;  // G41 written and not yet cancelled
-  bool Down = false;          // the tool is at the pass depth (or on its way down to it)
-  bool Ramp = false;          // this element carries the ramp descent
-  double Height = 0;          // relative depth: the tool's height above the pass depth
+  int Previous = kRapidMotion;  // motion code last written for an element or a move in depth
+  int Modal = kRapidMotion;     // motion code in effect, after the depth words too
+  bool Compensating = false;    // G41 written and not yet cancelled
+  bool Down = false;            // the tool is at the pass depth (or on its way down to it)
+  bool Ramp = false;            // this element carries the ramp descent
+  double Height = 0;            // relative depth: the tool's height above the pass depth
 };
 
 // Elements that follow a spline's points are feed moves.
 int MotionCode(int g) {
-  return g == 6 || g == 7 ? 1 : g;
+  return g == kFollowSplineForward || g == kFollowSplineBackward ? kFeedMotion : g;
 }
 
 bool IsArc(int code) {
-  return code == 2 || code == 3 || code == 4 || code < 0;
+  return IsArcCode(code) || code == 4 || code < 0;
 }
 
 // Angle of (dx, dy) in [0, 2π).
@@ -54,7 +54,7 @@ double SignedRadius(const TRIMLINE& e) {
     sweep -= 2 * std::numbers::pi;
   }
   double radius = sweep > std::numbers::pi ? -e.R : e.R;
-  return e.G == 2 ? -radius : radius;
+  return e.G == kClockwiseArc ? -radius : radius;
 }
 
 // The centre words (I, J) or the radius word (R) that end an arc's line.
@@ -90,7 +90,7 @@ int MotionAfter(std::string_view words, int previous, bool leading) {
       code = std::min(code * 10 + (words[end] - '0'), 100);
       ++end;
     }
-    if (end > i + 1 && code <= 3) {
+    if (end > i + 1 && code <= kCounterClockwiseArc) {
       previous = code;
     }
     i = end - 1;
@@ -101,9 +101,10 @@ int MotionAfter(std::string_view words, int previous, bool leading) {
 // Words that move in depth alone. Without a motion code of their own they run in the motion in
 // effect: never an arc's, and fed when the move plunges into the work.
 void WriteDepthWords(PlotWriter& w, std::string_view words, bool plunge, ContourState& state) {
-  if (MotionAfter(words, -1, true) < 0 && (IsArc(state.Modal) || (plunge && state.Modal != 1))) {
+  if (MotionAfter(words, -1, true) < 0 &&
+      (IsArc(state.Modal) || (plunge && state.Modal != kFeedMotion))) {
     w.Out.Write("G1");
-    state.Previous = state.Modal = 1;
+    state.Previous = state.Modal = kFeedMotion;
   }
   w.Out.Write(words);
   state.Modal = MotionAfter(words, state.Modal, false);
@@ -126,7 +127,7 @@ void WriteDepthMove(PlotWriter& w, const std::string& code, std::string_view abs
 // words. The element after a ramp to the upper level, or marked to descend, descends to the pass
 // depth along itself.
 void WriteMove(PlotWriter& w, const TRIMLINE& e, std::string_view arcWords, ContourState& state) {
-  const bool descends = e.ZMove == 5 && w.Post.PatEnable;
+  const bool descends = e.ZMove == kDepthAlongElement && w.Post.PatEnable;
   if ((state.Ramp || descends) && RelativeDepth(w)) {
     w.Out.Write("G91");
     w.Coordinates(e.End.x - e.Start.x, e.End.y - e.Start.y);
@@ -184,18 +185,18 @@ void WriteToggle(PlotWriter& w, ContourState& state) {
 // is the preset height of the pass.
 void WriteDepthAction(PlotWriter& w, const TRIMLINE& e, ContourState& state) {
   switch (e.ZMove) {
-    case 1:
+    case kDepthToggle:
       WriteToggle(w, state);
       break;
-    case 2:
+    case kDepthToInitialHeight:
       WriteDepthMove(w, "G0", DepthWord(w, w.Post.Initz), w.Post.Initz, false, state);
       state.Down = false;
       break;
-    case 3:
+    case kDepthPlunge:
       WriteDepthMove(w, "", FieldText(w.Path.PlungeWord), 0, true, state);
       state.Down = true;
       break;
-    case 4:
+    case kDepthRamp:
       WriteDepthMove(w, "", FieldText(w.Path.RampWord), DepthStep(w.Tool), DepthStep(w.Tool) == 0,
                      state);
       state.Down = true;
@@ -208,13 +209,13 @@ void WriteDepthAction(PlotWriter& w, const TRIMLINE& e, ContourState& state) {
 // A path that begins with a cut is first positioned at its start, in the air: without it the
 // tool would cut straight from wherever it stands to the first element's end.
 void WriteStartPosition(PlotWriter& w, const TRIMLINE& first, ContourState& state) {
-  if (MotionCode(first.G) == 0) {
+  if (MotionCode(first.G) == kRapidMotion) {
     return;
   }
   w.Out.Write("G0");
   w.Coordinates(first.Start.x, first.Start.y);
   w.Out.Write('\n');
-  state.Previous = state.Modal = 0;
+  state.Previous = state.Modal = kRapidMotion;
 }
 
 }  // namespace
@@ -230,7 +231,8 @@ void WriteContourMoves(PlotWriter& w, const MARRY<TRIMLINE>& lines) {
     const int code = MotionCode(e.G);
     // The code is written on a change from the element before, and where depth words left the
     // tool down in a rapid motion: a cut never runs at rapid speed in the work.
-    if (code != state.Previous || (state.Down && state.Modal == 0 && code != 0)) {
+    if (code != state.Previous ||
+        (state.Down && state.Modal == kRapidMotion && code != kRapidMotion)) {
       w.Out.Write(FormatText("G%d", code));
       state.Modal = code;
     }
@@ -241,7 +243,7 @@ void WriteContourMoves(PlotWriter& w, const MARRY<TRIMLINE>& lines) {
     }
     state.Previous = code;
     if (code > 4) {
-      state.Modal = 1;
+      state.Modal = kFeedMotion;
     }
     state.Ramp = false;
     if (w.Post.PatEnable) {

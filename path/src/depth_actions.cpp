@@ -5,13 +5,13 @@
 namespace {
 
 bool IsRapid(const TRIMLINE& block) {
-  return block.G == 0;
+  return block.G == kRapidMotion;
 }
 
 void PutEntryFirst(MARRY<TRIMLINE>& blocks, const LPoint& start) {
   MARRY<TRIMLINE> entered;
   TRIMLINE entry;
-  entry.G = 0;
+  entry.G = kRapidMotion;
   entry.Start = start;
   entry.End = blocks.Data[0].Start;
   CopyField(entry.Label, kStartToPath);
@@ -24,7 +24,7 @@ void PutEntryFirst(MARRY<TRIMLINE>& blocks, const LPoint& start) {
 
 bool HasDepthActions(const MARRY<TRIMLINE>& blocks) {
   for (int i = 0; i < blocks.Count; ++i) {
-    if (blocks.Data[i].ZMove != 0) {
+    if (blocks.Data[i].ZMove != kDepthNone) {
       return true;
     }
   }
@@ -40,12 +40,13 @@ void EnterAndLeaveWork(MARRY<TRIMLINE>& blocks, const LPoint& start) {
     TRIMLINE& block = blocks.Data[i];
     const bool last = i + 1 == blocks.Count;
     // Down before a cut, up before a rapid move.
-    block.ZMove = !last && IsRapid(block) != IsRapid(blocks.Data[i + 1]) ? 1 : 0;
+    block.ZMove =
+        !last && IsRapid(block) != IsRapid(blocks.Data[i + 1]) ? kDepthToggle : kDepthNone;
     if (!IsRapid(block)) {
       lastCut = i;
     }
   }
   if (lastCut >= 0) {
-    blocks.Data[lastCut].ZMove = 1;
+    blocks.Data[lastCut].ZMove = kDepthToggle;
   }
 }

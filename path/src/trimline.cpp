@@ -42,5 +42,5 @@ int ShortTurnArcCode(const LPoint& centre, const LPoint& from, const LPoint& to)
   const double d = AngleAbout(centre, from) - AngleAbout(centre, to);
   const bool counterClockwise =
       (std::fabs(d) <= std::numbers::pi && d < 0) || (std::fabs(d) > std::numbers::pi && d > 0);
-  return counterClockwise ? 3 : 2;
+  return counterClockwise ? kCounterClockwiseArc : kClockwiseArc;
 }

@@ -16,7 +16,7 @@ MARRY<TRIMLINE> PathOf(const std::string& kinds) {
   for (size_t i = 0; i < kinds.size(); ++i) {
     const double x = static_cast<double>(i);
     TRIMLINE block = Straight(x, 0, x + 1, 0, kinds[i] == 'r' ? 0 : 1);
-    block.ZMove = 4;  // whatever the block carried before
+    block.ZMove = kDepthRamp;  // whatever the block carried before
     blocks.Add(block);
   }
   return blocks;
@@ -25,7 +25,7 @@ MARRY<TRIMLINE> PathOf(const std::string& kinds) {
 std::string KindsOf(const MARRY<TRIMLINE>& blocks) {
   std::string kinds;
   for (int i = 0; i < blocks.Count; ++i) {
-    kinds += blocks.Data[i].G == 0 ? 'r' : 'c';
+    kinds += blocks.Data[i].G == kRapidMotion ? 'r' : 'c';
   }
   return kinds;
 }

@@ -22,22 +22,22 @@ TRIMLINE Marked(TRIMLINE e, int zMove) {
 // an approach after another rapid, and the retract at the end.
 void AddEveryToggle(TPlot& plot) {
   plot.Mode = PlotModeTrim;
-  plot.AddTrimLine(Marked(Straight(0, 0, 10, 0, 0), 3));
-  plot.AddTrimLine(Marked(Straight(10, 0, 10, 10), 1));
-  plot.AddTrimLine(Marked(Straight(10, 10, 20, 20, 0), 1));
-  plot.AddTrimLine(Marked(Straight(20, 20, 30, 20), 2));
-  plot.AddTrimLine(Marked(Straight(30, 20, 40, 0, 0), 1));
-  plot.AddTrimLine(Marked(Straight(40, 0, 50, 0), 1));
+  plot.AddTrimLine(Marked(Straight(0, 0, 10, 0, kRapidMotion), kDepthPlunge));
+  plot.AddTrimLine(Marked(Straight(10, 0, 10, 10), kDepthToggle));
+  plot.AddTrimLine(Marked(Straight(10, 10, 20, 20, kRapidMotion), kDepthToggle));
+  plot.AddTrimLine(Marked(Straight(20, 20, 30, 20), kDepthToInitialHeight));
+  plot.AddTrimLine(Marked(Straight(30, 20, 40, 0, kRapidMotion), kDepthToggle));
+  plot.AddTrimLine(Marked(Straight(40, 0, 50, 0), kDepthToggle));
 }
 
 // Down to the level one step above the pass after the entry, down to the pass along the first
 // cut (an arc), up at the end.
 void AddRampAlongTheFirstCut(TPlot& plot) {
   plot.Mode = PlotModeTrim;
-  plot.AddTrimLine(Marked(Straight(0, 0, 10, 0, 0), 4));
-  plot.AddTrimLine(Marked(Arc(3, 10, 0, 0, 10, 0, 0, 10), 5));
+  plot.AddTrimLine(Marked(Straight(0, 0, 10, 0, kRapidMotion), kDepthRamp));
+  plot.AddTrimLine(Marked(Arc(kCounterClockwiseArc, 10, 0, 0, 10, 0, 0, 10), kDepthAlongElement));
   plot.AddTrimLine(Straight(0, 10, 0, 0));
-  plot.AddTrimLine(Marked(Straight(0, 0, 10, 0), 1));
+  plot.AddTrimLine(Marked(Straight(0, 0, 10, 0), kDepthToggle));
   plot.UseUpperLevel = 1;
 }
 
@@ -45,14 +45,14 @@ void AddRampAlongTheFirstCut(TPlot& plot) {
 // after a feed element in the air, a cut after an approach, a plunge after an arc at depth.
 void AddCutsAfterMovesInTheAir(TPlot& plot) {
   plot.Mode = PlotModeTrim;
-  plot.AddTrimLine(Marked(Straight(0, 0, 10, 0, 0), 1));
-  plot.AddTrimLine(Marked(Straight(10, 0, 10, 10), 1));
-  plot.AddTrimLine(Marked(Straight(10, 10, 20, 10), 3));
-  plot.AddTrimLine(Marked(Straight(20, 10, 20, 20), 1));
-  plot.AddTrimLine(Marked(Straight(20, 20, 30, 20), 1));
+  plot.AddTrimLine(Marked(Straight(0, 0, 10, 0, kRapidMotion), kDepthToggle));
+  plot.AddTrimLine(Marked(Straight(10, 0, 10, 10), kDepthToggle));
+  plot.AddTrimLine(Marked(Straight(10, 10, 20, 10), kDepthPlunge));
+  plot.AddTrimLine(Marked(Straight(20, 10, 20, 20), kDepthToggle));
+  plot.AddTrimLine(Marked(Straight(20, 20, 30, 20), kDepthToggle));
   plot.AddTrimLine(Straight(30, 20, 30, 30));
-  plot.AddTrimLine(Marked(Arc(3, 30, 30, 40, 40, 30, 40, 10), 3));
-  plot.AddTrimLine(Marked(Straight(40, 40, 50, 40), 1));
+  plot.AddTrimLine(Marked(Arc(kCounterClockwiseArc, 30, 30, 40, 40, 30, 40, 10), kDepthPlunge));
+  plot.AddTrimLine(Marked(Straight(40, 40, 50, 40), kDepthToggle));
 }
 
 class DepthMoves : public testing::Test {
@@ -170,11 +170,11 @@ TEST_F(DepthMoves, WithoutAStepTheRampIsAFedPlunge) {
 // (100 above the pass): every depth action too.
 TEST_F(DepthMoves, TheSubProgramOfWrittenOutPassesMovesInDepthRelatively) {
   Plot.Mode = PlotModeTrim;
-  Plot.AddTrimLine(Marked(Straight(0, 0, 10, 0, 0), 4));
-  Plot.AddTrimLine(Marked(Arc(3, 10, 0, 0, 10, 0, 0, 10), 5));
-  Plot.AddTrimLine(Marked(Straight(0, 10, 0, 0), 2));
-  Plot.AddTrimLine(Marked(Straight(0, 0, 20, 0, 0), 3));
-  Plot.AddTrimLine(Marked(Straight(20, 0, 20, 5), 1));
+  Plot.AddTrimLine(Marked(Straight(0, 0, 10, 0, kRapidMotion), kDepthRamp));
+  Plot.AddTrimLine(Marked(Arc(kCounterClockwiseArc, 10, 0, 0, 10, 0, 0, 10), kDepthAlongElement));
+  Plot.AddTrimLine(Marked(Straight(0, 10, 0, 0), kDepthToInitialHeight));
+  Plot.AddTrimLine(Marked(Straight(0, 0, 20, 0, kRapidMotion), kDepthPlunge));
+  Plot.AddTrimLine(Marked(Straight(20, 0, 20, 5), kDepthToggle));
   Plot.UseUpperLevel = 1;
   PostData post = DepthPassForms().back().Post;
   ASSERT_FALSE(post.UseMacro);
@@ -196,7 +196,7 @@ TEST_F(DepthMoves, TheSubProgramOfWrittenOutPassesMovesInDepthRelatively) {
 // pass starts in the air.
 TEST_F(DepthMoves, APassThatEndsInTheWorkLiftsTheToolInEveryForm) {
   Plot.Mode = PlotModeTrim;
-  Plot.AddTrimLine(Marked(Straight(0, 0, 10, 0, 0), 3));
+  Plot.AddTrimLine(Marked(Straight(0, 0, 10, 0, kRapidMotion), kDepthPlunge));
   Plot.AddTrimLine(Straight(10, 0, 10, 10));
   PostData post = FinishPassInline();
   EXPECT_EQ(Program(post),
@@ -224,12 +224,12 @@ TEST_F(DepthMoves, FreeHandPathsEnterAndLeaveTheWorkInEveryForm) {
   ExpectNoFaultInAnyForm();
   Plot.Mode = PlotModeAraR;
   Plot.AddTrimLine(Straight(0, 0, 9, 0));
-  Plot.AddTrimLine(Arc(3, 9, 0, 10, 1, 9, 1, 1));
+  Plot.AddTrimLine(Arc(kCounterClockwiseArc, 9, 0, 10, 1, 9, 1, 1));
   Plot.AddTrimLine(Straight(10, 1, 10, 10));
   ExpectNoFaultInAnyForm();
   // The path itself is left as it was.
   EXPECT_EQ(Plot.Path.Lines.Count, 3);
-  EXPECT_EQ(Plot.Path.Lines.Data[2].ZMove, 0);
+  EXPECT_EQ(Plot.Path.Lines.Data[2].ZMove, kDepthNone);
 }
 
 // The walk's rules hold for the programs written out by hand, and each rule finds its fault.

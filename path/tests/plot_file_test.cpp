@@ -63,7 +63,7 @@ TEST_F(PlotFile, TrimPathWritesPointsThenElements) {
   arc.Center = LPoint(0.5, -1);
   arc.R = 3.25;
   arc.Offset = 1;
-  arc.ZMove = 1;
+  arc.ZMove = kDepthToggle;
   plot.AddTrimLine(Element("G1Start,p1", 1, LPoint(0, 0), LPoint(1, 2.5)));
   plot.AddTrimLine(arc);
   EXPECT_EQ(Write(plot), Crlf("ZUNBELDATAFILE\n1\n2\n"
@@ -88,7 +88,7 @@ TEST_F(PlotFile, AraRPathWritesItsCornerRadiusAndNoElements) {
   plot.Mode = PlotModeAraR;
   plot.AraR = 2.5;
   plot.Points.Add(Named("a", 0, 0));
-  plot.AddTrimLine(Element("e", 1, LPoint(0, 0), LPoint(1, 1)));
+  plot.AddTrimLine(Element("e", kFeedMotion, LPoint(0, 0), LPoint(1, 1)));
   EXPECT_EQ(Write(plot), Crlf("ZUNBELDATAFILE\n3\n2.50000000000000\n1\n1000 a\n0.00000000000000 "
                               "0.00000000000000 \n"));
 }
@@ -105,7 +105,7 @@ TEST_F(PlotFile, RoundTripRestoresGeometryAndLabels) {
   arc.R = values[1];
   arc.D = 1;
   arc.Offset = 1;
-  arc.ZMove = 3;
+  arc.ZMove = kDepthPlunge;
   plot.AddTrimLine(arc);
   plot.AddTrimLine(Element("G0pt1,pt2", 0, LPoint(1, 1), LPoint(2, 2)));
   Write(plot);
@@ -135,7 +135,7 @@ TEST_F(PlotFile, RoundTripRestoresGeometryAndLabels) {
   ASSERT_EQ(back.Path.Lines.Count, 2);
   const TRIMLINE& e = back.Path.Lines.Data[0];
   EXPECT_EQ(FieldText(e.Label), "G2pt0,pt1");
-  EXPECT_EQ(e.G, 2);
+  EXPECT_EQ(e.G, kClockwiseArc);
   EXPECT_EQ(e.D, 1);
   EXPECT_EQ(e.Center.x, fourteen(values[3]));
   EXPECT_EQ(e.Center.y, fourteen(values[0]));
@@ -145,10 +145,10 @@ TEST_F(PlotFile, RoundTripRestoresGeometryAndLabels) {
   EXPECT_EQ(e.End.y, 1.0);
   // Offset and ZMove are not part of the file.
   EXPECT_EQ(e.Offset, 0);
-  EXPECT_EQ(e.ZMove, 0);
+  EXPECT_EQ(e.ZMove, kDepthNone);
   EXPECT_EQ(FieldText(e.Start.Name), "");
   EXPECT_EQ(FieldText(back.Path.Lines.Data[1].Label), "G0pt1,pt2");
-  EXPECT_EQ(back.Path.Lines.Data[1].G, 0);
+  EXPECT_EQ(back.Path.Lines.Data[1].G, kRapidMotion);
 
   // Written again, the file is the same.
   EXPECT_EQ(Write(back, "again.p2s"), ReadBytes(Folder.File("out.p2s")));
@@ -156,7 +156,7 @@ TEST_F(PlotFile, RoundTripRestoresGeometryAndLabels) {
 
 TEST_F(PlotFile, AraRReadBackSetsRadiusAndEmptiesElements) {
   TPlot plot;
-  plot.AddTrimLine(Element("old", 1, LPoint(0, 0), LPoint(1, 1)));
+  plot.AddTrimLine(Element("old", kFeedMotion, LPoint(0, 0), LPoint(1, 1)));
   ASSERT_EQ(Read(plot, "ZUNBELDATAFILE\n3\n1.75\n1\n1000 a\n2 3\n"), 1);
   EXPECT_EQ(plot.Mode, PlotModeAraR);
   EXPECT_EQ(plot.AraR, 1.75);
@@ -166,7 +166,7 @@ TEST_F(PlotFile, AraRReadBackSetsRadiusAndEmptiesElements) {
 
 TEST_F(PlotFile, AraPathReadsPointsOnly) {
   TPlot plot;
-  plot.AddTrimLine(Element("old", 1, LPoint(0, 0), LPoint(1, 1)));
+  plot.AddTrimLine(Element("old", kFeedMotion, LPoint(0, 0), LPoint(1, 1)));
   ASSERT_EQ(Read(plot, "ZUNBELDATAFILE 2 2 1000 a 1 2 1000 b 3e1 -4 1 1002 x 1 10 0 0 0 0 0 1 1"),
             1);
   EXPECT_EQ(plot.Mode, PlotModeAra);
@@ -180,7 +180,7 @@ TEST_F(PlotFile, RefusesWrongMagicAndKeepsThePath) {
                            "QUORDATAFILE\n", "ZUNBEL DATAFILE\n"}) {
     TPlot plot;
     plot.Points.Add(Named("keep", 1, 1));
-    plot.AddTrimLine(Element("keep", 1, LPoint(0, 0), LPoint(1, 1)));
+    plot.AddTrimLine(Element("keep", kFeedMotion, LPoint(0, 0), LPoint(1, 1)));
     plot.Mode = PlotModeTrim;
     EXPECT_EQ(Read(plot, text), 0) << text;
     EXPECT_EQ(plot.Points.Count, 1);
@@ -251,7 +251,7 @@ void FillKept(TPlot& plot) {
   plot.AraR = 1.5;
   plot.Points.Add(Named("keep1", 1, 1));
   plot.Points.Add(Named("keep2", 2, 2));
-  plot.AddTrimLine(Element("keep", 1, LPoint(1, 1), LPoint(2, 2)));
+  plot.AddTrimLine(Element("keep", kFeedMotion, LPoint(1, 1), LPoint(2, 2)));
 }
 
 void ExpectKept(const TPlot& plot, const std::string& what) {
@@ -279,7 +279,7 @@ TEST_F(PlotFile, NamesWithBlanksOrNoneReadBackInPlace) {
   int i = 0;
   for (const auto& c : cases) {
     plot.Points.Add(Named(c.name.c_str(), i, -i));
-    plot.AddTrimLine(Element(("G1" + c.name).c_str(), 1, LPoint(i, 0), LPoint(0, i)));
+    plot.AddTrimLine(Element(("G1" + c.name).c_str(), kFeedMotion, LPoint(i, 0), LPoint(0, i)));
     ++i;
   }
   Write(plot);
@@ -296,7 +296,7 @@ TEST_F(PlotFile, NamesWithBlanksOrNoneReadBackInPlace) {
     EXPECT_EQ(back.Points.Data[i].y, -i);
     const TRIMLINE& e = back.Path.Lines.Data[i];
     EXPECT_EQ(FieldText(e.Label), "G1" + (c.name.empty() ? "" : c.word));
-    EXPECT_EQ(e.G, 1);
+    EXPECT_EQ(e.G, kFeedMotion);
     EXPECT_EQ(e.Start.x, i);
     EXPECT_EQ(e.End.y, i);
     ++i;
@@ -328,7 +328,7 @@ TEST_F(PlotFile, BudgetRefusesAFileThatHoldsMore) {
   plot.Mode = PlotModeTrim;
   plot.Points.Add(Named("a", 1, 2));
   plot.Points.Add(Named("b", 3, 4));
-  plot.AddTrimLine(Element("e", 1, LPoint(1, 2), LPoint(3, 4)));
+  plot.AddTrimLine(Element("e", kFeedMotion, LPoint(1, 2), LPoint(3, 4)));
   Write(plot);
   const std::string file = Folder.File("out.p2s");
   const size_t needed = 2 * sizeof(LPoint) + sizeof(TRIMLINE);
@@ -353,7 +353,7 @@ TEST_F(PlotFile, AllocationFailureLeavesThePathAsItWas) {
   plot.Mode = PlotModeTrim;
   for (int i = 0; i < 40; ++i) {
     plot.Points.Add(Named("p", i, i));
-    plot.AddTrimLine(Element("e", 1, LPoint(i, 0), LPoint(0, i)));
+    plot.AddTrimLine(Element("e", kFeedMotion, LPoint(i, 0), LPoint(0, i)));
   }
   Write(plot);
   const std::string file = Folder.File("out.p2s");

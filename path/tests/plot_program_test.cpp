@@ -100,13 +100,13 @@ TEST_F(PlotProgram, EmptyBodiesStillWriteTheParts) {
 TEST_F(PlotProgram, AraRPathsArePositionedAtTheirStartAndWriteTheirElements) {
   Plot.Mode = PlotModeAraR;
   Plot.AddTrimLine(Straight(3, 0, 4, 0));
-  Plot.AddTrimLine(Arc(3, 4, 0, 5, 1, 4, 1, 1));
+  Plot.AddTrimLine(Arc(kCounterClockwiseArc, 4, 0, 5, 1, 4, 1, 1));
   EXPECT_EQ(Program(), "X3.0Y0\nG1X4.0Y0\nG3X5.0Y1.0I0J1.0\n");
 }
 
 TEST_F(PlotProgram, MotionCodesAreWrittenOnlyWhenTheyChange) {
   Plot.Mode = PlotModeTrim;
-  Plot.AddTrimLine(Straight(0, 0, 1, 0, 0));
+  Plot.AddTrimLine(Straight(0, 0, 1, 0, kRapidMotion));
   Plot.AddTrimLine(Straight(1, 0, 2, 0));
   Plot.AddTrimLine(Straight(2, 0, 3, 0));
   EXPECT_EQ(Program(), "X1.0Y0\nG1X2.0Y0\nX3.0Y0\n");
@@ -114,10 +114,10 @@ TEST_F(PlotProgram, MotionCodesAreWrittenOnlyWhenTheyChange) {
 
 TEST_F(PlotProgram, SplineFollowingElementsAreFeedMoves) {
   Plot.Mode = PlotModeTrim;
-  Plot.AddTrimLine(Straight(0, 0, 1, 0, 6));
-  Plot.AddTrimLine(Straight(1, 0, 2, 1, 7));
-  Plot.AddTrimLine(Straight(2, 1, 3, 1, 1));
-  Plot.AddTrimLine(Straight(3, 1, 4, 1, 6));
+  Plot.AddTrimLine(Straight(0, 0, 1, 0, kFollowSplineForward));
+  Plot.AddTrimLine(Straight(1, 0, 2, 1, kFollowSplineBackward));
+  Plot.AddTrimLine(Straight(2, 1, 3, 1, kFeedMotion));
+  Plot.AddTrimLine(Straight(3, 1, 4, 1, kFollowSplineForward));
   std::string program = Program();
   EXPECT_EQ(program, "G0X0Y0\nG1X1.0Y0\nX2.0Y1.0\nX3.0Y1.0\nX4.0Y1.0\n");
   EXPECT_EQ(program.find("G6"), std::string::npos);
@@ -142,7 +142,7 @@ TEST_F(PlotProgram, CompensationTogglesWithTheToolsOffsetNumber) {
   Plot.AddTrimLine(on);
   Plot.AddTrimLine(Straight(5, 0, 5, 0));
   Plot.AddTrimLine(off);
-  TRIMLINE arc = Arc(3, 5, 5, 0, 5, 2.5, 5, 2.5);
+  TRIMLINE arc = Arc(kCounterClockwiseArc, 5, 5, 0, 5, 2.5, 5, 2.5);
   arc.Offset = 1;
   Plot.AddTrimLine(arc);
   EXPECT_EQ(Program(), "G0X0Y0\nG1G41D7X5.0Y0\nX5.0Y0\nG40X5.0Y5.0\nG3X0Y5.0I-2.5J0\n");
@@ -171,7 +171,7 @@ TEST_F(PlotProgram, ArcsByRadius) {
 TEST_F(PlotProgram, ArcCentresAreNotScaledInTheZXMode) {
   XYMode = false;
   Plot.Mode = PlotModeTrim;
-  Plot.AddTrimLine(Arc(2, 0, 0, 4, 4, 0, 4, 4));
+  Plot.AddTrimLine(Arc(kClockwiseArc, 0, 0, 4, 4, 0, 4, 4));
   EXPECT_EQ(Program(), "G0Z0X0\nG2Z4.0X2.0I0J4.0\n");
 }
 
@@ -182,13 +182,13 @@ TEST_F(PlotProgram, DepthActionsOfTheElements) {
   Post.Initz = 80;
   Plot.Mode = PlotModeTrim;
   TRIMLINE high = Straight(0, 0, 1, 0);
-  high.ZMove = 2;
+  high.ZMove = kDepthToInitialHeight;
   TRIMLINE plunge = Straight(1, 0, 2, 0);
-  plunge.ZMove = 3;
+  plunge.ZMove = kDepthPlunge;
   TRIMLINE ramp = Straight(2, 0, 3, 0);
-  ramp.ZMove = 4;
-  TRIMLINE along = Arc(3, 3, 0, 4, 1, 3, 1, 1);
-  along.ZMove = 5;
+  ramp.ZMove = kDepthRamp;
+  TRIMLINE along = Arc(kCounterClockwiseArc, 3, 0, 4, 1, 3, 1, 1);
+  along.ZMove = kDepthAlongElement;
   for (const TRIMLINE& e : {high, plunge, ramp, along}) {
     Plot.AddTrimLine(e);
   }
@@ -200,7 +200,7 @@ TEST_F(PlotProgram, DepthActionsOfTheElements) {
 
 TEST_F(PlotProgram, DepthActionsAreLeftOutWithoutPasses) {
   MakeContour(Plot);
-  Plot.Path.Lines.Data[1].ZMove = 5;
+  Plot.Path.Lines.Data[1].ZMove = kDepthAlongElement;
   EXPECT_EQ(Program(), "X10.0Y0\nG1X10.0Y10.0\nG3X5.0Y15.0I-5.0J0\nG1X0Y0\n");
 }
 
@@ -373,7 +373,7 @@ TEST_F(PlotProgram, ARampLineLeftOpenIsEndedBeforeTheNextBlock) {
   Post.PEnd = "M30";
   Plot.Mode = PlotModeTrim;
   TRIMLINE entry = Straight(0, 0, 1, 0);
-  entry.ZMove = 1;
+  entry.ZMove = kDepthToggle;
   Plot.AddTrimLine(entry);
   Plot.AddTrimLine(Straight(1, 0, 2, 0));
   Plot.Drilling.Steps.Data[0].Q = 0;

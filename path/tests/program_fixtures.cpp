@@ -39,13 +39,13 @@ TRIMLINE Arc(int g, double sx, double sy, double ex, double ey, double cx, doubl
 
 void MakeContour(TPlot& plot) {
   plot.Mode = PlotModeTrim;
-  TRIMLINE rapid = Straight(0, 0, 10, 0, 0);
-  rapid.ZMove = 1;
+  TRIMLINE rapid = Straight(0, 0, 10, 0, kRapidMotion);
+  rapid.ZMove = kDepthToggle;
   TRIMLINE back = Straight(5, 15, 0, 0);
-  back.ZMove = 1;
+  back.ZMove = kDepthToggle;
   plot.AddTrimLine(rapid);
   plot.AddTrimLine(Straight(10, 0, 10, 10));
-  plot.AddTrimLine(Arc(3, 10, 10, 5, 15, 5, 10, 5));
+  plot.AddTrimLine(Arc(kCounterClockwiseArc, 10, 10, 5, 15, 5, 10, 5));
   plot.AddTrimLine(back);
 }
 

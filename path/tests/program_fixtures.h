@@ -16,7 +16,7 @@ void UseTool(TPlot& plot);
 // quarter arc about (5, 10) to (5, 15), a feed back to (0, 0) marked "+ZM".
 void MakeContour(TPlot& plot);
 
-TRIMLINE Straight(double sx, double sy, double ex, double ey, int g = 1);
+TRIMLINE Straight(double sx, double sy, double ex, double ey, int g = kFeedMotion);
 TRIMLINE Arc(int g, double sx, double sy, double ex, double ey, double cx, double cy, double r);
 
 // Writes the path's program with the settings into the folder, axes X and Y when xyMode; the

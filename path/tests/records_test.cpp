@@ -14,7 +14,8 @@ LPoint Named(const char* name, double x, double y, double z = 0) {
   return p;
 }
 
-TRIMLINE Element(const char* label, double sx, double sy, double ex, double ey, int g = 1) {
+TRIMLINE Element(const char* label, double sx, double sy, double ex, double ey,
+                 int g = kFeedMotion) {
   TRIMLINE e;
   CopyField(e.Label, label);
   e.Start = LPoint(sx, sy);
@@ -25,10 +26,10 @@ TRIMLINE Element(const char* label, double sx, double sy, double ex, double ey, 
 
 TEST(TrimLine, Defaults) {
   TRIMLINE e;
-  EXPECT_EQ(e.G, 1);
+  EXPECT_EQ(e.G, kFeedMotion);
   EXPECT_EQ(e.D, 10);
   EXPECT_EQ(e.Offset, 0);
-  EXPECT_EQ(e.ZMove, 0);
+  EXPECT_EQ(e.ZMove, kDepthNone);
   EXPECT_EQ(e.R, 0.0);
   EXPECT_EQ(e.Start.ObjType, 1000);
   EXPECT_EQ(e.Start.No, -1);
@@ -39,15 +40,35 @@ TEST(TrimLine, Defaults) {
   EXPECT_EQ(lines.Failed, 0);
 }
 
+TEST(TrimLine, ReversingTurnsArcsTheOtherWayAndKeepsOtherCodes) {
+  struct Case {
+    int32_t g;
+    bool arc;
+    int32_t reversed;
+  };
+  const Case cases[] = {
+      {kRapidMotion, false, kRapidMotion},
+      {kFeedMotion, false, kFeedMotion},
+      {kClockwiseArc, true, kCounterClockwiseArc},
+      {kCounterClockwiseArc, true, kClockwiseArc},
+      {kFollowSplineForward, false, kFollowSplineForward},
+      {41, false, 41},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsArcCode(c.g), c.arc) << c.g;
+    EXPECT_EQ(ReversedMotion(c.g), c.reversed) << c.g;
+  }
+}
+
 TEST(TrimLine, CopySnapsCoordinatesAndKeepsEverythingElse) {
-  TRIMLINE src = Element("G2Start,P1+ZM", 5e-9, -1e-8, 3.5, 5e-9, 2);
+  TRIMLINE src = Element("G2Start,P1+ZM", 5e-9, -1e-8, 3.5, 5e-9, kClockwiseArc);
   CopyField(src.Start.Name, "S");
   src.Start.No = 4;
   src.Center = LPoint(1, 2, 5e-9);
   src.R = 5e-9;
   src.Offset = 1;
   src.D = 1;
-  src.ZMove = 5;
+  src.ZMove = kDepthAlongElement;
   src.Extra1 = 7;
   src.Extra2 = -3;
   TRIMLINE dst;
@@ -60,10 +81,10 @@ TEST(TrimLine, CopySnapsCoordinatesAndKeepsEverythingElse) {
   EXPECT_EQ(dst.Start.No, 4);
   EXPECT_EQ(FieldText(dst.Label), "G2Start,P1+ZM");
   EXPECT_EQ(dst.R, 5e-9);
-  EXPECT_EQ(dst.G, 2);
+  EXPECT_EQ(dst.G, kClockwiseArc);
   EXPECT_EQ(dst.Offset, 1);
   EXPECT_EQ(dst.D, 1);
-  EXPECT_EQ(dst.ZMove, 5);
+  EXPECT_EQ(dst.ZMove, kDepthAlongElement);
   EXPECT_EQ(dst.Extra1, 7);
   EXPECT_EQ(dst.Extra2, -3);
 }

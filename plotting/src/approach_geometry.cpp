@@ -19,7 +19,7 @@ bool IsEntry(int choice) {
 }
 
 bool IsArc(const TRIMLINE& block) {
-  return block.G == 2 || block.G == 3;
+  return IsArcCode(block.G);
 }
 
 // -1 when the line rises (or is horizontal) and is not vertical, else +1.
@@ -44,7 +44,7 @@ void Straight(TRIMLINE& block, const LPoint& from, const LPoint& to, const std::
               int offset) {
   AssignPoint(block.Start, from);
   AssignPoint(block.End, to);
-  block.G = 1;
+  block.G = kFeedMotion;
   block.Offset = offset;
   SetLabel(block, label);
 }
@@ -162,7 +162,7 @@ int MakeArcAproch(const ApproachTarget& target, int count, int choice, TRIMLINE&
   AssignPoint(arc.End, IsEntry(choice) ? a : p);
   AssignPoint(arc.Center, c);
   arc.R = radius;
-  arc.G = choice <= 1 ? 3 : 2;
+  arc.G = choice <= 1 ? kCounterClockwiseArc : kClockwiseArc;
   const bool compensated = segment.Offset == 1;
   if (compensated) {
     segment.Offset = 0;
@@ -193,9 +193,9 @@ int MakeArcAproch(const ApproachTarget& target, int count, int choice, TRIMLINE&
   }
   // A Z move asked for on the segment happens after the retreat: the retract (or the move its
   // kind names) leaves the cutter where the block after the exit expects it.
-  if (segment.ZMove != 0) {
+  if (segment.ZMove != kDepthNone) {
     last->ZMove = segment.ZMove;
-    segment.ZMove = 0;
+    segment.ZMove = kDepthNone;
     SetLabel(*last, lastLabel + "+ZM" + lastMark);
   }
   return compensated ? 3 : 2;
@@ -293,9 +293,9 @@ int MakeLineAproch(const ApproachTarget& target, int count, int choice, TRIMLINE
     Straight(out1, off, pos, ApproachName(count, "ToPos") + "+Of", 1);
   }
   // A plain Z move asked for on the segment happens after the first retreat block.
-  if (segment.ZMove == 1) {
-    segment.ZMove = 0;
-    out2.ZMove = 1;
+  if (segment.ZMove == kDepthToggle) {
+    segment.ZMove = kDepthNone;
+    out2.ZMove = kDepthToggle;
     SetLabel(out2, ApproachName(count, "Out") + "+ZM");
   }
   return compensated ? 3 : 2;

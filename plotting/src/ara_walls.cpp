@@ -29,10 +29,10 @@ enum class WallKind { None, Straight, Arc };
 // G2 and G3 blocks with a radius are arcs, other cuts with a length straight walls; a rapid move
 // runs in the air and is no wall.
 WallKind KindOfWall(const TRIMLINE& block) {
-  if (block.G == 0 || !IsFinitePoint(block.Start) || !IsFinitePoint(block.End)) {
+  if (block.G == kRapidMotion || !IsFinitePoint(block.Start) || !IsFinitePoint(block.End)) {
     return WallKind::None;
   }
-  if (block.G != 2 && block.G != 3) {
+  if (!IsArcCode(block.G)) {
     return SamePointXY(block.Start, block.End) ? WallKind::None : WallKind::Straight;
   }
   const double r = std::fabs(block.R);

@@ -45,13 +45,13 @@ void AppendCircles(const TCal& cal, const LPoint& from, const LPoint& to,
     }
     if (c.Arc != 0) {
       if (_Onthisp(&c.Ps, &from, kOnCircle) && _Onthisp(&c.Pe, &to, kOnCircle)) {
-        AppendArc(from, to, c, 3, out);
+        AppendArc(from, to, c, kCounterClockwiseArc, out);
       } else if (_Onthisp(&c.Ps, &to, kOnCircle) && _Onthisp(&c.Pe, &from, kOnCircle)) {
-        AppendArc(from, to, c, 2, out);
+        AppendArc(from, to, c, kClockwiseArc, out);
       }
     }
-    AppendArc(from, to, c, 2, out);
-    AppendArc(from, to, c, 3, out);
+    AppendArc(from, to, c, kClockwiseArc, out);
+    AppendArc(from, to, c, kCounterClockwiseArc, out);
   }
 }
 
@@ -66,14 +66,11 @@ bool AppendSplines(const TCal& cal, const LPoint& from, const LPoint& to,
     }
     const LPoint& first = control.Data[0];
     const LPoint& last = control.Data[control.Count - 1];
-    int g = 0;
-    if (SamePoint(first, from) && SamePoint(last, to)) {
-      g = 6;
-    } else if (SamePoint(first, to) && SamePoint(last, from)) {
-      g = 7;
-    } else {
+    const bool forward = SamePoint(first, from) && SamePoint(last, to);
+    if (!forward && !(SamePoint(first, to) && SamePoint(last, from))) {
       continue;
     }
+    const int g = forward ? kFollowSplineForward : kFollowSplineBackward;
     const std::string label = Text(from.Name) + Text(to.Name) + Text(s.Name);
     out.Append(JoinCandidate{CandidateBlock(from, to, g, label), i});
     found = true;
@@ -89,6 +86,6 @@ bool ListJoinCandidates(const TCal& cal, const LPoint& from, const LPoint& to,
   AppendCircles(cal, from, to, out);
   const bool curveFound = AppendSplines(cal, from, to, out);
   const std::string line = Text(from.Name) + Text(to.Name) + "G1";
-  out.Append(JoinCandidate{CandidateBlock(from, to, 1, line)});
+  out.Append(JoinCandidate{CandidateBlock(from, to, kFeedMotion, line)});
   return curveFound;
 }

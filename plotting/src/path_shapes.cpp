@@ -19,8 +19,8 @@ BlockShape ShapeOfBlock(const TRIMLINE& block) {
       shape.Type = SamePoint(block.Start, block.End) ? BlockShape::Circle : BlockShape::Arc;
       shape.Centre = block.Center;
       shape.R = block.R;
-      shape.From = block.G == 3 ? block.Start : block.End;
-      shape.To = block.G == 3 ? block.End : block.Start;
+      shape.From = block.G == kCounterClockwiseArc ? block.Start : block.End;
+      shape.To = block.G == kCounterClockwiseArc ? block.End : block.Start;
       return shape;
     default:
       return shape;

@@ -53,10 +53,10 @@ void SetZMove(TPlot& plot, int index, int kind) {
 // one step above the pass (the upper level that the depth loop defines for it).
 void ApplyFirstMove(const PocketRequest& request, TPlot& plot) {
   if (request.FirstMove == 1) {
-    SetZMove(plot, 0, 3);
+    SetZMove(plot, 0, kDepthPlunge);
   } else if (request.FirstMove == 2) {
-    SetZMove(plot, 0, 4);
-    SetZMove(plot, 1, 5);
+    SetZMove(plot, 0, kDepthRamp);
+    SetZMove(plot, 1, kDepthAlongElement);
     plot.UseUpperLevel = 1;
   }
 }
@@ -89,7 +89,7 @@ void ApplyLastMove(const PocketRequest& request, const PocketPlan& plan, TPlot& 
   if (request.LastMove == 1) {
     AppendReturn(plan, plot);
   } else if (request.LastMove == 2) {
-    blocks.Data[blocks.Count - 1].ZMove = 1;
+    blocks.Data[blocks.Count - 1].ZMove = kDepthToggle;
   }
 }
 

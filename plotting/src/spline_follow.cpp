@@ -79,7 +79,7 @@ std::vector<FollowedBlock> PieceSteps(MSpline& spline, double pitch, bool forwar
     TRIMLINE& block = step.Block;
     if (piece.R != 0) {
       const bool counterClockwise = (piece.R > 0) == forward;
-      block.G = counterClockwise ? 3 : 2;
+      block.G = counterClockwise ? kCounterClockwiseArc : kClockwiseArc;
       AssignPoint(block.Center, piece.Org);
       block.R = std::abs(piece.R);
     }

@@ -14,13 +14,16 @@ std::string BaseLabel(const LPoint* previous, const LPoint& point) {
 
 void MarkBlock(TRIMLINE& block, std::string_view base, const BlockMarks& marks) {
   if (marks.Rapid) {
-    block.G = 0;
+    block.G = kRapidMotion;
   }
   std::string label = FormatText("G%d", block.G);
   label += base;
   if (marks.ZMove) {
     label += "+ZM";
-    block.ZMove = marks.HeldKey == 2 || marks.HeldKey == 3 ? marks.HeldKey : 1;
+    // F2 and F3 choose the depth action, any other key the toggle.
+    block.ZMove = marks.HeldKey == 2   ? kDepthToInitialHeight
+                  : marks.HeldKey == 3 ? kDepthPlunge
+                                       : kDepthToggle;
   }
   if (marks.Compensation) {
     label += "+Of";

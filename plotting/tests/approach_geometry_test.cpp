@@ -120,11 +120,11 @@ TEST_F(Approach, ArcEntryWithCompensationStartsAtTheCentre) {
   EXPECT_EQ(Segment.Offset, 0);
   ExpectAt(Out2.Start, 0, 5);
   ExpectAt(Out2.End, -5, 5);
-  EXPECT_EQ(Out2.G, 1);
+  EXPECT_EQ(Out2.G, kFeedMotion);
   EXPECT_EQ(Out2.Offset, 1);
   EXPECT_EQ(Out2.R, 0);
   EXPECT_STREQ(Out2.Label, "Ap0_ToPos+Of");
-  ExpectArc(Out1, -5, 5, 0, 0, 0, 5, 3, "Ap0_In");
+  ExpectArc(Out1, -5, 5, 0, 0, 0, 5, kCounterClockwiseArc, "Ap0_In");
   EXPECT_STREQ(Out1.End.Name, "a");
 }
 
@@ -135,7 +135,7 @@ TEST_F(Approach, ArcExitWithCompensationGoesBackToTheCentre) {
   EXPECT_EQ(Arc(1), 3);
   ExpectAt(Segment.End, 0, 0);
   EXPECT_EQ(Segment.Offset, 0);
-  ExpectArc(Out2, 0, 0, 5, 5, 0, 5, 3, "Ap0_Out");
+  ExpectArc(Out2, 0, 0, 5, 5, 0, 5, kCounterClockwiseArc, "Ap0_Out");
   ExpectAt(Out1.Start, 5, 5);
   ExpectAt(Out1.End, 0, 5);
   EXPECT_EQ(Out1.Offset, 1);
@@ -147,33 +147,33 @@ TEST_F(Approach, ArcExitWithCompensationGoesBackToTheCentre) {
 TEST_F(Approach, ArcExitMovesTheZMoveToTheLastBlock) {
   OnLine(1);
   EndAt(0, 0);
-  Segment.ZMove = 2;
+  Segment.ZMove = kDepthToInitialHeight;
   EXPECT_EQ(Arc(3), 2);
-  EXPECT_EQ(Segment.ZMove, 0);
-  EXPECT_EQ(Out2.ZMove, 2);
+  EXPECT_EQ(Segment.ZMove, kDepthNone);
+  EXPECT_EQ(Out2.ZMove, kDepthToInitialHeight);
   EXPECT_STREQ(Out2.Label, "Ap0_Out+ZM");
 
   EndAt(0, 0);
-  Segment.ZMove = 1;
+  Segment.ZMove = kDepthToggle;
   Segment.Offset = 1;
   Out1 = Out2 = TRIMLINE();
   EXPECT_EQ(Arc(1), 3);
-  EXPECT_EQ(Segment.ZMove, 0);
-  EXPECT_EQ(Out2.ZMove, 0);
-  EXPECT_EQ(Out1.ZMove, 1);
+  EXPECT_EQ(Segment.ZMove, kDepthNone);
+  EXPECT_EQ(Out2.ZMove, kDepthNone);
+  EXPECT_EQ(Out1.ZMove, kDepthToggle);
   EXPECT_STREQ(Out1.Label, "Ap0_ToOrg+ZM+OF");
 
   EndAt(0, 0);
-  Segment.ZMove = 1;
+  Segment.ZMove = kDepthToggle;
   EXPECT_EQ(Arc(0), 2);
-  EXPECT_EQ(Segment.ZMove, 1);
+  EXPECT_EQ(Segment.ZMove, kDepthToggle);
 }
 
 TEST_F(Approach, ArcOnACircleFromOutside) {
   OnCircle(10, -1);
   EndAt(0, -10);
   EXPECT_EQ(Arc(0), 2);
-  ExpectArc(Out2, 5, -15, 0, -10, 0, -15, 3, "Ap0_In");
+  ExpectArc(Out2, 5, -15, 0, -10, 0, -15, kCounterClockwiseArc, "Ap0_In");
 }
 
 // Whatever the reference and its direction, the arc is a quarter turn tangent to it: the centre
@@ -242,12 +242,12 @@ TEST_F(Approach, ArcRefusals) {
     EndAt(0, c.baseY);
     Segment.G = c.g;
     Segment.Offset = 1;
-    Segment.ZMove = 2;
+    Segment.ZMove = kDepthToInitialHeight;
     const TRIMLINE before = Segment;
     EXPECT_EQ(Arc(c.choice, c.r), 0) << c.what;
     EXPECT_EQ(Segment.End.y, before.End.y) << c.what;
     EXPECT_EQ(Segment.Offset, 1) << c.what;
-    EXPECT_EQ(Segment.ZMove, 2) << c.what;
+    EXPECT_EQ(Segment.ZMove, kDepthToInitialHeight) << c.what;
     EXPECT_STREQ(Out2.Label, "") << c.what;
   }
   OnCircle(10, 1);
@@ -259,7 +259,7 @@ TEST_F(Approach, ArcRefusals) {
 TEST_F(Approach, ArcExitAfterAnArcSegment) {
   OnLine(-1);
   EndAt(0, 0);
-  Segment.G = 2;
+  Segment.G = kClockwiseArc;
   EXPECT_EQ(Arc(1), 2);
   ExpectAt(Segment.End, 0, 0);
 }
@@ -297,7 +297,7 @@ TEST_F(Approach, LineAlongALineTowardsItsMarker) {
     ExpectAt(Out1.End, 0, 0);
     EXPECT_STREQ(Out1.End.Name, "b");
     EXPECT_STREQ(Out1.Label, "Ap0_In");
-    EXPECT_EQ(Out1.G, 1);
+    EXPECT_EQ(Out1.G, kFeedMotion);
   }
 }
 
@@ -341,10 +341,10 @@ TEST_F(Approach, LineExitCarriesAPlainZMoveOnly) {
   OnLine(1);
   Target.Marker = Pt(5, 0);
   EndAt(0, 0);
-  Segment.ZMove = 1;
+  Segment.ZMove = kDepthToggle;
   EXPECT_EQ(Line(1), 2);
-  EXPECT_EQ(Segment.ZMove, 0);
-  EXPECT_EQ(Out2.ZMove, 1);
+  EXPECT_EQ(Segment.ZMove, kDepthNone);
+  EXPECT_EQ(Out2.ZMove, kDepthToggle);
   EXPECT_STREQ(Out2.Label, "Ap0_Out+ZM");
   for (int kind : {2, 3}) {
     EndAt(0, 0);
@@ -352,12 +352,12 @@ TEST_F(Approach, LineExitCarriesAPlainZMoveOnly) {
     Out2 = TRIMLINE();
     EXPECT_EQ(Line(3), 2);
     EXPECT_EQ(Segment.ZMove, kind);
-    EXPECT_EQ(Out2.ZMove, 0);
+    EXPECT_EQ(Out2.ZMove, kDepthNone);
   }
   EndAt(0, 0);
-  Segment.ZMove = 1;
+  Segment.ZMove = kDepthToggle;
   EXPECT_EQ(Line(0), 2);
-  EXPECT_EQ(Segment.ZMove, 1);
+  EXPECT_EQ(Segment.ZMove, kDepthToggle);
 }
 
 // A distance of 0 along a line still puts a radial compensation beside the base.

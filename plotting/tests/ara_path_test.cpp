@@ -56,7 +56,7 @@ void ExpectBlocks(const TPlot& plot, const std::vector<Block>& expected, const s
     EXPECT_STREQ(b.Label, "") << name;
     EXPECT_EQ(b.Offset, 0) << name;
     EXPECT_EQ(b.D, 10) << name;
-    EXPECT_EQ(b.ZMove, 0) << name;
+    EXPECT_EQ(b.ZMove, kDepthNone) << name;
   }
 }
 
@@ -241,7 +241,7 @@ TEST(AraRoundBuild, RandomPolylinesGiveAContinuousPathThroughTheirEnds) {
       if (i > 0) {
         EXPECT_TRUE(SamePoint(b.Start, blocks.Data[i - 1].End)) << trial << " block " << i;
       }
-      if (b.G == 1) {
+      if (b.G == kFeedMotion) {
         EXPECT_TRUE(RunsAlongThePolyline(b, plot.Points)) << trial << " block " << i;
       } else {
         EXPECT_NEAR(std::hypot(b.Start.x - b.Center.x, b.Start.y - b.Center.y), r, 1e-6) << trial;

@@ -20,7 +20,7 @@ TRIMLINE Coded(TRIMLINE block, int g) {
 
 // The circle of radius r about (cx, cy) as one arc block that ends where it starts.
 TRIMLINE WholeCircle(double cx, double cy, double r) {
-  return ArcElement(cx + r, cy, cx + r, cy, cx, cy, r, 3);
+  return ArcElement(cx + r, cy, cx + r, cy, cx, cy, r, kCounterClockwiseArc);
 }
 
 TrimLines PathOf(const std::vector<TRIMLINE>& blocks) {
@@ -84,9 +84,9 @@ TEST(AraWalls, EveryCutButG2AndG3IsAStraightWall) {
 
 TEST(AraWalls, ArcWalls) {
   const TRIMLINE circle = WholeCircle(0, 0, 10);
-  const TRIMLINE upperG3 = ArcElement(10, 0, -10, 0, 0, 0, 10, 3);
-  const TRIMLINE upperG2 = ArcElement(-10, 0, 10, 0, 0, 0, 10, 2);
-  const TRIMLINE lowerG2 = ArcElement(10, 0, -10, 0, 0, 0, 10, 2);
+  const TRIMLINE upperG3 = ArcElement(10, 0, -10, 0, 0, 0, 10, kCounterClockwiseArc);
+  const TRIMLINE upperG2 = ArcElement(-10, 0, 10, 0, 0, 0, 10, kClockwiseArc);
+  const TRIMLINE lowerG2 = ArcElement(10, 0, -10, 0, 0, 0, 10, kClockwiseArc);
   const std::vector<Move> moves = {
       {"a move through a whole circle stops before it", {circle}, -30, 0, 30, 0, 2, -12, 0},
       {"a move out of a circle stops inside it", {circle}, 0, 0, 30, 0, 2, 8, 0},
@@ -142,8 +142,15 @@ TEST(AraWalls, NothingMovesForAToolWithoutRadiusOrWallsWithoutExtent) {
   }
   ExpectMove({"no walls", {}, 0, 0, 13, 0, 2, 13, 0});
   ExpectMove({"a wall of no length", {Straight(10, 0, 10, 0)}, 0, 0, 10, 1, 2, 10, 1});
-  ExpectMove(
-      {"an arc of no radius", {ArcElement(10, 0, 10, 0, 10, 0, 0, 3)}, 0, 0, 10, 1, 2, 10, 1});
+  ExpectMove({"an arc of no radius",
+              {ArcElement(10, 0, 10, 0, 10, 0, 0, kCounterClockwiseArc)},
+              0,
+              0,
+              10,
+              1,
+              2,
+              10,
+              1});
   ExpectMove({"a wall that is not finite", {Straight(10, -50, 10, inf)}, 0, 0, 13, 0, 2, 13, 0});
 
   AraWalls walls;
@@ -153,7 +160,7 @@ TEST(AraWalls, NothingMovesForAToolWithoutRadiusOrWallsWithoutExtent) {
 
 TEST(AraWalls, StopAtArcCrossingIsFalseWhenTheMoveMissesTheArc) {
   AraWall wall;
-  ASSERT_TRUE(MakeAraWall(ArcElement(10, 0, -10, 0, 0, 0, 10, 3), wall));
+  ASSERT_TRUE(MakeAraWall(ArcElement(10, 0, -10, 0, 0, 0, 10, kCounterClockwiseArc), wall));
   ASSERT_TRUE(wall.IsArc);
   LINE move;
   LineFromPoints(&move, Pt(0, -30), Pt(0, 0), 1);
@@ -186,10 +193,10 @@ TEST(AraWalls, ActsAsEveryWallTriedInTurn) {
           blocks.push_back(Straight(x, y, coordinate(random), coordinate(random)));
           break;
         case 1:
-          blocks.push_back(ArcElement(x + r, y, x, y + r, x, y, r, 3));
+          blocks.push_back(ArcElement(x + r, y, x, y + r, x, y, r, kCounterClockwiseArc));
           break;
         default:
-          blocks.push_back(ArcElement(x - r, y, x + r, y, x, y, r, 2));
+          blocks.push_back(ArcElement(x - r, y, x + r, y, x, y, r, kClockwiseArc));
       }
     }
     const TrimLines path = PathOf(blocks);

@@ -25,14 +25,14 @@ void UseDepths(TPlot& plot) {
 
 TRIMLINE Rapid(double x1, double y1, double x2, double y2) {
   TRIMLINE e = Straight(x1, y1, x2, y2);
-  e.G = 0;
+  e.G = kRapidMotion;
   return e;
 }
 
 // Two runs of cuts, a corner arc in the first, with a rapid move between them.
 void AddTwoRuns(TPlot& plot) {
   plot.AddTrimLine(Straight(0, 0, 30, 0));
-  plot.AddTrimLine(ArcElement(30, 0, 40, 10, 30, 10, 10, 3));
+  plot.AddTrimLine(ArcElement(30, 0, 40, 10, 30, 10, 10, kCounterClockwiseArc));
   plot.AddTrimLine(Straight(40, 10, 40, 30));
   plot.AddTrimLine(Rapid(40, 30, 60, 30));
   plot.AddTrimLine(Straight(60, 30, 80, 30));
@@ -73,21 +73,21 @@ TEST_F(GeneratedPaths, TheOffsetPathOfAMarkedPathCarriesItsMarks) {
   Stock.AddTrimLine(Rapid(-10, -10, 0, 0));
   Stock.AddTrimLine(Straight(0, 0, 30, 0));
   Stock.AddTrimLine(Straight(30, 0, 30, 20));
-  Stock.Path.Lines.Data[0].ZMove = 3;
-  Stock.Path.Lines.Data[2].ZMove = 2;
+  Stock.Path.Lines.Data[0].ZMove = kDepthPlunge;
+  Stock.Path.Lines.Data[2].ZMove = kDepthToInitialHeight;
   BuildOffsetPath(Stock, Offset, true, 2, false, false, false);
   Offset.Drilling.Steps.Assign(Now.Drilling.Steps);
   ASSERT_EQ(Offset.Path.Lines.Count, 3);
-  EXPECT_EQ(Offset.Path.Lines.Data[0].ZMove, 3);
-  EXPECT_EQ(Offset.Path.Lines.Data[1].ZMove, 0);
-  EXPECT_EQ(Offset.Path.Lines.Data[2].ZMove, 2);
+  EXPECT_EQ(Offset.Path.Lines.Data[0].ZMove, kDepthPlunge);
+  EXPECT_EQ(Offset.Path.Lines.Data[1].ZMove, kDepthNone);
+  EXPECT_EQ(Offset.Path.Lines.Data[2].ZMove, kDepthToInitialHeight);
   EXPECT_EQ(DepthFaultsInEveryForm(Offset, Folder.File("offset.nc")), "");
 }
 
 TEST_F(GeneratedPaths, TheTrochoidGrooveEntersAndLeavesTheWorkForEitherPattern) {
   TrimLines source;
   source.Lines.Add(Straight(0, 0, 20, 0));
-  source.Lines.Add(ArcElement(20, 0, 30, 10, 20, 10, 10, 3));
+  source.Lines.Add(ArcElement(20, 0, 30, 10, 20, 10, 10, kCounterClockwiseArc));
   for (int pattern : {0, 1}) {
     Now.Path.Lines.Clear();
     Now.Mode = PlotModeGeometry;

@@ -43,14 +43,14 @@ TEST_F(JoinCandidates, TwoPointsOnAFullCircle) {
                                               "point1point2G1"}));
   EXPECT_FALSE(CurveFound);
   const TRIMLINE& first = List.First->Data.Block;
-  EXPECT_EQ(first.G, 2);
+  EXPECT_EQ(first.G, kClockwiseArc);
   EXPECT_EQ(first.R, 10);
   EXPECT_EQ(first.Center.x, 0);
   EXPECT_EQ(first.End.y, 10);
   EXPECT_STREQ(first.End.Name, "point2");
   EXPECT_EQ(first.D, 10);
   const TRIMLINE& line = List.Last->Data.Block;
-  EXPECT_EQ(line.G, 1);
+  EXPECT_EQ(line.G, kFeedMotion);
   EXPECT_EQ(line.R, 0);
   EXPECT_EQ(line.Center.x, 0);
 }
@@ -98,9 +98,9 @@ TEST_F(JoinCandidates, SplinesForwardAndBackwardEachWithItsOwnSpline) {
   const auto labels = Labels(Pt(0, 0, "p"), Pt(10, 0, "q"));
   EXPECT_TRUE(CurveFound);
   EXPECT_EQ(labels, (std::vector<std::string>{"pqs1", "pqs2", "pqG1"}));
-  EXPECT_EQ(List.Index(0)->Data.Block.G, 6);
+  EXPECT_EQ(List.Index(0)->Data.Block.G, kFollowSplineForward);
   EXPECT_EQ(List.Index(0)->Data.Spline, 1);
-  EXPECT_EQ(List.Index(1)->Data.Block.G, 7);
+  EXPECT_EQ(List.Index(1)->Data.Block.G, kFollowSplineBackward);
   EXPECT_EQ(List.Index(1)->Data.Spline, 2);
   EXPECT_EQ(List.Index(2)->Data.Spline, -1);
 }

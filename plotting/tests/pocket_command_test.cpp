@@ -31,17 +31,17 @@ double LeastIslandDistance(const LPoint& a, const LPoint& b) {
 
 // The least island distance along a block: a straight move, or an arc sampled every 0.1 mm.
 double LeastIslandDistance(const TRIMLINE& b) {
-  if (b.G != 2 && b.G != 3) {
+  if (!IsArcCode(b.G)) {
     return LeastIslandDistance(b.Start, b.End);
   }
   constexpr double kTurn = 2 * 3.141592653589793;
   const double a0 = std::atan2(b.Start.y - b.Center.y, b.Start.x - b.Center.x);
   const double a1 = std::atan2(b.End.y - b.Center.y, b.End.x - b.Center.x);
-  double run = b.G == 3 ? a1 - a0 : a0 - a1;
+  double run = b.G == kCounterClockwiseArc ? a1 - a0 : a0 - a1;
   while (run <= 0) {
     run += kTurn;
   }
-  const double sense = b.G == 3 ? 1 : -1;
+  const double sense = b.G == kCounterClockwiseArc ? 1 : -1;
   const int n = 1 + static_cast<int>(run * b.R / 0.1);
   double least = IslandDistance(b.Start.x, b.Start.y);
   for (int i = 1; i <= n; ++i) {
@@ -159,8 +159,9 @@ TEST_F(PocketCommand, TheFirstMoveSetsTheDepthActionsOfTheFirstBlocks) {
       const MARRY<TRIMLINE>& blocks = plot.Path.Lines;
       EXPECT_EQ(blocks.Data[0].ZMove, c.block0) << kind << " " << c.firstMove;
       EXPECT_EQ(blocks.Data[1].ZMove, c.block1) << kind << " " << c.firstMove;
-      EXPECT_TRUE(blocks.Data[1].G >= 1 && blocks.Data[1].G <= 3) << "block 1 is a cut";
-      EXPECT_EQ(blocks.Data[blocks.Count - 1].ZMove, 1) << kind << " " << c.firstMove;
+      EXPECT_TRUE(blocks.Data[1].G == kFeedMotion || IsArcCode(blocks.Data[1].G))
+          << "block 1 is a cut";
+      EXPECT_EQ(blocks.Data[blocks.Count - 1].ZMove, kDepthToggle) << kind << " " << c.firstMove;
       EXPECT_EQ(plot.UseUpperLevel, c.upperLevel) << kind << " " << c.firstMove;
     }
   }
@@ -176,7 +177,7 @@ TEST_F(PocketCommand, ZigzagGoesRoundThePickedIsland) {
     ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, plot)) << direction;
     for (int i = 0; i < plot.Path.Lines.Count; ++i) {
       const TRIMLINE& b = plot.Path.Lines.Data[i];
-      if (b.G != 0) {
+      if (b.G != kRapidMotion) {
         EXPECT_GE(LeastIslandDistance(b), 5 - 1e-6) << direction << " " << b.Label;
       }
     }
@@ -230,7 +231,7 @@ TEST_F(PocketCommand, LiftingMarksTheLastBlock) {
   r.LastMove = 2;
   ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, Plot));
   const MARRY<TRIMLINE>& blocks = Plot.Path.Lines;
-  EXPECT_EQ(blocks.Data[blocks.Count - 1].ZMove, 1);
+  EXPECT_EQ(blocks.Data[blocks.Count - 1].ZMove, kDepthToggle);
   EXPECT_STRNE(blocks.Data[blocks.Count - 1].Label, kReturnPocketTop);
 }
 
@@ -250,14 +251,14 @@ TEST_F(PocketCommand, TheWayBackNeverCrossesTheIsland) {
   const MARRY<TRIMLINE>& blocks = Plot.Path.Lines;
   ASSERT_GT(blocks.Count, count + 1);
   // The lift of the last cut comes after the way back.
-  EXPECT_EQ(blocks.Data[count - 1].ZMove, 0);
+  EXPECT_EQ(blocks.Data[count - 1].ZMove, kDepthNone);
   LPoint at = from;
   for (int i = count; i < blocks.Count; ++i) {
     const TRIMLINE& b = blocks.Data[i];
     EXPECT_STREQ(b.Label, kReturnPocketTop);
-    EXPECT_EQ(b.G, 1);
+    EXPECT_EQ(b.G, kFeedMotion);
     EXPECT_EQ(b.D, 10);
-    EXPECT_EQ(b.ZMove, i + 1 == blocks.Count ? 1 : 0);
+    EXPECT_EQ(b.ZMove, i + 1 == blocks.Count ? kDepthToggle : kDepthNone);
     EXPECT_EQ(b.Offset, 0);
     EXPECT_TRUE(SamePoint(b.Start, at)) << i;
     EXPECT_GE(LeastIslandDistance(b.Start, b.End), 5 - 1e-9) << i;

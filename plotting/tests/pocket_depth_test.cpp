@@ -84,7 +84,7 @@ int Lifts(const TPlot& plot) {
   int lifts = 0;
   for (int i = 0; i < plot.Path.Lines.Count; ++i) {
     const TRIMLINE& b = plot.Path.Lines.Data[i];
-    lifts += b.G == 0 && FieldText(b.Label).find("lift") != std::string_view::npos;
+    lifts += b.G == kRapidMotion && FieldText(b.Label).find("lift") != std::string_view::npos;
   }
   return lifts;
 }

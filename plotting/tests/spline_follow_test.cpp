@@ -22,8 +22,8 @@ class SplineFollow : public testing::Test {
   // The chosen block from the point (x, y) along the spline, with marks.
   TRIMLINE Chosen(double x, double y) {
     TRIMLINE block = Straight(x, y, 0, 0);
-    block.G = 6;
-    block.ZMove = 2;
+    block.G = kFollowSplineForward;
+    block.ZMove = kDepthToInitialHeight;
     block.Offset = 1;
     return block;
   }
@@ -87,9 +87,9 @@ TEST_F(SplineFollow, GeneratedPointsBackwardsRunDownToNumberZero) {
 TEST_F(SplineFollow, TheLastBlockCarriesTheMarks) {
   Polyline({{0, 0}, {5, 3}, {10, 0}});
   ASSERT_TRUE(FollowPoints(Plot, Chosen(10, 0), Spline, 0.5, Lists));
-  EXPECT_EQ(Plot.Path.Lines.Data[0].ZMove, 0);
+  EXPECT_EQ(Plot.Path.Lines.Data[0].ZMove, kDepthNone);
   EXPECT_EQ(Plot.Path.Lines.Data[0].Offset, 0);
-  EXPECT_EQ(Plot.Path.Lines.Data[1].ZMove, 2);
+  EXPECT_EQ(Plot.Path.Lines.Data[1].ZMove, kDepthToInitialHeight);
   EXPECT_EQ(Plot.Path.Lines.Data[1].Offset, 1);
 }
 
@@ -101,7 +101,7 @@ TEST_F(SplineFollow, PiecesForwards) {
   const TRIMLINE& arc = Plot.Path.Lines.Data[2];
   EXPECT_EQ(arc.R, 5);
   EXPECT_EQ(arc.Center.x, 15);
-  EXPECT_EQ(arc.ZMove, 2);
+  EXPECT_EQ(arc.ZMove, kDepthToInitialHeight);
   EXPECT_EQ(Plot.Path.Lines.Data[1].Center.y, 5);
   EXPECT_EQ(Plot.Path.Lines.Data[0].Center.y, 0);
   // The picked point stands for the last end.

@@ -25,14 +25,14 @@ TEST(TrimBuilding, MarksAndLabels) {
     int code, zMove, offset;
   };
   const Case cases[] = {
-      {1, {}, "G1point3,point4", 1, 0, 0},
-      {3, {.Rapid = true}, "G0point3,point4", 0, 0, 0},
-      {1, {.ZMove = true}, "G1point3,point4+ZM", 1, 1, 0},
-      {1, {.ZMove = true, .HeldKey = 2}, "G1point3,point4+ZM", 1, 2, 0},
-      {1, {.ZMove = true, .HeldKey = 3}, "G1point3,point4+ZM", 1, 3, 0},
-      {1, {.ZMove = true, .HeldKey = 4}, "G1point3,point4+ZM", 1, 1, 0},
-      {1, {.HeldKey = 2}, "G1point3,point4", 1, 0, 0},
-      {2, {.ZMove = true, .Compensation = true}, "G2point3,point4+ZM+Of", 2, 1, 1},
+      {1, {}, "G1point3,point4", 1, kDepthNone, 0},
+      {3, {.Rapid = true}, "G0point3,point4", 0, kDepthNone, 0},
+      {1, {.ZMove = true}, "G1point3,point4+ZM", 1, kDepthToggle, 0},
+      {1, {.ZMove = true, .HeldKey = 2}, "G1point3,point4+ZM", 1, kDepthToInitialHeight, 0},
+      {1, {.ZMove = true, .HeldKey = 3}, "G1point3,point4+ZM", 1, kDepthPlunge, 0},
+      {1, {.ZMove = true, .HeldKey = 4}, "G1point3,point4+ZM", 1, kDepthToggle, 0},
+      {1, {.HeldKey = 2}, "G1point3,point4", 1, kDepthNone, 0},
+      {2, {.ZMove = true, .Compensation = true}, "G2point3,point4+ZM+Of", 2, kDepthToggle, 1},
   };
   for (const Case& c : cases) {
     TRIMLINE block;
@@ -47,7 +47,7 @@ TEST(TrimBuilding, MarksAndLabels) {
 
 TEST(TrimBuilding, ApproachLabelsAndLongLabelsAreCut) {
   TRIMLINE block;
-  block.G = 3;
+  block.G = kCounterClockwiseArc;
   MarkBlock(block, "point5,point6", {.Compensation = true});
   MarkApproachBlock(block);
   EXPECT_STREQ(block.Label, "Aprc+G3point5,point6+Of");

@@ -33,7 +33,7 @@ class TrimPointRemoval : public testing::Test {
                              }
                              joined = Straight(from.x, from.y, to.x, to.y);
                              CopyField(joined.Label, "joined");
-                             joined.G = 3;
+                             joined.G = kCounterClockwiseArc;
                              return true;
                            });
   }
@@ -63,7 +63,7 @@ TEST_F(TrimPointRemoval, AMiddlePointIsJoinedAcross) {
   EXPECT_TRUE(Remove(10, 10));
   EXPECT_EQ(Asked, (std::vector<std::vector<double>>{{10, 0, 0, 10}}));
   EXPECT_EQ(Labels(), (std::vector<std::string>{"AB", "joined"}));
-  EXPECT_EQ(Plot.Path.Lines.Data[1].G, 3);
+  EXPECT_EQ(Plot.Path.Lines.Data[1].G, kCounterClockwiseArc);
   EXPECT_EQ(Points(), (std::vector<std::string>{"A", "B", "D"}));
 }
 

@@ -172,11 +172,11 @@ Curve CurveOf(const TRIMLINE& e) {
   Curve c;
   c.Start = ToXY(e.Start);
   c.End = ToXY(e.End);
-  if ((e.G == 2 || e.G == 3) && e.R > 0) {
+  if (IsArcCode(e.G) && e.R > 0) {
     c.Arc = true;
     c.Center = ToXY(e.Center);
     c.R = e.R;
-    c.Sense = e.G == 3 ? 1 : -1;
+    c.Sense = e.G == kCounterClockwiseArc ? 1 : -1;
     c.A0 = AngleAbout(c.Center, c.Start);
     c.Sweep = SamePoint(e.Start, e.End) ? kTwoPi : RunTo(c, AngleAbout(c.Center, c.End));
     if (c.Sweep == 0) {
@@ -332,9 +332,7 @@ TRIMLINE Reversed(const TRIMLINE& e) {
   TRIMLINE r = e;
   r.Start = e.End;
   r.End = e.Start;
-  if (e.G == 2 || e.G == 3) {
-    r.G = 5 - e.G;
-  }
+  r.G = ReversedMotion(e.G);
   return r;
 }
 

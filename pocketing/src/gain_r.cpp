@@ -24,7 +24,7 @@ LINE Segment(const TRIMLINE& e) {
 // Rounds the corner from a to b: a ends and b starts at the fillet's tangent points, arc joins
 // them. False, with nothing written, when the corner is not rounded.
 bool RoundCorner(TRIMLINE& a, TRIMLINE& b, TRIMLINE& arc, double radius) {
-  if (a.G != 1 || b.G != 1) {
+  if (a.G != kFeedMotion || b.G != kFeedMotion) {
     return false;
   }
   const LINE l1 = Segment(a);

@@ -22,7 +22,7 @@ TRIMLINE StraightMove(const XY& a, const XY& b) {
   TRIMLINE e;
   e.Start = ToPoint(a);
   e.End = ToPoint(b);
-  e.G = 1;
+  e.G = kFeedMotion;
   return e;
 }
 

@@ -25,7 +25,7 @@ enum class JoinKind { Corner, Round, Bridge };
 
 // One moved element while the chain is being joined.
 struct Piece {
-  int G = 1;
+  int G = kFeedMotion;
   Curve Path;  // the moved element before joining: its raw ends are Path.Start and Path.End
   XY SourceStart;
   XY SourceEnd;
@@ -59,7 +59,7 @@ XY Unit(const XY& from, const XY& to) {
 }
 
 bool IsLine(int g, const OffsetChainOptions& options) {
-  return g == 1 || (g == 0 && options.RapidsAsLines);
+  return g == kFeedMotion || (g == kRapidMotion && options.RapidsAsLines);
 }
 
 // The straight piece of the line from start to end moved sideways.
@@ -67,7 +67,7 @@ void MoveStraight(const XY& start, const XY& end, int side, double distance, Pie
   const XY u = Unit(start, end);
   const XY left = {-u.y, u.x};
   const double d = side != 0 ? distance : -distance;
-  piece.G = 1;
+  piece.G = kFeedMotion;
   piece.Path = Curve{};
   piece.Path.Start = Offset(start, left, d);
   piece.Path.End = Offset(end, left, d);
@@ -90,7 +90,7 @@ bool MakePiece(const TRIMLINE& e, int side, double distance, const OffsetChainOp
   piece.SourceStart = source.Start;
   piece.SourceEnd = source.End;
   // Left of travel lies towards the centre on a counter-clockwise arc.
-  const bool shrinks = (side != 0) == (e.G == 3);
+  const bool shrinks = (side != 0) == (e.G == kCounterClockwiseArc);
   const double r = source.Arc ? e.R + (shrinks ? -distance : distance) : 0;
   if (r > kPointTolerance) {
     piece.G = e.G;
@@ -138,8 +138,8 @@ bool Adjacent(const Piece& a, const Piece& b) {
 }
 
 bool SameDirectionLines(const Piece& a, const Piece& b) {
-  return a.G == 1 && b.G == 1 && std::fabs(Cross(a.TangentOut, b.TangentIn)) <= 1e-12 &&
-         Dot(a.TangentOut, b.TangentIn) > 0;
+  return a.G == kFeedMotion && b.G == kFeedMotion &&
+         std::fabs(Cross(a.TangentOut, b.TangentIn)) <= 1e-12 && Dot(a.TangentOut, b.TangentIn) > 0;
 }
 
 // Whether a crossing of the moved elements' lines and circles lies on both moved elements (at a
@@ -204,7 +204,7 @@ Piece RoundPiece(const Piece& a, const Piece& b, int side, double distance) {
   arc.End = ToPoint(b.Path.Start);
   arc.Center = ToPoint(a.SourceEnd);
   arc.R = distance;
-  arc.G = TurnsAway(a, b, side) == (side != 0) ? 2 : 3;
+  arc.G = TurnsAway(a, b, side) == (side != 0) ? kClockwiseArc : kCounterClockwiseArc;
   Piece round;
   round.G = arc.G;
   round.Path = CurveOf(arc);
@@ -357,12 +357,12 @@ TRIMLINE Element(const XY& start, const XY& end, int g, const char* base, int nu
 // The joined piece as an element; an arc whose joins overlap runs the other way round. False
 // for a piece left without length.
 bool PieceElement(const Piece& p, const char* base, int number, TRIMLINE& e) {
-  if (p.G == 1) {
-    e = Element(p.Start, p.End, 1, base, number);
+  if (p.G == kFeedMotion) {
+    e = Element(p.Start, p.End, kFeedMotion, base, number);
     return !Near(p.Start, p.End);
   }
   const double run = RemainingRun(p);
-  e = Element(p.Start, p.End, run < 0 ? 5 - p.G : p.G, base, number);
+  e = Element(p.Start, p.End, run < 0 ? ReversedMotion(p.G) : p.G, base, number);
   e.Center = ToPoint(p.Path.Center);
   e.R = p.Path.R;
   return std::fabs(run) * p.Path.R > kPointTolerance;

@@ -26,7 +26,7 @@ struct Made {
 };
 
 bool IsRapid(const TRIMLINE& e) {
-  return e.G == 0;
+  return e.G == kRapidMotion;
 }
 
 // Appends the source's rapid move at index to the offset path: from where the path so far ends
@@ -34,7 +34,7 @@ bool IsRapid(const TRIMLINE& e) {
 void AddRapid(const TrimLines& source, int index, std::vector<Made>& path) {
   const TRIMLINE& e = source.Lines.Data[index];
   Made rapid;
-  rapid.Element.G = 0;
+  rapid.Element.G = kRapidMotion;
   rapid.Element.Start = path.empty() ? e.Start : path.back().Element.End;
   rapid.Element.End = e.End;
   rapid.Origin = index;
@@ -148,7 +148,7 @@ class RunOffset {
     move.Start = path_.back().Element.End;
     move.End = p;
     const bool feed = clearance_.KeepsDistance(move.Start, move.End);
-    move.G = feed ? 1 : 0;
+    move.G = feed ? kFeedMotion : kRapidMotion;
     Made made{move, -1};
     made.Lift = !feed;
     path_.push_back(made);
@@ -173,7 +173,7 @@ void AddRun(const TrimLines& source, int first, int last, int side, double dista
     run.Lines.Add(source.Lines.Data[i]);
     // Blocks that follow a spline's points or switch compensation are straight feeds too.
     if (run.Lines.Data[i - first].G > 4) {
-      run.Lines.Data[i - first].G = 1;
+      run.Lines.Data[i - first].G = kFeedMotion;
     }
   }
   const size_t before = path.size();
@@ -252,11 +252,11 @@ void ApplyLifts(std::vector<Made>& path) {
       continue;
     }
     TRIMLINE& before = path[k - 1].Element;
-    if (before.ZMove > 1) {
+    if (before.ZMove > kDepthToggle) {
       const Curve c = CurveOf(before);
       Made rest = path[k - 1];
       rest.Element = ElementPiece(before, c, 0.5, 1);
-      rest.Element.ZMove = 0;
+      rest.Element.ZMove = kDepthNone;
       before = ElementPiece(before, c, 0, 0.5);
       path.insert(path.begin() + static_cast<std::ptrdiff_t>(k), rest);
       ++k;
@@ -310,7 +310,7 @@ void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distan
     TRIMLINE& e = path[k].Element;
     Shift(e.Start, dx, dy);
     Shift(e.End, dx, dy);
-    if (e.G == 2 || e.G == 3) {
+    if (IsArcCode(e.G)) {
       Shift(e.Center, dx, dy);
     }
     CopyField(e.Label, FormatText("offset%d", static_cast<int>(k)));

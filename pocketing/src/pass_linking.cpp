@@ -35,7 +35,7 @@ bool LinkRun(TrimLines& piece, const MARRY<TrimLines>& passes, const std::vector
       TRIMLINE rapid;
       rapid.Start = current;
       rapid.End = FirstPoint(pass);
-      rapid.G = 0;
+      rapid.G = kRapidMotion;
       CopyField(rapid.Label, entry);
       piece.Lines.Add(rapid);
     } else {

@@ -130,7 +130,7 @@ class StrokeWriter {
 
   void Lift() {
     if (PenDown && Path.Lines.Count > 0) {
-      Path.Lines.Data[Path.Lines.Count - 1].ZMove = 1;
+      Path.Lines.Data[Path.Lines.Count - 1].ZMove = kDepthToggle;
     }
     PenDown = false;
   }
@@ -143,8 +143,8 @@ class StrokeWriter {
       TRIMLINE move;
       move.Start = FirstMove ? Plane(Start) : Path.Lines.Data[Path.Lines.Count - 1].End;
       move.End = from;
-      move.G = 0;
-      move.ZMove = 1;
+      move.G = kRapidMotion;
+      move.ZMove = kDepthToggle;
       std::snprintf(move.Label, sizeof move.Label, "%s%s%d", FirstMove ? "StartTo" : "", Label,
                     Piece);
       Path.Lines.Add(move);
@@ -154,7 +154,7 @@ class StrokeWriter {
     TRIMLINE stroke;
     stroke.Start = from;
     stroke.End = GridPoint(cx, cy);
-    stroke.G = 1;
+    stroke.G = kFeedMotion;
     std::snprintf(stroke.Label, sizeof stroke.Label, "%s%d", Label, Piece);
     Path.Lines.Add(stroke);
     ++Piece;

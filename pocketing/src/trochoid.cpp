@@ -15,12 +15,12 @@ using pocketing::XY;
 
 // The element as a curve, when it is a line or an arc with length.
 bool GrooveCurve(const TRIMLINE& e, Curve& curve) {
-  if (e.G != 1 && e.G != 2 && e.G != 3) {
+  if (e.G != kFeedMotion && !IsArcCode(e.G)) {
     return false;
   }
   curve = pocketing::CurveOf(e);
   return std::isfinite(curve.Length) && curve.Length > pocketing::kPointTolerance &&
-         (curve.Arc || e.G == 1);
+         (curve.Arc || e.G == kFeedMotion);
 }
 
 // Regular loops of an element this many pitches long: one at every whole multiple of the pitch
@@ -64,7 +64,7 @@ class LoopWriter {
     TRIMLINE move;
     move.Start = At;
     move.End = entry;
-    move.G = 1;
+    move.G = kFeedMotion;
     Label(move, "lin", index, k);
     Out.Lines.Add(move);
     At = entry;
@@ -74,7 +74,7 @@ class LoopWriter {
       loop.End = entry;
       loop.Center = PlanePoint(centre);
       loop.R = Radius;
-      loop.G = 3;
+      loop.G = kCounterClockwiseArc;
       Label(loop, "cir", index, k);
       Out.Lines.Add(loop);
     }

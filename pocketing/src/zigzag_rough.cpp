@@ -27,7 +27,7 @@ double Along(const XY& p, bool vertical) {
 }
 
 bool Scanned(const TRIMLINE& e) {
-  return e.G >= 1 && e.G <= 3;
+  return e.G == kFeedMotion || IsArcCode(e.G);
 }
 
 void AddCrossing(std::vector<LineCrossing>& out, int element, double t, const XY& p) {
@@ -277,7 +277,7 @@ class Zigzag {
     TRIMLINE cut;
     cut.Start = from.Point;
     cut.End = to.Point;
-    cut.G = 1;
+    cut.G = kFeedMotion;
     CopyField(cut.Label, FormatText("%s%d", prefix_, k));
     path.Path.Lines.Add(cut);
     path.End = to;

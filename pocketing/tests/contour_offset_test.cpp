@@ -45,13 +45,13 @@ void ExpectExact(const TrimLines& result, const TrimLines& source, double distan
 TrimLines RoundedRectangle(double w, double h, double r) {
   TrimLines loop;
   loop.Lines.Add(Straight(r, 0, w - r, 0));
-  loop.Lines.Add(ArcElement(w - r, 0, w, r, w - r, r, r, 3));
+  loop.Lines.Add(ArcElement(w - r, 0, w, r, w - r, r, r, kCounterClockwiseArc));
   loop.Lines.Add(Straight(w, r, w, h - r));
-  loop.Lines.Add(ArcElement(w, h - r, w - r, h, w - r, h - r, r, 3));
+  loop.Lines.Add(ArcElement(w, h - r, w - r, h, w - r, h - r, r, kCounterClockwiseArc));
   loop.Lines.Add(Straight(w - r, h, r, h));
-  loop.Lines.Add(ArcElement(r, h, 0, h - r, r, h - r, r, 3));
+  loop.Lines.Add(ArcElement(r, h, 0, h - r, r, h - r, r, kCounterClockwiseArc));
   loop.Lines.Add(Straight(0, h - r, 0, r));
-  loop.Lines.Add(ArcElement(0, r, r, 0, r, r, r, 3));
+  loop.Lines.Add(ArcElement(0, r, r, 0, r, r, r, kCounterClockwiseArc));
   return loop;
 }
 
@@ -72,7 +72,7 @@ TEST(OffsetTrimLines, RectangleShrinksOnEverySide) {
     EXPECT_NEAR(result.Lines.Data[2].Start.y, c.h - c.d, 1e-9);
     EXPECT_NEAR(length, 2 * (c.w + c.h) - 8 * c.d, 1e-9);
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(result.Lines.Data[i].G, 1);
+      EXPECT_EQ(result.Lines.Data[i].G, kFeedMotion);
       EXPECT_EQ(result.Lines.Data[i].D, 10);
     }
     ExpectSound(result, Rectangle(c.w, c.h), c.d);
@@ -109,7 +109,7 @@ TEST(OffsetTrimLines, WholeCircle) {
     }
     ASSERT_EQ(result.Lines.Count, 1);
     const TRIMLINE& e = result.Lines.Data[0];
-    EXPECT_EQ(e.G, 3);
+    EXPECT_EQ(e.G, kCounterClockwiseArc);
     EXPECT_DOUBLE_EQ(e.R, c.r);
     EXPECT_DOUBLE_EQ(e.Start.x, c.r);
     EXPECT_DOUBLE_EQ(e.End.x, c.r);
@@ -133,7 +133,7 @@ TEST(OffsetTrimLines, CollinearNeighboursMerge) {
 
 TEST(OffsetTrimLines, RapidsAreLinesAndOtherCodesLeaveNoTrace) {
   TrimLines source = Rectangle(20, 20);
-  source.Lines.Data[1].G = 0;
+  source.Lines.Data[1].G = kRapidMotion;
   TRIMLINE other = Straight(20, 20, 20, 20);
   other.G = 41;
   InsertTrimLine(source, 2, other);
@@ -142,7 +142,7 @@ TEST(OffsetTrimLines, RapidsAreLinesAndOtherCodesLeaveNoTrace) {
   ASSERT_TRUE(OffsetTrimLines(source, result, "a", length, 1, 2));
   ASSERT_EQ(result.Lines.Count, 4);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(result.Lines.Data[i].G, 1);
+    EXPECT_EQ(result.Lines.Data[i].G, kFeedMotion);
   }
   EXPECT_NEAR(length, 64, 1e-9);
 }
@@ -161,7 +161,7 @@ TEST(OffsetTrimLines, RefusesBadDistancesAndEmptySources) {
   EXPECT_FALSE(OffsetTrimLines(TrimLines{}, result, "", length, 1, 1));
   TrimLines spline;
   TRIMLINE e = Straight(0, 0, 1, 0);
-  e.G = 6;
+  e.G = kFollowSplineForward;
   spline.Lines.Add(e);
   EXPECT_FALSE(OffsetTrimLines(spline, result, "", length, 1, 1));
   EXPECT_EQ(length, -1);
@@ -174,7 +174,7 @@ TEST(OffsetTrimLines, OutwardCornersRollRoundTheCorner) {
   ASSERT_EQ(result.Lines.Count, 8);
   for (int i = 1; i < 8; i += 2) {
     const TRIMLINE& arc = result.Lines.Data[i];
-    EXPECT_EQ(arc.G, 3) << i;
+    EXPECT_EQ(arc.G, kCounterClockwiseArc) << i;
     EXPECT_DOUBLE_EQ(arc.R, 4) << i;
   }
   EXPECT_NEAR(length, 100 + 8 * kPi, 1e-9);
@@ -240,7 +240,7 @@ TEST(OffsetTrimLines, SpikeTipGetsAnArcInsteadOfAFarCorner) {
   for (int i = 0; i < result.Lines.Count; ++i) {
     const TRIMLINE& e = result.Lines.Data[i];
     EXPECT_LT(std::fabs(e.End.x), 100) << i;
-    if (e.G == 2 && e.Center.x == 50 && e.R == 2) {
+    if (e.G == kClockwiseArc && e.Center.x == 50 && e.R == 2) {
       ++tips;
     }
   }

@@ -65,10 +65,11 @@ TEST(AddGainR, CornersThatCannotBeRoundedStaySharp) {
   } cases[] = {
       {"collinear", PathOf({Straight(0, 0, 5, 0), Straight(5, 0, 9, 0)})},
       {"too short", PathOf({Straight(0, 0, 0.2, 0), Straight(0.2, 0, 0.2, 5)})},
-      {"arc", PathOf({Straight(0, 0, 5, 0), ArcElement(5, 0, 10, 5, 5, 5, 5, 3)})},
+      {"arc",
+       PathOf({Straight(0, 0, 5, 0), ArcElement(5, 0, 10, 5, 5, 5, 5, kCounterClockwiseArc)})},
       {"rapid", PathOf({[] {
                           TRIMLINE e = Straight(0, 0, 5, 0);
-                          e.G = 0;
+                          e.G = kRapidMotion;
                           return e;
                         }(),
                         Straight(5, 0, 5, 5)})},

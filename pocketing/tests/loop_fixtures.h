@@ -16,7 +16,7 @@ inline TrimLines ReversedLoop(const TrimLines& loop) {
     TRIMLINE r = e;
     r.Start = e.End;
     r.End = e.Start;
-    r.G = e.G == 2 || e.G == 3 ? 5 - e.G : e.G;
+    r.G = ReversedMotion(e.G);
     out.Lines.Add(r);
   }
   return out;
@@ -40,9 +40,9 @@ inline std::string LabelOf(const TRIMLINE& e) {
 inline TrimLines SlotLoop(double l, double r) {
   TrimLines loop;
   loop.Lines.Add(Straight(0, 0, l, 0));
-  loop.Lines.Add(ArcElement(l, 0, l, 2 * r, l, r, r, 3));
+  loop.Lines.Add(ArcElement(l, 0, l, 2 * r, l, r, r, kCounterClockwiseArc));
   loop.Lines.Add(Straight(l, 2 * r, 0, 2 * r));
-  loop.Lines.Add(ArcElement(0, 2 * r, 0, 0, 0, r, r, 3));
+  loop.Lines.Add(ArcElement(0, 2 * r, 0, 0, 0, r, r, kCounterClockwiseArc));
   return loop;
 }
 
@@ -65,13 +65,14 @@ inline TrimLines RoundedRectangleLoop(double x, double y, double w, double h, do
   const double top = y + h;
   TrimLines loop;
   loop.Lines.Add(Straight(x + r, y, right - r, y));
-  loop.Lines.Add(ArcElement(right - r, y, right, y + r, right - r, y + r, r, 3));
+  loop.Lines.Add(ArcElement(right - r, y, right, y + r, right - r, y + r, r, kCounterClockwiseArc));
   loop.Lines.Add(Straight(right, y + r, right, top - r));
-  loop.Lines.Add(ArcElement(right, top - r, right - r, top, right - r, top - r, r, 3));
+  loop.Lines.Add(
+      ArcElement(right, top - r, right - r, top, right - r, top - r, r, kCounterClockwiseArc));
   loop.Lines.Add(Straight(right - r, top, x + r, top));
-  loop.Lines.Add(ArcElement(x + r, top, x, top - r, x + r, top - r, r, 3));
+  loop.Lines.Add(ArcElement(x + r, top, x, top - r, x + r, top - r, r, kCounterClockwiseArc));
   loop.Lines.Add(Straight(x, top - r, x, y + r));
-  loop.Lines.Add(ArcElement(x, y + r, x + r, y, x + r, y + r, r, 3));
+  loop.Lines.Add(ArcElement(x, y + r, x + r, y, x + r, y + r, r, kCounterClockwiseArc));
   return loop;
 }
 

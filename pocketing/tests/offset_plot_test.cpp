@@ -28,9 +28,9 @@ void SetPath(TPlot& plot, const std::vector<TRIMLINE>& elements) {
   }
 }
 
-TRIMLINE Rapid(double x1, double y1, double x2, double y2, int zMove = 0) {
+TRIMLINE Rapid(double x1, double y1, double x2, double y2, int zMove = kDepthNone) {
   TRIMLINE e = Straight(x1, y1, x2, y2);
-  e.G = 0;
+  e.G = kRapidMotion;
   e.ZMove = zMove;
   return e;
 }
@@ -54,7 +54,7 @@ std::string Described(const TPlot& plot) {
   for (int i = 0; i < plot.Path.Lines.Count; ++i) {
     const TRIMLINE& e = plot.Path.Lines.Data[i];
     text += FormatText("G%d: (%g, %g) -> (%g, %g)", e.G, e.Start.x, e.Start.y, e.End.x, e.End.y);
-    if (e.G == 2 || e.G == 3) {
+    if (IsArcCode(e.G)) {
       text += FormatText(" about (%g, %g) R %g", e.Center.x, e.Center.y, e.R);
     }
     text += "\n";
@@ -108,7 +108,7 @@ TEST(MakeOffsetPlot, SingleLineMovesSideways) {
   ASSERT_EQ(target.Path.Lines.Count, 1);
   const TRIMLINE& e = target.Path.Lines.Data[0];
   EXPECT_EQ(LabelOf(e), "offset0");
-  EXPECT_EQ(e.G, 1);
+  EXPECT_EQ(e.G, kFeedMotion);
   EXPECT_EQ(e.Offset, 0);
   EXPECT_EQ(e.D, 10);
   EXPECT_EQ(Described(target), "G1: (0, 2) -> (10, 2)\n");
@@ -119,8 +119,8 @@ TEST(MakeOffsetPlot, SingleLineMovesSideways) {
 }
 
 TEST(MakeOffsetPlot, SingleArcKeepsItsCentreAndSense) {
-  const TRIMLINE ccw = ArcElement(10, 0, 0, 10, 0, 0, 10, 3);
-  const TRIMLINE cw = ArcElement(0, 10, 10, 0, 0, 0, 10, 2);
+  const TRIMLINE ccw = ArcElement(10, 0, 0, 10, 0, 0, 10, kCounterClockwiseArc);
+  const TRIMLINE cw = ArcElement(0, 10, 10, 0, 0, 0, 10, kClockwiseArc);
   EXPECT_EQ(Offset({ccw}, true, 3), "G3: (7, 0) -> (0, 7) about (0, 0) R 7\n");
   EXPECT_EQ(Offset({ccw}, false, 3), "G3: (13, 0) -> (0, 13) about (0, 0) R 13\n");
   EXPECT_EQ(Offset({cw}, true, 3), "G2: (0, 13) -> (13, 0) about (0, 0) R 13\n");
@@ -167,24 +167,26 @@ TEST(MakeOffsetPlot, WholeCircleStaysWhole) {
             "G0: (39.4968, 0.5) -> (39.4968, -0.5)\n"
             "G1: (39.4968, -0.5) -> (30, -0.5)\n");
   ASSERT_EQ(target.Path.Lines.Count, 4);
-  EXPECT_EQ(target.Path.Lines.Data[1].ZMove, 1);
-  EXPECT_EQ(target.Path.Lines.Data[2].ZMove, 1);
+  EXPECT_EQ(target.Path.Lines.Data[1].ZMove, kDepthToggle);
+  EXPECT_EQ(target.Path.Lines.Data[2].ZMove, kDepthToggle);
   EXPECT_EQ(Offset({CircleLoop(0, 0, 40, 2).Lines.Data[0]}, true, 0.5),
             "G2: (40.5, 0) -> (40.5, 0) about (0, 0) R 40.5\n");
 }
 
 TEST(MakeOffsetPlot, ArcThatVanishesOnTheOffsetSide) {
   // First: moved as its chord.
-  EXPECT_EQ(Offset({ArcElement(2, 0, -2, 0, 0, 0, 2, 3), Straight(-2, 0, -2, -10)}, true, 3),
-            "G1: (2, -3) -> (1, -3)\n"
-            "G1: (1, -3) -> (1, -10)\n");
+  EXPECT_EQ(
+      Offset({ArcElement(2, 0, -2, 0, 0, 0, 2, kCounterClockwiseArc), Straight(-2, 0, -2, -10)},
+             true, 3),
+      "G1: (2, -3) -> (1, -3)\n"
+      "G1: (1, -3) -> (1, -10)\n");
   // Later: left out, its neighbours cut against each other (a corner rounded inside by less than
   // the distance).
-  EXPECT_EQ(
-      Offset({Straight(-10, 0, -1, 0), ArcElement(-1, 0, 0, 1, -1, 1, 1, 3), Straight(0, 1, 0, 10)},
-             true, 5),
-      "G1: (-10, 5) -> (-5, 5)\n"
-      "G1: (-5, 5) -> (-5, 10)\n");
+  EXPECT_EQ(Offset({Straight(-10, 0, -1, 0),
+                    ArcElement(-1, 0, 0, 1, -1, 1, 1, kCounterClockwiseArc), Straight(0, 1, 0, 10)},
+                   true, 5),
+            "G1: (-10, 5) -> (-5, 5)\n"
+            "G1: (-5, 5) -> (-5, 10)\n");
 }
 
 TEST(MakeOffsetPlot, NeighboursThatDoNotCross) {
@@ -202,10 +204,11 @@ TEST(MakeOffsetPlot, NeighboursThatDoNotCross) {
        "-2)\n"},
       {"a line that misses the arc's moved circle, the hook tighter than the distance: the line's "
        "offset stops where it comes within the distance of the arc's end",
-       {Straight(-10, 0, 0, 0), ArcElement(0, 0, -3, 3, -3, 0, 3, 3)},
+       {Straight(-10, 0, 0, 0), ArcElement(0, 0, -3, 3, -3, 0, 3, kCounterClockwiseArc)},
        "G1: (-10, 2) -> (-4.73205, 2)\n"},
       {"a spline-following block is a straight feed",
-       {Straight(0, 0, 10, 0), Coded(Straight(10, 0, 10, 5), 6), Straight(10, 5, 20, 5)},
+       {Straight(0, 0, 10, 0), Coded(Straight(10, 0, 10, 5), kFollowSplineForward),
+        Straight(10, 5, 20, 5)},
        "G1: (0, 2) -> (8, 2)\nG1: (8, 2) -> (8, 5)\nG2: (8, 5) -> (10, 7) about (10, 5) R 2\n"
        "G1: (10, 7) -> (20, 7)\n"},
       {"a near reversal away from the side: an arc about the turn, not the crossing 40 along",
@@ -245,15 +248,19 @@ TEST(MakeOffsetPlot, RapidMovesStayRapidMoves) {
 }
 
 TEST(MakeOffsetPlot, DepthActionsStayWithTheirElements) {
-  TRIMLINE approach = Rapid(-5, 0, 0, 0, 1);
+  TRIMLINE approach = Rapid(-5, 0, 0, 0, kDepthToggle);
   TRIMLINE last = Straight(10, 0, 10, 10);
-  last.ZMove = 1;
+  last.ZMove = kDepthToggle;
   // The chord of a vanishing arc left out hands its action to the element before it.
-  TRIMLINE vanishing = ArcElement(20, 10, 22, 10, 21, 10, 1, 2);
-  vanishing.ZMove = 2;
-  const std::vector<TRIMLINE> source = {
-      approach,  Straight(0, 0, 10, 0),   last, Rapid(10, 10, 20, 0, 1), Straight(20, 0, 20, 10),
-      vanishing, Straight(22, 10, 30, 10)};
+  TRIMLINE vanishing = ArcElement(20, 10, 22, 10, 21, 10, 1, kClockwiseArc);
+  vanishing.ZMove = kDepthToInitialHeight;
+  const std::vector<TRIMLINE> source = {approach,
+                                        Straight(0, 0, 10, 0),
+                                        last,
+                                        Rapid(10, 10, 20, 0, kDepthToggle),
+                                        Straight(20, 0, 20, 10),
+                                        vanishing,
+                                        Straight(22, 10, 30, 10)};
   TPlot plot;
   SetPath(plot, source);
   plot.UseUpperLevel = 1;
@@ -274,7 +281,7 @@ TEST(MakeOffsetPlot, DescentAlongACutStaysAtItsStartWhenTheCutIsSplit) {
   // where it comes within the distance of that one, and the cutter lifted over the gap. It still
   // descends along its first piece, not along the piece after the lift.
   TRIMLINE descending = Straight(0, 0, 20, 0);
-  descending.ZMove = 5;
+  descending.ZMove = kDepthAlongElement;
   TPlot plot;
   SetPath(plot, {descending, Straight(20, 0, 20, 10), Straight(20, 10, 10, 10),
                  Straight(10, 10, 10, -10)});
@@ -283,10 +290,10 @@ TEST(MakeOffsetPlot, DescentAlongACutStaysAtItsStartWhenTheCutIsSplit) {
   ASSERT_GT(target.Path.Lines.Count, 2);
   const TRIMLINE& first = target.Path.Lines.Data[0];
   EXPECT_EQ(Described(target).substr(0, 18), "G1: (0, 1) -> (4.5");
-  EXPECT_EQ(first.ZMove, 5);
+  EXPECT_EQ(first.ZMove, kDepthAlongElement);
   int descents = 0;
   for (int i = 0; i < target.Path.Lines.Count; ++i) {
-    descents += target.Path.Lines.Data[i].ZMove == 5 ? 1 : 0;
+    descents += target.Path.Lines.Data[i].ZMove == kDepthAlongElement ? 1 : 0;
   }
   EXPECT_EQ(descents, 1);
   EXPECT_NE(Codes(target), std::vector<int>(target.Path.Lines.Count, 1)) << "no lift";
@@ -294,21 +301,21 @@ TEST(MakeOffsetPlot, DescentAlongACutStaysAtItsStartWhenTheCutIsSplit) {
 
 TEST(MakeOffsetPlot, TwoTogglesMeetingOnOneElementCancel) {
   TRIMLINE first = Straight(0, 0, 0, 0);
-  first.ZMove = 1;
+  first.ZMove = kDepthToggle;
   TRIMLINE second = Straight(0, 0, 10, 0);
-  second.ZMove = 1;
+  second.ZMove = kDepthToggle;
   TPlot plot;
   SetPath(plot, {first, second});
   TPlot target;
   MakeOffsetPlot(plot, target, true, 1, false, false, false);
   ASSERT_EQ(target.Path.Lines.Count, 1);
-  EXPECT_EQ(target.Path.Lines.Data[0].ZMove, 0);
+  EXPECT_EQ(target.Path.Lines.Data[0].ZMove, kDepthNone);
 }
 
 TEST(MakeOffsetPlot, ShiftFollowsTheAxisFlags) {
   TPlot source;
-  SetPath(source,
-          {Rapid(-5, 0, 0, 0), Straight(0, 0, 10, 0), ArcElement(10, 0, 10, 20, 10, 10, 10, 3)});
+  SetPath(source, {Rapid(-5, 0, 0, 0), Straight(0, 0, 10, 0),
+                   ArcElement(10, 0, 10, 20, 10, 10, 10, kCounterClockwiseArc)});
   TPlot plain;
   MakeOffsetPlot(source, plain, true, 2, false, true, true);
   struct Case {
@@ -327,7 +334,7 @@ TEST(MakeOffsetPlot, ShiftFollowsTheAxisFlags) {
       EXPECT_NEAR(b.Start.y - a.Start.y, c.dy, kTolerance);
       EXPECT_NEAR(b.End.x - a.End.x, c.dx, kTolerance);
       EXPECT_NEAR(b.End.y - a.End.y, c.dy, kTolerance);
-      if (a.G == 3) {
+      if (a.G == kCounterClockwiseArc) {
         EXPECT_NEAR(b.Center.x - a.Center.x, c.dx, kTolerance);
         EXPECT_NEAR(b.Center.y - a.Center.y, c.dy, kTolerance);
       }
@@ -362,7 +369,7 @@ V Minus(const LPoint& a, const LPoint& b) {
 }
 
 bool IsArc(const TRIMLINE& e) {
-  return e.G == 2 || e.G == 3;
+  return IsArcCode(e.G);
 }
 
 bool AtDistance(const LPoint& p, const LPoint& centre, double r) {
@@ -374,7 +381,7 @@ bool AtDistance(const LPoint& p, const LPoint& centre, double r) {
 // with the radius changed by d and its ends on that circle, or an arc of radius d about an end of
 // s (a corner).
 bool LiesBeside(const TRIMLINE& made, const TRIMLINE& s, bool left, double d) {
-  const bool shrinks = left == (s.G == 3);
+  const bool shrinks = left == (s.G == kCounterClockwiseArc);
   const double r = IsArc(s) ? s.R + (shrinks ? -d : d) : 0;
   if (!IsArc(made)) {
     if (IsArc(s) && r > 0) {
@@ -412,22 +419,23 @@ void CheckOffsetPath(const TrimLines& source, bool left, double d, const std::st
   std::vector<int> runOf;
   int sourceRapids = 0;
   for (int i = 0; i < source.Lines.Count; ++i) {
-    sourceRapids += source.Lines.Data[i].G == 0 ? 1 : 0;
+    sourceRapids += source.Lines.Data[i].G == kRapidMotion ? 1 : 0;
     runOf.push_back(sourceRapids);
   }
   int run = 0;
   for (int k = 0; k < made.Lines.Count; ++k) {
     const TRIMLINE& e = made.Lines.Data[k];
-    if (e.G == 0) {
+    if (e.G == kRapidMotion) {
       // A lift between parts of one moved ring rises before it and comes down after it.
-      const bool lift = e.ZMove == 1 && k > 0 && made.Lines.Data[k - 1].ZMove == 1;
+      const bool lift =
+          e.ZMove == kDepthToggle && k > 0 && made.Lines.Data[k - 1].ZMove == kDepthToggle;
       run += lift ? 0 : 1;
       continue;
     }
     bool beside = false;
     for (int i = 0; i < source.Lines.Count && !beside; ++i) {
       const TRIMLINE& s = source.Lines.Data[i];
-      beside = runOf[i] == run && s.G != 0 && LiesBeside(e, s, left, d);
+      beside = runOf[i] == run && s.G != kRapidMotion && LiesBeside(e, s, left, d);
     }
     EXPECT_TRUE(beside) << "element " << k << " " << LabelOf(e);
   }
@@ -447,7 +455,7 @@ std::vector<TrimLines> OpenPaths(const CorpusShape& shape) {
     TrimLines split = loop;
     TRIMLINE& middle = split.Lines.Data[loop.Lines.Count / 2];
     middle = Straight(middle.Start.x, middle.Start.y, middle.End.x, middle.End.y);
-    middle.G = 0;
+    middle.G = kRapidMotion;
     paths.push_back(split);
   }
   return paths;
@@ -478,9 +486,9 @@ TEST(MakeOffsetPlot, RoundedCornersKeepTheDistanceOnBothSides) {
   // meet, outside it grows.
   TrimLines path;
   path.Lines.Add(Straight(0, 0, 29, 0));
-  path.Lines.Add(ArcElement(29, 0, 30, 1, 29, 1, 1, 3));
+  path.Lines.Add(ArcElement(29, 0, 30, 1, 29, 1, 1, kCounterClockwiseArc));
   path.Lines.Add(Straight(30, 1, 30, 29));
-  path.Lines.Add(ArcElement(30, 29, 31, 30, 31, 29, 1, 2));
+  path.Lines.Add(ArcElement(30, 29, 31, 30, 31, 29, 1, kClockwiseArc));
   path.Lines.Add(Straight(31, 30, 60, 30));
   const ContourShapes shapes({&path});
   for (bool left : {true, false}) {

@@ -13,7 +13,7 @@ namespace {
 constexpr double kTwoPi = 2 * 3.141592653589793;
 
 bool IsArc(const TRIMLINE& e) {
-  return (e.G == 2 || e.G == 3) && e.R > 0;
+  return IsArcCode(e.G) && e.R > 0;
 }
 
 // Angle the arc runs from start to end in its sense, a whole turn when they coincide.
@@ -23,7 +23,7 @@ double ArcRun(const TRIMLINE& e, double& a0) {
     return kTwoPi;
   }
   const double a1 = std::atan2(e.End.y - e.Center.y, e.End.x - e.Center.x);
-  double run = e.G == 3 ? a1 - a0 : a0 - a1;
+  double run = e.G == kCounterClockwiseArc ? a1 - a0 : a0 - a1;
   while (run <= 0) {
     run += kTwoPi;
   }
@@ -41,7 +41,8 @@ ContourShapes::ContourShapes(const std::vector<const TrimLines*>& loops) {
       if (s.Arc) {
         CircleFromXY(&s.Circle, e.Center.x, e.Center.y, e.R, 1);
         const bool whole = SamePoint(e.Start, e.End);
-        SetCircleEnds(&s.Circle, e.G == 3 ? e.Start : e.End, e.G == 3 ? e.End : e.Start);
+        SetCircleEnds(&s.Circle, e.G == kCounterClockwiseArc ? e.Start : e.End,
+                      e.G == kCounterClockwiseArc ? e.End : e.Start);
         SetCircleArc(&s.Circle, whole ? 0 : 1);
         s.Left = e.Center.x - e.R;
         s.Right = e.Center.x + e.R;
@@ -77,7 +78,7 @@ std::vector<LPoint> ElementSamples(const TRIMLINE& e, int per) {
   std::vector<LPoint> points;
   double a0 = 0;
   const double run = IsArc(e) ? ArcRun(e, a0) : 0;
-  const double sense = e.G == 3 ? 1 : -1;
+  const double sense = e.G == kCounterClockwiseArc ? 1 : -1;
   for (int k = 0; k <= per + 1; ++k) {
     const double t = static_cast<double>(k) / (per + 1);
     if (IsArc(e)) {
@@ -115,7 +116,7 @@ int SelfCrossings(const TrimLines& path) {
 TrimLines FeedMoves(const TrimLines& path) {
   TrimLines feeds;
   for (int i = 0; i < path.Lines.Count; ++i) {
-    if (path.Lines.Data[i].G != 0) {
+    if (path.Lines.Data[i].G != kRapidMotion) {
       feeds.Lines.Add(path.Lines.Data[i]);
     }
   }

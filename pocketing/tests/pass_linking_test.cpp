@@ -52,12 +52,12 @@ TEST(LinkPocketPasses, FromTheLastPassToTheFirst) {
   EXPECT_EQ(result.Mark, 3);
   EXPECT_EQ(result.Failed, 0);
   const TRIMLINE& entry = result.Lines.Data[0];
-  EXPECT_EQ(entry.G, 0);
+  EXPECT_EQ(entry.G, kRapidMotion);
   EXPECT_EQ(entry.D, 10);
   EXPECT_DOUBLE_EQ(entry.Start.z, 7);
   EXPECT_DOUBLE_EQ(entry.End.x, 10);
   const TRIMLINE& link = result.Lines.Data[5];
-  EXPECT_EQ(link.G, 1);
+  EXPECT_EQ(link.G, kFeedMotion);
   EXPECT_DOUBLE_EQ(link.Start.x, 10);
   EXPECT_DOUBLE_EQ(link.End.x, 5);
   EXPECT_EQ(ChainGap(result, false), "");
@@ -169,7 +169,7 @@ TEST(LinkPocketParts, EachPartIsCutWholeAndTheCutterLiftsBetween) {
                                     Named("fa")}));
   EXPECT_EQ(ChainGap(result, false), "");
   const TRIMLINE& lift = result.Lines.Data[10];
-  EXPECT_EQ(lift.G, 0);
+  EXPECT_EQ(lift.G, kRapidMotion);
   EXPECT_DOUBLE_EQ(lift.Start.x, 60);
   EXPECT_DOUBLE_EQ(lift.End.x, 5);
   std::vector<int> kinds(result.Lines.Count, 0);
@@ -251,7 +251,7 @@ TEST(RouteInArea, StraightWhereClearElseAlongAPassElseTheShortestWay) {
   moves.Add(Straight(0, 0, 1, 1));
   ASSERT_TRUE(RouteInArea(holed, passes, LPoint(10, 50), LPoint(30, 20), moves));
   ASSERT_EQ(moves.Count, 2);
-  EXPECT_EQ(moves.Data[1].G, 1);
+  EXPECT_EQ(moves.Data[1].G, kFeedMotion);
   EXPECT_DOUBLE_EQ(moves.Data[1].End.y, 20);
   ASSERT_TRUE(RouteInArea(holed, passes, LPoint(10, 50), LPoint(90, 50), moves));
   TrimLines detour;

@@ -70,7 +70,7 @@ const CorpusShape kDumbbell = Dumbbell("dumbbell", 6);
 // The rapid move that lifts the cutter from one part of a pocket to the next.
 bool IsLift(const TRIMLINE& e) {
   const std::string label = LabelOf(e);
-  return e.G == 0 && label.rfind("pass", 0) == 0 && label.size() > 8 &&
+  return e.G == kRapidMotion && label.rfind("pass", 0) == 0 && label.size() > 8 &&
          label.compare(label.size() - 4, 4, "lift") == 0;
 }
 
@@ -109,7 +109,7 @@ TEST_F(PocketDriverTest, ContourPocketOfARectangle) {
                                       "pass0link", "fine0", "fine1", "fine2", "fine3"}));
   EXPECT_EQ(pass_.Crossings.Records.Count, 0);
   const TRIMLINE& entry = plot_.Path.Lines.Data[0];
-  EXPECT_EQ(entry.G, 0);
+  EXPECT_EQ(entry.G, kRapidMotion);
   EXPECT_DOUBLE_EQ(entry.Start.z, 5);
   EXPECT_DOUBLE_EQ(entry.End.x, 5.2);
   EXPECT_DOUBLE_EQ(entry.End.y, 5.2);
@@ -234,7 +234,7 @@ TEST_F(PocketDriverTest, PartsTheCutterCannotTravelBetweenAreCutOneAfterTheOther
   // Down after the entry, up and down around the lift, up at the end.
   for (int i = 0; i < path.Lines.Count; ++i) {
     const bool marked = i == 0 || i == lift - 1 || i == lift || i == path.Lines.Count - 1;
-    EXPECT_EQ(path.Lines.Data[i].ZMove, marked ? 1 : 0) << i;
+    EXPECT_EQ(path.Lines.Data[i].ZMove, marked ? kDepthToggle : kDepthNone) << i;
   }
   // Every cut before the lift in one square, every cut after it in the other.
   auto squareOf = [](const LPoint& p) { return p.x < 50 ? 0 : 1; };
@@ -255,7 +255,7 @@ TEST_F(PocketDriverTest, PartsTheCutterCannotTravelBetweenAreCutOneAfterTheOther
   const int last = plot_.Path.Lines.Count - 1;
   for (int i = 0; i <= last; ++i) {
     EXPECT_FALSE(IsLift(plot_.Path.Lines.Data[i]));
-    EXPECT_EQ(plot_.Path.Lines.Data[i].ZMove, i == 0 || i == last ? 1 : 0);
+    EXPECT_EQ(plot_.Path.Lines.Data[i].ZMove, i == 0 || i == last ? kDepthToggle : kDepthNone);
   }
 }
 

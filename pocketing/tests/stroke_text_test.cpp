@@ -204,9 +204,9 @@ TEST(StrokeTextShippedFont, EngravesABC123) {
     EXPECT_LE(e.End.x, left + 30) << label;
     EXPECT_GE(e.End.y, 20) << label;
     EXPECT_LE(e.End.y, 20 + 31) << label;
-    const bool lifted = i + 1 == out.Lines.Count || out.Lines.Data[i + 1].G == 0;
-    EXPECT_TRUE(e.G == 0 || e.G == 1) << label;
-    EXPECT_EQ(e.ZMove, e.G == 0 || lifted ? 1 : 0) << label;
+    const bool lifted = i + 1 == out.Lines.Count || out.Lines.Data[i + 1].G == kRapidMotion;
+    EXPECT_TRUE(e.G == kRapidMotion || e.G == kFeedMotion) << label;
+    EXPECT_EQ(e.ZMove, e.G == kRapidMotion || lifted ? kDepthToggle : kDepthNone) << label;
   }
   EXPECT_EQ(drawn, characters);
 }

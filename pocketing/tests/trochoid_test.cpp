@@ -52,13 +52,13 @@ void ExpectLoopsAndMoves(const TrimLines& path, double r) {
   for (int i = 0; i < path.Lines.Count; i += 2) {
     const TRIMLINE& move = path.Lines.Data[i];
     const TRIMLINE& loop = path.Lines.Data[i + 1];
-    EXPECT_EQ(move.G, 1) << i;
-    EXPECT_EQ(loop.G, 3) << i;
+    EXPECT_EQ(move.G, kFeedMotion) << i;
+    EXPECT_EQ(loop.G, kCounterClockwiseArc) << i;
     EXPECT_EQ(loop.R, r) << i;
     EXPECT_TRUE(SamePoint(loop.Start, loop.End)) << i;
     EXPECT_NEAR(Distance(loop.Start, loop.Center.x, loop.Center.y), r, 1e-9) << i;
     for (const TRIMLINE* e : {&move, &loop}) {
-      EXPECT_EQ(e->ZMove, 0);
+      EXPECT_EQ(e->ZMove, kDepthNone);
       EXPECT_EQ(e->D, 10);
       EXPECT_EQ(e->Offset, 0);
     }
@@ -141,8 +141,9 @@ TEST(MakeTrochoidPlot, ArcSlot) {
   for (const Case& c : cases) {
     // A quarter of a circle of radius 50 about (5, 5): 78.5 mm, from its right to its top (G 3)
     // or from its top to its right (G 2).
-    TRIMLINE arc =
-        c.G == 3 ? ArcElement(55, 5, 5, 55, 5, 5, 50, 3) : ArcElement(5, 55, 55, 5, 5, 5, 50, 2);
+    TRIMLINE arc = c.G == kCounterClockwiseArc
+                       ? ArcElement(55, 5, 5, 55, 5, 5, 50, kCounterClockwiseArc)
+                       : ArcElement(5, 55, 55, 5, 5, 5, 50, kClockwiseArc);
     TrimLines result;
     ASSERT_TRUE(MakeTrochoidPlot(result, PathOf({arc}), 5, 0.5, c.Pattern));
     ExpectLoopsAndMoves(result, 5);
@@ -185,9 +186,9 @@ TEST(MakeTrochoidPlot, FullCircleGetsItsWholeLoopCount) {
 
 TEST(MakeTrochoidPlot, CornersRapidMovesAndElementsWithoutLength) {
   TRIMLINE rapid = Straight(10, 0, 10, 50);
-  rapid.G = 0;
+  rapid.G = kRapidMotion;
   TRIMLINE point = Straight(10, 0, 10, 0);
-  TRIMLINE dot = ArcElement(10, 0, 10, 0, 10, 0, 0, 3);
+  TRIMLINE dot = ArcElement(10, 0, 10, 0, 10, 0, 0, kCounterClockwiseArc);
   TRIMLINE other = Straight(10, 0, 20, 0);
   other.G = 41;
   TrimLines source =
@@ -211,7 +212,7 @@ TEST(MakeTrochoidPlot, LoopsOfRadiusZeroAreLeftOut) {
   EXPECT_EQ(Labels(result), (std::vector<std::string>{"lin0_0", "lin0_1", "lin0_end"}));
   const double ends[] = {0, 0.5, 1};
   for (int i = 0; i < result.Lines.Count; ++i) {
-    EXPECT_EQ(result.Lines.Data[i].G, 1);
+    EXPECT_EQ(result.Lines.Data[i].G, kFeedMotion);
     EXPECT_TRUE(SamePoint(result.Lines.Data[i].End, Pt(ends[i], 0)));
   }
 }

@@ -34,13 +34,13 @@ Piece PieceOf(const TRIMLINE& e) {
   Piece p;
   p.A = {e.Start.x, e.Start.y};
   p.B = {e.End.x, e.End.y};
-  if ((e.G != 2 && e.G != 3) || !(e.R > 0)) {
+  if (!IsArcCode(e.G) || !(e.R > 0)) {
     return p;
   }
   p.Arc = true;
   p.C = {e.Center.x, e.Center.y};
   p.R = e.R;
-  const bool ccw = e.G == 3;
+  const bool ccw = e.G == kCounterClockwiseArc;
   p.A0 = Angle(p.C, ccw ? e.Start : e.End);
   const double a1 = Angle(p.C, ccw ? e.End : e.Start);
   p.Sweep = SamePoint(e.Start, e.End) ? 2 * kPi : a1 - p.A0;
@@ -56,7 +56,7 @@ std::vector<Piece> PiecesOf(const TrimLines& loop, bool feedsOnly) {
   std::vector<Piece> pieces;
   for (int i = 0; i < loop.Lines.Count; ++i) {
     const TRIMLINE& e = loop.Lines.Data[i];
-    if (e.G < 0 || e.G > 3 || (feedsOnly && e.G == 0)) {
+    if (e.G < kRapidMotion || e.G > kCounterClockwiseArc || (feedsOnly && e.G == kRapidMotion)) {
       continue;
     }
     pieces.push_back(PieceOf(e));

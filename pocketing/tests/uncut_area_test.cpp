@@ -20,7 +20,7 @@ TrimLines Moves(std::initializer_list<TRIMLINE> elements) {
 
 TRIMLINE Rapid(double x0, double y0, double x1, double y1) {
   TRIMLINE e = Straight(x0, y0, x1, y1);
-  e.G = 0;
+  e.G = kRapidMotion;
   return e;
 }
 
@@ -51,10 +51,12 @@ TEST(ReachableArea, MeasuresWhatTheMovesLeaveOfWhatTheCutterReaches) {
       // The band 10 wide over the bottom and the half disks at its ends.
       {"along the bottom", Moves({Straight(5, 5, 15, 5)}), 200},
       {"a whole circle of 2.5 about the middle",
-       Moves({ArcElement(12.5, 10, 12.5, 10, 10, 10, 2.5, 3)}), 300 - 31.25 * kPi},
+       Moves({ArcElement(12.5, 10, 12.5, 10, 10, 10, 2.5, kCounterClockwiseArc)}),
+       300 - 31.25 * kPi},
       // Its lower half sweeps the lower half disk of 7.5 and above that the upper halves of the
       // disks of 5 about its ends, which overlap in half a lens.
-      {"the lower half of that circle", Moves({ArcElement(7.5, 10, 12.5, 10, 10, 10, 2.5, 3)}),
+      {"the lower half of that circle",
+       Moves({ArcElement(7.5, 10, 12.5, 10, 10, 10, 2.5, kCounterClockwiseArc)}),
        300 + 25 * kPi - 56.25 * kPi / 2 - (25 * kPi - (50 * kPi / 3 - 2.5 * std::sqrt(75.0)) / 2)},
   };
   for (const auto& c : cases) {

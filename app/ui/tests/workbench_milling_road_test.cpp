@@ -81,7 +81,7 @@ class MillingRoad : public PathTabInWorkbench {
           auto& form = dynamic_cast<TSelectForm&>(shown);
           int row = 0;
           for (auto* node = form.Candidates.First; node != nullptr; node = node->Next, ++row) {
-            if (node->Data.Block.G == 2 || node->Data.Block.G == 3) {
+            if (IsArcCode(node->Data.Block.G)) {
               break;
             }
           }
@@ -191,7 +191,7 @@ TEST_F(MillingRoad, AFreeHandPathInsideTheOffsetPathWrittenAsAnNcProgram) {
   ASSERT_EQ(path.Mode, PlotModeAraR);
   ASSERT_EQ(path.Path.Lines.Count, 3);
   const TRIMLINE& arc = path.Path.Lines.Data[1];
-  EXPECT_EQ(arc.G, 2);  // a right turn
+  EXPECT_EQ(arc.G, kClockwiseArc);  // a right turn
   EXPECT_EQ(arc.R, 2);
   EXPECT_NEAR(arc.Center.y, 38, 1e-9);
   EXPECT_NEAR(arc.Start.y, 40, 1e-9);
@@ -208,8 +208,8 @@ TEST_F(MillingRoad, ATextEngravedAndWrittenAsAnNcProgram) {
   ClickAt(20, 20);  // within the drawn text, past its start
   const TPlot& path = *DataModule1->NowPlot;
   ASSERT_GT(path.Path.Lines.Count, 10);
-  EXPECT_EQ(path.Path.Lines.Data[0].G, 0);
-  EXPECT_EQ(path.Path.Lines.Data[path.Path.Lines.Count - 1].ZMove, 1);
+  EXPECT_EQ(path.Path.Lines.Data[0].G, kRapidMotion);
+  EXPECT_EQ(path.Path.Lines.Data[path.Path.Lines.Count - 1].ZMove, kDepthToggle);
 
   ExpectProgram("engraving.ncd", -0.3, 0);
 }

@@ -112,7 +112,7 @@ void TPlotFrame::DrawPaths() {
   } else if (NowPlot->Mode == PlotModeTrim) {
     const MARRY<TRIMLINE>& blocks = NowPlot->Path.Lines;
     for (int i = 0; i < blocks.Count; ++i) {
-      panel->SetColor(blocks.Data[i].G == 0 ? kRapidColor : SysSetting.buf);
+      panel->SetColor(blocks.Data[i].G == kRapidMotion ? kRapidColor : SysSetting.buf);
       DrawTrimLine(blocks.Data[i]);
     }
     panel->SetColor(kOffsetColor);

@@ -53,7 +53,7 @@ TPlotFrame::TrimStep TPlotFrame::AppendTrimBlocks(const LPoint& point, PathListA
   if (TBAprochR->isChecked() || TBAprochL->isChecked()) {
     return AppendApproach(block, lists) ? TrimStep::Approach : TrimStep::Dropped;
   }
-  if (block.G < 6) {
+  if (block.G < kFollowSplineForward) {
     AppendBlock(*NowPlot, block, lists);
     return TrimStep::Block;
   }

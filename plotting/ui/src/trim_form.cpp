@@ -24,7 +24,8 @@ TTrimForm* TrimForm = nullptr;
 namespace {
 
 // The G code of each entry of the code list.
-constexpr int kCodes[] = {0, 1, 2, 3, 40, 41, 42};
+constexpr int kCodes[] = {kRapidMotion, kFeedMotion, kClockwiseArc, kCounterClockwiseArc, 40,
+                          41,           42};
 
 // The entry of a G code; -1 for a code without one.
 int EntryOfCode(int g) {
@@ -118,7 +119,7 @@ void TTrimForm::SetTrimLine(TRIMLINE& block) {
   ShowRadius();
   Edit1->setText(QString::number(Edited.D));
   RadioGroup1->SetItemIndex(EntryOfCode(Edited.G));
-  ChZmove->setChecked(Edited.ZMove != 0);
+  ChZmove->setChecked(Edited.ZMove != kDepthNone);
   const QString first = SysSetting.XYMode ? QStringLiteral("X") : QStringLiteral("Z");
   const QString second = SysSetting.XYMode ? QStringLiteral("Y") : QStringLiteral("X");
   for (QLabel* letter : {Label1, Label5, Label12}) {
@@ -164,7 +165,7 @@ void TTrimForm::Ok(QObject*) {
   if (entry >= 0) {
     Edited.G = kCodes[entry];
   }
-  Edited.ZMove = ChZmove->isChecked() ? 1 : 0;
+  Edited.ZMove = ChZmove->isChecked() ? kDepthToggle : kDepthNone;
   ElementCopy(*Block, Edited);
   done(mrOk);
 }

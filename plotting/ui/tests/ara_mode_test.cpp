@@ -158,7 +158,7 @@ TEST_F(AraMode, GainRRoundsTheCornersAndUncheckedReturnsToAra) {
   EXPECT_EQ(Now.AraR, 40);
   ASSERT_EQ(Now.Path.Lines.Count, 3);
   const TRIMLINE& arc = Now.Path.Lines.Data[1];
-  EXPECT_EQ(arc.G, 2);
+  EXPECT_EQ(arc.G, kClockwiseArc);
   EXPECT_EQ(arc.Center.x, -100);
   EXPECT_EQ(arc.Center.y, 40);
   EXPECT_EQ(Frame.StatusBar1->PanelText(0), QStringLiteral("mode AraR"));
@@ -256,13 +256,13 @@ TEST_F(AraMode, DegenerateInputsEndCleanly) {
       {"corner radius 0", "10", {}, corner, "0", 2},
       {"walls of no extent",
        "10",
-       {Straight(-70, 80, -70, 80), ArcElement(-70, 80, -70, 80, -70, 80, 0, 3)},
+       {Straight(-70, 80, -70, 80), ArcElement(-70, 80, -70, 80, -70, 80, 0, kCounterClockwiseArc)},
        corner,
        "2",
        3},
       {"an arc wall of the tool's radius",
        "10",
-       {ArcElement(-95, 40, -95, 40, -100, 40, 5, 3)},
+       {ArcElement(-95, 40, -95, 40, -100, 40, 5, kCounterClockwiseArc)},
        {{-150, 40}, {-50, 40}, {-100, 40}, {-100, 90}},
        "2",
        -1},
@@ -314,7 +314,7 @@ TEST_F(AraMode, AroundTheExamplePlate) {
   ASSERT_EQ(LoadDrawing(&Cal, sample.string().c_str(), true), 1);
   Stock.AddTrimLine(Straight(-50, -30, 50, -30));
   Stock.AddTrimLine(Straight(50, -30, 50, 20));
-  Stock.AddTrimLine(ArcElement(50, 20, 40, 30, 40, 20, 10, 3));
+  Stock.AddTrimLine(ArcElement(50, 20, 40, 30, 40, 20, 10, kCounterClockwiseArc));
   Stock.AddTrimLine(Straight(40, 30, -50, 30));
   Stock.AddTrimLine(Straight(-50, 30, -50, -30));
   MakeOffsetPlot(Stock, Offset, true, 2, false, false, false);

@@ -44,7 +44,7 @@ class Trochoid : public CommandTab {
     int loops = 0;
     for (int i = 0; i < Now.Path.Lines.Count; ++i) {
       const TRIMLINE& b = Now.Path.Lines.Data[i];
-      loops += b.G == 3 && SamePoint(b.Start, b.End) ? 1 : 0;
+      loops += b.G == kCounterClockwiseArc && SamePoint(b.Start, b.End) ? 1 : 0;
     }
     return loops;
   }
@@ -179,7 +179,7 @@ TEST_F(StrokeText, APreviewIsCommittedOnce) {
   Frame.PreviewStrokeText(text);
   const int strokes = Frame.TextLines.Lines.Count;
   ASSERT_GT(strokes, 2);
-  EXPECT_EQ(Frame.TextLines.Lines.Data[0].G, 0);
+  EXPECT_EQ(Frame.TextLines.Lines.Data[0].G, kRapidMotion);
   EXPECT_EQ(Now.Path.Lines.Count, 0);
   Frame.CommitStrokeText();
   EXPECT_EQ(Now.Path.Lines.Count, strokes);

@@ -200,7 +200,7 @@ TEST_F(LoopCommands, TheIslandPocketBuildsWithEveryDirection) {
     for (int i = 0; i < Now.Path.Lines.Count; ++i) {
       const TRIMLINE& b = Now.Path.Lines.Data[i];
       for (const LPoint& p : {b.Start, b.End}) {
-        if (b.G == 0) {
+        if (b.G == kRapidMotion) {
           continue;
         }
         EXPECT_TRUE(p.x > 5 - 1e-6 && p.x < 75 + 1e-6 && p.y > 5 - 1e-6 && p.y < 45 + 1e-6)

@@ -120,7 +120,7 @@ TEST_F(PathDialogs, JoinDialogListsOnlyWhenThereIsAChoice) {
   form.ListBox1->setCurrentRow(2);
   form.BitBtnOkClick(form.BitBtnOk);
   EXPECT_EQ(form.result(), mrOk);
-  EXPECT_EQ(form.Choice.G, 1);
+  EXPECT_EQ(form.Choice.G, kFeedMotion);
 }
 
 TEST_F(PathDialogs, JoinDialogTakesTheSplineOfTheChosenCandidate) {
@@ -141,7 +141,7 @@ TEST_F(PathDialogs, JoinDialogTakesTheSplineOfTheChosenCandidate) {
   form.BitBtnOkClick(form.BitBtnOk);
   EXPECT_EQ(form.Curve, &cal.Splines.Data[1]);
   EXPECT_EQ(form.Pitch, 0.05);
-  EXPECT_EQ(form.Choice.G, 6);
+  EXPECT_EQ(form.Choice.G, kFollowSplineForward);
 }
 
 TEST_F(PathDialogs, JoinDialogRefusesAPitchThatIsNoPositiveNumber) {
@@ -161,7 +161,7 @@ TEST_F(PathDialogs, JoinDialogRefusesAPitchThatIsNoPositiveNumber) {
   }
   EXPECT_EQ(Host.Messages.size(), 3u);
   EXPECT_EQ(form.Pitch, 0.2);
-  EXPECT_EQ(form.Choice.G, 6);
+  EXPECT_EQ(form.Choice.G, kFollowSplineForward);
 }
 
 // Block dialog.
@@ -187,7 +187,7 @@ TEST_F(BlockDialog, ShowsTheBlock) {
   Block.Center = Pt(5, -3);
   Block.R = 2.5;
   Block.G = 41;
-  Block.ZMove = 3;
+  Block.ZMove = kDepthPlunge;
   Form.SetTrimLine(Block);
   EXPECT_EQ(Form.windowTitle(), QStringLiteral("移動ブロックの状態"));
   EXPECT_EQ(Form.Label6->text(), "10.000000");
@@ -199,7 +199,7 @@ TEST_F(BlockDialog, ShowsTheBlock) {
   EXPECT_EQ(Form.Edit2->text(), "2.500000");
   EXPECT_EQ(Form.RadioGroup1->ItemIndex(), 5);
   EXPECT_TRUE(Form.ChZmove->isChecked());
-  Block.G = 6;
+  Block.G = kFollowSplineForward;
   Form.SetTrimLine(Block);
   EXPECT_EQ(Form.RadioGroup1->ItemIndex(), -1);
 }
@@ -215,15 +215,15 @@ TEST_F(BlockDialog, ZxModeNamesTheAxesZAndXAndHalvesTheSecond) {
 }
 
 TEST_F(BlockDialog, OkKeepsALineBlockButMakesEveryZMoveKindOne) {
-  Block.ZMove = 2;
+  Block.ZMove = kDepthToInitialHeight;
   Form.SetTrimLine(Block);
   Form.Ok(Form.BitBtn1);
   EXPECT_EQ(Form.result(), mrOk);
-  EXPECT_EQ(Block.G, 1);
+  EXPECT_EQ(Block.G, kFeedMotion);
   EXPECT_EQ(Block.D, 12);
   EXPECT_EQ(Block.R, 0);
   EXPECT_EQ(Block.End.x, 10);
-  EXPECT_EQ(Block.ZMove, 1);
+  EXPECT_EQ(Block.ZMove, kDepthToggle);
 }
 
 TEST_F(BlockDialog, OkStoresCodeDAndZMove) {
@@ -234,12 +234,12 @@ TEST_F(BlockDialog, OkStoresCodeDAndZMove) {
   Form.Ok(Form.BitBtn1);
   EXPECT_EQ(Block.G, 41);
   EXPECT_EQ(Block.D, 3);
-  EXPECT_EQ(Block.ZMove, 1);
+  EXPECT_EQ(Block.ZMove, kDepthToggle);
   // Without a chosen code the block keeps its own.
-  Block.G = 7;
+  Block.G = kFollowSplineBackward;
   Form.SetTrimLine(Block);
   Form.Ok(Form.BitBtn1);
-  EXPECT_EQ(Block.G, 7);
+  EXPECT_EQ(Block.G, kFollowSplineBackward);
 }
 
 TEST_F(BlockDialog, TheRadiusRuleSetsTheArcOnOk) {
@@ -248,16 +248,16 @@ TEST_F(BlockDialog, TheRadiusRuleSetsTheArcOnOk) {
   EXPECT_EQ(Form.Label13->text(), "5.000000");
   EXPECT_EQ(Form.Label15->text(), "8.660254");
   // Nothing reaches the block before OK.
-  EXPECT_EQ(Block.G, 1);
+  EXPECT_EQ(Block.G, kFeedMotion);
   EXPECT_EQ(Block.R, 0);
   Form.Ok(Form.BitBtn1);
-  EXPECT_EQ(Block.G, 2);
+  EXPECT_EQ(Block.G, kClockwiseArc);
   EXPECT_EQ(Block.R, 10);
   EXPECT_NEAR(Block.Center.y, 8.660254, 1e-6);
   Form.SetTrimLine(Block);
   TypeRadius("-10", 3);
   Form.Ok(Form.BitBtn1);
-  EXPECT_EQ(Block.G, 3);
+  EXPECT_EQ(Block.G, kCounterClockwiseArc);
   EXPECT_EQ(Block.R, -10);
   EXPECT_NEAR(Block.Center.y, -8.660254, 1e-6);
 }
@@ -266,7 +266,7 @@ TEST_F(BlockDialog, CancelDropsWhatTheRadiusRuleDid) {
   Form.SetTrimLine(Block);
   TypeRadius("10", 3);
   Form.reject();
-  EXPECT_EQ(Block.G, 1);
+  EXPECT_EQ(Block.G, kFeedMotion);
   EXPECT_EQ(Block.R, 0);
   EXPECT_EQ(Block.Center.y, 0);
 }
@@ -283,7 +283,7 @@ TEST_F(BlockDialog, ARadiusThatCannotBeBuiltOrWithoutAnArcCodeChangesNothing) {
   TypeRadius("", 2);
   EXPECT_EQ(Form.Edit2->text(), "1.500000");
   Form.Ok(Form.BitBtn1);
-  EXPECT_EQ(Block.G, 2);
+  EXPECT_EQ(Block.G, kClockwiseArc);
   EXPECT_EQ(Block.R, 1.5);
   EXPECT_EQ(Block.Center.x, 0);
 }
@@ -295,7 +295,7 @@ TEST_F(BlockDialog, ADThatIsNoNumberStoresNothing) {
   Form.setResult(mrNone);
   Form.Ok(Form.BitBtn1);
   EXPECT_EQ(Form.result(), mrNone);
-  EXPECT_EQ(Block.G, 1);
+  EXPECT_EQ(Block.G, kFeedMotion);
   EXPECT_EQ(Block.D, 12);
 }
 

@@ -31,13 +31,13 @@ class Redraw : public PathTab {
 TEST_F(Redraw, TrimModeDrawsRapidsRedAndOtherBlocksInTheBufferColour) {
   AddBlock(Straight(-200, 100, -100, 100), "G1a");
   TRIMLINE rapid = Straight(-100, 100, 0, 100);
-  rapid.G = 0;
+  rapid.G = kRapidMotion;
   AddBlock(rapid, "G0b");
   AddBlock(Straight(0, 100, 100, 100), "G1c");
   TRIMLINE follow = Straight(0, 150, 100, 150);
-  follow.G = 6;
+  follow.G = kFollowSplineForward;
   AddBlock(follow, "G6d");
-  AddBlock(ArcElement(150, -100, 150, -100, 150, -150, 50, 2), "G2e");
+  AddBlock(ArcElement(150, -100, 150, -100, 150, -150, 50, kClockwiseArc), "G2e");
   Stock.AddTrimLine(Straight(-200, -200, -100, -200));
   Offset.AddTrimLine(Straight(-200, -220, -100, -220));
   Bind();

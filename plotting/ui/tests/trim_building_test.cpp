@@ -58,7 +58,7 @@ TEST_F(TrimBuilding, TheJoinDialogChoosesTheElement) {
   EXPECT_FALSE(Select.Edit1->isVisibleTo(&Select));
   const TRIMLINE& arc = Now.Path.Lines.Data[1];
   EXPECT_STREQ(arc.Label, "G3a,b");
-  EXPECT_EQ(arc.G, 3);
+  EXPECT_EQ(arc.G, kCounterClockwiseArc);
   EXPECT_EQ(arc.R, 20);
   EXPECT_EQ(arc.Center.x, 20);
 }
@@ -82,7 +82,7 @@ TEST_F(TrimBuilding, AltGivesARapidMoveWithoutTheDialog) {
   EXPECT_TRUE(Host.ModalForms.empty());
   const TRIMLINE& rapid = Now.Path.Lines.Data[1];
   EXPECT_STREQ(rapid.Label, "G0a,b");
-  EXPECT_EQ(rapid.G, 0);
+  EXPECT_EQ(rapid.G, kRapidMotion);
   EXPECT_EQ(rapid.R, 20);
   EXPECT_EQ(rapid.Center.x, 20);
 }
@@ -99,8 +99,8 @@ TEST_F(TrimBuilding, HeldKeysAndButtonsMarkTheBlock) {
   ClickAt(0, 0);
   EXPECT_EQ(BlockLabels(),
             (std::vector<std::string>{"G1Start,a+ZM", "G1a,c+ZM+Of", "G0c,a+ZM+Of"}));
-  EXPECT_EQ(Now.Path.Lines.Data[0].ZMove, 2);
-  EXPECT_EQ(Now.Path.Lines.Data[1].ZMove, 1);
+  EXPECT_EQ(Now.Path.Lines.Data[0].ZMove, kDepthToInitialHeight);
+  EXPECT_EQ(Now.Path.Lines.Data[1].ZMove, kDepthToggle);
   EXPECT_EQ(Now.Path.Lines.Data[1].Offset, 1);
   EXPECT_FALSE(Frame.TBOffset->isChecked());
   EXPECT_FALSE(Frame.TBRappid->isChecked());
