@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "path/ipol_build.h"
+#include "curves/ipol_build.h"
 
 namespace {
 

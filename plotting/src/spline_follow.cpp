@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "curves/ipol_build.h"
 #include "document/record_copy.h"
-#include "path/ipol_build.h"
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
 #include "plotting/trim_building.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "path/ipol.h"
+#include "curves/ipol.h"
 #include "platform_ui/float_text.h"
 #include "platform_ui/number_field.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "path/ipol_build.h"
+#include "curves/ipol_build.h"
 #include "view/draw_frame.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "path/ipol_build.h"
+#include "curves/ipol_build.h"
 #include "view_test_support.h"
 
 namespace {

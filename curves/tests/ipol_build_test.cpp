@@ -6,9 +6,9 @@
 #include <limits>
 #include <vector>
 
+#include "curves/arc_line_fit.h"
+#include "curves/ipol_build.h"
 #include "ipol_test_points.h"
-#include "path/arc_line_fit.h"
-#include "path/ipol_build.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Spl: cubic segments through the points with tangents taken from neighbouring parabolas.
 #include <cmath>
 
-#include "path/ipol.h"
+#include "curves/ipol.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "document/marry.h"
-#include "path/trimline.h"
 #include "tangrel/records.h"
 
 // Most points one curve generates, its end point included: a curve far longer than its pitch
@@ -49,8 +48,7 @@ class IPOL {
   MARRY<LPoint> Output;
   MARRY<double> Knots;  // knot vector (BSpline, NURBS); binomial coefficients (Beze)
   MARRY<double> Weights;
-  MARRY<CIRCLE> Arcs;        // arc and line pieces (CirLine, SplCirLine)
-  MARRY<TRIMLINE> Segments;  // kept empty
+  MARRY<CIRCLE> Arcs;  // arc and line pieces (CirLine, SplCirLine)
   uint8_t Prepared = 0;
   double Pitch = 0;
   double Divisor = 10.0;

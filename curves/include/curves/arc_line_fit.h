@@ -3,7 +3,7 @@
 // R < 0 clockwise; Arc, EndsSet and Dir are 1.
 #pragma once
 
-#include "path/ipol.h"
+#include "curves/ipol.h"
 
 // The piece from P1 to P2 of the curve through P1, P2 and P3: straight when P2 lies nearer
 // than tolerance to the chord P1-P3 or no circle passes through the three, else the arc of

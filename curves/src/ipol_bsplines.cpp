@@ -1,7 +1,7 @@
 // The B-spline kinds: BSpline of any degree, the uniform cubic BSpline3 and the rational NURBS.
 #include <cmath>
 
-#include "path/ipol.h"
+#include "curves/ipol.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "curves/arc_line_fit.h"
 #include "ipol_test_points.h"
-#include "path/arc_line_fit.h"
 
 namespace {
 

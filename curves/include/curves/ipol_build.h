@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "curves/ipol.h"
 #include "document/entities.h"
-#include "path/ipol.h"
 
 // Most points a view generates for one spline: the drawing pitch never goes below the length
 // of the control polygon divided by this.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "curves/arc_line_fit.h"
 #include "document/element_tests.h"
-#include "path/arc_line_fit.h"
 #include "tangrel/tangrel.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "curves/ipol.h"
+#include "curves/ipol_build.h"
 #include "ipol_test_points.h"
-#include "path/ipol.h"
-#include "path/ipol_build.h"
 
 namespace {
 

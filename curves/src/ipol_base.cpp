@@ -2,8 +2,8 @@
 #include <climits>
 #include <cmath>
 
+#include "curves/ipol.h"
 #include "document/element_tests.h"
-#include "path/ipol.h"
 #include "tangrel/tangrel.h"
 
 int TruncToInt(double value) {

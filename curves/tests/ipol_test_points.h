@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "path/ipol.h"
+#include "curves/ipol.h"
 #include "tangrel/tangrel.h"
 
 inline void AddPoints(MARRY<LPoint>& list, std::initializer_list<std::pair<double, double>> xy) {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "curves/ipol.h"
 #include "ipol_test_points.h"
-#include "path/ipol.h"
 
 namespace {
 

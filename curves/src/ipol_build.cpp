@@ -1,9 +1,9 @@
-#include "path/ipol_build.h"
+#include "curves/ipol_build.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "path/arc_line_fit.h"
+#include "curves/arc_line_fit.h"
 #include "tangrel/tangrel.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The polynomial kinds: Lagrange through the points, Bézier over them.
 #include <cmath>
 
-#include "path/ipol.h"
+#include "curves/ipol.h"
 
 namespace {
 

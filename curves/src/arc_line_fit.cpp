@@ -3,9 +3,9 @@
 #include <numbers>
 #include <vector>
 
+#include "curves/arc_line_fit.h"
 #include "document/element_tests.h"
 #include "document/record_copy.h"
-#include "path/arc_line_fit.h"
 #include "tangrel/tangrel.h"
 
 void ArcOrChord(CIRCLE& piece, const LPoint& P1, const LPoint& P2, const LPoint& P3,
