@@ -95,9 +95,10 @@ TEST_F(Approach, ArcOnALineEachChoiceWithoutCompensation) {
     int g;
     const char* label;
   };
-  for (const Case& c :
-       {Case{0, -5, 5, -5, 5, 0, 0, 3, "Ap0_In"}, Case{1, 0, 0, 0, 0, 5, 5, 3, "Ap0_Out"},
-        Case{2, 5, 5, 5, 5, 0, 0, 2, "Ap0_In"}, Case{3, 0, 0, 0, 0, -5, 5, 2, "Ap0_Out"}}) {
+  for (const Case& c : {Case{0, -5, 5, -5, 5, 0, 0, kCounterClockwiseArc, "Ap0_In"},
+                        Case{1, 0, 0, 0, 0, 5, 5, kCounterClockwiseArc, "Ap0_Out"},
+                        Case{2, 5, 5, 5, 5, 0, 0, kClockwiseArc, "Ap0_In"},
+                        Case{3, 0, 0, 0, 0, -5, 5, kClockwiseArc, "Ap0_Out"}}) {
     OnLine(1);
     EndAt(0, 0);
     Out2 = TRIMLINE();
@@ -235,9 +236,10 @@ TEST_F(Approach, ArcRefusals) {
     int g;
   };
   for (const Case& c :
-       {Case{"no direction", -1, 5, 0, 1}, Case{"off the line", 0, 5, 0.5, 1},
-        Case{"radius 0", 0, 0, 0, 1}, Case{"negative radius", 1, -5, 0, 1},
-        Case{"radius NaN", 1, std::nan(""), 0, 1}, Case{"entry after an arc", 2, 5, 0, 3}}) {
+       {Case{"no direction", -1, 5, 0, kFeedMotion}, Case{"off the line", 0, 5, 0.5, kFeedMotion},
+        Case{"radius 0", 0, 0, 0, kFeedMotion}, Case{"negative radius", 1, -5, 0, kFeedMotion},
+        Case{"radius NaN", 1, std::nan(""), 0, kFeedMotion},
+        Case{"entry after an arc", 2, 5, 0, kCounterClockwiseArc}}) {
     OnLine(1);
     EndAt(0, c.baseY);
     Segment.G = c.g;
@@ -379,11 +381,12 @@ TEST_F(Approach, LineRefusals) {
     double distance;
     int g;
   };
-  for (const Case& c :
-       {Case{"no direction", 0, 0, 0, -1, 5, 1}, Case{"marker on the base", 0, 5, 0, 0, 5, 1},
-        Case{"off the line", 0, 0, 1, 0, 5, 1}, Case{"off the circle", 1, 0, -9, 1, 5, 1},
-        Case{"circle, radial, no length", 1, 0, -10, 2, 0, 1},
-        Case{"entry after an arc", 0, 0, 0, 0, 5, 3}}) {
+  for (const Case& c : {Case{"no direction", 0, 0, 0, -1, 5, kFeedMotion},
+                        Case{"marker on the base", 0, 5, 0, 0, 5, kFeedMotion},
+                        Case{"off the line", 0, 0, 1, 0, 5, kFeedMotion},
+                        Case{"off the circle", 1, 0, -9, 1, 5, kFeedMotion},
+                        Case{"circle, radial, no length", 1, 0, -10, 2, 0, kFeedMotion},
+                        Case{"entry after an arc", 0, 0, 0, 0, 5, kCounterClockwiseArc}}) {
     if (c.kind == 0) {
       OnLine(1);
       Target.Marker = Pt(5, 0);

@@ -73,7 +73,8 @@ TEST(AraWalls, StraightWalls) {
 // Spline-following and compensation blocks are straight walls whatever their centre and radius
 // hold; a rapid move runs in the air and is no wall.
 TEST(AraWalls, EveryCutButG2AndG3IsAStraightWall) {
-  for (const int g : {0, 1, 6, 7, 40, 41, 42}) {
+  for (const int g :
+       {kRapidMotion, kFeedMotion, kFollowSplineForward, kFollowSplineBackward, 40, 41, 42}) {
     TRIMLINE block = Coded(kWallX10, g);
     block.Center = Pt(100, 100);
     block.R = 5;

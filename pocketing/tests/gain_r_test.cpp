@@ -33,9 +33,10 @@ TEST(AddGainR, RightAngleCornersGetTangentArcs) {
     int g;
     double cx, cy;
   } cases[] = {
-      {Straight(0, 0, 10, 0), Straight(10, 0, 10, 10), 3, 9.5, 0.5},    // turning left
-      {Straight(0, 0, 10, 0), Straight(10, 0, 10, -10), 2, 9.5, -0.5},  // turning right
-      {Straight(10, 10, 10, 0), Straight(10, 0, 0, 0), 2, 9.5, 0.5},
+      {Straight(0, 0, 10, 0), Straight(10, 0, 10, 10), kCounterClockwiseArc, 9.5,
+       0.5},                                                                        // turning left
+      {Straight(0, 0, 10, 0), Straight(10, 0, 10, -10), kClockwiseArc, 9.5, -0.5},  // turning right
+      {Straight(10, 10, 10, 0), Straight(10, 0, 0, 0), kClockwiseArc, 9.5, 0.5},
   };
   for (const Case& c : cases) {
     TrimLines path = PathOf({c.a, c.b});

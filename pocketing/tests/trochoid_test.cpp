@@ -167,7 +167,7 @@ TEST(MakeTrochoidPlot, ArcSlot) {
 }
 
 TEST(MakeTrochoidPlot, FullCircleGetsItsWholeLoopCount) {
-  for (int g : {2, 3}) {
+  for (int g : {kClockwiseArc, kCounterClockwiseArc}) {
     TrimLines result;
     ASSERT_TRUE(MakeTrochoidPlot(result, CircleLoop(0, 0, 10, g), 2, 1, 1));
     ExpectLoopsAndMoves(result, 2);
