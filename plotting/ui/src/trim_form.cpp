@@ -24,8 +24,9 @@ TTrimForm* TrimForm = nullptr;
 namespace {
 
 // The G code of each entry of the code list.
-constexpr int kCodes[] = {kRapidMotion, kFeedMotion, kClockwiseArc, kCounterClockwiseArc, 40,
-                          41,           42};
+constexpr int kCodes[] = {
+    kRapidMotion, kFeedMotion, kClockwiseArc, kCounterClockwiseArc, 40, 41, 42,
+};
 
 // The entry of a G code; -1 for a code without one.
 int EntryOfCode(int g) {
