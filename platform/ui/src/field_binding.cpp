@@ -53,34 +53,35 @@ void TFieldBinding::Integer(QLineEdit* field, int32_t& value) {
   Integer(field, [&value] { return &value; });
 }
 
-void TFieldBinding::Text(QLineEdit* field, std::function<QString()> show,
-                         std::function<void(const QString&)> take) {
-  auto kept = std::make_shared<QString>();
-  Fields.push_back({field, [field, show] { field->setText(show()); },
-                    [field, kept] {
-                      *kept = field->text();
+template <typename T>
+void TFieldBinding::AddExact(const QObject* control, std::function<void()> show,
+                             std::function<T()> read, std::function<T()> current,
+                             std::function<void(const T&)> take) {
+  auto kept = std::make_shared<T>();
+  Fields.push_back({control, std::move(show),
+                    [read, kept] {
+                      *kept = read();
                       return true;
                     },
-                    [show, take, kept]() -> std::function<void()> {
-                      const QString previous = show();
+                    [current, take, kept]() -> std::function<void()> {
+                      const T previous = current();
                       take(*kept);
                       return [take, previous] { take(previous); };
                     }});
 }
 
+void TFieldBinding::Text(QLineEdit* field, std::function<QString()> show,
+                         std::function<void(const QString&)> take) {
+  AddExact<QString>(
+      field, [field, show] { field->setText(show()); }, [field] { return field->text(); }, show,
+      std::move(take));
+}
+
 void TFieldBinding::Choice(TRadioGroup* group, std::function<int()> row,
                            std::function<void(int)> take) {
-  auto kept = std::make_shared<int>(-1);
-  Fields.push_back({group, [group, row] { group->SetItemIndex(row()); },
-                    [group, kept] {
-                      *kept = group->ItemIndex();
-                      return true;
-                    },
-                    [row, take, kept]() -> std::function<void()> {
-                      const int previous = row();
-                      take(*kept);
-                      return [take, previous] { take(previous); };
-                    }});
+  AddExact<int>(
+      group, [group, row] { group->SetItemIndex(row()); }, [group] { return group->ItemIndex(); },
+      row, [take](const int& value) { take(value); });
 }
 
 void TFieldBinding::Show() const {

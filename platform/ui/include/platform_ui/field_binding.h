@@ -70,9 +70,15 @@ class TFieldBinding {
     std::function<std::function<void()>()> Store;
   };
 
+  // A field holding a number of type T, shown by text and read by convert.
   template <typename T>
   void Add(QLineEdit* field, std::function<T*()> where, QString (*text)(T),
            bool (*convert)(const QString&, T&));
+  // A field whose content always reads: read gives it, current the value it would replace and
+  // take stores one.
+  template <typename T>
+  void AddExact(const QObject* control, std::function<void()> show, std::function<T()> read,
+                std::function<T()> current, std::function<void(const T&)> take);
 
   std::vector<Field> Fields;
   std::vector<std::function<void()>> Writers;
