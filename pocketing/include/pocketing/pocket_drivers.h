@@ -21,10 +21,11 @@ struct PocketValues {
   int PathDirection = -1;  // zigzag scan direction 0 to 5
 };
 
+// The kinds of pocket; the dialog offers Contour, Zigzag and Island.
 enum class PocketKind {
-  Contour,  // "fine" and "last" only
-  Loop,     // with roughing rings
-  Zigzag,   // with zigzag roughing
+  Contour,  // "fine" and "last" only, of one contour
+  Loop,     // with roughing rings, of one contour
+  Zigzag,   // with zigzag roughing, round the islands where the loops hold any
   Island,   // with roughing rings round the islands inside the outer contour
 };
 

@@ -18,7 +18,8 @@ class TPocketPassForm : public QDialog {
  public:
   explicit TPocketPassForm(QWidget* owner = nullptr);
 
-  // Binds the caller's values and moves and takes them; path direction included.
+  // Binds the caller's values (the path direction among them) and first and last move, and takes
+  // them.
   void SetValues(PocketValues* values, PocketFirstMove* firstMove, PocketLastMove* lastMove);
   // Shows the dialog's values.
   void FormShow();
