@@ -5,42 +5,15 @@
 
 namespace {
 
-int PlanPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
-               PocketPlan& plan) {
-  if (request.Kind < 1 || request.Kind > 3) {
-    plan.Refusal = PocketRefusal::NoKind;
-    return -1;
-  }
-  if (loops.Roots.Count == 0) {
-    plan.Refusal = PocketRefusal::OpenLoop;
-    return -1;
-  }
-  const IEdgeRoot& first = loops.Roots.Data[0];
-  switch (request.Kind) {
-    case 1:
-      return PlanContourPocket(pass, first, PocketKind::Contour, request.Values, plan);
-    case 2:
-      return PlanIslandPocket(pass, loops, request.Values, plan, PocketKind::Zigzag);
-    default:
-      return PlanIslandPocket(pass, loops, request.Values, plan);
-  }
-}
-
 // A zigzag with islands refused for what its islands need points to the island pocket.
 PocketRefusal ZigzagRefusal(const PocketRequest& request, const IEdgeRoots& loops,
                             PocketRefusal why) {
   const bool islandFailure = why == PocketRefusal::NotOuterAndIslands ||
                              why == PocketRefusal::IslandsUnbuilt ||
                              why == PocketRefusal::LinkLeavesPocket;
-  return request.Kind == 2 && loops.Roots.Count > 1 && islandFailure ? PocketRefusal::ZigzagIslands
-                                                                     : why;
-}
-
-bool Refused(PocketRefusal* why, PocketRefusal reason) {
-  if (why != nullptr) {
-    *why = reason;
-  }
-  return false;
+  return request.Kind == PocketKind::Zigzag && loops.Roots.Count > 1 && islandFailure
+             ? PocketRefusal::ZigzagIslands
+             : why;
 }
 
 void SetZMove(TPlot& plot, int index, int kind) {
@@ -52,9 +25,9 @@ void SetZMove(TPlot& plot, int index, int kind) {
 // Move to the pocket's start and plunge there, or ramp down along the first cut from the level
 // one step above the pass (the upper level that the depth loop defines for it).
 void ApplyFirstMove(const PocketRequest& request, TPlot& plot) {
-  if (request.FirstMove == 1) {
+  if (request.FirstMove == PocketFirstMove::PlungeAtStart) {
     SetZMove(plot, 0, kDepthPlunge);
-  } else if (request.FirstMove == 2) {
+  } else if (request.FirstMove == PocketFirstMove::RampAlongFirstCut) {
     SetZMove(plot, 0, kDepthRamp);
     SetZMove(plot, 1, kDepthAlongElement);
     plot.UseUpperLevel = 1;
@@ -86,30 +59,35 @@ void ApplyLastMove(const PocketRequest& request, const PocketPlan& plan, TPlot& 
   if (blocks.Count == 0) {
     return;
   }
-  if (request.LastMove == 1) {
+  if (request.LastMove == PocketLastMove::ReturnToStart) {
     AppendReturn(plan, plot);
-  } else if (request.LastMove == 2) {
+  } else if (request.LastMove == PocketLastMove::Lift) {
     blocks.Data[blocks.Count - 1].ZMove = kDepthToggle;
   }
 }
 
 }  // namespace
 
-bool BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
-                     TPlot& plot, PocketRefusal* why) {
-  PocketPlan plan;
-  if (PlanPocket(pass, loops, request, plan) != 1) {
-    return Refused(why, ZigzagRefusal(request, loops, plan.Refusal));
+PocketValues FirstPocketValues(double diameter) {
+  return {.Diameter = diameter, .Allowance = 0.2, .Step = diameter * 0.5, .GainR = 0.5};
+}
+
+PocketRefusal BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops,
+                              const PocketRequest& request, TPlot& plot) {
+  if (!request.Kind) {
+    return PocketRefusal::NoKind;
   }
-  if (WritePocket(plan, request.Values, plot) != 1) {
-    return Refused(why, ZigzagRefusal(request, loops, PocketRefusal::LinkLeavesPocket));
+  PocketPlan plan;
+  PocketRefusal why = PlanPocket(pass, loops, *request.Kind, request.Values, plan);
+  if (why == PocketRefusal::None) {
+    why = WritePocket(plan, request.Values, plot);
+  }
+  if (why != PocketRefusal::None) {
+    return ZigzagRefusal(request, loops, why);
   }
   ApplyFirstMove(request, plot);
   ApplyLastMove(request, plan, plot);
-  if (why != nullptr) {
-    *why = plan.Uncleared ? PocketRefusal::CountStopped : PocketRefusal::None;
-  }
-  return true;
+  return plan.Uncleared ? PocketRefusal::CountStopped : PocketRefusal::None;
 }
 
 void PocketMarks(const TPocketPass& pass, const TPlot& plot, MARRY<LPoint>& marks) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,54 +72,53 @@ class PocketCommand : public testing::Test, public PocketDrawing {
   TPlot Plot;
 };
 
+std::string KindName(std::optional<PocketKind> kind) {
+  return kind ? std::to_string(static_cast<int>(*kind)) : "none";
+}
+
 }  // namespace
 
 TEST_F(PocketCommand, EachKindBuildsItsPocketAndNoKindNothing) {
   const struct {
-    int kind;
+    std::optional<PocketKind> kind;
     int pathDirection;
     PocketRefusal why;
-  } cases[] = {{1, -1, PocketRefusal::None},
-               {2, 0, PocketRefusal::None},
-               {3, -1, PocketRefusal::None},
-               {0, -1, PocketRefusal::NoKind},
-               {2, -1, PocketRefusal::NoPathDirection}};
+  } cases[] = {{PocketKind::Contour, -1, PocketRefusal::None},
+               {PocketKind::Zigzag, 0, PocketRefusal::None},
+               {PocketKind::Island, -1, PocketRefusal::None},
+               {std::nullopt, -1, PocketRefusal::NoKind},
+               {PocketKind::Zigzag, -1, PocketRefusal::NoPathDirection}};
   for (const auto& c : cases) {
     Plot.Path.Lines.Clear();
     Plot.AddTrimLine(Straight(0, 0, 1, 1));
     PocketRequest r = Request(c.kind);
     r.Values.PathDirection = c.pathDirection;
-    r.LastMove = 1;
-    PocketRefusal why = PocketRefusal::None;
-    const bool built = c.why == PocketRefusal::None;
-    EXPECT_EQ(BuildPocketPath(Pass, Loops, r, Plot, &why), built) << c.kind;
-    EXPECT_EQ(why, c.why) << c.kind;
-    if (!built) {
-      EXPECT_EQ(Labels(), std::vector<std::string>{""}) << c.kind;
+    r.LastMove = PocketLastMove::ReturnToStart;
+    const std::string context = KindName(c.kind);
+    EXPECT_EQ(BuildPocketPath(Pass, Loops, r, Plot), c.why) << context;
+    if (c.why != PocketRefusal::None) {
+      EXPECT_EQ(Labels(), std::vector<std::string>{""}) << context;
       continue;
     }
     const std::vector<std::string> labels = Labels();
-    EXPECT_EQ(labels.front(), "Start_To_Pocket") << c.kind;
-    EXPECT_EQ(labels.back(), kReturnPocketTop) << c.kind;
-    // Kinds 2 and 3 rough round the island; kind 1 only finishes.
+    EXPECT_EQ(labels.front(), "Start_To_Pocket") << context;
+    EXPECT_EQ(labels.back(), kReturnPocketTop) << context;
+    // The zigzag and the island pocket rough round the island; the contour pocket only finishes.
     const bool roughed = std::find(labels.begin(), labels.end(), "raf0") != labels.end();
-    EXPECT_EQ(roughed, c.kind != 1) << c.kind;
+    EXPECT_EQ(roughed, c.kind != PocketKind::Contour) << context;
   }
 }
 
 TEST_F(PocketCommand, UnusableValuesOrNoLoopChangeNothing) {
   Plot.AddTrimLine(Straight(0, 0, 1, 1));
-  PocketRequest r = Request(3);
+  PocketRequest r = Request(PocketKind::Island);
   r.Values.Diameter = -10;
-  PocketRefusal why = PocketRefusal::None;
-  EXPECT_FALSE(BuildPocketPath(Pass, Loops, r, Plot, &why));
-  EXPECT_EQ(why, PocketRefusal::UnusableValue);
-  EXPECT_FALSE(BuildPocketPath(Pass, IEdgeRoots{}, Request(1), Plot, &why));
-  EXPECT_EQ(why, PocketRefusal::OpenLoop);
-  r = Request(3);
+  EXPECT_EQ(BuildPocketPath(Pass, Loops, r, Plot), PocketRefusal::UnusableValue);
+  EXPECT_EQ(BuildPocketPath(Pass, IEdgeRoots{}, Request(PocketKind::Contour), Plot),
+            PocketRefusal::OpenLoop);
+  r = Request(PocketKind::Island);
   r.Values.Step = 10;
-  EXPECT_FALSE(BuildPocketPath(Pass, Loops, r, Plot, &why));
-  EXPECT_EQ(why, PocketRefusal::UnclearedStep);
+  EXPECT_EQ(BuildPocketPath(Pass, Loops, r, Plot), PocketRefusal::UnclearedStep);
   EXPECT_EQ(Plot.Path.Lines.Count, 1);
 }
 
@@ -133,36 +133,40 @@ TEST_F(PocketCommand, ReportsWhyAPocketWasRefusedOrLeftUncleared) {
                {10, 1, true, PocketRefusal::CountStopped},
                {60, 60, false, PocketRefusal::NoPass}};
   for (const auto& c : cases) {
-    PocketRequest r = Request(3);
+    PocketRequest r = Request(PocketKind::Island);
     r.Values.Diameter = c.diameter;
     r.Values.MaximumCount = c.count;
-    PocketRefusal why = PocketRefusal::UnusableValue;  // stale
-    EXPECT_EQ(BuildPocketPath(Pass, Loops, r, Plot, &why), c.built) << c.diameter;
+    const PocketRefusal why = BuildPocketPath(Pass, Loops, r, Plot);
+    EXPECT_EQ(PocketBuilt(why), c.built) << c.diameter;
     EXPECT_EQ(why, c.why) << c.diameter << " " << c.count;
   }
 }
 
-// As built the pocket is entered by the approach after the rapid entry (kind 1); the first move
-// plunges there (kind 3) or ramps to the upper level (kind 4) and descends along the first cut
-// (kind 5), for every kind of pocket alike. The pocket ends lifted (kind 1).
+// As built the pocket is entered by the approach after the rapid entry (a toggle); the first move
+// plunges there or ramps to the upper level and descends along the first cut, for every kind of
+// pocket alike. The pocket ends lifted (a toggle).
 TEST_F(PocketCommand, TheFirstMoveSetsTheDepthActionsOfTheFirstBlocks) {
   const struct {
-    int firstMove;
+    PocketFirstMove firstMove;
     int block0, block1, upperLevel;
-  } cases[] = {{0, 1, 0, 0}, {1, 3, 0, 0}, {2, 4, 5, 1}};
-  for (int kind : {1, 2, 3}) {
+  } cases[] = {{PocketFirstMove::AsBuilt, kDepthToggle, kDepthNone, 0},
+               {PocketFirstMove::PlungeAtStart, kDepthPlunge, kDepthNone, 0},
+               {PocketFirstMove::RampAlongFirstCut, kDepthRamp, kDepthAlongElement, 1}};
+  for (PocketKind kind : {PocketKind::Contour, PocketKind::Zigzag, PocketKind::Island}) {
     for (const auto& c : cases) {
       TPlot plot;
       PocketRequest r = Request(kind);
       r.FirstMove = c.firstMove;
-      ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, plot)) << kind << " " << c.firstMove;
+      const std::string context =
+          KindName(kind) + " " + std::to_string(static_cast<int>(c.firstMove));
+      ASSERT_EQ(BuildPocketPath(Pass, Loops, r, plot), PocketRefusal::None) << context;
       const MARRY<TRIMLINE>& blocks = plot.Path.Lines;
-      EXPECT_EQ(blocks.Data[0].ZMove, c.block0) << kind << " " << c.firstMove;
-      EXPECT_EQ(blocks.Data[1].ZMove, c.block1) << kind << " " << c.firstMove;
+      EXPECT_EQ(blocks.Data[0].ZMove, c.block0) << context;
+      EXPECT_EQ(blocks.Data[1].ZMove, c.block1) << context;
       EXPECT_TRUE(blocks.Data[1].G == kFeedMotion || IsArcCode(blocks.Data[1].G))
           << "block 1 is a cut";
-      EXPECT_EQ(blocks.Data[blocks.Count - 1].ZMove, kDepthToggle) << kind << " " << c.firstMove;
-      EXPECT_EQ(plot.UseUpperLevel, c.upperLevel) << kind << " " << c.firstMove;
+      EXPECT_EQ(blocks.Data[blocks.Count - 1].ZMove, kDepthToggle) << context;
+      EXPECT_EQ(plot.UseUpperLevel, c.upperLevel) << context;
     }
   }
 }
@@ -172,9 +176,9 @@ TEST_F(PocketCommand, TheFirstMoveSetsTheDepthActionsOfTheFirstBlocks) {
 TEST_F(PocketCommand, ZigzagGoesRoundThePickedIsland) {
   for (int direction = 0; direction < 6; ++direction) {
     TPlot plot;
-    PocketRequest r = Request(2);
+    PocketRequest r = Request(PocketKind::Zigzag);
     r.Values.PathDirection = direction;
-    ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, plot)) << direction;
+    ASSERT_EQ(BuildPocketPath(Pass, Loops, r, plot), PocketRefusal::None) << direction;
     for (int i = 0; i < plot.Path.Lines.Count; ++i) {
       const TRIMLINE& b = plot.Path.Lines.Data[i];
       if (b.G != kRapidMotion) {
@@ -197,12 +201,11 @@ TEST_F(PocketCommand, ZigzagWithTheOffsetAgainstItsTurnIsRefusedWithAReason) {
     for (const auto& row : rows) {
       TPlot plot;
       plot.AddTrimLine(Straight(0, 0, 1, 1));
-      PocketRequest r = Request(2);
+      PocketRequest r = Request(PocketKind::Zigzag);
       r.Values.Turn = row.turn;
       r.Values.Side = row.side;
-      PocketRefusal why = PocketRefusal::None;
-      EXPECT_EQ(BuildPocketPath(Pass, *loops, r, plot, &why), row.built);
-      EXPECT_EQ(why, row.built ? PocketRefusal::None : PocketRefusal::OffsetsOutOfPocket);
+      EXPECT_EQ(BuildPocketPath(Pass, *loops, r, plot),
+                row.built ? PocketRefusal::None : PocketRefusal::OffsetsOutOfPocket);
       if (!row.built) {
         EXPECT_EQ(plot.Path.Lines.Count, 1);
       }
@@ -220,16 +223,15 @@ TEST_F(PocketCommand, ZigzagThatCannotGoRoundThePickedLoopsIsRefusedWithAReason)
   Pick(110, 0.2);
   loops.Roots.Add(Loops.Roots.Data[0]);
   Plot.AddTrimLine(Straight(0, 0, 1, 1));
-  PocketRefusal why = PocketRefusal::None;
-  EXPECT_FALSE(BuildPocketPath(Pass, loops, Request(2), Plot, &why));
-  EXPECT_EQ(why, PocketRefusal::ZigzagIslands);
+  EXPECT_EQ(BuildPocketPath(Pass, loops, Request(PocketKind::Zigzag), Plot),
+            PocketRefusal::ZigzagIslands);
   EXPECT_EQ(Plot.Path.Lines.Count, 1);
 }
 
 TEST_F(PocketCommand, LiftingMarksTheLastBlock) {
-  PocketRequest r = Request(1);
-  r.LastMove = 2;
-  ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, Plot));
+  PocketRequest r = Request(PocketKind::Contour);
+  r.LastMove = PocketLastMove::Lift;
+  ASSERT_EQ(BuildPocketPath(Pass, Loops, r, Plot), PocketRefusal::None);
   const MARRY<TRIMLINE>& blocks = Plot.Path.Lines;
   EXPECT_EQ(blocks.Data[blocks.Count - 1].ZMove, kDepthToggle);
   EXPECT_STRNE(blocks.Data[blocks.Count - 1].Label, kReturnPocketTop);
@@ -238,16 +240,16 @@ TEST_F(PocketCommand, LiftingMarksTheLastBlock) {
 // The straight way back from the end of the finishing pass to the first roughing ring would run
 // through the island's keep-out; the way back goes round it along the finishing pass.
 TEST_F(PocketCommand, TheWayBackNeverCrossesTheIsland) {
-  PocketRequest r = Request(3);
-  ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, Plot));
+  PocketRequest r = Request(PocketKind::Island);
+  ASSERT_EQ(BuildPocketPath(Pass, Loops, r, Plot), PocketRefusal::None);
   const MARRY<TRIMLINE>& built = Plot.Path.Lines;
   const LPoint from = built.Data[built.Count - 1].End;
   const LPoint to = built.Data[0].End;
   const int count = built.Count;
   EXPECT_LT(LeastIslandDistance(from, to), 5);
 
-  r.LastMove = 1;
-  ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, Plot));
+  r.LastMove = PocketLastMove::ReturnToStart;
+  ASSERT_EQ(BuildPocketPath(Pass, Loops, r, Plot), PocketRefusal::None);
   const MARRY<TRIMLINE>& blocks = Plot.Path.Lines;
   ASSERT_GT(blocks.Count, count + 1);
   // The lift of the last cut comes after the way back.
@@ -268,9 +270,9 @@ TEST_F(PocketCommand, TheWayBackNeverCrossesTheIsland) {
 }
 
 TEST_F(PocketCommand, WithoutAnIslandTheWayBackIsOneStraightMove) {
-  PocketRequest r = Request(1);
-  r.LastMove = 1;
-  ASSERT_TRUE(BuildPocketPath(Pass, Loops, r, Plot));
+  PocketRequest r = Request(PocketKind::Contour);
+  r.LastMove = PocketLastMove::ReturnToStart;
+  ASSERT_EQ(BuildPocketPath(Pass, Loops, r, Plot), PocketRefusal::None);
   const MARRY<TRIMLINE>& blocks = Plot.Path.Lines;
   const TRIMLINE& back = blocks.Data[blocks.Count - 1];
   EXPECT_STREQ(back.Label, kReturnPocketTop);
@@ -280,7 +282,7 @@ TEST_F(PocketCommand, WithoutAnIslandTheWayBackIsOneStraightMove) {
 }
 
 TEST_F(PocketCommand, MarksAreTheCrossingsThenTheStartOfEveryBlock) {
-  ASSERT_TRUE(BuildPocketPath(Pass, Loops, Request(1), Plot));
+  ASSERT_EQ(BuildPocketPath(Pass, Loops, Request(PocketKind::Contour), Plot), PocketRefusal::None);
   IEdgeIndexPoint crossing;
   crossing.Point = Pt(7, 8);
   Pass.Crossings.Records.Add(crossing);

@@ -20,7 +20,7 @@ namespace {
 struct PocketCase {
   const char* name;
   bool dumbbell;  // else the plate with the island
-  int kind;
+  PocketKind kind;
 };
 
 class PocketDepth : public testing::TestWithParam<PocketCase>, public PocketDrawing {
@@ -37,10 +37,10 @@ class PocketDepth : public testing::TestWithParam<PocketCase>, public PocketDraw
   // from 2 down by 3 to -5.
   void Build(int firstMove, int lastMove, TPlot& plot) {
     PocketRequest request = Request(GetParam().kind);
-    request.FirstMove = firstMove;
-    request.LastMove = lastMove;
+    request.FirstMove = static_cast<PocketFirstMove>(firstMove);
+    request.LastMove = static_cast<PocketLastMove>(lastMove);
     plot.StarPoint = Pt(-10, -10);
-    ASSERT_TRUE(BuildPocketPath(Pass, Loops, request, plot));
+    ASSERT_EQ(BuildPocketPath(Pass, Loops, request, plot), PocketRefusal::None);
     plot.Mode = PlotModeTrim;
     TTOOLAT& tool = plot.Drilling.Steps.Data[0];
     tool.R = 2;
@@ -119,12 +119,16 @@ TEST_P(PocketDepth, TheOffsetPathOfThePocketCutsAtThePassDepthInEveryForm) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pockets, PocketDepth,
-    testing::Values(PocketCase{"Contour", false, 1}, PocketCase{"Zigzag", false, 2},
-                    PocketCase{"Island", false, 3}, PocketCase{"ContourInParts", true, 1},
-                    PocketCase{"ZigzagInParts", true, 2}, PocketCase{"LoopInParts", true, 3}),
-    [](const testing::TestParamInfo<PocketCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pockets, PocketDepth,
+                         testing::Values(PocketCase{"Contour", false, PocketKind::Contour},
+                                         PocketCase{"Zigzag", false, PocketKind::Zigzag},
+                                         PocketCase{"Island", false, PocketKind::Island},
+                                         PocketCase{"ContourInParts", true, PocketKind::Contour},
+                                         PocketCase{"ZigzagInParts", true, PocketKind::Zigzag},
+                                         PocketCase{"LoopInParts", true, PocketKind::Island}),
+                         [](const testing::TestParamInfo<PocketCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 namespace {
 
@@ -137,11 +141,11 @@ class DiagonalEntry : public testing::Test, public PocketDrawing {};
 // ring, in every pass; the macro loop defines the upper level before each pass.
 TEST_F(DiagonalEntry, DescendsAlongTheFirstCutOfAClosedRing) {
   PlateWithIsland();
-  PocketRequest request = Request(1);
-  request.FirstMove = 2;
+  PocketRequest request = Request(PocketKind::Contour);
+  request.FirstMove = PocketFirstMove::RampAlongFirstCut;
   TPlot plot;
   plot.StarPoint = Pt(-10, -10);
-  ASSERT_TRUE(BuildPocketPath(Pass, Loops, request, plot));
+  ASSERT_EQ(BuildPocketPath(Pass, Loops, request, plot), PocketRefusal::None);
   plot.Mode = PlotModeTrim;
   ASSERT_EQ(plot.UseUpperLevel, 1);
   const TRIMLINE& first = plot.Path.Lines.Data[1];

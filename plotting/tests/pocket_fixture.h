@@ -1,6 +1,8 @@
 // Drawings of pockets and the loops picked in them, for the pocket command's tests.
 #pragma once
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -55,7 +57,7 @@ class PocketDrawing {
     Loops.Roots.Add(state.BuildRoot);
   }
   // A cutter of 10, a step of 5, counter-clockwise into the pocket; zigzags in direction 0.
-  static PocketRequest Request(int kind) {
+  static PocketRequest Request(std::optional<PocketKind> kind) {
     PocketRequest r;
     r.Kind = kind;
     r.Values = {.Diameter = 10,
@@ -65,7 +67,7 @@ class PocketDrawing {
                 .Side = 1,
                 .MaximumCount = 60,
                 .GainR = 0.5,
-                .PathDirection = kind == 2 ? 0 : -1};
+                .PathDirection = kind == PocketKind::Zigzag ? 0 : -1};
     return r;
   }
 

@@ -43,12 +43,6 @@ PocketRefusal CheckValues(PocketKind kind, const PocketValues& v) {
   return PocketRefusal::None;
 }
 
-// -1 with the reason kept in the plan.
-int Refuse(PocketPlan& plan, PocketRefusal why) {
-  plan.Refusal = why;
-  return -1;
-}
-
 // The closed contour as a loop running counter-clockwise (direction 1) or clockwise (0).
 bool ContourLoop(const TCal* cal, const IEdgeRoot& root, int direction, TrimLines& loop) {
   if (cal == nullptr || root.Closed == 0) {
@@ -82,18 +76,18 @@ RoughBudget StartBudget(const PocketPlan& plan) {
 
 // The plan's verdict: refused where the cutter fits nowhere, islands could not be kept clear or
 // a limit was passed; else made, noting a roughing the maximum count left unfinished.
-int Conclude(PocketPlan& plan, const RoughBudget& budget) {
+PocketRefusal Conclude(PocketPlan& plan, const RoughBudget& budget) {
   if (plan.FinishCount == 0) {
-    return Refuse(plan, PocketRefusal::NoPass);
+    return PocketRefusal::NoPass;
   }
   if (budget.Failed) {
-    return Refuse(plan, PocketRefusal::IslandsUnbuilt);
+    return PocketRefusal::IslandsUnbuilt;
   }
   if (budget.Spent || ElementCount(plan.Passes) > budget.ElementLimit) {
-    return Refuse(plan, PocketRefusal::TooLarge);
+    return PocketRefusal::TooLarge;
   }
   plan.Uncleared = budget.CountStopped;
-  return 1;
+  return PocketRefusal::None;
 }
 
 void AddPasses(PocketPlan& plan, const MARRY<TrimLines>& loops) {
@@ -144,7 +138,7 @@ void Rough(PocketKind kind, MARRY<TrimLines>& last, const PocketValues& v, Pocke
   const MARRY<TrimLines> noIslands;
   for (int i = 0; i < last.Count && !budget.Spent; ++i) {
     MARRY<TrimLines> passes;
-    const int made = kind == PocketKind::Loop
+    const int made = kind != PocketKind::Zigzag
                          ? RoughPasses(passes, last.Data[i], v.Step, v.Side, "raf", v.MaximumCount,
                                        mustShrink, budget)
                          : Zigzag(passes, last.Data[i], noIslands, v, budget);
@@ -226,15 +220,16 @@ void RoughRegion(TPocketPass& pass, PocketKind kind, const IslandRegion& region,
   }
 }
 
-int PlanRegions(TPocketPass& pass, PocketKind kind, const TrimLines& outer,
-                const MARRY<TrimLines>& islands, const PocketValues& v, PocketPlan& plan) {
+PocketRefusal PlanRegions(TPocketPass& pass, PocketKind kind, const TrimLines& outer,
+                          const MARRY<TrimLines>& islands, const PocketValues& v,
+                          PocketPlan& plan) {
   pass.Crossings.Records.Clear();
   std::vector<IslandRegion> regions(1);
   regions[0].Outer = outer;
   regions[0].Islands = islands;
   std::vector<IslandRegion> fine;
   if (!OffsetRegions(pass, regions, v.Diameter * 0.5, v.Side, "fine", fine)) {
-    return Refuse(plan, PocketRefusal::IslandsUnbuilt);
+    return PocketRefusal::IslandsUnbuilt;
   }
   AddRegionPasses(plan, fine);
   plan.FinishCount = plan.Passes.Count;
@@ -242,7 +237,7 @@ int PlanRegions(TPocketPass& pass, PocketKind kind, const TrimLines& outer,
   plan.Area.Holes = RegionLoops(fine, true);
   std::vector<IslandRegion> last;
   if (!OffsetRegions(pass, fine, v.Allowance, v.Side, "last", last)) {
-    return Refuse(plan, PocketRefusal::IslandsUnbuilt);
+    return PocketRefusal::IslandsUnbuilt;
   }
   AddRegionPasses(plan, last);
   RoughBudget budget = StartBudget(plan);
@@ -257,25 +252,28 @@ PocketValues Values(double diameter, double allowance, double step, int turn, in
   return {diameter, allowance, step, turn, side, maximumCount, gainR, pathDirection};
 }
 
-int MakePocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind, const PocketValues& v,
-               TPlot& plot) {
+// The drivers' result: 1 when the pocket was written, -1 when it was refused.
+int Written(PocketRefusal why) {
+  return why == PocketRefusal::None ? 1 : -1;
+}
+
+PocketRefusal MakePocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
+                         const PocketValues& v, TPlot& plot) {
   PocketPlan plan;
-  if (PlanContourPocket(pass, loop, kind, v, plan) != 1) {
-    return -1;
-  }
-  return WritePocket(plan, v, plot);
+  const PocketRefusal why = PlanContourPocket(pass, loop, kind, v, plan);
+  return why != PocketRefusal::None ? why : WritePocket(plan, v, plot);
 }
 
 }  // namespace
 
-int PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
-                      const PocketValues& values, PocketPlan& plan) {
+PocketRefusal PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
+                                const PocketValues& values, PocketPlan& plan) {
   if (const PocketRefusal why = CheckValues(kind, values); why != PocketRefusal::None) {
-    return Refuse(plan, why);
+    return why;
   }
   TrimLines contour;
   if (!ContourLoop(pass.Cal, loop, values.Turn, contour)) {
-    return Refuse(plan, PocketRefusal::OpenLoop);
+    return PocketRefusal::OpenLoop;
   }
   pass.Crossings.Records.Clear();
   MARRY<TrimLines> work;
@@ -300,17 +298,17 @@ bool OffsetsIntoPocket(const PocketValues& values) {
   return values.Side == values.Turn;
 }
 
-int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketValues& values,
-                     PocketPlan& plan, PocketKind kind) {
+PocketRefusal PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops,
+                               const PocketValues& values, PocketPlan& plan, PocketKind kind) {
   const int count = loops.Roots.Count;
   if (count == 0 || kind == PocketKind::Contour) {
-    return Refuse(plan, PocketRefusal::NotOuterAndIslands);
+    return PocketRefusal::NotOuterAndIslands;
   }
   if (count == 1) {
     return PlanContourPocket(pass, loops.Roots.Data[0], kind, values, plan);
   }
   if (const PocketRefusal why = CheckValues(kind, values); why != PocketRefusal::None) {
-    return Refuse(plan, why);
+    return why;
   }
   // Offsets to the left of a counter-clockwise contour, and to the right of a clockwise one, go
   // into it.
@@ -318,17 +316,17 @@ int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketVal
   std::vector<TrimLines> contours(count);
   for (int i = 0; i < count; ++i) {
     if (!ContourLoop(pass.Cal, loops.Roots.Data[i], outerTurn, contours[i])) {
-      return Refuse(plan, PocketRefusal::OpenLoop);
+      return PocketRefusal::OpenLoop;
     }
   }
   const int outer = OuterLoop(contours);
   if (outer < 0) {
-    return Refuse(plan, PocketRefusal::NotOuterAndIslands);
+    return PocketRefusal::NotOuterAndIslands;
   }
   MARRY<TrimLines> islands;
   for (int i = 0; i < count; ++i) {
     if (i != outer && !ContourLoop(pass.Cal, loops.Roots.Data[i], 1 - outerTurn, contours[i])) {
-      return Refuse(plan, PocketRefusal::OpenLoop);
+      return PocketRefusal::OpenLoop;
     }
     if (i != outer) {
       islands.Add(contours[i]);
@@ -337,42 +335,54 @@ int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketVal
   return PlanRegions(pass, kind, contours[outer], islands, values, plan);
 }
 
-int WritePocket(const PocketPlan& plan, const PocketValues& values, TPlot& plot) {
+PocketRefusal PlanPocket(TPocketPass& pass, const IEdgeRoots& loops, PocketKind kind,
+                         const PocketValues& values, PocketPlan& plan) {
+  if (loops.Roots.Count == 0) {
+    return PocketRefusal::OpenLoop;
+  }
+  if (kind == PocketKind::Contour || kind == PocketKind::Loop) {
+    return PlanContourPocket(pass, loops.Roots.Data[0], kind, values, plan);
+  }
+  return PlanIslandPocket(pass, loops, values, plan, kind);
+}
+
+PocketRefusal WritePocket(const PocketPlan& plan, const PocketValues& values, TPlot& plot) {
   // A rounding arc larger than the cutter radius would reach past the corners it rounds.
   const double gainR = std::min(values.GainR, values.Diameter * 0.5);
   TrimLines path;
   path.Mark = plot.Path.Mark;
   if (!LinkPocketParts(path, plan.Passes, gainR, plan.FinishCount, plot.StarPoint, plan.Area)) {
-    return -1;
+    return PocketRefusal::LinkLeavesPocket;
   }
   // Taken over without a copy, which could run out of memory with the old path gone.
   plot.Path.Lines.Swap(path.Lines);
   plot.Path.Mark = path.Mark;
   plot.Path.Failed = path.Failed;
-  return 1;
+  return PocketRefusal::None;
 }
 
 int MakeContourPocket(TPocketPass& pass, const IEdgeRoot& loop, TPlot& plot, double diameter,
                       double allowance, double step, int turn, int side, int maximumCount,
                       double gainR, int pathDirection) {
-  return MakePocket(
+  return Written(MakePocket(
       pass, loop, PocketKind::Contour,
-      Values(diameter, allowance, step, turn, side, maximumCount, gainR, pathDirection), plot);
+      Values(diameter, allowance, step, turn, side, maximumCount, gainR, pathDirection), plot));
 }
 
 int MakeZigzagPocket(TPocketPass& pass, const IEdgeRoot& loop, TPlot& plot, double diameter,
                      double allowance, double step, int turn, int side, int maximumCount,
                      double gainR, int pathDirection) {
-  return MakePocket(
+  return Written(MakePocket(
       pass, loop, PocketKind::Zigzag,
-      Values(diameter, allowance, step, turn, side, maximumCount, gainR, pathDirection), plot);
+      Values(diameter, allowance, step, turn, side, maximumCount, gainR, pathDirection), plot));
 }
 
 int MakeLoopPocket(TPocketPass& pass, const IEdgeRoot& loop, TPlot& plot, double diameter,
                    double allowance, double step, int turn, int side, int maximumCount,
                    double gainR) {
-  return MakePocket(pass, loop, PocketKind::Loop,
-                    Values(diameter, allowance, step, turn, side, maximumCount, gainR, -1), plot);
+  return Written(MakePocket(pass, loop, PocketKind::Loop,
+                            Values(diameter, allowance, step, turn, side, maximumCount, gainR, -1),
+                            plot));
 }
 
 int MakeIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, TPlot& plot, double diameter,
@@ -380,8 +390,9 @@ int MakeIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, TPlot& plot, do
                      double gainR) {
   PocketPlan plan;
   const PocketValues v = Values(diameter, allowance, step, turn, side, maximumCount, gainR, -1);
-  if (PlanIslandPocket(pass, loops, v, plan) != 1) {
-    return -1;
+  PocketRefusal why = PlanIslandPocket(pass, loops, v, plan);
+  if (why == PocketRefusal::None) {
+    why = WritePocket(plan, v, plot);
   }
-  return WritePocket(plan, v, plot);
+  return Written(why);
 }

@@ -80,7 +80,7 @@ int InnerCrossingLoops(TPocketPass& pass, MARRY<TrimLines>& dest, const TrimLine
   IEdgeIndexPoints crossings;
   const int n = FindLoopCrossings(crossings, a, b);
   if (n < 0) {
-    return -1;
+    return kCrossingLoopEmpty;
   }
   pass.Crossings.Records.Append(crossings.Records);
   if (!LoopsMeet(a, b)) {
@@ -88,7 +88,7 @@ int InnerCrossingLoops(TPocketPass& pass, MARRY<TrimLines>& dest, const TrimLine
   }
   MARRY<TrimLines> loops;
   if (!LoopDifference(b, a, loops)) {
-    return -2;
+    return kCrossingAreaUnbuilt;
   }
   for (int i = 0; i < loops.Count; ++i) {
     if (TrimLinesLength(loops.Data[i]) >= kShortestSubLoop) {

@@ -521,11 +521,11 @@ bool PocketPath(const CorpusShape& shape, int start, bool forward, int turn, Poc
   v.Diameter = 6;
   v.Allowance = 0.25;
   PocketPlan plan;
-  if (PlanContourPocket(pass, root, kind, v, plan) != 1) {
+  if (PlanContourPocket(pass, root, kind, v, plan) != PocketRefusal::None) {
     return false;
   }
   fine.assign(plan.Passes.Data, plan.Passes.Data + plan.FinishCount);
-  return WritePocket(plan, v, pocket) == 1;
+  return WritePocket(plan, v, pocket) == PocketRefusal::None;
 }
 
 // The pocket's path moved by d into the pocket keeps the cutter radius plus d from the wall,

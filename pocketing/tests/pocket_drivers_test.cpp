@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
@@ -51,6 +52,30 @@ bool Untouched(const TPlot& plot) {
   return plot.Path.Lines.Count == 1 && LabelOf(plot.Path.Lines.Data[0]) == "old";
 }
 
+// Whether two paths hold the same elements: G codes, ends and labels.
+bool SamePath(const TrimLines& a, const TrimLines& b) {
+  if (a.Lines.Count != b.Lines.Count) {
+    return false;
+  }
+  for (int i = 0; i < a.Lines.Count; ++i) {
+    const TRIMLINE& p = a.Lines.Data[i];
+    const TRIMLINE& q = b.Lines.Data[i];
+    if (p.G != q.G || LabelOf(p) != LabelOf(q) || p.Start.x != q.Start.x ||
+        p.Start.y != q.Start.y || p.End.x != q.End.x || p.End.y != q.End.y) {
+      return false;
+    }
+  }
+  return true;
+}
+
+IEdgeRoots Loops(std::initializer_list<IEdgeRoot> roots) {
+  IEdgeRoots loops;
+  for (const IEdgeRoot& root : roots) {
+    loops.Roots.Add(root);
+  }
+  return loops;
+}
+
 class PocketDriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,10 +84,22 @@ class PocketDriverTest : public ::testing::Test {
     Prefill(plot_);
   }
 
+  // The pocket of kind planned from loops and written into plot: None, or why it was refused.
+  PocketRefusal Pocket(PocketKind kind, const IEdgeRoots& loops, const PocketValues& v,
+                       TPlot& plot) {
+    PocketPlan plan;
+    const PocketRefusal why = PlanPocket(pass_, loops, kind, v, plan);
+    return why != PocketRefusal::None ? why : WritePocket(plan, v, plot);
+  }
+
   TCal cal_;
   TPocketPass pass_;
   TPlot plot_;
 };
+
+// The dialog's cutter: 10 wide, allowance 0.2, step 4, GainR 0.5, scanning bottom up.
+constexpr PocketValues kCutter = {
+    .Diameter = 10, .Allowance = 0.2, .Step = 4, .GainR = 0.5, .PathDirection = 0};
 
 // Two squares joined by a neck 6 wide, narrower than the cutter of 10.
 const CorpusShape kDumbbell = Dumbbell("dumbbell", 6);
@@ -101,9 +138,10 @@ std::vector<std::string> FileLines(const std::string& path) {
 }  // namespace
 
 TEST_F(PocketDriverTest, ContourPocketOfARectangle) {
-  const IEdgeRoot root = AddContour(cal_, kRectangle, 0, true);
+  const IEdgeRoots root = Loops({AddContour(cal_, kRectangle, 0, true)});
   pass_.Crossings.Records.Add(IEdgeIndexPoint{});
-  ASSERT_EQ(MakeContourPocket(pass_, root, plot_, 10, 0.2, 0, 1, 1, 60, 0, -1), 1);
+  ASSERT_EQ(Pocket(PocketKind::Contour, root, {.Diameter = 10, .Allowance = 0.2}, plot_),
+            PocketRefusal::None);
   EXPECT_EQ(Labels(plot_.Path),
             (std::vector<std::string>{"Start_To_Pocket", "last0", "last1", "last2", "last3",
                                       "pass0link", "fine0", "fine1", "fine2", "fine3"}));
@@ -115,7 +153,9 @@ TEST_F(PocketDriverTest, ContourPocketOfARectangle) {
   EXPECT_DOUBLE_EQ(entry.End.y, 5.2);
   EXPECT_DOUBLE_EQ(plot_.Path.Lines.Data[6].Start.x, 5);
   // The corners of the "last" pass are rounded, those of "fine" are not.
-  ASSERT_EQ(MakeContourPocket(pass_, root, plot_, 10, 0.2, 0, 1, 1, 60, 0.5, -1), 1);
+  ASSERT_EQ(
+      Pocket(PocketKind::Contour, root, {.Diameter = 10, .Allowance = 0.2, .GainR = 0.5}, plot_),
+      PocketRefusal::None);
   EXPECT_EQ(plot_.Path.Lines.Count, 13);
   EXPECT_EQ(LabelOf(plot_.Path.Lines.Data[2]), "last0_add_GainR");
   EXPECT_EQ(LabelOf(plot_.Path.Lines.Data[12]), "fine3");
@@ -127,7 +167,8 @@ TEST_F(PocketDriverTest, ContoursAreMadeToRunTheChosenWay) {
       const IEdgeRoot root = AddContour(cal_, kRectangle, 1, forward);
       PocketPlan plan;
       const PocketValues values = CutterValues(turn, turn);
-      ASSERT_EQ(PlanContourPocket(pass_, root, PocketKind::Contour, values, plan), 1);
+      ASSERT_EQ(PlanContourPocket(pass_, root, PocketKind::Contour, values, plan),
+                PocketRefusal::None);
       ASSERT_EQ(plan.Passes.Count, 2);
       for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(LoopDirection(plan.Passes.Data[i]), turn == 1 ? 0 : 1);
@@ -138,89 +179,236 @@ TEST_F(PocketDriverTest, ContoursAreMadeToRunTheChosenWay) {
   }
 }
 
-TEST_F(PocketDriverTest, UnusableValuesAndContoursLeaveThePathAlone) {
+// Each pocket either is written or names why it was refused and leaves the path alone. A roughing
+// step must be above 0 and below the cutter diameter, or ridges would stand between the rings or
+// scan lines.
+TEST_F(PocketDriverTest, ARefusedPocketNamesItsReasonAndLeavesThePathAlone) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const IEdgeRoot root = AddContour(cal_, kRectangle, 0, true);
-  EXPECT_EQ(MakeLoopPocket(pass_, root, plot_, 10, 0.2, 0, 1, 1, 60, 0.5), -1);
-  EXPECT_EQ(MakeLoopPocket(pass_, root, plot_, 10, 0.2, -4, 1, 1, 60, 0.5), -1);
-  EXPECT_EQ(MakeLoopPocket(pass_, root, plot_, nan, 0.2, 4, 1, 1, 60, 0.5), -1);
-  EXPECT_EQ(MakeLoopPocket(pass_, root, plot_, 10, -0.2, 4, 1, 1, 60, 0.5), -1);
-  EXPECT_EQ(MakeLoopPocket(pass_, root, plot_, 10, 0.2, 4, 1, 1, 60, nan), -1);
-  EXPECT_EQ(MakeZigzagPocket(pass_, root, plot_, 10, 0.2, 4, 1, 1, 60, 0.5, -1), -1);
-  EXPECT_EQ(MakeZigzagPocket(pass_, root, plot_, 10, 0.2, 4, 1, 1, 60, 0.5, 6), -1);
-  EXPECT_EQ(MakeZigzagPocket(pass_, root, plot_, 10, 0.2, nan, 1, 1, 60, 0.5, 0), -1);
-  // Wider than the pocket: nothing can be built.
-  EXPECT_EQ(MakeContourPocket(pass_, root, plot_, 70, 0.2, 0, 1, 1, 60, 0.5, -1), -1);
   IEdgeRoot open = root;
   open.Closed = 0;
-  EXPECT_EQ(MakeContourPocket(pass_, open, plot_, 10, 0.2, 0, 1, 1, 60, 0.5, -1), -1);
-  TPocketPass noDrawing;
-  EXPECT_EQ(MakeContourPocket(noDrawing, root, plot_, 10, 0.2, 0, 1, 1, 60, 0.5, -1), -1);
-  EXPECT_TRUE(Untouched(plot_));
-  // The contour pocket does not use the step.
-  EXPECT_EQ(MakeContourPocket(pass_, root, plot_, 10, 0.2, nan, 1, 1, 60, 0.5, -1), 1);
-}
-
-// A plan that gives -1 says why; a roughing step must be above 0 and below the cutter diameter,
-// or ridges would stand between the rings or scan lines.
-TEST_F(PocketDriverTest, ARefusedPlanNamesItsReason) {
-  const IEdgeRoot root = AddContour(cal_, kRectangle, 0, true);
-  IEdgeRoot open = root;
-  open.Closed = 0;
+  const IEdgeRoot island = AddContour(cal_, Square("island", 40, 20, 20), 0, false);
+  // An island that leaves less than a cutter of 10 round it.
+  const CorpusShape wideShape = {"wide",
+                                 {{4, 4, 96, 4}, {96, 4, 96, 56}, {96, 56, 4, 56}, {4, 56, 4, 4}}};
+  const IEdgeRoot wide = AddContour(cal_, wideShape, 0, false);
+  const IEdgeRoot outside = AddContour(cal_, Square("outside", 120, 10, 20), 0, false);
+  const IEdgeRoot across = AddContour(cal_, Square("across", 90, 20, 20), 0, false);
+  const IEdgeRoot touching = AddContour(cal_, Square("touching", 100, 0, 20), 0, false);
+  const IEdgeRoots one = Loops({root});
   struct Case {
     const char* name;
     PocketKind kind;
-    const IEdgeRoot* loop;
-    void (*change)(PocketValues&);
+    IEdgeRoots loops;
+    PocketValues values;
     PocketRefusal why;
+    bool drawing = true;
   } cases[] = {
-      {"a loop pocket", PocketKind::Loop, &root, [](PocketValues&) {}, PocketRefusal::None},
-      {"a step just below the diameter", PocketKind::Zigzag, &root,
-       [](PocketValues& v) { v.Step = 9.99; }, PocketRefusal::None},
-      {"an open loop", PocketKind::Contour, &open, [](PocketValues&) {}, PocketRefusal::OpenLoop},
-      {"no diameter", PocketKind::Contour, &root,
-       [](PocketValues& v) { v.Diameter = std::numeric_limits<double>::quiet_NaN(); },
+      {"a loop pocket", PocketKind::Loop, one, kCutter, PocketRefusal::None},
+      {"a step just below the diameter",
+       PocketKind::Zigzag,
+       one,
+       {.Diameter = 10, .Allowance = 0.2, .Step = 9.99, .GainR = 0.5, .PathDirection = 0},
+       PocketRefusal::None},
+      {"a contour pocket does not use the step",
+       PocketKind::Contour,
+       one,
+       {.Diameter = 10, .Allowance = 0.2, .Step = 30, .GainR = 0.5},
+       PocketRefusal::None},
+      {"nor a step that is no number",
+       PocketKind::Contour,
+       one,
+       {.Diameter = 10, .Allowance = 0.2, .Step = nan, .GainR = 0.5},
+       PocketRefusal::None},
+      {"the island pocket's rings do not use the turn",
+       PocketKind::Island,
+       Loops({root, island}),
+       {.Diameter = 10, .Allowance = 0.2, .Step = 4, .Side = 0, .GainR = 0.5},
+       PocketRefusal::None},
+      {"a clockwise zigzag with offsets to the right",
+       PocketKind::Zigzag,
+       one,
+       {.Diameter = 10,
+        .Allowance = 0.2,
+        .Step = 4,
+        .Turn = 0,
+        .Side = 0,
+        .GainR = 0.5,
+        .PathDirection = 0},
+       PocketRefusal::None},
+      {"an open loop", PocketKind::Contour, Loops({open}), kCutter, PocketRefusal::OpenLoop},
+      {"no loop", PocketKind::Island, IEdgeRoots{}, kCutter, PocketRefusal::OpenLoop},
+      {"no drawing", PocketKind::Contour, one, kCutter, PocketRefusal::OpenLoop, false},
+      {"an open island", PocketKind::Island, Loops({root, open}), kCutter, PocketRefusal::OpenLoop},
+      {"no diameter",
+       PocketKind::Contour,
+       one,
+       {.Diameter = nan, .Allowance = 0.2, .GainR = 0.5},
        PocketRefusal::UnusableValue},
-      {"a step of the diameter", PocketKind::Loop, &root, [](PocketValues& v) { v.Step = 10; },
+      {"a negative allowance",
+       PocketKind::Loop,
+       one,
+       {.Diameter = 10, .Allowance = -0.2, .Step = 4, .GainR = 0.5},
+       PocketRefusal::UnusableValue},
+      {"no corner radius",
+       PocketKind::Loop,
+       one,
+       {.Diameter = 10, .Allowance = 0.2, .Step = 4, .GainR = nan},
+       PocketRefusal::UnusableValue},
+      {"a step of the diameter",
+       PocketKind::Loop,
+       one,
+       {.Diameter = 10, .Allowance = 0.2, .Step = 10, .GainR = 0.5},
        PocketRefusal::UnclearedStep},
-      {"a zigzag step above it", PocketKind::Zigzag, &root, [](PocketValues& v) { v.Step = 12; },
+      {"a zigzag step above it",
+       PocketKind::Zigzag,
+       one,
+       {.Diameter = 10, .Allowance = 0.2, .Step = 12, .GainR = 0.5, .PathDirection = 0},
        PocketRefusal::UnclearedStep},
-      {"a step of 0", PocketKind::Loop, &root, [](PocketValues& v) { v.Step = 0; },
+      {"a step of 0",
+       PocketKind::Loop,
+       one,
+       {.Diameter = 10, .Allowance = 0.2, .GainR = 0.5},
        PocketRefusal::UnclearedStep},
-      {"no scan direction", PocketKind::Zigzag, &root,
-       [](PocketValues& v) { v.PathDirection = -1; }, PocketRefusal::NoPathDirection},
-      {"a cutter wider than the pocket", PocketKind::Contour, &root,
-       [](PocketValues& v) { v.Diameter = 70; }, PocketRefusal::NoPass},
+      {"a negative step",
+       PocketKind::Loop,
+       one,
+       {.Diameter = 10, .Allowance = 0.2, .Step = -4, .GainR = 0.5},
+       PocketRefusal::UnclearedStep},
+      {"a step that is no number",
+       PocketKind::Loop,
+       one,
+       {.Diameter = 10, .Allowance = 0.2, .Step = nan, .GainR = 0.5},
+       PocketRefusal::UnclearedStep},
+      {"a zigzag step that is no number",
+       PocketKind::Zigzag,
+       one,
+       {.Diameter = 10, .Allowance = 0.2, .Step = nan, .GainR = 0.5, .PathDirection = 0},
+       PocketRefusal::UnclearedStep},
+      {"no scan direction",
+       PocketKind::Zigzag,
+       one,
+       {.Diameter = 10, .Allowance = 0.2, .Step = 4, .GainR = 0.5},
+       PocketRefusal::NoPathDirection},
+      {"a scan direction past the last",
+       PocketKind::Zigzag,
+       one,
+       {.Diameter = 10, .Allowance = 0.2, .Step = 4, .GainR = 0.5, .PathDirection = 6},
+       PocketRefusal::NoPathDirection},
+      {"a cutter wider than the pocket",
+       PocketKind::Contour,
+       one,
+       {.Diameter = 70, .Allowance = 0.2, .GainR = 0.5},
+       PocketRefusal::NoPass},
+      {"a cutter wider than the pocket, roughing",
+       PocketKind::Loop,
+       one,
+       {.Diameter = 70, .Allowance = 0.2, .Step = 4, .GainR = 0.5},
+       PocketRefusal::NoPass},
+      {"a cutter wider than the room round the island", PocketKind::Island, Loops({root, wide}),
+       kCutter, PocketRefusal::NoPass},
+      {"zigzag lines beyond the element limit",
+       PocketKind::Zigzag,
+       one,
+       {.Diameter = 10,
+        .Allowance = 0.2,
+        .Step = 1e-4,
+        .MaximumCount = std::numeric_limits<int>::max(),
+        .GainR = 0.5,
+        .PathDirection = 0},
+       PocketRefusal::TooLarge},
+      // Offsets to the right of a counter-clockwise contour (or to the left of a clockwise one)
+      // go out: the inside of the last loop holds the part.
+      {"a zigzag with offsets going out",
+       PocketKind::Zigzag,
+       one,
+       {.Diameter = 10, .Allowance = 0.2, .Step = 4, .Side = 0, .GainR = 0.5, .PathDirection = 0},
+       PocketRefusal::OffsetsOutOfPocket},
+      {"a clockwise zigzag with offsets to the left",
+       PocketKind::Zigzag,
+       one,
+       {.Diameter = 10, .Allowance = 0.2, .Step = 4, .Turn = 0, .GainR = 0.5, .PathDirection = 0},
+       PocketRefusal::OffsetsOutOfPocket},
+      {"a zigzag round islands with offsets going out",
+       PocketKind::Zigzag,
+       Loops({root, island}),
+       {.Diameter = 10, .Allowance = 0.2, .Step = 4, .Side = 0, .GainR = 0.5, .PathDirection = 0},
+       PocketRefusal::OffsetsOutOfPocket},
+      {"an island outside", PocketKind::Island, Loops({root, outside}), kCutter,
+       PocketRefusal::NotOuterAndIslands},
+      {"an island across the wall", PocketKind::Island, Loops({root, across}), kCutter,
+       PocketRefusal::NotOuterAndIslands},
+      {"an island beside it, touching", PocketKind::Island, Loops({root, touching}), kCutter,
+       PocketRefusal::NotOuterAndIslands},
+  };
+  TPocketPass noDrawing;
+  for (const Case& c : cases) {
+    Prefill(plot_);
+    TPocketPass& pass = c.drawing ? pass_ : noDrawing;
+    PocketPlan plan;
+    PocketRefusal why = PlanPocket(pass, c.loops, c.kind, c.values, plan);
+    if (why == PocketRefusal::None) {
+      why = WritePocket(plan, c.values, plot_);
+    }
+    EXPECT_EQ(why, c.why) << c.name;
+    EXPECT_EQ(Untouched(plot_), c.why != PocketRefusal::None) << c.name;
+  }
+}
+
+// The drivers of the dialog hand their numbers on in order: each writes the path that the
+// planners and the writer make of the same values, or gives -1 and leaves the path alone.
+TEST_F(PocketDriverTest, TheDriversForwardTheirNumbers) {
+  const IEdgeRoot root = AddContour(cal_, kRectangle, 0, true);
+  const IEdgeRoots one = Loops({root});
+  const IEdgeRoots holed = Loops({root, AddContour(cal_, Square("island", 40, 20, 20), 0, false)});
+  // Every value differs from its default and from its neighbours.
+  const PocketValues clockwise = {.Diameter = 8,
+                                  .Allowance = 0.3,
+                                  .Step = 3,
+                                  .Turn = 0,
+                                  .Side = 0,
+                                  .MaximumCount = 7,
+                                  .GainR = 0.4,
+                                  .PathDirection = 2};
+  PocketValues outward = clockwise;
+  outward.Side = 1;
+  struct Case {
+    const char* name;
+    PocketKind kind;
+    const IEdgeRoots* loops;
+    PocketValues values;
+    std::function<int(TPlot&)> driver;
+  } cases[] = {
+      {"contour", PocketKind::Contour, &one, outward,
+       [&](TPlot& plot) {
+         return MakeContourPocket(pass_, root, plot, 8, 0.3, 3, 0, 1, 7, 0.4, 2);
+       }},
+      {"zigzag", PocketKind::Zigzag, &one, clockwise,
+       [&](TPlot& plot) {
+         return MakeZigzagPocket(pass_, root, plot, 8, 0.3, 3, 0, 0, 7, 0.4, 2);
+       }},
+      {"loop", PocketKind::Loop, &one, outward,
+       [&](TPlot& plot) { return MakeLoopPocket(pass_, root, plot, 8, 0.3, 3, 0, 1, 7, 0.4); }},
+      {"island", PocketKind::Island, &holed, clockwise,
+       [&](TPlot& plot) { return MakeIslandPocket(pass_, holed, plot, 8, 0.3, 3, 0, 0, 7, 0.4); }},
   };
   for (const Case& c : cases) {
-    PocketValues values = CutterValues();
-    c.change(values);
-    PocketPlan plan;
-    const int made = PlanContourPocket(pass_, *c.loop, c.kind, values, plan);
-    EXPECT_EQ(made, c.why == PocketRefusal::None ? 1 : -1) << c.name;
-    EXPECT_EQ(plan.Refusal, c.why) << c.name;
+    TPlot planned;
+    ASSERT_EQ(Pocket(c.kind, *c.loops, c.values, planned), PocketRefusal::None) << c.name;
+    TPlot driven;
+    ASSERT_EQ(c.driver(driven), 1) << c.name;
+    EXPECT_TRUE(SamePath(driven.Path, planned.Path)) << c.name;
   }
-  // The contour pocket does not use the step.
-  PocketValues wide = CutterValues();
-  wide.Step = 30;
-  PocketPlan plan;
-  EXPECT_EQ(PlanContourPocket(pass_, root, PocketKind::Contour, wide, plan), 1);
-
-  IEdgeRoots islands;
-  islands.Roots.Add(root);
-  islands.Roots.Add(AddContour(cal_, Square("beside", 120, 10, 20), 0, true));
-  PocketPlan apart;
-  EXPECT_EQ(PlanIslandPocket(pass_, islands, CutterValues(), apart), -1);
-  EXPECT_EQ(apart.Refusal, PocketRefusal::NotOuterAndIslands);
-  islands.Roots.Data[1] = open;
-  PocketPlan withOpen;
-  EXPECT_EQ(PlanIslandPocket(pass_, islands, CutterValues(), withOpen), -1);
-  EXPECT_EQ(withOpen.Refusal, PocketRefusal::OpenLoop);
+  EXPECT_EQ(MakeZigzagPocket(pass_, root, plot_, 10, 0.2, 4, 1, 1, 60, 0.5, -1), -1);
+  EXPECT_EQ(MakeLoopPocket(pass_, root, plot_, 10, 0.2, 0, 1, 1, 60, 0.5), -1);
+  EXPECT_EQ(MakeContourPocket(pass_, root, plot_, 70, 0.2, 0, 1, 1, 60, 0.5, -1), -1);
+  EXPECT_EQ(MakeIslandPocket(pass_, IEdgeRoots{}, plot_, 10, 0.2, 4, 1, 1, 60, 0.5), -1);
+  EXPECT_TRUE(Untouched(plot_));
 }
 
 TEST_F(PocketDriverTest, PartsTheCutterCannotTravelBetweenAreCutOneAfterTheOther) {
-  const IEdgeRoot root = AddContour(cal_, kDumbbell, 0, true);
-  ASSERT_EQ(MakeLoopPocket(pass_, root, plot_, 10, 0.2, 4, 1, 1, 60, 0.5), 1);
+  const IEdgeRoots root = Loops({AddContour(cal_, kDumbbell, 0, true)});
+  ASSERT_EQ(Pocket(PocketKind::Loop, root, kCutter, plot_), PocketRefusal::None);
   const TrimLines& path = plot_.Path;
   EXPECT_EQ(ChainGap(path, false), "");
   std::vector<int> lifts;
@@ -251,7 +439,9 @@ TEST_F(PocketDriverTest, PartsTheCutterCannotTravelBetweenAreCutOneAfterTheOther
   EXPECT_GE(LeastDistance(feeds, ContourShapes({&walls})), 5 - 1e-6);
   EXPECT_LE(ReachableArea({&walls, {}}, 5, 0.05).UncutBy(feeds).Area, 1e-4);
   // A cutter that passes the neck cuts the pocket in one: down after the entry, up at the end.
-  ASSERT_EQ(MakeLoopPocket(pass_, root, plot_, 5, 0.2, 2, 1, 1, 60, 0.5), 1);
+  ASSERT_EQ(Pocket(PocketKind::Loop, root,
+                   {.Diameter = 5, .Allowance = 0.2, .Step = 2, .GainR = 0.5}, plot_),
+            PocketRefusal::None);
   const int last = plot_.Path.Lines.Count - 1;
   for (int i = 0; i <= last; ++i) {
     EXPECT_FALSE(IsLift(plot_.Path.Lines.Data[i]));
@@ -260,8 +450,10 @@ TEST_F(PocketDriverTest, PartsTheCutterCannotTravelBetweenAreCutOneAfterTheOther
 }
 
 TEST_F(PocketDriverTest, ThePocketInPartsLiftsTheCutterInItsProgram) {
-  const IEdgeRoot root = AddContour(cal_, kDumbbell, 3, false);
-  ASSERT_EQ(MakeZigzagPocket(pass_, root, plot_, 10, 0.2, 4, 1, 1, 60, 0.5, 2), 1);
+  const IEdgeRoots root = Loops({AddContour(cal_, kDumbbell, 3, false)});
+  PocketValues values = kCutter;
+  values.PathDirection = 2;
+  ASSERT_EQ(Pocket(PocketKind::Zigzag, root, values, plot_), PocketRefusal::None);
   TempFolder folder;
   PostData post;
   post.PatEnable = true;
@@ -305,32 +497,13 @@ TEST_F(PocketDriverTest, ThePocketInPartsLiftsTheCutterInItsProgram) {
 }
 
 TEST_F(PocketDriverTest, IslandPocketWithOneLoopIsTheLoopPocket) {
-  IEdgeRoots roots;
-  roots.Roots.Add(AddContour(cal_, kRectangle, 2, false));
+  const IEdgeRoots roots = Loops({AddContour(cal_, kRectangle, 2, false)});
+  PocketValues values = kCutter;
+  values.PathDirection = -1;
   TPlot loopPlot;
-  ASSERT_EQ(MakeLoopPocket(pass_, roots.Roots.Data[0], loopPlot, 10, 0.2, 4, 1, 1, 60, 0.5), 1);
-  ASSERT_EQ(MakeIslandPocket(pass_, roots, plot_, 10, 0.2, 4, 1, 1, 60, 0.5), 1);
+  ASSERT_EQ(Pocket(PocketKind::Loop, roots, values, loopPlot), PocketRefusal::None);
+  ASSERT_EQ(Pocket(PocketKind::Island, roots, values, plot_), PocketRefusal::None);
   EXPECT_EQ(Labels(plot_.Path), Labels(loopPlot.Path));
-  EXPECT_EQ(MakeIslandPocket(pass_, IEdgeRoots{}, plot_, 10, 0.2, 4, 1, 1, 60, 0.5), -1);
-}
-
-TEST_F(PocketDriverTest, IslandsMustLieInsideTheOuterContour) {
-  struct Case {
-    const char* name;
-    CorpusShape island;
-  } cases[] = {{"outside", Square("s", 120, 10, 20)},
-               {"across the wall", Square("s", 90, 20, 20)},
-               {"beside it, touching", Square("s", 100, 0, 20)}};
-  for (const Case& c : cases) {
-    TCal cal;
-    TPocketPass pass;
-    pass.Cal = &cal;
-    IEdgeRoots roots;
-    roots.Roots.Add(AddContour(cal, kRectangle, 0, true));
-    roots.Roots.Add(AddContour(cal, c.island, 0, false));
-    EXPECT_EQ(MakeIslandPocket(pass, roots, plot_, 10, 0.2, 4, 1, 1, 60, 0.5), -1) << c.name;
-  }
-  EXPECT_TRUE(Untouched(plot_));
 }
 
 // The island pocket does not use the turn: every row of directions builds the pocket, the outer
@@ -348,7 +521,7 @@ TEST_F(PocketDriverTest, IslandPocketOffsetsIntoThePocketForEveryDirection) {
       const std::string context = "turn " + std::to_string(turn) + ", side " + std::to_string(side);
       PocketPlan plan;
       const PocketValues values = CutterValues(turn, side);
-      ASSERT_EQ(PlanIslandPocket(pass_, roots, values, plan), 1) << context;
+      ASSERT_EQ(PlanIslandPocket(pass_, roots, values, plan), PocketRefusal::None) << context;
       // Fine: the outer loop and the island's; last: the same; then the roughing.
       ASSERT_GT(plan.Passes.Count, 4) << context;
       EXPECT_EQ(plan.FinishCount, 2) << context;
@@ -367,8 +540,7 @@ TEST_F(PocketDriverTest, IslandPocketOffsetsIntoThePocketForEveryDirection) {
         EXPECT_GE(LeastDistance(p, walls), 5 - 1e-6) << context << ", pass " << i;
       }
       TPlot plot;
-      ASSERT_EQ(MakeIslandPocket(pass_, roots, plot, 10, 0.2, 4, turn, side, 60, 0.5), 1)
-          << context;
+      ASSERT_EQ(WritePocket(plan, values, plot), PocketRefusal::None) << context;
     }
   }
 }
@@ -379,7 +551,7 @@ TEST_F(PocketDriverTest, IslandNearTheWallMergesTheFinishingPasses) {
   roots.Roots.Add(AddContour(cal_, Square("island", 40, 6, 20), 0, false));
   PocketPlan plan;
   const PocketValues values = CutterValues();
-  ASSERT_EQ(PlanIslandPocket(pass_, roots, values, plan), 1);
+  ASSERT_EQ(PlanIslandPocket(pass_, roots, values, plan), PocketRefusal::None);
   // The island's finishing pass would cross the outer one: the two become one loop around the
   // pocket that goes round the island.
   EXPECT_EQ(plan.FinishCount, 1);
@@ -387,69 +559,6 @@ TEST_F(PocketDriverTest, IslandNearTheWallMergesTheFinishingPasses) {
   const TrimLines island = ShapeLoop(Square("island", 40, 6, 20));
   const ContourShapes islandShape({&island});
   EXPECT_GE(LeastDistance(plan.Passes.Data[0], islandShape), 5 - 1e-6);
-}
-
-// Each refusal says why, and the path is left alone.
-TEST_F(PocketDriverTest, RefusalsSayWhy) {
-  const IEdgeRoot root = AddContour(cal_, kRectangle, 0, true);
-  const IEdgeRoot island = AddContour(cal_, Square("island", 40, 20, 20), 0, false);
-  // An island that leaves less than a cutter of 10 round it.
-  const CorpusShape wideShape = {"wide",
-                                 {{4, 4, 96, 4}, {96, 4, 96, 56}, {96, 56, 4, 56}, {4, 56, 4, 4}}};
-  const IEdgeRoot wide = AddContour(cal_, wideShape, 0, false);
-  const IEdgeRoot outside = AddContour(cal_, Square("outside", 120, 10, 20), 0, false);
-  auto islands = [&](const IEdgeRoot& inner) {
-    IEdgeRoots roots;
-    roots.Roots.Add(root);
-    roots.Roots.Add(inner);
-    return roots;
-  };
-  PocketValues tooWide = CutterValues();
-  tooWide.Diameter = 70;
-  PocketValues nan = CutterValues();
-  nan.Step = std::numeric_limits<double>::quiet_NaN();
-  PocketValues fineZigzag = CutterValues(1, 1, 0);
-  fineZigzag.Step = 1e-4;
-  fineZigzag.MaximumCount = std::numeric_limits<int>::max();
-  struct Case {
-    const char* name;
-    std::function<int(PocketPlan&)> plan;
-    PocketRefusal why;
-  } cases[] = {
-      {"cutter wider than the pocket",
-       [&](PocketPlan& p) { return PlanContourPocket(pass_, root, PocketKind::Loop, tooWide, p); },
-       PocketRefusal::NoPass},
-      {"cutter wider than the room round the island",
-       [&](PocketPlan& p) { return PlanIslandPocket(pass_, islands(wide), CutterValues(), p); },
-       PocketRefusal::NoPass},
-      {"no step",
-       [&](PocketPlan& p) { return PlanContourPocket(pass_, root, PocketKind::Loop, nan, p); },
-       PocketRefusal::UnclearedStep},
-      {"zigzag lines beyond the element limit",
-       [&](PocketPlan& p) {
-         return PlanContourPocket(pass_, root, PocketKind::Zigzag, fineZigzag, p);
-       },
-       PocketRefusal::TooLarge},
-      {"zigzag round islands with offsets going out",
-       [&](PocketPlan& p) {
-         return PlanIslandPocket(pass_, islands(island), CutterValues(1, 0), p, PocketKind::Zigzag);
-       },
-       PocketRefusal::OffsetsOutOfPocket},
-      {"island outside",
-       [&](PocketPlan& p) { return PlanIslandPocket(pass_, islands(outside), CutterValues(), p); },
-       PocketRefusal::NotOuterAndIslands},
-  };
-  for (const Case& c : cases) {
-    PocketPlan plan;
-    EXPECT_EQ(c.plan(plan), -1) << c.name;
-    EXPECT_EQ(plan.Refusal, c.why) << c.name;
-  }
-  // The island pocket's rings do not use the turn: the same offsets make a sound pocket.
-  PocketPlan rings;
-  EXPECT_EQ(PlanIslandPocket(pass_, islands(island), CutterValues(1, 0), rings), 1);
-  EXPECT_EQ(rings.Refusal, PocketRefusal::None);
-  EXPECT_EQ(MakeContourPocket(pass_, root, plot_, 70, 0.2, 0, 1, 1, 60, 0.5, -1), -1);
-  EXPECT_TRUE(Untouched(plot_));
 }
 
 // The plan says when the maximum count ended the rings before the pocket was cleared.
@@ -467,24 +576,15 @@ TEST_F(PocketDriverTest, AnUnclearedPocketIsReported) {
     PocketValues v = CutterValues();
     v.MaximumCount = c.count;
     PocketPlan plan;
-    ASSERT_EQ(PlanIslandPocket(pass_, *c.loops, v, plan), 1);
+    ASSERT_EQ(PlanIslandPocket(pass_, *c.loops, v, plan), PocketRefusal::None);
     EXPECT_EQ(plan.Uncleared, c.uncleared) << c.loops->Roots.Count << " loops, " << c.count;
     // A contour pocket makes no rings to stop.
     PocketPlan contour;
     v.MaximumCount = 0;
-    ASSERT_EQ(PlanContourPocket(pass_, c.loops->Roots.Data[0], PocketKind::Contour, v, contour), 1);
+    ASSERT_EQ(PlanContourPocket(pass_, c.loops->Roots.Data[0], PocketKind::Contour, v, contour),
+              PocketRefusal::None);
     EXPECT_FALSE(contour.Uncleared);
   }
-}
-
-TEST_F(PocketDriverTest, ZigzagWhoseOffsetsGoIntoThePartIsRefused) {
-  // Offsets to the right of a counter-clockwise contour (or to the left of a clockwise one) go
-  // out: the inside of the last loop holds the part.
-  const IEdgeRoot root = AddContour(cal_, kRectangle, 0, true);
-  EXPECT_EQ(MakeZigzagPocket(pass_, root, plot_, 10, 0.2, 4, 1, 0, 60, 0.5, 0), -1);
-  EXPECT_EQ(MakeZigzagPocket(pass_, root, plot_, 10, 0.2, 4, 0, 1, 60, 0.5, 0), -1);
-  EXPECT_TRUE(Untouched(plot_));
-  EXPECT_EQ(MakeZigzagPocket(pass_, root, plot_, 10, 0.2, 4, 0, 0, 60, 0.5, 0), 1);
 }
 
 // The zigzag with islands: its scan lines stop at each island's offset, so no pass (and no feed
@@ -526,7 +626,7 @@ TEST(ZigzagIslandPocket, KeepsClearOfTheIslandsAndClearsThePocket) {
         }
         const PocketValues v = CutterValues(turn, turn, direction);
         PocketPlan plan;
-        ASSERT_EQ(PlanIslandPocket(pass, roots, v, plan, PocketKind::Zigzag), 1);
+        ASSERT_EQ(PlanIslandPocket(pass, roots, v, plan, PocketKind::Zigzag), PocketRefusal::None);
         TrimLines swept;
         std::vector<TrimLines> checked;
         for (int i = 0; i < plan.Passes.Count; ++i) {
@@ -534,7 +634,7 @@ TEST(ZigzagIslandPocket, KeepsClearOfTheIslandsAndClearsThePocket) {
           checked.push_back(plan.Passes.Data[i]);
         }
         TPlot plot;
-        if (WritePocket(plan, v, plot) == 1) {
+        if (WritePocket(plan, v, plot) == PocketRefusal::None) {
           checked.push_back(FeedMoves(plot.Path));
         }
         for (const TrimLines& path : checked) {

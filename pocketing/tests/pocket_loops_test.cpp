@@ -111,7 +111,7 @@ TEST(InnerCrossingLoops, AreaInsideTheSecondOutsideTheFirst) {
   EXPECT_EQ(InnerCrossingLoops(pass, dest, Square(10, 10, 5), square), 0);
   EXPECT_EQ(dest.Count, 1);
   EXPECT_EQ(pass.Crossings.Records.Count, 2);
-  EXPECT_EQ(InnerCrossingLoops(pass, dest, TrimLines{}, square), -1);
+  EXPECT_EQ(InnerCrossingLoops(pass, dest, TrimLines{}, square), kCrossingLoopEmpty);
 }
 
 // Islands (clockwise) that lie along an edge of the square (0,0)-(40,40) for part of it: the

@@ -82,7 +82,7 @@ void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& wal
     }
   }
   TPlot plot;
-  ASSERT_EQ(WritePocket(plan, v, plot), 1);
+  ASSERT_EQ(WritePocket(plan, v, plot), PocketRefusal::None);
   EXPECT_EQ(ChainGap(plot.Path, false), "");
   EXPECT_EQ(LabelOf(plot.Path.Lines.Data[0]), "Start_To_Pocket");
   // Rapid moves run above the work: the entry, and the lifts between parts of the pocket.
@@ -117,7 +117,7 @@ TEST_P(PocketCorpusTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
           // The scan directions take turns over the starts.
           const int direction = (2 * start + (forward ? 0 : 1) + 3 * turn) % kZigzagDirections;
           const PocketValues v = ShapeValues(shape, turn, turn, direction);
-          ASSERT_EQ(PlanContourPocket(pass, root, kind, v, plan), 1) << context;
+          ASSERT_EQ(PlanContourPocket(pass, root, kind, v, plan), PocketRefusal::None) << context;
           CheckPocket(plan, v, walls, kind != PocketKind::Zigzag,
                       kind != PocketKind::Contour ? &reach : nullptr,
                       context + " kind " + std::to_string(static_cast<int>(kind)));
@@ -157,7 +157,7 @@ TEST_P(IslandCorpusTest, EveryPassKeepsClearOfWallsAndIslands) {
         const std::string context = c.Name + " start " + std::to_string(start) +
                                     (forward ? " forward" : " backward") + " turn " +
                                     std::to_string(turn);
-        ASSERT_EQ(PlanIslandPocket(pass, roots, v, plan), 1) << context;
+        ASSERT_EQ(PlanIslandPocket(pass, roots, v, plan), PocketRefusal::None) << context;
         CheckPocket(plan, v, walls, true, &reach, context);
       }
     }
@@ -189,7 +189,7 @@ TEST_P(RandomPocketTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
       PocketPlan plan;
       PocketValues v = CutterValues(1, 1, seed % kZigzagDirections);
       v.MaximumCount = 200;
-      ASSERT_EQ(PlanContourPocket(pass, root, kind, v, plan), 1) << shape.Name;
+      ASSERT_EQ(PlanContourPocket(pass, root, kind, v, plan), PocketRefusal::None) << shape.Name;
       CheckPocket(plan, v, walls, kind == PocketKind::Loop, &reach,
                   shape.Name + " kind " + std::to_string(static_cast<int>(kind)));
     }
@@ -219,8 +219,8 @@ TEST_P(RandomIslandsTest, EveryPassKeepsClearOfWallsAndIslands) {
     TPocketPass pass;
     pass.Cal = &cal;
     PocketPlan plan;
-    ASSERT_EQ(PlanIslandPocket(pass, roots, c.Values, plan), 1)
-        << c.Name << ", refusal " << static_cast<int>(plan.Refusal);
+    const PocketRefusal why = PlanIslandPocket(pass, roots, c.Values, plan);
+    ASSERT_EQ(why, PocketRefusal::None) << c.Name << ", refusal " << static_cast<int>(why);
     const ReachableArea reach(walls.Region(), c.Values.Diameter / 2, kRowPitch);
     CheckPocket(plan, c.Values, walls, true, &reach, c.Name);
   }

@@ -2,34 +2,54 @@
 // with the moves that enter and leave it.
 #pragma once
 
+#include <optional>
+
 #include "contours/edge_records.h"
 #include "document/marry.h"
 #include "path/plot.h"
 #include "pocketing/pocket_drivers.h"
 
+// How the cutter enters the pocket.
+enum class PocketFirstMove {
+  AsBuilt,           // as the linked path begins
+  PlungeAtStart,     // down at the pocket's start
+  RampAlongFirstCut  // down along the first blocks
+};
+
+// How the cutter leaves the pocket.
+enum class PocketLastMove {
+  AsBuilt,        // as the linked path ends
+  ReturnToStart,  // back to the pocket's start
+  Lift            // up after the last block
+};
+
 // What the pocket dialog chose.
 struct PocketRequest {
-  int Kind = 0;  // 1 along the contour ("fine" and "last"), 2 zigzag, 3 with islands; 0 none
+  std::optional<PocketKind> Kind = std::nullopt;  // none while no kind is chosen
   PocketValues Values;
-  int FirstMove = 0;  // 0 as built, 1 down at the pocket's start, 2 down along the first blocks
-  int LastMove = 0;   // 0 as built, 1 back to the pocket's start, 2 up after the last block
+  PocketFirstMove FirstMove = PocketFirstMove::AsBuilt;
+  PocketLastMove LastMove = PocketLastMove::AsBuilt;
 };
+
+// The values the pocket dialog first offers for a cutter of the diameter: allowance 0.2, a step of
+// half the diameter, GainR 0.5, the others as PocketValues sets them.
+PocketValues FirstPocketValues(double diameter);
 
 // The label of the way back to the pocket's start.
 inline constexpr char kReturnPocketTop[] = "return_pocket_top";
 
-// Replaces plot's path by the pocket of the picked loops (the first loop for kind 1, all of them
-// for kinds 2 and 3: the first outer contour with the islands inside it) and gives its first blocks
-// the depth actions of the first move. Last move 1 appends the way from the end of the last block
-// back to the end of block 0, every piece labelled kReturnPocketTop: a straight feed move where
-// that stays in the pocket's area, else a detour along a finishing pass, so that it never crosses
-// an island or a peninsula (nothing is appended when no such way exists). Last move 2 lifts after
-// the last block. False, with the path unchanged, when no kind is chosen or no pocket could be
-// built (a zigzag without a direction among them). why, where given, receives why the pocket was
-// refused (ZigzagIslands for a zigzag that cannot go round its islands), or after a built pocket
-// CountStopped when the maximum count stopped its roughing before it was cleared (else None).
-bool BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops, const PocketRequest& request,
-                     TPlot& plot, PocketRefusal* why = nullptr);
+// Replaces plot's path by the pocket of the picked loops (the first loop for Contour and Loop, all
+// of them for Zigzag and Island: the first outer contour with the islands inside it) and gives its
+// first blocks the depth actions of the first move. ReturnToStart appends the way from the end of
+// the last block back to the end of block 0, every piece labelled kReturnPocketTop: a straight feed
+// move where that stays in the pocket's area, else a detour along a finishing pass, so that it
+// never crosses an island or a peninsula (nothing is appended when no such way exists). Lift lifts
+// after the last block. Returns why the pocket was refused, with the path unchanged (NoKind when
+// no kind is chosen, ZigzagIslands for a zigzag that cannot go round its islands), or for a built
+// pocket (PocketBuilt) None, or CountStopped when the maximum count stopped its roughing before it
+// was cleared.
+PocketRefusal BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops,
+                              const PocketRequest& request, TPlot& plot);
 
 // The crossing points that the pocket builders left in pass, then the start of every block.
 void PocketMarks(const TPocketPass& pass, const TPlot& plot, MARRY<LPoint>& marks);

@@ -4,11 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "platform_ui/dialog_buttons.h"
-#include "platform_ui/float_text.h"
 #include "platform_ui/modal_result.h"
-#include "platform_ui/number_field.h"
 #include "platform_ui/radio_group.h"
 
 TAprochForm* AprochForm = nullptr;
@@ -39,25 +38,23 @@ TAprochForm::TAprochForm(QWidget* owner)
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
   SetKindLabels(0);
   resize(kClientWidth, kClientHeight);
+  Fields.Number(Edit1, Radius);
+  Fields.Number(Edit2, Diameter);
+  Fields.Choice(RadioGroup1, Direction);
 }
 
 void TAprochForm::SetValues(double* diameter, double* radius, int* direction, int kind) {
   ResetChoices();
   SetKindLabels(kind);
-  if (diameter != nullptr) {
-    DiameterTarget = diameter;
-    Diameter = *diameter;
-    Edit2->setText(FloatToStr(Diameter));
-  }
-  if (radius != nullptr) {
-    RadiusTarget = radius;
-    Radius = *radius;
-    Edit1->setText(FloatToStr(Radius));
-  }
-  if (direction != nullptr) {
-    DirectionTarget = direction;
-    Direction = *direction;
-    RadioGroup1->SetItemIndex(*direction);
+  Fields.Unbind();
+  const std::pair<bool, const QObject*> bound[] = {
+      {Fields.Bind(diameter, Diameter), Edit2},
+      {Fields.Bind(radius, Radius), Edit1},
+      {Fields.Bind(direction, Direction), RadioGroup1}};
+  for (const auto& [given, field] : bound) {
+    if (given) {
+      Fields.Show(field);
+    }
   }
 }
 
@@ -78,29 +75,14 @@ void TAprochForm::SetKindLabels(int kind) {
 }
 
 void TAprochForm::BitBtn1Click(QObject*) {
-  double radius = 0;
-  double diameter = 0;
-  if (!ReadNumberFields({{Edit1->text(), radius}, {Edit2->text(), diameter}})) {
+  if (!Fields.Read()) {
     return;
   }
-  Radius = radius;
-  Diameter = diameter;
-  Direction = RadioGroup1->ItemIndex();
-  if (DiameterTarget != nullptr) {
-    *DiameterTarget = Diameter;
-  }
-  if (RadiusTarget != nullptr) {
-    *RadiusTarget = Radius;
-  }
-  if (DirectionTarget != nullptr) {
-    *DirectionTarget = static_cast<int>(Direction);
-  }
+  Fields.WriteBack();
   done(mrOk);
 }
 
 void TAprochForm::done(int result) {
-  RadiusTarget = nullptr;
-  DiameterTarget = nullptr;
-  DirectionTarget = nullptr;
+  Fields.Unbind();
   QDialog::done(result);
 }

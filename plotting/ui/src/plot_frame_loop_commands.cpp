@@ -86,43 +86,25 @@ void TPlotFrame::TBPocketPassMakeClick(QObject*) {
   if (machining == nullptr) {
     return;
   }
-  double diameter = machining->Steps.Data[0].Diameter;
-  double allowance = 0.2;
-  double shift = diameter * 0.5;
-  double slowDown = 0.5;
-  int divisions = 60;
-  int counterClockwise = 1;
-  int leftOffset = 1;
-  int firstMove = 0;
-  int lastMove = 0;
-  int pathDirection = -1;
+  const double diameter = machining->Steps.Data[0].Diameter;
+  PocketValues values = FirstPocketValues(diameter);
+  PocketFirstMove firstMove = PocketFirstMove::AsBuilt;
+  PocketLastMove lastMove = PocketLastMove::AsBuilt;
   TPocketPassForm& form = *PocketPassForm;
-  form.Diameter = diameter;
+  form.Request.Values.Diameter = diameter;
   if (!PocketDialogReady) {
-    form.SetValues(&diameter, &allowance, &shift, &counterClockwise, &leftOffset, &slowDown,
-                   &divisions, &firstMove, &lastMove, &pathDirection);
+    form.SetValues(&values, &firstMove, &lastMove);
   }
   if (ShowModal(form) != mrOk) {
     return;
   }
   PocketDialogReady = true;
-  PocketRequest request;
-  request.Kind = form.PocketKind;
-  request.Values = {.Diameter = form.Diameter,
-                    .Allowance = form.Allowance,
-                    .Step = form.Shift,
-                    .Turn = form.CounterClockwise,
-                    .Side = form.LeftOffset,
-                    .MaximumCount = form.Divisions,
-                    .GainR = form.SlowDown,
-                    .PathDirection = form.PathDirection};
-  request.FirstMove = form.FirstMove;
-  request.LastMove = form.LastMove;
+  const PocketRequest request = form.Request;
   Pocket.Cal = NowCal;
   // A refusal, or a built pocket that the maximum count left uncleared, is told.
   RunCommand([&] {
-    PocketRefusal why = PocketRefusal::None;
-    if (BuildPocketPath(Pocket, EdgeRoots, request, *NowPlot, &why)) {
+    const PocketRefusal why = BuildPocketPath(Pocket, EdgeRoots, request, *NowPlot);
+    if (PocketBuilt(why)) {
       PocketMarks(Pocket, *NowPlot, MarkPoints);
       PocketRoots.Assign(Pocket.Loops);
       NowPlot->Mode = PlotModeTrim;

@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "platform_ui/dialog_buttons.h"
 #include "platform_ui/edit.h"
 #include "platform_ui/float_text.h"
 #include "platform_ui/form_group.h"
 #include "platform_ui/modal_result.h"
-#include "platform_ui/number_field.h"
 #include "platform_ui/text_convert.h"
 #include "platform_ui/window_placement.h"
 
@@ -41,53 +41,53 @@ TPlotOutForm::TPlotOutForm(PostData& plotPost, QWidget* owner)
   SaveDialog1.Filter =
       QStringLiteral("プロットﾌｧｲﾙ(*.plt)|*.plt|NCプログラム(*.ncd)|*.ncd|すべてのﾌｧｲﾙ(*.*)|*.*");
   SaveDialog1.FilterIndex = 2;
+  Fields.Text(
+      FileName, [this] { return Post != nullptr ? QString::fromUtf8(Post->file) : QString(); },
+      [this](const QString& text) {
+        if (Post != nullptr) {
+          Post->file = text.toUtf8().toStdString();
+        }
+      });
+  Fields.Text(
+      ProgramNomEdit, [this] { return Post != nullptr ? ToUnicode(Post->ProgNO) : QString(); },
+      [this](const QString& text) {
+        if (Post != nullptr) {
+          Post->ProgNO = FromUnicode(text);
+        }
+      });
+  for (const auto& [edit, member] :
+       {std::pair{ToolRefarenceZEdit, &TTOOLAT::R}, std::pair{ToolStepEdit, &TTOOLAT::Q},
+        std::pair{ToolZposEdit, &TTOOLAT::Z}}) {
+    Fields.Number(edit,
+                  [this, member] { return Tool() != nullptr ? &(Tool()->*member) : nullptr; });
+  }
+  Fields.Integer(ToolSpeedEdit, [this] { return Tool() != nullptr ? &Tool()->S : nullptr; });
+  Fields.Number(ToolFeedEdit, [this] { return Tool() != nullptr ? &Tool()->F : nullptr; });
+  Fields.Integer(ToolCallNomEdit,
+                 [this] { return Tool() != nullptr ? &Machining->CallNo : nullptr; });
+}
+
+TTOOLAT* TPlotOutForm::Tool() const {
+  return Machining != nullptr && Machining->Steps.Count > 0 ? &Machining->Steps.Data[0] : nullptr;
 }
 
 void TPlotOutForm::FormShow() {
   Post = &PlotPost;
-  if (Machining == nullptr || Machining->Steps.Count == 0) {
+  const TTOOLAT* tool = Tool();
+  if (tool == nullptr) {
     return;
   }
-  const TTOOLAT& tool = Machining->Steps.Data[0];
-  Label1->setText(QStringLiteral("使用工具 :  ") + ToUnicode(tool.Name));
-  Label2->setText(QStringLiteral("工具番号(T) :") + QString::number(tool.T));
-  Label3->setText(QStringLiteral("工具径番号(D) :") + QString::number(tool.D));
-  Label4->setText(QStringLiteral("工具径 :") + FloatToStr(tool.Diameter));
-  FileName->setText(QString::fromUtf8(Post->file));
-  ProgramNomEdit->setText(ToUnicode(Post->ProgNO));
-  ToolRefarenceZEdit->setText(FloatToStr(tool.R));
-  ToolStepEdit->setText(FloatToStr(tool.Q));
-  ToolZposEdit->setText(FloatToStr(tool.Z));
-  ToolSpeedEdit->setText(QString::number(tool.S));
-  ToolFeedEdit->setText(FloatToStr(tool.F));
-  ToolCallNomEdit->setText(QString::number(Machining->CallNo));
+  Label1->setText(QStringLiteral("使用工具 :  ") + ToUnicode(tool->Name));
+  Label2->setText(QStringLiteral("工具番号(T) :") + QString::number(tool->T));
+  Label3->setText(QStringLiteral("工具径番号(D) :") + QString::number(tool->D));
+  Label4->setText(QStringLiteral("工具径 :") + FloatToStr(tool->Diameter));
+  Fields.Show();
 }
 
 void TPlotOutForm::BitBtn1Click(QObject*) {
-  double r = 0, q = 0, z = 0, f = 0;
-  int32_t s = 0, callNo = 0;
-  if (!ReadNumberFields({{ToolRefarenceZEdit->text(), r},
-                         {ToolStepEdit->text(), q},
-                         {ToolZposEdit->text(), z},
-                         {ToolSpeedEdit->text(), s},
-                         {ToolFeedEdit->text(), f},
-                         {ToolCallNomEdit->text(), callNo}})) {
-    return;
+  if (Fields.Read()) {
+    done(mrOk);
   }
-  if (Post != nullptr) {
-    Post->file = FileName->text().toUtf8().toStdString();
-    Post->ProgNO = FromUnicode(ProgramNomEdit->text());
-  }
-  if (Machining != nullptr && Machining->Steps.Count > 0) {
-    TTOOLAT& tool = Machining->Steps.Data[0];
-    tool.R = r;
-    tool.Q = q;
-    tool.Z = z;
-    tool.S = s;
-    tool.F = f;
-    Machining->CallNo = callNo;
-  }
-  done(mrOk);
 }
 
 void TPlotOutForm::FileNameDblClick(QObject*) {

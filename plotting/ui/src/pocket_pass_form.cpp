@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
+#include <utility>
 
 #include "platform_ui/dialog_buttons.h"
 #include "platform_ui/edit.h"
-#include "platform_ui/float_text.h"
 #include "platform_ui/form_group.h"
 #include "platform_ui/modal_result.h"
-#include "platform_ui/number_field.h"
 #include "platform_ui/radio_group.h"
 #include "platform_ui/window_placement.h"
 #include "plotting_ui/pocket_refusal_message.h"
@@ -26,16 +26,16 @@ namespace {
 constexpr int kPictureSize = 32;
 
 // The picture of a pocket kind: the wall in black, the passes in blue, an island in grey.
-QIcon KindPicture(int kind) {
+QIcon KindPicture(PocketKind kind) {
   QPixmap pixmap(kPictureSize, kPictureSize);
   pixmap.fill(Qt::white);
   QPainter painter(&pixmap);
   painter.drawRect(2, 2, 27, 27);
-  if (kind == 3) {
+  if (kind == PocketKind::Island) {
     painter.fillRect(13, 13, 6, 6, Qt::gray);
   }
   painter.setPen(Qt::blue);
-  if (kind == 2) {
+  if (kind == PocketKind::Zigzag) {
     QPolygon zigzag;
     for (int y = 6; y <= 26; y += 4) {
       const bool leftToRight = (y / 4) % 2 == 1;
@@ -45,15 +45,15 @@ QIcon KindPicture(int kind) {
     return QIcon(pixmap);
   }
   painter.drawRect(6, 6, 19, 19);
-  if (kind == 3) {
+  if (kind == PocketKind::Island) {
     painter.drawRect(9, 9, 13, 13);
   }
   return QIcon(pixmap);
 }
 
 // The zigzag and the island pocket rough between rings or scan lines one step apart.
-bool Roughs(int kind) {
-  return kind == 2 || kind == 3;
+bool Roughs(std::optional<PocketKind> kind) {
+  return kind == PocketKind::Zigzag || kind == PocketKind::Island;
 }
 
 // The row of "方向" that stands for the two flags.
@@ -97,11 +97,12 @@ TPocketPassForm::TPocketPassForm(QWidget* owner)
 
   KindButtons = new QButtonGroup(this);
   auto* kinds = new QHBoxLayout;
-  int kind = 1;
-  for (QToolButton** button : {&SpeedButton1, &SpeedButton2, &SpeedButton3}) {
+  for (const auto& [button, kind] :
+       {std::pair{&SpeedButton1, PocketKind::Contour}, std::pair{&SpeedButton2, PocketKind::Zigzag},
+        std::pair{&SpeedButton3, PocketKind::Island}}) {
     *button = new QToolButton(this);
     (*button)->setCheckable(true);
-    (*button)->setIcon(KindPicture(kind++));
+    (*button)->setIcon(KindPicture(kind));
     (*button)->setIconSize(QSize(kPictureSize, kPictureSize));
     KindButtons->addButton(*button);
     kinds->addWidget(*button);
@@ -120,119 +121,76 @@ TPocketPassForm::TPocketPassForm(QWidget* owner)
   layout->addWidget(RadioGroup4);
   layout->addLayout(OkCancelRow(this, OkBitBtn, BitBtn2));
   connect(OkBitBtn, &QPushButton::clicked, this, [this] { OkBitBtnClick(OkBitBtn); });
+  Request.Values = FirstPocketValues(10.0);
+  BindFields();
 }
 
-void TPocketPassForm::SetValues(double* diameter, double* allowance, double* shift,
-                                int* counterClockwise, int* leftOffset, double* slowDown,
-                                int* divisions, int* firstMove, int* lastMove, int* pathDirection) {
-  DiameterTarget = diameter;
-  AllowanceTarget = allowance;
-  ShiftTarget = shift;
-  CounterClockwiseTarget = counterClockwise;
-  LeftOffsetTarget = leftOffset;
-  SlowDownTarget = slowDown;
-  DivisionsTarget = divisions;
-  FirstMoveTarget = firstMove;
-  LastMoveTarget = lastMove;
-  PathDirectionTarget = pathDirection;
-  Diameter = *diameter;
-  Allowance = *allowance;
-  Shift = *shift;
-  CounterClockwise = *counterClockwise;
-  LeftOffset = *leftOffset;
-  SlowDown = *slowDown;
-  Divisions = *divisions;
-  FirstMove = *firstMove;
-  LastMove = *lastMove;
-  if (pathDirection != nullptr) {
-    PathDirection = *pathDirection;
-  }
+void TPocketPassForm::BindFields() {
+  PocketValues& values = Request.Values;
+  Fields.Number(Edit4, values.Diameter);
+  Fields.Number(Edit2, values.Allowance);
+  Fields.Number(Edit1, values.Step);
+  Fields.Number(Edit3, values.GainR);
+  Fields.Integer(Edit5, values.MaximumCount);
+  Fields.Choice(
+      RadioGroup1, [&values] { return DirectionRow(values.Turn, values.Side); },
+      [&values](int row) {
+        if (row >= 0) {
+          values.Side = row < 2 ? 1 : 0;
+          values.Turn = row % 2 == 0 ? 1 : 0;
+        }
+      });
+  Fields.Choice(RadioGroup2, Request.FirstMove);
+  Fields.Choice(RadioGroup3, Request.LastMove);
+  Fields.Choice(RadioGroup4, values.PathDirection);
+}
+
+void TPocketPassForm::SetValues(PocketValues* values, PocketFirstMove* firstMove,
+                                PocketLastMove* lastMove) {
+  Fields.Unbind();
+  Fields.Bind(values, Request.Values);
+  Fields.Bind(firstMove, Request.FirstMove);
+  Fields.Bind(lastMove, Request.LastMove);
 }
 
 void TPocketPassForm::FormShow() {
-  Edit4->setText(FloatToStr(Diameter));
-  Edit2->setText(FloatToStr(Allowance));
-  Edit1->setText(FloatToStr(Shift));
-  Edit3->setText(FloatToStr(SlowDown));
-  Edit5->setText(QString::number(Divisions));
-  RadioGroup1->SetItemIndex(DirectionRow(CounterClockwise, LeftOffset));
-  RadioGroup2->SetItemIndex(FirstMove);
-  RadioGroup3->SetItemIndex(LastMove);
-  RadioGroup4->SetItemIndex(PathDirection);
+  Fields.Show();
   ShowPathDirection();
 }
 
 void TPocketPassForm::SpeedButton1Click(QObject*) {
-  PocketKind = SpeedButton1->isChecked()   ? 1
-               : SpeedButton2->isChecked() ? 2
-               : SpeedButton3->isChecked() ? 3
-                                           : 0;
+  Request.Kind = SpeedButton1->isChecked()   ? std::optional(PocketKind::Contour)
+                 : SpeedButton2->isChecked() ? std::optional(PocketKind::Zigzag)
+                 : SpeedButton3->isChecked() ? std::optional(PocketKind::Island)
+                                             : std::nullopt;
   ShowPathDirection();
 }
 
 void TPocketPassForm::ShowPathDirection() {
-  RadioGroup4->setVisible(PocketKind == 2);
+  RadioGroup4->setVisible(Request.Kind == PocketKind::Zigzag);
   if (isVisible()) {
     FitHeightToContents(*this);
   }
 }
 
 void TPocketPassForm::OkBitBtnClick(QObject*) {
-  double diameter = 0, allowance = 0, shift = 0, slowDown = 0;
-  int32_t divisions = 0;
-  if (!ReadNumberFields({{Edit4->text(), diameter},
-                         {Edit2->text(), allowance},
-                         {Edit1->text(), shift},
-                         {Edit3->text(), slowDown},
-                         {Edit5->text(), divisions}})) {
+  const auto clearing = [this] {
+    SpeedButton1Click(nullptr);
+    if (Roughs(Request.Kind) && !IsClearingStep(Request.Values.Step, Request.Values.Diameter)) {
+      ShowPocketRefusal(PocketRefusal::UnclearedStep);
+      return false;
+    }
+    return true;
+  };
+  if (!Fields.Read(clearing)) {
     return;
   }
-  SpeedButton1Click(nullptr);
-  if (Roughs(PocketKind) && !IsClearingStep(shift, diameter)) {
-    ShowPocketRefusal(PocketRefusal::UnclearedStep);
-    return;
-  }
-  Diameter = diameter;
-  Allowance = allowance;
-  Shift = shift;
-  SlowDown = slowDown;
-  Divisions = divisions;
-  const int row = RadioGroup1->ItemIndex();
-  if (row >= 0) {
-    LeftOffset = row < 2 ? 1 : 0;
-    CounterClockwise = row % 2 == 0 ? 1 : 0;
-  }
-  FirstMove = RadioGroup2->ItemIndex();
-  LastMove = RadioGroup3->ItemIndex();
-  PathDirection = RadioGroup4->ItemIndex();
-  if (DiameterTarget != nullptr) {
-    *DiameterTarget = Diameter;
-    *AllowanceTarget = Allowance;
-    *ShiftTarget = Shift;
-    *CounterClockwiseTarget = CounterClockwise;
-    *LeftOffsetTarget = LeftOffset;
-    *SlowDownTarget = SlowDown;
-    *DivisionsTarget = Divisions;
-    *FirstMoveTarget = FirstMove;
-    *LastMoveTarget = LastMove;
-  }
-  if (PathDirectionTarget != nullptr) {
-    *PathDirectionTarget = PathDirection;
-  }
+  Fields.WriteBack();
   done(mrOk);
 }
 
 void TPocketPassForm::done(int result) {
-  DiameterTarget = nullptr;
-  AllowanceTarget = nullptr;
-  ShiftTarget = nullptr;
-  CounterClockwiseTarget = nullptr;
-  LeftOffsetTarget = nullptr;
-  SlowDownTarget = nullptr;
-  DivisionsTarget = nullptr;
-  FirstMoveTarget = nullptr;
-  LastMoveTarget = nullptr;
-  PathDirectionTarget = nullptr;
+  Fields.Unbind();
   QDialog::done(result);
 }
 

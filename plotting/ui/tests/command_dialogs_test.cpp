@@ -14,6 +14,7 @@
 #include "plotting_ui/loop_select_form.h"
 #include "plotting_ui/plot_out_form.h"
 #include "plotting_ui/pocket_pass_form.h"
+#include "plotting_ui/pocket_refusal_message.h"
 #include "test_support/settings_sandbox.h"
 
 namespace {
@@ -182,14 +183,18 @@ TEST_F(CommandDialogs, LoopDialogListsTheLoopsAndShowsTheSelectedOne) {
 // Pocket dialog.
 
 struct PocketValuesOfTheCaller {
-  double diameter = 8, allowance = 0.3, shift = 4, slowDown = 0.5;
-  int counterClockwise = 0, leftOffset = 1, divisions = 40, firstMove = 1, lastMove = 2;
-  int pathDirection = -1;
+  PocketValues values = {.Diameter = 8,
+                         .Allowance = 0.3,
+                         .Step = 4,
+                         .Turn = 0,
+                         .Side = 1,
+                         .MaximumCount = 40,
+                         .GainR = 0.5,
+                         .PathDirection = -1};
+  PocketFirstMove firstMove = PocketFirstMove::PlungeAtStart;
+  PocketLastMove lastMove = PocketLastMove::Lift;
 
-  void Bind(TPocketPassForm& form, bool withDirection = true) {
-    form.SetValues(&diameter, &allowance, &shift, &counterClockwise, &leftOffset, &slowDown,
-                   &divisions, &firstMove, &lastMove, withDirection ? &pathDirection : nullptr);
-  }
+  void Bind(TPocketPassForm& form) { form.SetValues(&values, &firstMove, &lastMove); }
 };
 
 TEST_F(CommandDialogs, PocketDialogShowsTheBoundValues) {
@@ -208,7 +213,7 @@ TEST_F(CommandDialogs, PocketDialogShowsTheBoundValues) {
   EXPECT_EQ(form.RadioGroup2->ItemIndex(), 1);
   EXPECT_EQ(form.RadioGroup3->ItemIndex(), 2);
   EXPECT_EQ(form.RadioGroup4->ItemIndex(), -1);
-  EXPECT_EQ(form.PocketKind, 0);
+  EXPECT_EQ(form.Request.Kind, std::nullopt);
   EXPECT_FALSE(form.RadioGroup4->isVisibleTo(&form));
 }
 
@@ -216,12 +221,14 @@ TEST_F(CommandDialogs, PocketKindButtonsAndThePathDirection) {
   TPocketPassForm form;
   const struct {
     QToolButton* button;
-    int kind;
-  } cases[] = {{form.SpeedButton2, 2}, {form.SpeedButton3, 3}, {form.SpeedButton1, 1}};
+    PocketKind kind;
+  } cases[] = {{form.SpeedButton2, PocketKind::Zigzag},
+               {form.SpeedButton3, PocketKind::Island},
+               {form.SpeedButton1, PocketKind::Contour}};
   for (const auto& c : cases) {
     c.button->click();
-    EXPECT_EQ(form.PocketKind, c.kind);
-    EXPECT_EQ(form.RadioGroup4->isVisibleTo(&form), c.kind == 2);
+    EXPECT_EQ(form.Request.Kind, c.kind);
+    EXPECT_EQ(form.RadioGroup4->isVisibleTo(&form), c.kind == PocketKind::Zigzag);
   }
 }
 
@@ -247,36 +254,23 @@ TEST_F(CommandDialogs, PocketOkWritesBackThroughTheBindingOnce) {
     form.RadioGroup4->SetItemIndex(4);
     form.OkBitBtnClick(form.OkBitBtn);
     EXPECT_EQ(form.result(), mrOk);
-    EXPECT_EQ(caller.diameter, 12);
-    EXPECT_EQ(caller.allowance, 0.1);
-    EXPECT_EQ(caller.shift, 5.5);
-    EXPECT_EQ(caller.slowDown, 1);
-    EXPECT_EQ(caller.divisions, 30);
-    EXPECT_EQ(caller.counterClockwise, r.counterClockwise) << r.row;
-    EXPECT_EQ(caller.leftOffset, r.leftOffset) << r.row;
-    EXPECT_EQ(caller.firstMove, 2);
-    EXPECT_EQ(caller.lastMove, 1);
-    EXPECT_EQ(caller.pathDirection, 4);
-    EXPECT_EQ(form.PocketKind, 2);
+    EXPECT_EQ(caller.values.Diameter, 12);
+    EXPECT_EQ(caller.values.Allowance, 0.1);
+    EXPECT_EQ(caller.values.Step, 5.5);
+    EXPECT_EQ(caller.values.GainR, 1);
+    EXPECT_EQ(caller.values.MaximumCount, 30);
+    EXPECT_EQ(caller.values.Turn, r.counterClockwise) << r.row;
+    EXPECT_EQ(caller.values.Side, r.leftOffset) << r.row;
+    EXPECT_EQ(caller.firstMove, PocketFirstMove::RampAlongFirstCut);
+    EXPECT_EQ(caller.lastMove, PocketLastMove::ReturnToStart);
+    EXPECT_EQ(caller.values.PathDirection, 4);
+    EXPECT_EQ(form.Request.Kind, PocketKind::Zigzag);
     // The binding is gone: the next OK changes only the dialog's values.
     form.Edit4->setText(QStringLiteral("20"));
     form.OkBitBtnClick(form.OkBitBtn);
-    EXPECT_EQ(form.Diameter, 20);
-    EXPECT_EQ(caller.diameter, 12);
+    EXPECT_EQ(form.Request.Values.Diameter, 20);
+    EXPECT_EQ(caller.values.Diameter, 12);
   }
-}
-
-TEST_F(CommandDialogs, PocketWithoutADirectionBindingKeepsTheDialogsDirection) {
-  TPocketPassForm form;
-  form.PathDirection = 3;
-  PocketValuesOfTheCaller caller;
-  caller.pathDirection = 5;
-  caller.Bind(form, false);
-  EXPECT_EQ(form.PathDirection, 3);
-  form.FormShow();
-  form.OkBitBtnClick(form.OkBitBtn);
-  EXPECT_EQ(caller.pathDirection, 5);
-  EXPECT_EQ(form.PathDirection, 3);
 }
 
 TEST_F(CommandDialogs, PocketFieldThatHoldsNoNumberWritesNothing) {
@@ -290,8 +284,8 @@ TEST_F(CommandDialogs, PocketFieldThatHoldsNoNumberWritesNothing) {
     form.setResult(mrNone);
     form.OkBitBtnClick(form.OkBitBtn);
     EXPECT_EQ(form.result(), mrNone);
-    EXPECT_EQ(caller.allowance, 0.3);
-    EXPECT_EQ(form.Allowance, 0.3);
+    EXPECT_EQ(caller.values.Allowance, 0.3);
+    EXPECT_EQ(form.Request.Values.Allowance, 0.3);
   }
   EXPECT_EQ(Host.Messages.size(), 2u);
 }
@@ -304,7 +298,42 @@ TEST_F(CommandDialogs, PocketCancelDropsTheBinding) {
   form.Edit4->setText(QStringLiteral("3"));
   form.reject();
   form.OkBitBtnClick(form.OkBitBtn);
-  EXPECT_EQ(form.Diameter, 3);
-  EXPECT_EQ(caller.diameter, 8);
+  EXPECT_EQ(form.Request.Values.Diameter, 3);
+  EXPECT_EQ(caller.values.Diameter, 8);
+}
+
+// The zigzag and the island pocket rough one step apart: a step that does not clear the pocket
+// is told, and the dialog stays open with its values and the caller's as they were.
+TEST_F(CommandDialogs, PocketStepThatDoesNotClearKeepsTheDialogOpen) {
+  for (QToolButton* TPocketPassForm::*kind :
+       {&TPocketPassForm::SpeedButton2, &TPocketPassForm::SpeedButton3}) {
+    Host.Messages.clear();
+    TPocketPassForm form;
+    PocketValuesOfTheCaller caller;
+    caller.Bind(form);
+    form.FormShow();
+    (form.*kind)->click();
+    form.Edit2->setText(QStringLiteral("0.7"));
+    form.Edit1->setText(QStringLiteral("8"));
+    form.RadioGroup1->SetItemIndex(3);
+    form.RadioGroup2->SetItemIndex(0);
+    form.setResult(mrNone);
+    form.OkBitBtnClick(form.OkBitBtn);
+    EXPECT_EQ(form.result(), mrNone);
+    ASSERT_EQ(Host.Messages.size(), 1u);
+    EXPECT_EQ(Host.Messages[0].Text, PocketRefusalText(PocketRefusal::UnclearedStep));
+    EXPECT_EQ(form.Request.Values.Allowance, 0.3);
+    EXPECT_EQ(form.Request.Values.Step, 4);
+    EXPECT_EQ(form.Request.Values.Side, 1);
+    EXPECT_EQ(form.Request.FirstMove, PocketFirstMove::PlungeAtStart);
+    EXPECT_EQ(caller.values.Allowance, 0.3);
+    // The contour pocket does not rough: the same step is taken.
+    form.SpeedButton1->click();
+    form.OkBitBtnClick(form.OkBitBtn);
+    EXPECT_EQ(form.result(), mrOk);
+    EXPECT_EQ(caller.values.Step, 8);
+    EXPECT_EQ(caller.values.Turn, 0);
+    EXPECT_EQ(caller.values.Side, 0);
+  }
 }
 }  // namespace

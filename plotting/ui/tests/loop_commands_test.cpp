@@ -304,8 +304,8 @@ TEST_F(LoopCommands, AnIslandPocketReplacesThePath) {
   EXPECT_EQ(Frame.tlist->count(), Now.Path.Lines.Count);
   EXPECT_EQ(Frame.MarkPoints.Count, Frame.Pocket.Crossings.Records.Count + Now.Path.Lines.Count);
   // The dialog showed the tool's diameter and half of it as the step.
-  EXPECT_EQ(PocketPass.Diameter, 10);
-  EXPECT_EQ(PocketPass.Shift, 5);
+  EXPECT_EQ(PocketPass.Request.Values.Diameter, 10);
+  EXPECT_EQ(PocketPass.Request.Values.Step, 5);
 }
 
 // A zigzag with "左回り　右オフセット" would scan the part: it is refused with the reason, the path

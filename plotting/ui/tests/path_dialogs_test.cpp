@@ -65,8 +65,7 @@ TEST_F(PathDialogs, ApproachOkWritesBackAndLetsGo) {
   EXPECT_EQ(radius, 2.5);
   EXPECT_EQ(diameter, 8);
   EXPECT_EQ(direction, -1);
-  EXPECT_EQ(form.RadiusTarget, nullptr);
-  EXPECT_EQ(form.DirectionTarget, nullptr);
+  EXPECT_FALSE(form.Fields.IsBound());
 
   form.SetValues(&diameter, &radius, &direction, 0);
   form.RadioGroup1->SetItemIndex(3);
@@ -90,7 +89,7 @@ TEST_F(PathDialogs, ApproachCancelOrAFieldWithoutANumberWritesNothing) {
   EXPECT_EQ(direction, -1);
   // Closing lets go of the variables: a later OK cannot reach them.
   form.reject();
-  EXPECT_EQ(form.DiameterTarget, nullptr);
+  EXPECT_FALSE(form.Fields.IsBound());
   form.Edit1->setText("9");
   form.BitBtn1Click(form.BitBtn1);
   EXPECT_EQ(radius, 5);

@@ -21,10 +21,12 @@ struct PocketValues {
   int PathDirection = -1;  // zigzag scan direction 0 to 5
 };
 
+// The kinds of pocket; the dialog offers Contour, Zigzag and Island.
 enum class PocketKind {
-  Contour,  // "fine" and "last" only
-  Loop,     // with roughing rings
-  Zigzag,   // with zigzag roughing
+  Contour,  // "fine" and "last" only, of one contour
+  Loop,     // with roughing rings, of one contour
+  Zigzag,   // with zigzag roughing, round the islands where the loops hold any
+  Island,   // with roughing rings round the islands inside the outer contour
 };
 
 // A pocket's passes before they are linked: the finishing loops first, then the "last" loops,
@@ -34,7 +36,6 @@ struct PocketPlan {
   MARRY<TrimLines> Passes;
   int FinishCount = 0;
   LinkArea Area;
-  PocketRefusal Refusal = PocketRefusal::None;  // why planning gave -1
   bool Uncleared = false;  // the maximum count stopped the rings before the pocket was cleared
 };
 
@@ -43,36 +44,44 @@ struct PocketPlan {
 bool OffsetsIntoPocket(const PocketValues& values);
 
 // Fills plan with the passes of the pocket inside the closed contour loop of pass.Cal (made to
-// run the way values.Turn says; empties pass.Crossings). Returns 1, or -1 with the reason in
-// plan.Refusal when the contour is not closed or does not match the drawing, a value is unusable
-// (a negative or not finite diameter, allowance or GainR; for roughing a step that does not clear
-// the pocket, IsClearingStep; for zigzag a path direction outside 0 to 5, or offsets that do not
-// go into the pocket), the cutter fits nowhere, no pass could be made, or the passes would exceed
-// the element limit or the roughing budget (RoughBudget).
-int PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
-                      const PocketValues& values, PocketPlan& plan);
+// run the way values.Turn says; empties pass.Crossings); Loop and Island rough it by rings.
+// Returns PocketRefusal::None, or why it was refused: the contour is not closed or does not match
+// the drawing, a value is unusable (a negative or not finite diameter, allowance or GainR; for
+// roughing a step that does not clear the pocket, IsClearingStep; for zigzag a path direction
+// outside 0 to 5, or offsets that do not go into the pocket), the cutter fits nowhere, no pass
+// could be made, or the passes would exceed the element limit or the roughing budget (RoughBudget).
+PocketRefusal PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
+                                const PocketValues& values, PocketPlan& plan);
 
 // Fills plan with the passes of the pocket inside the loop of loops that holds all the others and
 // outside those (islands, which must lie inside it without meeting it); with one loop only, as
 // PlanContourPocket with the roughing of kind. With islands the outer contour is made to run so
 // that the offsets to values.Side go into the pocket (counter-clockwise for the left side) and
-// the islands the other way; a ring roughing (Loop) does not use values.Turn, a zigzag must have
-// its offsets go into the pocket (OffsetsIntoPocket). Each offset level is the outer offset less
-// the islands' offsets (crossings recorded in pass.Crossings); the last level is roughed by rings
-// (Loop) or by a zigzag whose scan lines stop at the islands' offsets (Zigzag). Returns 1, or -1
-// with the reason in plan.Refusal as PlanContourPocket does and also when the loops are not one
-// outer contour with islands inside it, kind is Contour, or islands that meet cannot be merged or
-// an area around islands cannot be built: an island is never left out.
-int PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops, const PocketValues& values,
-                     PocketPlan& plan, PocketKind kind = PocketKind::Loop);
+// the islands the other way; a ring roughing (Island or Loop) does not use values.Turn, a zigzag
+// must have its offsets go into the pocket (OffsetsIntoPocket). Each offset level is the outer
+// offset less the islands' offsets (crossings recorded in pass.Crossings); the last level is
+// roughed by rings or by a zigzag whose scan lines stop at the islands' offsets (Zigzag). Returns
+// PocketRefusal::None, or why it was refused as PlanContourPocket does and also when the loops are
+// not one outer contour with islands inside it, kind is Contour, or islands that meet cannot be
+// merged or an area around islands cannot be built: an island is never left out.
+PocketRefusal PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops,
+                               const PocketValues& values, PocketPlan& plan,
+                               PocketKind kind = PocketKind::Island);
+
+// Fills plan with the pocket of kind from the picked loops: Contour and Loop of the first loop
+// (PlanContourPocket), Zigzag and Island of all of them, one outer contour with the islands inside
+// it (PlanIslandPocket). Returns PocketRefusal::None, or why it was refused (OpenLoop when no loop
+// is given).
+PocketRefusal PlanPocket(TPocketPass& pass, const IEdgeRoots& loops, PocketKind kind,
+                         const PocketValues& values, PocketPlan& plan);
 
 // Links the plan's passes from the toolpath's start point into its path, part by part where the
 // pocket falls into parts the cutter cannot travel between, the cutter down after the entry,
 // lifted from part to part and up at the end (LinkPocketParts): the finishing passes of a part
-// last, the others with their corners rounded by GainR, at most the cutter radius. Returns 1, or
-// -1 with the path unchanged when a link cannot stay inside its part of the pocket
-// (PocketRefusal::LinkLeavesPocket).
-int WritePocket(const PocketPlan& plan, const PocketValues& values, TPlot& plot);
+// last, the others with their corners rounded by GainR, at most the cutter radius. Returns
+// PocketRefusal::None, or LinkLeavesPocket with the path unchanged when a link cannot stay inside
+// its part of the pocket.
+PocketRefusal WritePocket(const PocketPlan& plan, const PocketValues& values, TPlot& plot);
 
 // The drivers of the pocket dialog: each returns 1 when it wrote plot.Path, -1 when it left it
 // unchanged.

@@ -28,9 +28,14 @@ void OffsetLoopList(MARRY<TrimLines>& dest, MARRY<TrimLines>& source, int mustSh
 // how many loops were split.
 int SplitLoopList(MARRY<TrimLines>& dest, const MARRY<TrimLines>& source);
 
+// Results of InnerCrossingLoops besides a count of crossings.
+inline constexpr int kCrossingLoopEmpty = -1;    // either loop is empty
+inline constexpr int kCrossingAreaUnbuilt = -2;  // the area between the loops could not be built
+
 // Records the crossings of loop a with loop b in pass.Crossings and, where the loops meet,
 // appends to dest (not emptied) the loops of the area inside b and outside a, each at least
-// kShortestSubLoop long and running the way b runs. Returns -1 when either loop is empty, -2
-// (nothing appended) when that area could not be built, else the number of crossings.
+// kShortestSubLoop long and running the way b runs. Returns kCrossingLoopEmpty when either loop
+// is empty, kCrossingAreaUnbuilt (nothing appended) when that area could not be built, else the
+// number of crossings.
 int InnerCrossingLoops(TPocketPass& pass, MARRY<TrimLines>& dest, const TrimLines& a,
                        const TrimLines& b);

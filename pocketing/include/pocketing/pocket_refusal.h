@@ -19,3 +19,8 @@ enum class PocketRefusal {
   CountStopped,        // not a refusal: the maximum count stopped the roughing before the
                        // pocket was cleared
 };
+
+// Whether the pocket was built: nothing refused it, or only the maximum count stopped its roughing.
+inline bool PocketBuilt(PocketRefusal why) {
+  return why == PocketRefusal::None || why == PocketRefusal::CountStopped;
+}

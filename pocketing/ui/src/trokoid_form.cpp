@@ -6,9 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform_ui/dialog_buttons.h"
-#include "platform_ui/float_text.h"
 #include "platform_ui/modal_result.h"
-#include "platform_ui/number_field.h"
 #include "platform_ui/radio_group.h"
 #include "pocketing_ui/pitch_check.h"
 
@@ -19,22 +17,6 @@ namespace {
 // The designed size.
 constexpr int kWidth = 284;
 constexpr int kHeight = 230;
-
-// Keeps the binding and takes its value; a null binding keeps the form's value.
-template <typename T>
-void Bind(T*& target, double& value, T* source) {
-  target = source;
-  if (source != nullptr) {
-    value = *source;
-  }
-}
-
-template <typename T>
-void WriteBack(T* target, double value) {
-  if (target != nullptr) {
-    *target = static_cast<T>(value);
-  }
-}
 
 }  // namespace
 
@@ -57,51 +39,35 @@ TTrokoidForm::TTrokoidForm(QWidget* owner)
   layout->addLayout(OkCancelRow(this, BitBtn1, BitBtn2));
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   resize(kWidth, kHeight);
+  Fields.Number(LabeledEdit3, CutterDiameter);
+  Fields.Number(LabeledEdit2, Pitch);
+  Fields.Number(LabeledEdit1, GrooveWidth);
+  Fields.Choice(RadioGroup1, Pattern);
 }
 
 void TTrokoidForm::SetValues(double* grooveWidth, double* cutterDiameter, double* pitch,
                              int* pattern) {
-  Bind(GrooveWidthTarget, GrooveWidth, grooveWidth);
-  Bind(CutterDiameterTarget, CutterDiameter, cutterDiameter);
-  Bind(PitchTarget, Pitch, pitch);
-  Bind(PatternTarget, Pattern, pattern);
+  Fields.Unbind();
+  Fields.Bind(grooveWidth, GrooveWidth);
+  Fields.Bind(cutterDiameter, CutterDiameter);
+  Fields.Bind(pitch, Pitch);
+  Fields.Bind(pattern, Pattern);
 }
 
 void TTrokoidForm::FormShow() {
-  LabeledEdit3->setText(FloatToStr(CutterDiameter));
-  LabeledEdit2->setText(FloatToStr(Pitch));
-  LabeledEdit1->setText(FloatToStr(GrooveWidth));
-  RadioGroup1->SetItemIndex(static_cast<int>(Pattern));
+  Fields.Show();
 }
 
 void TTrokoidForm::BitBtn1Click() {
-  double cutterDiameter = 0;
-  double pitch = 0;
-  double grooveWidth = 0;
-  if (!ReadNumberFields({{LabeledEdit3->text(), cutterDiameter},
-                         {LabeledEdit2->text(), pitch},
-                         {LabeledEdit1->text(), grooveWidth}})) {
+  if (!Fields.Read([this] { return AcceptPitch(Pitch); })) {
     return;
   }
-  if (!AcceptPitch(pitch)) {
-    return;
-  }
-  CutterDiameter = cutterDiameter;
-  Pitch = pitch;
-  GrooveWidth = grooveWidth;
-  Pattern = RadioGroup1->ItemIndex();
-  WriteBack(CutterDiameterTarget, CutterDiameter);
-  WriteBack(PitchTarget, Pitch);
-  WriteBack(GrooveWidthTarget, GrooveWidth);
-  WriteBack(PatternTarget, Pattern);
+  Fields.WriteBack();
   done(mrOk);
 }
 
 void TTrokoidForm::done(int result) {
-  PitchTarget = nullptr;
-  CutterDiameterTarget = nullptr;
-  GrooveWidthTarget = nullptr;
-  PatternTarget = nullptr;
+  Fields.Unbind();
   QDialog::done(result);
 }
 

@@ -96,7 +96,7 @@ TEST_F(TrokoidDialog, CancelKeepsTheValuesAndLetsGoOfTheCaller) {
   EXPECT_EQ(Form.GrooveWidth, 20);
   EXPECT_EQ(Form.Pitch, 0.2);
   EXPECT_EQ(Form.Pattern, 1);
-  EXPECT_EQ(Form.GrooveWidthTarget, nullptr);
+  EXPECT_FALSE(Form.Fields.IsBound());
   EXPECT_EQ(PressOk(Form), mrOk);
   EXPECT_EQ(GrooveWidth, 20);
 }

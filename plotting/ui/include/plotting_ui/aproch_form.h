@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "platform_ui/field_binding.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,9 +30,8 @@ class TAprochForm : public QDialog {
   // Every close lets go of the bindings.
   void done(int result) override;
 
-  double* RadiusTarget = nullptr;
-  double* DiameterTarget = nullptr;
-  int* DirectionTarget = nullptr;
+  // The edits and the directions tied to the values below, and these to the caller's variables.
+  TFieldBinding Fields;
   double Radius = 0;
   double Direction = 0;
   double Diameter = 0;

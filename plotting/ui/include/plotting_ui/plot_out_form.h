@@ -6,6 +6,7 @@
 
 #include "holes/hole_records.h"
 #include "path/post_data.h"
+#include "platform_ui/field_binding.h"
 #include "platform_ui/file_dialog.h"
 
 class QLabel;
@@ -54,7 +55,12 @@ class TPlotOutForm : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The first tool step of the machining; null without one.
+  TTOOLAT* Tool() const;
+
   PostData& PlotPost;
+  // The edits tied to the settings and to the machining's first tool step.
+  TFieldBinding Fields;
 };
 
 // The dialog created at start-up.

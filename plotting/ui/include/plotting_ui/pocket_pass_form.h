@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include "platform_ui/field_binding.h"
+#include "plotting/pocket_command.h"
+
 class QButtonGroup;
 class QPushButton;
 class QToolButton;
@@ -15,11 +18,9 @@ class TPocketPassForm : public QDialog {
  public:
   explicit TPocketPassForm(QWidget* owner = nullptr);
 
-  // Binds the caller's variables and takes their values; all must be given but pathDirection,
-  // whose null leaves the dialog's path direction as it is.
-  void SetValues(double* diameter, double* allowance, double* shift, int* counterClockwise,
-                 int* leftOffset, double* slowDown, int* divisions, int* firstMove, int* lastMove,
-                 int* pathDirection);
+  // Binds the caller's values (the path direction among them) and first and last move, and takes
+  // them.
+  void SetValues(PocketValues* values, PocketFirstMove* firstMove, PocketLastMove* lastMove);
   // Shows the dialog's values.
   void FormShow();
   // Any of the three kind buttons: the pocket kind of the button that is down.
@@ -32,18 +33,8 @@ class TPocketPassForm : public QDialog {
   // Every close drops the binding.
   void done(int result) override;
 
-  double Diameter = 10.0;
-  double Allowance = 0.2;
-  double Shift = 5.0;
-  double SlowDown = 0.5;
-  int Divisions = 60;
-  int CounterClockwise = 1;
-  int LeftOffset = 1;
-  int FirstMove = 0;
-  int LastMove = 0;
-  int PathDirection = -1;
-  // 1 along the contour, 2 zigzag, 3 with islands; 0 while no kind button is down.
-  int PocketKind = 0;
+  // The dialog's values; the kind is that of the picture button that is down, none while none is.
+  PocketRequest Request;
 
   TEdit* Edit4;
   TEdit* Edit2;
@@ -64,19 +55,12 @@ class TPocketPassForm : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void BindFields();
   void ShowPathDirection();
 
   QButtonGroup* KindButtons;
-  double* DiameterTarget = nullptr;
-  double* AllowanceTarget = nullptr;
-  double* ShiftTarget = nullptr;
-  int* CounterClockwiseTarget = nullptr;
-  int* LeftOffsetTarget = nullptr;
-  double* SlowDownTarget = nullptr;
-  int* DivisionsTarget = nullptr;
-  int* FirstMoveTarget = nullptr;
-  int* LastMoveTarget = nullptr;
-  int* PathDirectionTarget = nullptr;
+  // The fields tied to Request, and Request to the caller's values.
+  TFieldBinding Fields;
 };
 
 // The dialog created at start-up.

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "platform_ui/field_binding.h"
+
 class QLineEdit;
 class QPushButton;
 class TRadioGroup;
@@ -24,10 +26,8 @@ class TTrokoidForm : public QDialog {
   // Every close lets go of the bindings: they live only while the caller's modal call runs.
   void done(int result) override;
 
-  double* PitchTarget = nullptr;
-  double* CutterDiameterTarget = nullptr;
-  double* GrooveWidthTarget = nullptr;
-  int* PatternTarget = nullptr;
+  // The edits and the pattern tied to the values below, and these to the caller's variables.
+  TFieldBinding Fields;
   double Pitch = 0;
   double CutterDiameter = 0;
   double GrooveWidth = 0;
