@@ -1,0 +1,270 @@
+#include "plot_frame_tools.h"
+
+#include <QCheckBox>
+#include <QToolButton>
+#include <functional>
+
+#include "platform_ui/canvas.h"
+#include "platform_ui/color.h"
+#include "plotting_ui/field_number.h"
+#include "plotting_ui/plot_frame.h"
+#include "tools/line_extend_tool.h"
+#include "tools/pick_tool.h"
+#include "tools/point_at_cursor_tool.h"
+#include "tools/two_pick_tool.h"
+#include "view/draw_frame.h"
+
+constexpr TColor kPreviewColor = clRed;
+
+// The tab as its tools see it.
+class FrameToolContext : public ToolContext {
+ public:
+  explicit FrameToolContext(TPlotFrame& frame)
+      : Frame(frame), Shared{frame.PickCount,   frame.FirstPickKind, frame.FirstPick,
+                             frame.HeldLine,    frame.PickCircle,    frame.PickLine,
+                             frame.PickPoint,   frame.MarkPoint,     frame.AprochCursor,
+                             frame.AprochSide,  frame.AprochKind,    frame.AprochCount,
+                             frame.PreviewShown} {}
+
+  bool Bound() const override { return Frame.IsBound(); }
+  TCal& Drawing() override { return *Frame.NowCal; }
+  const TPlot& Path() const override { return *Frame.NowPlot; }
+  const LPoint* BasePoint() const override {
+    const TPlot* path = Frame.NowPlot;
+    return path != nullptr && path->Points.Count > 0 ? &path->Points.Data[0] : nullptr;
+  }
+  ToolState& State() override { return Shared; }
+  double Tolerance() override {
+    Frame.UpdatePickTolerance();
+    return Frame.PickTolerance;
+  }
+  bool Unbounded() const override { return Frame.LineNoTrim->isChecked(); }
+  double Value() const override { return Frame.ToolValue; }
+  double ExtendStep() const override { return Frame.MClip->isChecked() ? Frame.MouseStep : 0; }
+  std::optional<double> ApproachLength() override {
+    double value = 0;
+    if (!ReadFieldNumber(*Frame.Edit5, value)) {
+      return std::nullopt;
+    }
+    return value;
+  }
+
+  EntityPicks ClickPicks(PickRule rule) override {
+    rule.Tolerance = Tolerance();
+    EntityPicks picks;
+    PickEntities(*Frame.NowCal, rule, picks);
+    return picks;
+  }
+  void AddPoints(const std::vector<LPoint>& points) override { Frame.AddPoints(points); }
+  void EndClick(PathButton release) override {
+    if (QToolButton* button = RoutedButton(Frame, release)) {
+      button->setChecked(false);
+    }
+    if (Frame.PushCalHistory) {
+      Frame.PushCalHistory();
+    }
+    Frame.DrawAll(0);
+  }
+
+  void Redraw() override { Frame.DrawAll(0); }
+  void StartPreview() override {
+    Frame.UpdatePickTolerance();
+    if (Frame.PreviewShown) {
+      Frame.DrawAll(0);
+    }
+    Frame.DrawFrame1->DrawBox1->SetColor(kPreviewColor);
+  }
+  EntityPicks PreviewPicks(PickRule rule, bool asStored) override {
+    StartPreview();
+    rule.Tolerance = Frame.PickTolerance;
+    rule.VisibleOnly = true;
+    EntityPicks picks;
+    const TCal& cal = *Frame.NowCal;
+    PickEntities(cal, rule, picks);
+    for (int i = 0; i < picks.LineCount; ++i) {
+      Frame.DrawMLine(asStored ? cal.Lines.Data[picks.LineIndex[i]] : picks.Lines[i]);
+    }
+    for (int i = 0; i < picks.CircleCount; ++i) {
+      Frame.DrawMCircle(asStored ? cal.Circles.Data[picks.CircleIndex[i]] : picks.Circles[i]);
+    }
+    Frame.PreviewShown = Frame.PreviewShown || !picks.Empty();
+    return picks;
+  }
+  void PreviewPen(bool exclusiveOr) override {
+    TDrowPanel* panel = Frame.DrawFrame1->DrawBox1;
+    if (exclusiveOr) {
+      panel->DrawBox->DrawCanvas->Pen.Mode = pmNotXor;
+    }
+    panel->SetColor(kPreviewColor);
+  }
+  void EndPreviewPen() override {
+    TDrowPanel* panel = Frame.DrawFrame1->DrawBox1;
+    panel->DrawBox->DrawCanvas->Pen.Mode = pmCopy;
+    panel->InitColor();
+  }
+  void DrawLine(const MLine& line) override { Frame.DrawMLine(line); }
+  void DrawCircle(const MCircle& circle) override { Frame.DrawMCircle(circle); }
+  void DrawPoint(const LPoint& point) override { Frame.DrawPoint(point); }
+  void DrawSegment(const LPoint& from, const LPoint& to) override {
+    Frame.DrawFrame1->Line(from, to);
+  }
+
+ private:
+  TPlotFrame& Frame;
+  ToolState Shared;
+};
+
+namespace {
+
+using enum PathButton;
+using Tool = std::unique_ptr<PathTool>;
+
+// A tool of another mode of the tab, whose work is the tab's own handlers.
+class HandlerTool : public PathTool {
+ public:
+  using Handler = std::function<void(const LPoint&)>;
+  HandlerTool(Handler preview, Handler click)
+      : OnPreview(std::move(preview)), OnClick(std::move(click)) {}
+  void Preview(const LPoint& cursor) override {
+    if (OnPreview) {
+      OnPreview(cursor);
+    }
+  }
+  void Click(const LPoint& point) override { OnClick(point); }
+  void Release() override {}
+
+ private:
+  Handler OnPreview;
+  Handler OnClick;
+};
+
+template <Tool (*Make)(ToolContext&)>
+Tool Construction(TPlotFrame&, ToolContext& context) {
+  return Make(context);
+}
+
+template <bool Arc>
+Tool Approach(TPlotFrame&, ToolContext& context) {
+  return std::make_unique<ApproachTool>(context, Arc);
+}
+
+Tool AraPoints(TPlotFrame& frame, ToolContext&) {
+  return std::make_unique<HandlerTool>(
+      [&frame](const LPoint& cursor) {
+        LPoint point = cursor;
+        frame.AraMove(point);
+      },
+      [&frame](const LPoint& point) { frame.AddAraPoint(point); });
+}
+
+Tool StrokeTextOnText(TPlotFrame& frame, ToolContext&) {
+  return std::make_unique<HandlerTool>(
+      nullptr, [&frame](const LPoint& point) { frame.TextToStrokeText(point); });
+}
+
+Tool LoopRestart(TPlotFrame& frame, ToolContext&) {
+  return std::make_unique<HandlerTool>(
+      nullptr, [&frame](const LPoint& point) { frame.RestartEdgeRoot(point); });
+}
+
+// No tool: the click picks a path point; the hand cursor shows over an object under the cursor.
+Tool DefaultPick(TPlotFrame& frame) {
+  return std::make_unique<HandlerTool>(
+      [&frame](const LPoint&) {
+        LPoint hit;
+        const bool over = frame.HitTest(hit) != 0;
+        frame.DrawFrame1->DrawBox1->DrawBox->setCursor(over ? Qt::PointingHandCursor
+                                                            : Qt::ArrowCursor);
+      },
+      [&frame](const LPoint&) { frame.PickPathPoint(); });
+}
+
+constexpr unsigned kGrouped = kExclusiveGroup | kEnablerGroup | kEscapeGroup;
+constexpr unsigned kAsksValue = kExclusiveGroup | kEscapeGroup;
+
+const PathButtonRow kRows[] = {
+    {LineMakeSl, &TPlotFrame::LineMakeSl, &TPlotFrame::SelectBtnEnabler, kGrouped,
+     Construction<MakePerpendicularLineTool>},
+    {LineMakeSd, &TPlotFrame::LineMakeSd, &TPlotFrame::PointMakeSppClick, kAsksValue,
+     Construction<MakeParallelTool>},
+    {ChanferMake, &TPlotFrame::ChanferMake, &TPlotFrame::PointMakeSppClick, kAsksValue,
+     Construction<MakeChamferTool>},
+    {PointMakeSlp, &TPlotFrame::PointMakeSlp, &TPlotFrame::PointMakeSppClick, kAsksValue,
+     Construction<MakePerpendicularPointTool>},
+    {PointMakeSpp, &TPlotFrame::PointMakeSpp, &TPlotFrame::PointMakeSppClick, kAsksValue,
+     Construction<MakePointsAlongLineTool>},
+    {PointMakeLineSS, &TPlotFrame::PointMakeLineSS, &TPlotFrame::SelectBtnEnabler, kGrouped,
+     Construction<MakePickedCrossTool>},
+    {PointMakeLineCross, &TPlotFrame::PointMakeLineCross, &TPlotFrame::SelectBtnEnabler, kGrouped,
+     Construction<MakeCrossPointTool>},
+    {PointMakeOnMouse, &TPlotFrame::PointMakeOnMouse, &TPlotFrame::SelectBtnEnabler, kGrouped,
+     Construction<MakePointAtCursorTool>},
+    {LineExtend, &TPlotFrame::LineExtend, &TPlotFrame::SelectBtnEnabler,
+     kEnablerGroup | kEscapeGroup, Construction<MakeLineExtendTool>},
+    {SLpp, &TPlotFrame::SLpp, &TPlotFrame::SelectBtnEnabler, kGrouped,
+     Construction<MakeEndPointTool>},
+    {COrg, &TPlotFrame::COrg, &TPlotFrame::SelectBtnEnabler, kGrouped,
+     Construction<MakeCentrePointTool>},
+    {PointMakeOnCircle, &TPlotFrame::PointMakeOnCircle, &TPlotFrame::PointMakeOnCircleClick,
+     kGrouped, Construction<MakeAnglePointTool>},
+    {PointMakeOnLineX, &TPlotFrame::PointMakeOnLineX, &TPlotFrame::PointMakeOnLineXClick, kGrouped,
+     Construction<MakeAxisPointTool>},
+    {PointMakeOnLineY, &TPlotFrame::PointMakeOnLineY, &TPlotFrame::PointMakeOnLineYClick, kGrouped,
+     Construction<MakeAxisPointTool>},
+    {AraButton, &TPlotFrame::AraButton, nullptr, 0, AraPoints},
+    {TextToVectorTextBuild, &TPlotFrame::TextToVectorTextBuild, &TPlotFrame::SelectBtnEnabler,
+     kEnablerGroup | kEscapeGroup, StrokeTextOnText},
+    {TB_NomChangeRoots, &TPlotFrame::TB_NomChangeRoots, &TPlotFrame::TB_NomChangeRootsClick,
+     kEscapeGroup, LoopRestart},
+    {TBFindEdgeMode, &TPlotFrame::TBFindEdgeMode, &TPlotFrame::TBFindEdgeModeClick, 0, nullptr},
+    {VectorTextBuild, &TPlotFrame::VectorTextBuild, &TPlotFrame::VectorTextBuildClick, 0, nullptr},
+    {TBAprochR, &TPlotFrame::TBAprochR, &TPlotFrame::TBAprochClick, 0, Approach<true>},
+    {TBAprochL, &TPlotFrame::TBAprochL, &TPlotFrame::TBAprochClick, 0, Approach<false>},
+};
+
+static_assert(std::size(kRows) == static_cast<size_t>(Count) - 1,
+              "every routed button has its row");
+
+}  // namespace
+
+std::span<const PathButtonRow> PathButtonRows() {
+  return kRows;
+}
+
+QToolButton* RoutedButton(const TPlotFrame& frame, PathButton button) {
+  for (const PathButtonRow& row : kRows) {
+    if (row.Route == button) {
+      return frame.*row.Button;
+    }
+  }
+  return nullptr;
+}
+
+PathTools::PathTools(TPlotFrame& frame) : Context(std::make_unique<FrameToolContext>(frame)) {
+  Tools[0] = DefaultPick(frame);
+  for (const PathButtonRow& row : kRows) {
+    if (row.MakeTool != nullptr) {
+      Tools[static_cast<size_t>(row.Route)] = row.MakeTool(frame, *Context);
+    }
+  }
+}
+
+PathTools::~PathTools() = default;
+
+// A button without a tool of its own hands its clicks and previews to the default.
+PathTool& PathTools::At(PathButton button) {
+  const auto& tool = Tools[static_cast<size_t>(button)];
+  return tool ? *tool : *Tools[0];
+}
+
+ApproachTool& PathTools::Approach(bool arc) {
+  return static_cast<ApproachTool&>(At(arc ? TBAprochR : TBAprochL));
+}
+
+void PathTools::Release() {
+  for (const auto& tool : Tools) {
+    if (tool) {
+      tool->Release();
+    }
+  }
+}
