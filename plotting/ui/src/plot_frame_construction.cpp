@@ -48,9 +48,9 @@ void TPlotFrame::ShowToolParameter(ToolParameterKind kind) {
 
 void TPlotFrame::SelectBtnEnabler(QObject* sender) {
   TBText->hide();
-  for (const PathButtonRow& row : PathButtonRows()) {
-    if ((row.Groups & kEnablerGroup) && this->*row.Button != sender) {
-      (this->*row.Button)->setChecked(false);
+  for (QToolButton* button : GroupButtons(*this, kEnablerGroup)) {
+    if (button != sender) {
+      button->setChecked(false);
     }
   }
   if (sender == TextToVectorTextBuild) {

@@ -40,7 +40,6 @@ void TPlotFrame::ConnectHandlers() {
   onClick(ToolButton16, &TPlotFrame::SavePassExecuteClick);
   onClick(ToolButton3, &TPlotFrame::PlotExecuteClick);
   onClick(VextralMode, &TPlotFrame::VextralModeClick);
-  onClick(AraButton, &TPlotFrame::VextralModeClick);
   onClick(ToolButton4, &TPlotFrame::BufferClearExecuteClick);
   onClick(ToolButton13, &TPlotFrame::PostExecuteClick);
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Select(ComboBox1); });
@@ -65,12 +64,7 @@ void TPlotFrame::ConnectHandlers() {
 
   // The exclusive group is connected first, so that pressing one of its buttons releases the
   // others before the button's own handler runs.
-  std::vector<QToolButton*> exclusive;
-  for (const PathButtonRow& row : PathButtonRows()) {
-    if (row.Groups & kExclusiveGroup) {
-      exclusive.push_back(this->*row.Button);
-    }
-  }
+  const std::vector<QToolButton*> exclusive = GroupButtons(*this, kExclusiveGroup);
   for (QToolButton* button : exclusive) {
     connect(button, &QAbstractButton::clicked, this, [button, exclusive](bool down) {
       if (!down) {
@@ -84,9 +78,7 @@ void TPlotFrame::ConnectHandlers() {
     });
   }
   for (const PathButtonRow& row : PathButtonRows()) {
-    if (row.OnClick != nullptr) {
-      onClick(this->*row.Button, row.OnClick);
-    }
+    onClick(this->*row.Button, row.OnClick);
   }
 
   onClick(MouseDraw, &TPlotFrame::MouseDrawClick);
@@ -232,10 +224,8 @@ void TPlotFrame::ApplicationEvents1Message(const QEvent& message) {
 }
 
 void TPlotFrame::ReleaseTools() {
-  for (const PathButtonRow& row : PathButtonRows()) {
-    if (row.Groups & kEscapeGroup) {
-      (this->*row.Button)->setChecked(false);
-    }
+  for (QToolButton* button : GroupButtons(*this, kEscapeGroup)) {
+    button->setChecked(false);
   }
   TBLinePoint->setChecked(false);
   TBText->hide();

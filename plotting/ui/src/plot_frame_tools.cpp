@@ -211,7 +211,7 @@ const PathButtonRow kRows[] = {
      Construction<MakeAxisPointTool>},
     {PointMakeOnLineY, &TPlotFrame::PointMakeOnLineY, &TPlotFrame::PointMakeOnLineYClick, kGrouped,
      Construction<MakeAxisPointTool>},
-    {AraButton, &TPlotFrame::AraButton, nullptr, 0, AraPoints},
+    {AraButton, &TPlotFrame::AraButton, &TPlotFrame::VextralModeClick, 0, AraPoints},
     {TextToVectorTextBuild, &TPlotFrame::TextToVectorTextBuild, &TPlotFrame::SelectBtnEnabler,
      kEnablerGroup | kEscapeGroup, StrokeTextOnText},
     {TB_NomChangeRoots, &TPlotFrame::TB_NomChangeRoots, &TPlotFrame::TB_NomChangeRootsClick,
@@ -229,6 +229,16 @@ static_assert(std::size(kRows) == static_cast<size_t>(Count) - 1,
 
 std::span<const PathButtonRow> PathButtonRows() {
   return kRows;
+}
+
+std::vector<QToolButton*> GroupButtons(const TPlotFrame& frame, PathButtonGroup group) {
+  std::vector<QToolButton*> buttons;
+  for (const PathButtonRow& row : kRows) {
+    if (row.Groups & group) {
+      buttons.push_back(frame.*row.Button);
+    }
+  }
+  return buttons;
 }
 
 QToolButton* RoutedButton(const TPlotFrame& frame, PathButton button) {

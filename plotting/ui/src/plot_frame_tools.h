@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "plotting/event_routes.h"
 #include "tools/approach_tool.h"
@@ -28,7 +29,7 @@ enum PathButtonGroup : unsigned {
 struct PathButtonRow {
   PathButton Route;
   QToolButton* TPlotFrame::*Button;
-  // The handler of the button's click; null where the tab binds the button elsewhere.
+  // The handler of the button's click.
   void (TPlotFrame::*OnClick)(QObject* sender);
   unsigned Groups;
   // The tool that the routes hand the button's clicks and previews to; null for none.
@@ -53,5 +54,7 @@ class PathTools {
   std::array<std::unique_ptr<PathTool>, static_cast<size_t>(PathButton::Count)> Tools;
 };
 
+// The controls of the buttons of a group, in the table's order.
+std::vector<QToolButton*> GroupButtons(const TPlotFrame& frame, PathButtonGroup group);
 // The control of a routed button; null for None.
 QToolButton* RoutedButton(const TPlotFrame& frame, PathButton button);
