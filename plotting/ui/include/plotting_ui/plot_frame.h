@@ -5,9 +5,10 @@
 //
 // The implementation is split by concern: plot_frame.cpp (controls), plot_frame_binding.cpp
 // (binding, lists, tool choice, view), plot_frame_events.cpp (all event routing),
-// plot_frame_redraw.cpp and plot_frame_loops_view.cpp (redraw), plot_frame_lists.cpp (list
-// handlers), plot_frame_modes.cpp (path modes), plot_frame_picking.cpp (snapping and picks), and
-// one file per group of commands.
+// plot_frame_tools.cpp (the table of the routed buttons and their tools; the construction and
+// approach tools themselves are one small class each in tools/), plot_frame_redraw.cpp and
+// plot_frame_loops_view.cpp (redraw), plot_frame_lists.cpp (list handlers), plot_frame_modes.cpp
+// (path modes), plot_frame_picking.cpp (snapping and picks), and one file per group of commands.
 #pragma once
 
 #include <QWidget>
@@ -26,9 +27,7 @@
 #include "platform_ui/file_dialog.h"
 #include "platform_ui/pixel_types.h"
 #include "plotting/approach_geometry.h"
-#include "plotting/approach_previews.h"
 #include "plotting/ara_walls.h"
-#include "plotting/construction_picks.h"
 #include "plotting/event_routes.h"
 #include "plotting/hit_index.h"
 #include "plotting/trim_building.h"
@@ -243,7 +242,7 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void CommitStrokeText();
   void CancelStrokeText();
 
-  // Construction tools and their previews.
+  // The construction tools' buttons; the tools themselves take the clicks and previews.
 
   // What the parameter bar shows.
   enum class ToolParameterKind { TextWidth, Angle, Distance };
