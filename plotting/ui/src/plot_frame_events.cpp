@@ -62,24 +62,7 @@ void TPlotFrame::ConnectHandlers() {
   onClick(TBPocketPassMake, &TPlotFrame::TBPocketPassMakeClick);
   onClick(TorokoidPassBuild, &TPlotFrame::TorokoidPassBuildClick);
 
-  // The exclusive group is connected first, so that pressing one of its buttons releases the
-  // others before the button's own handler runs.
-  const std::vector<QToolButton*> exclusive = GroupButtons(*this, kExclusiveGroup);
-  for (QToolButton* button : exclusive) {
-    connect(button, &QAbstractButton::clicked, this, [button, exclusive](bool down) {
-      if (!down) {
-        return;
-      }
-      for (QToolButton* other : exclusive) {
-        if (other != button) {
-          other->setChecked(false);
-        }
-      }
-    });
-  }
-  for (const PathButtonRow& row : PathButtonRows()) {
-    onClick(this->*row.Button, row.OnClick);
-  }
+  ConnectPathButtons(*this);
 
   onClick(MouseDraw, &TPlotFrame::MouseDrawClick);
   Edit2->OnClick = [this](QObject*) { EditChange(Edit2); };

@@ -128,6 +128,27 @@ std::span<const PathButtonRow> PathButtonRows() {
   return kRows;
 }
 
+void ConnectPathButtons(TPlotFrame& frame) {
+  const std::vector<QToolButton*> exclusive = GroupButtons(frame, kExclusiveGroup);
+  for (QToolButton* button : exclusive) {
+    QObject::connect(button, &QAbstractButton::clicked, &frame, [button, exclusive](bool down) {
+      if (!down) {
+        return;
+      }
+      for (QToolButton* other : exclusive) {
+        if (other != button) {
+          other->setChecked(false);
+        }
+      }
+    });
+  }
+  for (const PathButtonRow& row : kRows) {
+    QToolButton* button = frame.*row.Button;
+    QObject::connect(button, &QAbstractButton::clicked, &frame,
+                     [&frame, button, handler = row.OnClick] { (frame.*handler)(button); });
+  }
+}
+
 std::vector<QToolButton*> GroupButtons(const TPlotFrame& frame, PathButtonGroup group) {
   std::vector<QToolButton*> buttons;
   for (const PathButtonRow& row : kRows) {

@@ -54,6 +54,9 @@ class PathTools {
   std::array<std::unique_ptr<PathTool>, static_cast<size_t>(PathButton::Count)> Tools;
 };
 
+// Connects each row's button to its handler, the exclusive group first, so that pressing one of
+// its buttons releases the others before the button's own handler runs.
+void ConnectPathButtons(TPlotFrame& frame);
 // The controls of the buttons of a group, in the table's order.
 std::vector<QToolButton*> GroupButtons(const TPlotFrame& frame, PathButtonGroup group);
 // The control of a routed button; null for None.
