@@ -326,7 +326,7 @@ TEST_F(Construction, TheLineExtensionTakesItsSegmentFromTheClick) {
   EXPECT_EQ(Frame.PickCount, 0);
   ClickAt(40, 1);
   EXPECT_EQ(Frame.PickCount, 1);
-  MoveTo(50, 0);  // the preview's segment ends at 50
+  MoveTo(50, 0);                    // the preview's segment ends at 50
   Frame.MousePos = PixelOf(60, 0);  // the click comes at 60 without a move
   Frame.DrawBox1Click(nullptr);
   ASSERT_EQ(Cal.Lines.Count, 2);
