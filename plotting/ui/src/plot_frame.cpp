@@ -18,6 +18,7 @@
 #include "platform_ui/status_bar.h"
 #include "platform_ui/tool_bar.h"
 #include "platform_ui/tool_button.h"
+#include "plot_frame_tools.h"
 #include "view/draw_frame.h"
 
 namespace {
@@ -46,7 +47,9 @@ Edit* AddEdit(TToolBar* bar, Edit* edit, const QString& hint = QString()) {
 }  // namespace
 
 TPlotFrame::TPlotFrame(QWidget* owner)
-    : QWidget(owner), ApplicationEvents1(new TApplicationEvents(this)) {
+    : QWidget(owner),
+      Tools(std::make_unique<PathTools>(*this)),
+      ApplicationEvents1(new TApplicationEvents(this)) {
   BuildTopBar();
   BuildToolBar3();
   BuildToolBar5();
@@ -60,7 +63,6 @@ TPlotFrame::TPlotFrame(QWidget* owner)
     dialog->InitialDir = QStringLiteral(".");
   }
   SaveDialog1.OverwritePrompt = true;
-  GroupConstructionTools();
   ConnectHandlers();
   TB_NomChangeRoots->setEnabled(false);
   TBPocketPassMake->setEnabled(false);

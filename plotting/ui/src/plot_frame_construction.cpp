@@ -7,8 +7,11 @@
 #include <QToolButton>
 
 #include "document/record_copy.h"
+#include "platform_ui/check_list_box.h"
 #include "platform_ui/float_text.h"
+#include "platform_ui/text_convert.h"
 #include "platform_ui/tool_bar.h"
+#include "plot_frame_tools.h"
 #include "plotting/construction_registry.h"
 #include "plotting/construction_tools.h"
 #include "plotting_ui/plot_frame.h"
@@ -29,36 +32,6 @@ void ShowOnBar(TToolBar& bar, const QWidget* control, bool shown) {
 
 }  // namespace
 
-// The tool bar keeps at most one of these down: pressing one releases the others, before the
-// button's own handler runs.
-void TPlotFrame::GroupConstructionTools() {
-  const std::vector<QToolButton*> grouped = {PointMakeOnMouse,
-                                             PointMakeLineCross,
-                                             PointMakeLineSS,
-                                             PointMakeSpp,
-                                             PointMakeSlp,
-                                             PointMakeOnCircle,
-                                             PointMakeOnLineX,
-                                             PointMakeOnLineY,
-                                             LineMakeSd,
-                                             LineMakeSl,
-                                             ChanferMake,
-                                             SLpp,
-                                             COrg};
-  for (QToolButton* button : grouped) {
-    connect(button, &QAbstractButton::clicked, this, [button, grouped](bool down) {
-      if (!down) {
-        return;
-      }
-      for (QToolButton* other : grouped) {
-        if (other != button) {
-          other->setChecked(false);
-        }
-      }
-    });
-  }
-}
-
 void TPlotFrame::ShowToolParameter(ToolParameterKind kind) {
   TBText->hide();
   const bool textWidth = kind == ToolParameterKind::TextWidth;
@@ -75,9 +48,7 @@ void TPlotFrame::ShowToolParameter(ToolParameterKind kind) {
 
 void TPlotFrame::SelectBtnEnabler(QObject* sender) {
   TBText->hide();
-  for (QToolButton* button :
-       {SLpp, COrg, PointMakeOnMouse, LineMakeSl, PointMakeLineCross, PointMakeLineSS,
-        TextToVectorTextBuild, PointMakeOnCircle, PointMakeOnLineX, PointMakeOnLineY, LineExtend}) {
+  for (QToolButton* button : GroupButtons(*this, kEnablerGroup)) {
     if (button != sender) {
       button->setChecked(false);
     }
@@ -85,7 +56,7 @@ void TPlotFrame::SelectBtnEnabler(QObject* sender) {
   if (sender == TextToVectorTextBuild) {
     ShowToolParameter(ToolParameterKind::TextWidth);
   }
-  PickCount = 0;
+  Tools->Release();
 }
 
 // The value dialog on the tool's parameter; on OK the bar shows it.
@@ -100,7 +71,7 @@ void TPlotFrame::AskToolValue(const QString& caption, ToolParameterKind kind) {
 // A click on a tool button, also one that releases it, ends a held pick: the line extension never
 // continues a chamfer's first pick.
 void TPlotFrame::PointMakeSppClick(QObject* sender) {
-  PickCount = 0;
+  Tools->Release();
   const auto* button = qobject_cast<const QToolButton*>(sender);
   if (button != nullptr && button->isChecked()) {
     AskToolValue(kDistanceCaption, ToolParameterKind::Distance);
@@ -108,7 +79,7 @@ void TPlotFrame::PointMakeSppClick(QObject* sender) {
 }
 
 void TPlotFrame::PointMakeOnCircleClick(QObject*) {
-  PickCount = 0;
+  Tools->Release();
   if (PointMakeOnCircle->isChecked()) {
     AskToolValue(kAngleCaption, ToolParameterKind::Angle);
   }
@@ -124,17 +95,32 @@ void TPlotFrame::AskAxisLine(bool vertical, const QString& caption) {
 }
 
 void TPlotFrame::PointMakeOnLineXClick(QObject*) {
-  PickCount = 0;
+  Tools->Release();
   if (PointMakeOnLineX->isChecked()) {
     AskAxisLine(true, QStringLiteral("X値"));
   }
 }
 
 void TPlotFrame::PointMakeOnLineYClick(QObject*) {
-  PickCount = 0;
+  Tools->Release();
   if (PointMakeOnLineY->isChecked()) {
     AskAxisLine(false, QStringLiteral("Y値"));
   }
+}
+
+// Each point that no drawing point lies at joins the drawing and the object list.
+void TPlotFrame::AddPoints(const std::vector<LPoint>& points) {
+  for (const LPoint& point : points) {
+    const int index = AddNewPoint(*NowCal, point);
+    if (index >= 0) {
+      ListPoint(index);
+    }
+  }
+}
+
+void TPlotFrame::ListPoint(int index) {
+  olist->AddItem(ToUnicode(NowCal->Points.Data[index].Name));
+  ObjectMap.emplace_back(kPointCode, index);
 }
 
 // Removes the drawing points at the path's points and empties the path's point list.

@@ -14,6 +14,7 @@
 #include "platform_ui/key_codes.h"
 #include "platform_ui/status_bar.h"
 #include "platform_ui/tool_bar.h"
+#include "plot_frame_tools.h"
 #include "plotting_ui/field_number.h"
 #include "plotting_ui/plot_frame.h"
 #include "view/cursor_text.h"
@@ -39,7 +40,6 @@ void TPlotFrame::ConnectHandlers() {
   onClick(ToolButton16, &TPlotFrame::SavePassExecuteClick);
   onClick(ToolButton3, &TPlotFrame::PlotExecuteClick);
   onClick(VextralMode, &TPlotFrame::VextralModeClick);
-  onClick(AraButton, &TPlotFrame::VextralModeClick);
   onClick(ToolButton4, &TPlotFrame::BufferClearExecuteClick);
   onClick(ToolButton13, &TPlotFrame::PostExecuteClick);
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Select(ComboBox1); });
@@ -51,16 +51,6 @@ void TPlotFrame::ConnectHandlers() {
   onClick(ToolButton22, &TPlotFrame::ToolButton22Click);
 
   onClick(TBPointMake, &TPlotFrame::PointBill);
-  for (QToolButton* button : {PointMakeOnMouse, PointMakeLineCross, PointMakeLineSS, LineMakeSl,
-                              SLpp, COrg, LineExtend, TextToVectorTextBuild}) {
-    onClick(button, &TPlotFrame::SelectBtnEnabler);
-  }
-  for (QToolButton* button : {PointMakeSpp, PointMakeSlp, LineMakeSd, ChanferMake}) {
-    onClick(button, &TPlotFrame::PointMakeSppClick);
-  }
-  onClick(PointMakeOnCircle, &TPlotFrame::PointMakeOnCircleClick);
-  onClick(PointMakeOnLineX, &TPlotFrame::PointMakeOnLineXClick);
-  onClick(PointMakeOnLineY, &TPlotFrame::PointMakeOnLineYClick);
   onToggle(MClip, &TPlotFrame::MClipClick);
   connect(Edit1, &QLineEdit::textChanged, this, [this] { EditChange(Edit1); });
   onClick(TBLinePoint, &TPlotFrame::TBLinePointClick);
@@ -69,13 +59,10 @@ void TPlotFrame::ConnectHandlers() {
   onClick(LeftButton, &TPlotFrame::LRClick);
   onClick(RightButton, &TPlotFrame::LRClick);
   onToggle(Stock, &TPlotFrame::StockClick);
-  onClick(TBAprochR, &TPlotFrame::TBAprochClick);
-  onClick(TBAprochL, &TPlotFrame::TBAprochClick);
-  onClick(TBFindEdgeMode, &TPlotFrame::TBFindEdgeModeClick);
-  onClick(TB_NomChangeRoots, &TPlotFrame::TB_NomChangeRootsClick);
   onClick(TBPocketPassMake, &TPlotFrame::TBPocketPassMakeClick);
   onClick(TorokoidPassBuild, &TPlotFrame::TorokoidPassBuildClick);
-  onClick(VectorTextBuild, &TPlotFrame::VectorTextBuildClick);
+
+  ConnectPathButtons(*this);
 
   onClick(MouseDraw, &TPlotFrame::MouseDrawClick);
   Edit2->OnClick = [this](QObject*) { EditChange(Edit2); };
@@ -112,143 +99,12 @@ void TPlotFrame::ConnectHandlers() {
   };
 }
 
-QToolButton* TPlotFrame::ButtonOf(PathButton button) const {
-  switch (button) {
-    case PathButton::LineMakeSl:
-      return LineMakeSl;
-    case PathButton::LineMakeSd:
-      return LineMakeSd;
-    case PathButton::ChanferMake:
-      return ChanferMake;
-    case PathButton::PointMakeSlp:
-      return PointMakeSlp;
-    case PathButton::PointMakeSpp:
-      return PointMakeSpp;
-    case PathButton::PointMakeLineSS:
-      return PointMakeLineSS;
-    case PathButton::PointMakeLineCross:
-      return PointMakeLineCross;
-    case PathButton::PointMakeOnMouse:
-      return PointMakeOnMouse;
-    case PathButton::LineExtend:
-      return LineExtend;
-    case PathButton::SLpp:
-      return SLpp;
-    case PathButton::COrg:
-      return COrg;
-    case PathButton::PointMakeOnCircle:
-      return PointMakeOnCircle;
-    case PathButton::PointMakeOnLineX:
-      return PointMakeOnLineX;
-    case PathButton::PointMakeOnLineY:
-      return PointMakeOnLineY;
-    case PathButton::AraButton:
-      return AraButton;
-    case PathButton::TextToVectorTextBuild:
-      return TextToVectorTextBuild;
-    case PathButton::TB_NomChangeRoots:
-      return TB_NomChangeRoots;
-    case PathButton::TBFindEdgeMode:
-      return TBFindEdgeMode;
-    case PathButton::VectorTextBuild:
-      return VectorTextBuild;
-    case PathButton::TBAprochR:
-      return TBAprochR;
-    case PathButton::TBAprochL:
-      return TBAprochL;
-    case PathButton::None:
-    case PathButton::Count:
-      break;
-  }
-  return nullptr;
-}
-
 PathButtons TPlotFrame::DownButtons() const {
   PathButtons down;
-  for (int b = 1; b < static_cast<int>(PathButton::Count); ++b) {
-    const auto button = static_cast<PathButton>(b);
-    down.Set(button, ButtonOf(button)->isChecked());
+  for (const PathButtonRow& row : PathButtonRows()) {
+    down.Set(row.Route, (this->*row.Button)->isChecked());
   }
   return down;
-}
-
-void TPlotFrame::RunClickTool(PathButton tool, const LPoint& point) {
-  switch (tool) {
-    case PathButton::LineMakeSl:
-      return MakePerpendicularLines(point);
-    case PathButton::LineMakeSd:
-      return MakeParallels(point);
-    case PathButton::ChanferMake:
-      return MakeChamferLine(point);
-    case PathButton::PointMakeSlp:
-      return MakePerpendicularPoints(point);
-    case PathButton::PointMakeSpp:
-      return MakePointsAlongLine(point);
-    case PathButton::PointMakeLineSS:
-      return MakePickedCrossPoints(point);
-    case PathButton::PointMakeLineCross:
-      return MakeCrossPoints(point);
-    case PathButton::PointMakeOnMouse:
-      return MakePointAtCursor(point);
-    case PathButton::LineExtend:
-      return BuildLineExtend(point);
-    case PathButton::SLpp:
-      return MakeEndPoints(point);
-    case PathButton::COrg:
-      return MakeCentrePoints(point);
-    case PathButton::PointMakeOnCircle:
-      return MakeAnglePoints(point);
-    case PathButton::PointMakeOnLineX:
-    case PathButton::PointMakeOnLineY:
-      return MakeAxisLinePoints(point);
-    case PathButton::AraButton:
-      return AddAraPoint(point);
-    case PathButton::TextToVectorTextBuild:
-      return TextToStrokeText(point);
-    case PathButton::TB_NomChangeRoots:
-      return RestartEdgeRoot(point);
-    default:
-      PickPathPoint();
-  }
-}
-
-void TPlotFrame::RunPreview(PathButton preview, LPoint& point) {
-  switch (preview) {
-    case PathButton::LineMakeSl:
-      return PreviewLineSl(point);
-    case PathButton::LineMakeSd:
-      return PreviewLineSd(point);
-    case PathButton::ChanferMake:
-      return PreviewChamfer(point);
-    case PathButton::PointMakeSlp:
-      return PreviewPointSlp(point);
-    case PathButton::PointMakeSpp:
-      return PreviewPointSpp(point);
-    case PathButton::PointMakeLineSS:
-      return PreviewPointLineSS(point);
-    case PathButton::PointMakeLineCross:
-      return PreviewPointLineCross(point);
-    case PathButton::PointMakeOnLineX:
-      return PreviewPointOnLineXY(point);
-    case PathButton::SLpp:
-      return PreviewSLpp(point);
-    case PathButton::COrg:
-      return PreviewCircleTools(point);
-    case PathButton::AraButton:
-      return AraMove(point);
-    case PathButton::TBAprochR:
-      return PreviewArcAproch(point);
-    case PathButton::TBAprochL:
-      return PreviewLineAproch(point);
-    case PathButton::LineExtend:
-      return PreviewLineExtend(point);
-    default: {
-      // No tool: the hand cursor over an object under the cursor itself.
-      LPoint hit;
-      const bool over = HitTest(hit) != 0;
-      DrawFrame1->DrawBox1->DrawBox->setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    }
-  }
 }
 
 void TPlotFrame::DrawBox1Click(QObject*) {
@@ -259,7 +115,7 @@ void TPlotFrame::DrawBox1Click(QObject*) {
   ReadFieldNumber(*Edit1, MouseStep);
   SnapCursor(point);
   const ClickRoute route = RouteClick(DownButtons());
-  RunClickTool(route.Tool, point);
+  Tools->At(route.Tool).Click(point);
   if (!route.Finish) {
     return;
   }
@@ -304,7 +160,7 @@ void TPlotFrame::DrawBox1MouseMove(QObject*, TShiftState shift, int x, int y) {
     DrawAll(0);
   }
   ShownPreview = preview;
-  RunPreview(preview, point);
+  Tools->At(preview).Preview(point);
   if (shift.Contains(ssMiddle)) {
     TDrowPanel* panel = DrawFrame1->DrawBox1;
     const TPoint origin = panel->GetOrigin();
@@ -351,12 +207,10 @@ void TPlotFrame::ApplicationEvents1Message(const QEvent& message) {
 }
 
 void TPlotFrame::ReleaseTools() {
-  for (QToolButton* button : {PointMakeSpp, PointMakeSlp, LineMakeSd, ChanferMake, SLpp, COrg,
-                              LineMakeSl, PointMakeOnMouse, PointMakeLineCross, PointMakeLineSS,
-                              TextToVectorTextBuild, PointMakeOnCircle, TBLinePoint,
-                              TB_NomChangeRoots, PointMakeOnLineX, PointMakeOnLineY, LineExtend}) {
+  for (QToolButton* button : GroupButtons(*this, kEscapeGroup)) {
     button->setChecked(false);
   }
+  TBLinePoint->setChecked(false);
   TBText->hide();
   DrawAll(0);
 }

@@ -124,4 +124,38 @@ TEST_F(Previews, TheLineExtensionIsDrawnAndErasedInExclusiveOr) {
   EXPECT_EQ(Frame.DrawFrame1->DrawBox1->DrawBox->DrawCanvas->Pen.Mode, pmCopy);
 }
 
+// Each tool button's preview takes the kinds of entities its tool takes: a segment, a full
+// circle (no ends, so the end-point tool leaves it out).
+TEST_F(Previews, EachToolHighlightsTheKindsItTakes) {
+  AddSegment(Cal, 0, 20, 40, 20, "edge");
+  AddCircle(Cal, 100, 0, 20, "ring");
+  Bind();
+  struct Case {
+    QToolButton* Button;
+    bool Line;
+    bool Circle;
+  };
+  const Case cases[] = {
+      {Frame.LineMakeSl, true, false},
+      {Frame.PointMakeSlp, true, false},
+      {Frame.LineMakeSd, true, true},
+      {Frame.ChanferMake, true, true},
+      {Frame.PointMakeLineSS, true, true},
+      {Frame.PointMakeLineCross, true, true},
+      {Frame.SLpp, true, false},
+      {Frame.COrg, false, true},
+      {Frame.PointMakeOnCircle, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Button->text().toStdString());
+    c.Button->setChecked(true);
+    MoveTo(20, 20);
+    EXPECT_EQ(RedAt(30, 20), c.Line);
+    MoveTo(100, 20);
+    EXPECT_EQ(RedAt(100, -20), c.Circle);
+    EXPECT_FALSE(RedAt(30, 20));  // the last preview is gone
+    c.Button->setChecked(false);
+  }
+}
+
 }  // namespace

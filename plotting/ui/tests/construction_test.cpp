@@ -326,8 +326,9 @@ TEST_F(Construction, TheLineExtensionTakesItsSegmentFromTheClick) {
   EXPECT_EQ(Frame.PickCount, 0);
   ClickAt(40, 1);
   EXPECT_EQ(Frame.PickCount, 1);
-  MoveTo(50, 0);  // the preview's segment ends at 50
-  Frame.BuildLineExtend(Pt(60, 0));
+  MoveTo(50, 0);                    // the preview's segment ends at 50
+  Frame.MousePos = PixelOf(60, 0);  // the click comes at 60 without a move
+  Frame.DrawBox1Click(nullptr);
   ASSERT_EQ(Cal.Lines.Count, 2);
   EXPECT_EQ(Cal.Lines.Data[1].Ps.x, 40);
   EXPECT_EQ(Cal.Lines.Data[1].Pe.x, 60);

@@ -5,14 +5,16 @@
 //
 // The implementation is split by concern: plot_frame.cpp (controls), plot_frame_binding.cpp
 // (binding, lists, tool choice, view), plot_frame_events.cpp (all event routing),
-// plot_frame_redraw.cpp and plot_frame_loops_view.cpp (redraw), plot_frame_lists.cpp (list
-// handlers), plot_frame_modes.cpp (path modes), plot_frame_picking.cpp (snapping and picks), and
-// one file per group of commands.
+// plot_frame_tools.cpp (the table of the routed buttons and their tools; the construction and
+// approach tools themselves are one small class each in tools/), plot_frame_redraw.cpp and
+// plot_frame_loops_view.cpp (redraw), plot_frame_lists.cpp (list handlers), plot_frame_modes.cpp
+// (path modes), plot_frame_picking.cpp (snapping and picks), and one file per group of commands.
 #pragma once
 
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,7 @@
 #include "platform_ui/file_dialog.h"
 #include "platform_ui/pixel_types.h"
 #include "plotting/approach_geometry.h"
-#include "plotting/approach_previews.h"
 #include "plotting/ara_walls.h"
-#include "plotting/construction_picks.h"
 #include "plotting/event_routes.h"
 #include "plotting/hit_index.h"
 #include "plotting/trim_building.h"
@@ -39,6 +39,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+class PathTools;
 class QToolButton;
 class TApplicationEvents;
 class TCheckListBox;
@@ -172,12 +173,8 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void RemovePathPointByName(const char* name);
   // Takes the point out of the path; false when the choice of the joining element was cancelled.
   bool RemoveTrimPoint(const LPoint& point);
-  // The previews of the arc and line approaches: the reference under the cursor and the
-  // approach point on it, kept for the click and the build.
-  void PreviewArcAproch(const LPoint& cursor);
-  void PreviewLineAproch(const LPoint& cursor);
-  // The approaches at the end of the segment from the last preview's reference; 2 or 3 blocks
-  // built (AprochCount counts them), 0 when refused.
+  // The approaches at the end of the segment from the last approach preview's reference; 2 or 3
+  // blocks built (AprochCount counts them), 0 when refused.
   int MakeArcAproch(int choice, TRIMLINE& segment, TRIMLINE& out1, TRIMLINE& out2, double radius,
                     double cutterDiameter);
   int MakeLineAproch(int choice, TRIMLINE& segment, TRIMLINE& out1, TRIMLINE& out2, double distance,
@@ -245,7 +242,7 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void CommitStrokeText();
   void CancelStrokeText();
 
-  // Construction tools and their previews.
+  // The construction tools' buttons; the tools themselves take the clicks and previews.
 
   // What the parameter bar shows.
   enum class ToolParameterKind { TextWidth, Angle, Distance };
@@ -258,30 +255,6 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void ToolButton7Click(QObject* sender);
   void ToolButton22Click(QObject* sender);
   void TBLinePointClick(QObject* sender);
-  void MakePerpendicularLines(const LPoint& point);
-  void MakeParallels(const LPoint& point);
-  void MakeChamferLine(const LPoint& point);
-  void MakePerpendicularPoints(const LPoint& point);
-  void MakePointsAlongLine(const LPoint& point);
-  void MakePickedCrossPoints(const LPoint& point);
-  void MakeCrossPoints(const LPoint& point);
-  void MakePointAtCursor(const LPoint& point);
-  void BuildLineExtend(const LPoint& point);
-  void MakeEndPoints(const LPoint& point);
-  void MakeCentrePoints(const LPoint& point);
-  void MakeAnglePoints(const LPoint& point);
-  void MakeAxisLinePoints(const LPoint& point);
-  void PreviewLineSl(const LPoint& cursor);
-  void PreviewLineSd(const LPoint& cursor);
-  void PreviewChamfer(const LPoint& cursor);
-  void PreviewPointSlp(const LPoint& cursor);
-  void PreviewPointSpp(const LPoint& cursor);
-  void PreviewPointLineSS(const LPoint& cursor);
-  void PreviewPointLineCross(const LPoint& cursor);
-  void PreviewPointOnLineXY(const LPoint& cursor);
-  void PreviewSLpp(const LPoint& cursor);
-  void PreviewCircleTools(const LPoint& cursor);
-  void PreviewLineExtend(const LPoint& cursor);
 
   // Ara modes.
 
@@ -366,6 +339,8 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   bool AraBandShown = false;
   // The preview that the last mouse move drew.
   PathButton ShownPreview = PathButton::None;
+  // The tools that take the drawing's clicks and previews, one per routed button.
+  std::unique_ptr<PathTools> Tools;
 
   // Top bar.
   TToolBar* ToolBar1;
@@ -461,6 +436,8 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   TApplicationEvents* ApplicationEvents1;
 
  private:
+  friend class FrameToolContext;
+
   void BuildTopBar();
   void BuildToolBar3();
   void BuildToolBar5();
@@ -469,11 +446,6 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void ConnectHandlers();
   void ShowScall();
   void UpdatePickTolerance();
-  // The button that shows a routed button's state; null for None.
-  QToolButton* ButtonOf(PathButton button) const;
-  // Hands the point to the click operation of the tool.
-  void RunClickTool(PathButton tool, const LPoint& point);
-  void RunPreview(PathButton preview, LPoint& point);
   void DrawEntities();
   void DrawPaths();
   void DrawAraPaths();
@@ -483,24 +455,11 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void DrawHeldPick();
   // The buttons and bars of a path mode.
   void ShowModeButtons(bool trimDown, bool araDown);
-  // Construction tools: the grouped buttons, what a tool takes from under the cursor, the
-  // points it adds, the end of its click and the steps of its preview.
-  void GroupConstructionTools();
-  PickRule ToolPickRule(const LPoint& cursor, PickKinds kinds) const;
-  PickRule SecondPickRule(const LPoint& cursor) const;
-  const LPoint* BasePoint() const;
-  EntityPicks ClickPicks(PickRule rule);
-  bool TakeSecondPick(const LPoint& point, EntityPicks& picks);
+  // Construction tools: the points they add, their parameter.
   void AddPoints(const std::vector<LPoint>& points);
   void ListPoint(int index);
-  void EndConstructionClick(QToolButton* release);
   void AskToolValue(const QString& caption, ToolParameterKind kind);
   void AskAxisLine(bool vertical, const QString& caption);
-  double ExtendStep() const;
-  void StartPreview();
-  EntityPicks PreviewPicks(PickRule rule, bool asStored = false);
-  void DrawBuiltLines(const std::vector<LINE>& lines);
-  void DrawBuiltPoints(const std::vector<LPoint>& points);
   // The machining chosen in ComboBox1 (the job's cursor set to it), with a tool step; null, with
   // the message shown, without one.
   const DRILLING* ChosenMachining();
@@ -522,9 +481,4 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void AddToLists(const PathListAdditions& lists);
   // The olist row of that name; -1 when none.
   int ObjectRowNamed(const char* name) const;
-  ApproachTarget AprochTarget() const;
-  // Clears the last approach preview; false when there is no drawing to preview on.
-  bool StartAprochPreview();
-  // The reference found by a preview: stored and highlighted in red.
-  void ShowAprochReference(const ApproachPreview& preview);
 };
