@@ -6,6 +6,8 @@
 #include "drawing_fixtures.h"
 #include "path_tab_fixture.h"
 #include "platform_ui/canvas.h"
+#include "plotting/construction_registry.h"
+#include "plotting/construction_tools.h"
 #include "view/draw_frame.h"
 
 namespace {
@@ -155,6 +157,60 @@ TEST_F(Previews, EachToolHighlightsTheKindsItTakes) {
     EXPECT_EQ(RedAt(100, -20), c.Circle);
     EXPECT_FALSE(RedAt(30, 20));  // the last preview is gone
     c.Button->setChecked(false);
+  }
+}
+
+// Each tool's preview under the name of the tab's handler draws what a mouse move draws while its
+// button is down.
+TEST_F(Previews, TheToolsHandlersPreviewAsTheirButtonsDo) {
+  using Handler = void (TPlotFrame::*)(const LPoint&);
+  struct Case {
+    Handler Preview;
+    QToolButton* TPlotFrame::*Button;
+    double X, Y;
+  };
+  const Case cases[] = {
+      {&TPlotFrame::PreviewLineSd, &TPlotFrame::LineMakeSd, -30, 1},
+      {&TPlotFrame::PreviewLineSl, &TPlotFrame::LineMakeSl, -30, 0},
+      {&TPlotFrame::PreviewChamfer, &TPlotFrame::ChanferMake, -10, 0},
+      {&TPlotFrame::PreviewPointSlp, &TPlotFrame::PointMakeSlp, -30, 0},
+      {&TPlotFrame::PreviewPointSpp, &TPlotFrame::PointMakeSpp, -25, 15},
+      {&TPlotFrame::PreviewPointLineSS, &TPlotFrame::PointMakeLineSS, -30, 0},
+      {&TPlotFrame::PreviewPointLineCross, &TPlotFrame::PointMakeLineCross, 0, 0},
+      {&TPlotFrame::PreviewPointOnLineXY, &TPlotFrame::PointMakeOnLineX, 30, -10},
+      {&TPlotFrame::PreviewSLpp, &TPlotFrame::SLpp, 45, 0},
+      {&TPlotFrame::PreviewCircleTools, &TPlotFrame::COrg, 30, 10},
+      {&TPlotFrame::PreviewLineExtend, &TPlotFrame::LineExtend, 50, 0},
+      {&TPlotFrame::PreviewArcAproch, &TPlotFrame::TBAprochR, -30, 0},
+      {&TPlotFrame::PreviewLineAproch, &TPlotFrame::TBAprochL, -30, 0},
+  };
+  AddSegment(Cal, -50, 0, 50, 0, "a");
+  AddSegment(Cal, 0, -50, 0, 50, "b");
+  AddCircle(Cal, 30, 0, 10, "ring");
+  AddSegment(Cal, -40, 0, 0, 40, "diag");
+  AddPoint(Cal, -30, 0, "mark");
+  Bind();
+  Now.Points.Add(Pt(-20, 20, "base"));  // the path's point, from which the first tools build
+  Frame.TextWidthEdit->setText(QStringLiteral("5"));
+  Frame.HeldLine = NewLineEntity(AxisLine(true, 30));
+  for (const Case& c : cases) {
+    QToolButton* button = Frame.*c.Button;
+    SCOPED_TRACE(button->text().toStdString());
+    // The button's preview once, so that both runs below start from the same state.
+    button->setChecked(true);
+    MoveTo(c.X, c.Y);
+    button->setChecked(false);
+    Frame.DrawAll(0);
+    const QImage redrawn = Image().copy();
+    (Frame.*c.Preview)(Pt(c.X, c.Y));
+    const QImage byHandler = Image().copy();
+    Frame.DrawAll(0);
+    button->setChecked(true);
+    MoveTo(c.X, c.Y);
+    button->setChecked(false);
+    EXPECT_NE(byHandler, redrawn) << "the preview drew nothing";
+    EXPECT_EQ(byHandler, Image());
+    Frame.DrawAll(0);
   }
 }
 

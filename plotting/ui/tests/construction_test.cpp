@@ -15,6 +15,8 @@
 #include "platform_ui/check_list_box.h"
 #include "platform_ui/edit.h"
 #include "platform_ui/tool_bar.h"
+#include "plotting/construction_registry.h"
+#include "plotting/construction_tools.h"
 
 namespace {
 
@@ -410,6 +412,87 @@ TEST_F(Construction, AllLineEndPointsOnce) {
   Frame.TBLinePointClick(Frame.TBLinePoint);
   EXPECT_EQ(Cal.Points.Count, 5);
   EXPECT_EQ(Pushes, 1);
+}
+
+// A small drawing with the path's point at (-20, 20): two crossing segments, a circle and a
+// line through the path's point.
+void DrawToolDrawing(TCal& cal) {
+  AddSegment(cal, -50, 0, 50, 0, "a");
+  AddSegment(cal, 0, -50, 0, 50, "b");
+  AddCircle(cal, 30, 0, 10, "ring");
+  AddSegment(cal, -40, 0, 0, 40, "diag");
+}
+
+// The drawing's points and lines with their coordinates.
+std::vector<std::string> Entities(const TCal& cal) {
+  const auto text = [](const LPoint& p) {
+    return std::to_string(p.x) + " " + std::to_string(p.y) + " ";
+  };
+  std::vector<std::string> entities;
+  for (int i = 0; i < cal.Points.Count; ++i) {
+    entities.push_back(std::string(cal.Points.Data[i].Name) + " " + text(cal.Points.Data[i]));
+  }
+  for (int i = 0; i < cal.Lines.Count; ++i) {
+    const MLine& l = cal.Lines.Data[i];
+    entities.push_back(std::string(l.Name) + " " + text(l.Ps) + text(l.Pe));
+  }
+  return entities;
+}
+
+// Each tool's click under the name of the tab's handler does what the drawing's clicks do while
+// its button is down: the same clicks on the same drawing add the same entities.
+TEST_F(Construction, TheToolsHandlersClickAsTheirButtonsDo) {
+  using Handler = void (TPlotFrame::*)(const LPoint&);
+  struct Case {
+    Handler Click;
+    QToolButton* TPlotFrame::*Button;
+    double Value;
+    std::vector<std::pair<double, double>> Clicks;
+  };
+  const Case cases[] = {
+      {&TPlotFrame::MakePerpendicularLines, &TPlotFrame::LineMakeSl, 5, {{-30, 0}}},
+      {&TPlotFrame::MakeParallels, &TPlotFrame::LineMakeSd, 5, {{-30, 1}}},
+      {&TPlotFrame::MakeChamferLine, &TPlotFrame::ChanferMake, 5, {{-10, 0}, {0, -10}}},
+      {&TPlotFrame::MakePerpendicularPoints, &TPlotFrame::PointMakeSlp, 5, {{-30, 0}}},
+      {&TPlotFrame::MakePointsAlongLine, &TPlotFrame::PointMakeSpp, 5, {{-25, 15}}},
+      {&TPlotFrame::MakePickedCrossPoints, &TPlotFrame::PointMakeLineSS, 5, {{-30, 0}, {30, 10}}},
+      {&TPlotFrame::MakeCrossPoints, &TPlotFrame::PointMakeLineCross, 5, {{0, 0}}},
+      {&TPlotFrame::MakePointAtCursor, &TPlotFrame::PointMakeOnMouse, 5, {{-10, -30}}},
+      {&TPlotFrame::BuildLineExtend, &TPlotFrame::LineExtend, 5, {{50, 0}, {60, 0}}},
+      {&TPlotFrame::MakeEndPoints, &TPlotFrame::SLpp, 5, {{45, 0}}},
+      {&TPlotFrame::MakeCentrePoints, &TPlotFrame::COrg, 5, {{30, 10}}},
+      {&TPlotFrame::MakeAnglePoints, &TPlotFrame::PointMakeOnCircle, 90, {{30, -10}}},
+      {&TPlotFrame::MakeAxisLinePoints, &TPlotFrame::PointMakeOnLineX, 30, {{30, -10}}},
+  };
+  for (const Case& c : cases) {
+    QToolButton* button = Frame.*c.Button;
+    SCOPED_TRACE(button->text().toStdString());
+    std::vector<std::string> built[2];
+    for (bool byButton : {true, false}) {
+      TCal cal;
+      DrawToolDrawing(cal);
+      Now.Points.Clear();
+      Frame.InitFromData(&cal, &Now, &Stock, &Offset, &Work);
+      SetBase(-20, 20);
+      Frame.TextWidthEdit->setText(QString::number(c.Value));
+      Frame.ToolValue = c.Value;
+      // The axis tool's line x = 30.
+      Frame.HeldLine = NewLineEntity(AxisLine(true, 30));
+      button->setChecked(byButton);
+      for (const auto& [x, y] : c.Clicks) {
+        if (byButton) {
+          ClickAt(x, y);
+        } else {
+          (Frame.*c.Click)(Pt(x, y));
+        }
+      }
+      button->setChecked(false);
+      built[byButton ? 0 : 1] = Entities(cal);
+      Bind();  // the tab lets go of the drawing of this run
+    }
+    EXPECT_GT(built[0].size(), 3U) << "the clicks built nothing";
+    EXPECT_EQ(built[1], built[0]);
+  }
 }
 
 }  // namespace

@@ -255,6 +255,34 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void ToolButton7Click(QObject* sender);
   void ToolButton22Click(QObject* sender);
   void TBLinePointClick(QObject* sender);
+  // The clicks and previews of the construction and approach tools: each hands the point to
+  // its button's tool, as the drawing's click and mouse move do while the button is down.
+  void MakePerpendicularLines(const LPoint& point);
+  void MakeParallels(const LPoint& point);
+  void MakeChamferLine(const LPoint& point);
+  void MakePerpendicularPoints(const LPoint& point);
+  void MakePointsAlongLine(const LPoint& point);
+  void MakePickedCrossPoints(const LPoint& point);
+  void MakeCrossPoints(const LPoint& point);
+  void MakePointAtCursor(const LPoint& point);
+  void BuildLineExtend(const LPoint& point);
+  void MakeEndPoints(const LPoint& point);
+  void MakeCentrePoints(const LPoint& point);
+  void MakeAnglePoints(const LPoint& point);
+  void MakeAxisLinePoints(const LPoint& point);
+  void PreviewLineSl(const LPoint& cursor);
+  void PreviewLineSd(const LPoint& cursor);
+  void PreviewChamfer(const LPoint& cursor);
+  void PreviewPointSlp(const LPoint& cursor);
+  void PreviewPointSpp(const LPoint& cursor);
+  void PreviewPointLineSS(const LPoint& cursor);
+  void PreviewPointLineCross(const LPoint& cursor);
+  void PreviewPointOnLineXY(const LPoint& cursor);
+  void PreviewSLpp(const LPoint& cursor);
+  void PreviewCircleTools(const LPoint& cursor);
+  void PreviewLineExtend(const LPoint& cursor);
+  void PreviewArcAproch(const LPoint& cursor);
+  void PreviewLineAproch(const LPoint& cursor);
 
   // Ara modes.
 
