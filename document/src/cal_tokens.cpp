@@ -11,17 +11,17 @@ constexpr size_t kMaxHeldLine = size_t{1} << 24;
 }  // namespace
 
 ReadStatus CalTokens::NextLine() {
-  if (broken_) {
+  if (Broken) {
     return ReadStatus::Bad;
   }
-  pos_ = 0;
-  if (!file_.ReadLine(line_, kMaxHeldLine + 1)) {
-    line_ = {};
+  Pos = 0;
+  if (!File.ReadLine(CurrentLine, kMaxHeldLine + 1)) {
+    CurrentLine = {};
     return ReadStatus::End;
   }
-  if (line_.size() > kMaxHeldLine) {
-    broken_ = true;
-    line_ = {};
+  if (CurrentLine.size() > kMaxHeldLine) {
+    Broken = true;
+    CurrentLine = {};
     return ReadStatus::Bad;
   }
   return ReadStatus::Ok;
@@ -29,10 +29,10 @@ ReadStatus CalTokens::NextLine() {
 
 ReadStatus CalTokens::ToWord() {
   for (;;) {
-    while (pos_ < line_.size() && IsSpaceOrTab(line_[pos_])) {
-      ++pos_;
+    while (Pos < CurrentLine.size() && IsSpaceOrTab(CurrentLine[Pos])) {
+      ++Pos;
     }
-    if (pos_ < line_.size()) {
+    if (Pos < CurrentLine.size()) {
       return ReadStatus::Ok;
     }
     if (ReadStatus status = NextLine(); status != ReadStatus::Ok) {
@@ -45,11 +45,11 @@ ReadStatus CalTokens::Word(std::string_view& word) {
   if (ReadStatus status = ToWord(); status != ReadStatus::Ok) {
     return status;
   }
-  size_t start = pos_;
-  while (pos_ < line_.size() && !IsSpaceOrTab(line_[pos_])) {
-    ++pos_;
+  size_t start = Pos;
+  while (Pos < CurrentLine.size() && !IsSpaceOrTab(CurrentLine[Pos])) {
+    ++Pos;
   }
-  word = line_.substr(start, pos_ - start);
+  word = CurrentLine.substr(start, Pos - start);
   return ReadStatus::Ok;
 }
 
@@ -57,32 +57,32 @@ ReadStatus CalTokens::Line(std::string_view& line, size_t maxLength) {
   if (ReadStatus status = NextLine(); status != ReadStatus::Ok) {
     return status;
   }
-  pos_ = line_.size();
-  if (line_.size() > maxLength) {
+  Pos = CurrentLine.size();
+  if (CurrentLine.size() > maxLength) {
     return ReadStatus::Bad;
   }
-  line = line_;
+  line = CurrentLine;
   return ReadStatus::Ok;
 }
 
 std::string_view CalTokens::RestOfLine() {
-  while (pos_ < line_.size() && IsSpaceOrTab(line_[pos_])) {
-    ++pos_;
+  while (Pos < CurrentLine.size() && IsSpaceOrTab(CurrentLine[Pos])) {
+    ++Pos;
   }
-  std::string_view rest = line_.substr(pos_);
-  pos_ = line_.size();
+  std::string_view rest = CurrentLine.substr(Pos);
+  Pos = CurrentLine.size();
   return rest;
 }
 
 template <typename T>
 bool CalTokens::TakeShortNumber(size_t (*parse)(std::string_view, T&), T& value) {
-  const std::string_view rest = line_.substr(pos_);
+  const std::string_view rest = CurrentLine.substr(Pos);
   T number;
   const size_t length = parse(rest, number);
   if (length == 0 || (length < rest.size() && !IsSpaceOrTab(rest[length]))) {
     return false;
   }
-  pos_ += length;
+  Pos += length;
   value = number;
   return true;
 }

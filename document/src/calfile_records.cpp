@@ -105,14 +105,14 @@ void ReadColorAndLayer(RecordInput& in, MObj& obj) {
 
 void RecordInput::Fail(ReadStatus status) {
   if (Ok()) {
-    status_ = status;
+    CurrentStatus = status;
   }
 }
 
 void RecordInput::Int(int& value) {
   if (Ok()) {
     int read = 0;
-    status_ = tokens_.Int(read);
+    CurrentStatus = FileTokens.Int(read);
     if (Ok()) {
       value = read;
     }
@@ -122,7 +122,7 @@ void RecordInput::Int(int& value) {
 void RecordInput::Double(double& value) {
   if (Ok()) {
     double read = 0;
-    status_ = tokens_.Double(read);
+    CurrentStatus = FileTokens.Double(read);
     if (Ok()) {
       value = read;
     }
@@ -164,7 +164,7 @@ void RecordInput::String(char* field, size_t size, bool asLine) {
     return;
   }
   std::string_view text;
-  status_ = asLine ? tokens_.Line(text, kMaxFieldLine) : tokens_.Word(text);
+  CurrentStatus = asLine ? FileTokens.Line(text, kMaxFieldLine) : FileTokens.Word(text);
   if (Ok()) {
     CopyField(field, size, text);
   }

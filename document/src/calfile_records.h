@@ -14,11 +14,11 @@
 // follow are not read and keep their values.
 class RecordInput {
  public:
-  RecordInput(CalTokens& tokens, int version) : tokens_(tokens), version_(version) {}
+  RecordInput(CalTokens& tokens, int version) : FileTokens(tokens), FileVersion(version) {}
 
-  int Version() const { return version_; }
-  bool Ok() const { return status_ == ReadStatus::Ok; }
-  ReadStatus Status() const { return status_; }
+  int Version() const { return FileVersion; }
+  bool Ok() const { return CurrentStatus == ReadStatus::Ok; }
+  ReadStatus Status() const { return CurrentStatus; }
   void Fail(ReadStatus status);
 
   void Int(int& value);
@@ -41,16 +41,16 @@ class RecordInput {
   template <size_t N>
   void RestOfLine(char (&field)[N]) {
     if (Ok()) {
-      CopyField(field, tokens_.RestOfLine());
+      CopyField(field, FileTokens.RestOfLine());
     }
   }
 
-  CalTokens& Tokens() { return tokens_; }
+  CalTokens& Tokens() { return FileTokens; }
 
  private:
-  CalTokens& tokens_;
-  int version_;
-  ReadStatus status_ = ReadStatus::Ok;
+  CalTokens& FileTokens;
+  int FileVersion;
+  ReadStatus CurrentStatus = ReadStatus::Ok;
 };
 
 // Color from version 2 and Layer from version 3.

@@ -19,7 +19,7 @@ constexpr size_t kLayerNameBytes = 256;
 // Collects the file's text and hands it to the writer in large pieces.
 class CalWriter {
  public:
-  explicit CalWriter(TextFileWriter& file) : file_(file) {}
+  explicit CalWriter(TextFileWriter& file) : File(file) {}
   ~CalWriter() { Flush(); }
   CalWriter(const CalWriter&) = delete;
   CalWriter& operator=(const CalWriter&) = delete;
@@ -29,42 +29,42 @@ class CalWriter {
   void Print(const char* format, ...) __attribute__((format(printf, 2, 3))) {
     va_list args;
     va_start(args, format);
-    const size_t start = text_.size();
-    text_ += FormatTextV(format, args);
+    const size_t start = Text.size();
+    Text += FormatTextV(format, args);
     va_end(args);
-    if (text_.find_first_of("nN", start) != std::string::npos) {
-      nonFinite_ = true;
+    if (Text.find_first_of("nN", start) != std::string::npos) {
+      NonFinite = true;
     }
     FlushWhenFull();
   }
 
-  bool WroteNonFinite() const { return nonFinite_; }
+  bool WroteNonFinite() const { return NonFinite; }
 
   // A string on a line of its own. Line ends and the end-of-file byte inside it would break the
   // file's lines, so they are written as blanks.
   void Line(std::string_view text) {
     for (char c : text) {
-      text_ += (c == '\n' || c == '\r' || c == 26) ? ' ' : c;
+      Text += (c == '\n' || c == '\r' || c == 26) ? ' ' : c;
     }
-    text_ += '\n';
+    Text += '\n';
     FlushWhenFull();
   }
 
   void Flush() {
-    file_.Write(text_);
-    text_.clear();
+    File.Write(Text);
+    Text.clear();
   }
 
  private:
   void FlushWhenFull() {
-    if (text_.size() >= kFlushBytes) {
+    if (Text.size() >= kFlushBytes) {
       Flush();
     }
   }
 
-  TextFileWriter& file_;
-  std::string text_;
-  bool nonFinite_ = false;
+  TextFileWriter& File;
+  std::string Text;
+  bool NonFinite = false;
 };
 
 void WriteAttributes(CalWriter& out, const ObjList& head, const MObj& obj) {

@@ -33,7 +33,7 @@ void MGroup::ClearArrays() {
   Measures.Clear();
   Angles.Clear();
   ViewPorts.Clear();
-  index_.reset();
+  IndexCache.reset();
 }
 
 void MGroup::Clear() {
@@ -95,19 +95,19 @@ void MGroup::TakeOver(MGroup& source) {
   Measures.Swap(source.Measures);
   Angles.Swap(source.Angles);
   ViewPorts.Swap(source.ViewPorts);
-  index_.swap(source.index_);
+  IndexCache.swap(source.IndexCache);
 }
 
 void MGroup::RenameEntity(ObjList& entity, std::string_view name) {
   CopyField(entity.Name, name);
-  index_.reset();
+  IndexCache.reset();
 }
 
 GroupIndex& MGroup::Index() {
-  if (!index_) {
-    index_ = std::make_unique<GroupIndex>();
+  if (!IndexCache) {
+    IndexCache = std::make_unique<GroupIndex>();
   }
-  return *index_;
+  return *IndexCache;
 }
 
 NameHit LookUpName(MGroup& group, std::string_view name) {

@@ -78,7 +78,7 @@ class NameIndex {
     if (found < 0 && renamed) {
       // An item of the same hash bears another name than when it was indexed: it was renamed
       // in place, so index the array afresh.
-      stamp_ = 0;
+      Stamp = 0;
       Sync(array);
       found = Probe(array, name, hash, renamed);
     }
@@ -95,12 +95,12 @@ class NameIndex {
   // renamed tells whether a slot of the same hash held another name.
   template <typename T>
   int Probe(const MARRY<T>& array, std::string_view name, uint64_t hash, bool& renamed) const {
-    if (slots_.empty()) {
+    if (Slots.empty()) {
       return -1;
     }
-    const size_t mask = slots_.size() - 1;
+    const size_t mask = Slots.size() - 1;
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
-      const Slot& slot = slots_[at];
+      const Slot& slot = Slots[at];
       if (slot.index < 0) {
         return -1;
       }
@@ -115,20 +115,20 @@ class NameIndex {
 
   template <typename T>
   void Sync(const MARRY<T>& array) {
-    if (stamp_ != array.Stamp() || array.Count < indexed_) {
+    if (Stamp != array.Stamp() || array.Count < Indexed) {
       Empty();
-      stamp_ = array.Stamp();
+      Stamp = array.Stamp();
     }
-    if (indexed_ == array.Count) {
+    if (Indexed == array.Count) {
       return;
     }
     Reserve(array.Count);
-    for (; indexed_ < array.Count; ++indexed_) {
-      std::string_view name = FieldText(array.Data[indexed_].Name);
+    for (; Indexed < array.Count; ++Indexed) {
+      std::string_view name = FieldText(array.Data[Indexed].Name);
       const uint64_t hash = HashName(name);
       bool renamed = false;
       if (Probe(array, name, hash, renamed) < 0) {
-        Insert(hash, indexed_);
+        Insert(hash, Indexed);
       }
     }
   }
@@ -140,9 +140,9 @@ class NameIndex {
   // Stores index in the first free slot of hash's probe sequence.
   void Insert(uint64_t hash, int index);
 
-  std::vector<Slot> slots_;  // a power of two of them, or none
-  uint64_t stamp_ = 0;
-  int indexed_ = 0;
+  std::vector<Slot> Slots;  // a power of two of them, or none
+  uint64_t Stamp = 0;
+  int Indexed = 0;
 };
 
 // Which dimension array a pending record lives in.

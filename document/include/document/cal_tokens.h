@@ -16,7 +16,7 @@ enum class ReadStatus {
 // field is a whole line. Views handed out stay valid until the next call.
 class CalTokens {
  public:
-  explicit CalTokens(TextFileReader& file) : file_(file) {}
+  explicit CalTokens(TextFileReader& file) : File(file) {}
 
   // The next word; blanks, tabs and line ends before it are skipped.
   ReadStatus Word(std::string_view& word);
@@ -36,8 +36,8 @@ class CalTokens {
   template <typename T>
   bool TakeShortNumber(size_t (*parse)(std::string_view, T&), T& value);
 
-  TextFileReader& file_;
-  std::string_view line_;  // in the file's read block
-  size_t pos_ = 0;
-  bool broken_ = false;
+  TextFileReader& File;
+  std::string_view CurrentLine;  // in the file's read block
+  size_t Pos = 0;
+  bool Broken = false;
 };

@@ -81,7 +81,7 @@ struct MGroup : ObjList, MObj {
 
   // Lookup caches of this group (created on first use).
   GroupIndex& Index();
-  const GroupIndex* CachedIndex() const { return index_.get(); }
+  const GroupIndex* CachedIndex() const { return IndexCache.get(); }
 
  protected:
   // Releases the twelve arrays.
@@ -90,7 +90,7 @@ struct MGroup : ObjList, MObj {
   void AssignValues(const MGroup& source);
 
  private:
-  std::unique_ptr<GroupIndex> index_;
+  std::unique_ptr<GroupIndex> IndexCache;
 };
 
 // Index of the entity named name within the first array that holds it, in the order points,

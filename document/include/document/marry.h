@@ -91,7 +91,7 @@ struct MARRY {
   int Now = 0;
   T* Data = nullptr;
 
-  MARRY() : stamp_(NextArrayStamp()) {}
+  MARRY() : ContentStamp(NextArrayStamp()) {}
   MARRY(const MARRY& other) : MARRY() { Assign(other); }
   MARRY& operator=(const MARRY& other) {
     Assign(other);
@@ -119,7 +119,7 @@ struct MARRY {
   void AppendAndClear(MARRY& source);
 
   // Changes whenever items are removed or replaced (Delete, Clear, Assign).
-  uint64_t Stamp() const { return stamp_; }
+  uint64_t Stamp() const { return ContentStamp; }
 
  private:
   void Release();
@@ -129,15 +129,15 @@ struct MARRY {
   // Storage for one more item: Grow when Capacity is used up, else the slots Capacity promises.
   void MakeRoom();
 
-  int slots_ = 0;
-  uint64_t stamp_;
+  int Slots = 0;
+  uint64_t ContentStamp;
 };
 
 template <typename T>
 void MARRY<T>::Add(const T& item) {
-  if (Count >= Capacity || Count >= slots_) {
+  if (Count >= Capacity || Count >= Slots) {
     std::less<const T*> before;
-    if (Data != nullptr && !before(&item, Data) && before(&item, Data + slots_)) {
+    if (Data != nullptr && !before(&item, Data) && before(&item, Data + Slots)) {
       T copy;
       ElementCopy(copy, item);
       MakeRoom();
@@ -165,8 +165,8 @@ void MARRY<T>::GrowBy(int n) {
   if (n <= 0 || n > INT_MAX - Capacity) {
     return;
   }
-  if (Capacity + n > slots_) {
-    const int grown = GrownSlots(slots_, sizeof(T));
+  if (Capacity + n > Slots) {
+    const int grown = GrownSlots(Slots, sizeof(T));
     Relocate(Capacity + n > grown ? Capacity + n : grown);
   }
   std::uninitialized_value_construct_n(Data + Capacity, n);
@@ -182,7 +182,7 @@ void MARRY<T>::Assign(const MARRY& source) {
   if (source.Count == 0) {
     // An empty copy takes no storage until an item is added: copies of groups hold many.
     Release();
-  } else if (Data != nullptr && slots <= slots_ && slots_ <= 2 * slots) {
+  } else if (Data != nullptr && slots <= Slots && Slots <= 2 * slots) {
     // Storage of about the right size is reused: its items become new ones again.
     std::destroy_n(Data, Capacity);
   } else {
@@ -190,13 +190,13 @@ void MARRY<T>::Assign(const MARRY& source) {
   }
   // Empty from here on, so that an allocation that fails leaves an empty array and no items
   // made but not counted.
-  stamp_ = NextArrayStamp();
+  ContentStamp = NextArrayStamp();
   Now = 0;
   Count = 0;
   Capacity = 0;
   if (source.Count != 0 && Data == nullptr) {
     Data = static_cast<T*>(AllocateSlots(sizeof(T) * slots));
-    slots_ = slots;
+    Slots = slots;
   }
   for (int i = 0; i < source.Count; ++i) {
     MakeCopy(Data + i, source.Data[i]);
@@ -231,14 +231,14 @@ int MARRY<T>::Delete(int index) {
   if (Now > Count) {
     Now = Count;
   }
-  stamp_ = NextArrayStamp();
+  ContentStamp = NextArrayStamp();
   return Count;
 }
 
 template <typename T>
 void MARRY<T>::Clear() {
   Release();
-  stamp_ = NextArrayStamp();
+  ContentStamp = NextArrayStamp();
   Now = 0;
   Count = 0;
   Capacity = 0;
@@ -250,8 +250,8 @@ void MARRY<T>::Swap(MARRY& other) {
   std::swap(Capacity, other.Capacity);
   std::swap(Now, other.Now);
   std::swap(Data, other.Data);
-  std::swap(slots_, other.slots_);
-  std::swap(stamp_, other.stamp_);
+  std::swap(Slots, other.Slots);
+  std::swap(ContentStamp, other.ContentStamp);
 }
 
 template <typename T>
@@ -267,11 +267,11 @@ void MARRY<T>::AppendAndClear(MARRY& source) {
   // Capacity ends at the source's Count, as after Append: the spare slots stop holding items.
   std::destroy(source.Data + source.Count, source.Data + source.Capacity);
   Data = source.Data;
-  slots_ = source.slots_;
+  Slots = source.Slots;
   Count = source.Count;
   Capacity = source.Count;
   source.Data = nullptr;
-  source.slots_ = 0;
+  source.Slots = 0;
   source.Clear();
 }
 
@@ -281,9 +281,9 @@ void MARRY<T>::Release() {
     return;
   }
   std::destroy_n(Data, Capacity);
-  FreeSlots(Data, sizeof(T) * slots_);
+  FreeSlots(Data, sizeof(T) * Slots);
   Data = nullptr;
-  slots_ = 0;
+  Slots = 0;
 }
 
 template <typename T>
@@ -293,9 +293,9 @@ void MARRY<T>::Relocate(int slots) {
   // in place as the copy would make it.
   if constexpr (std::is_trivially_destructible_v<T>) {
     if (Data != nullptr) {
-      if (void* moved = ResizeSlots(Data, sizeof(T) * slots_, sizeof(T) * slots)) {
+      if (void* moved = ResizeSlots(Data, sizeof(T) * Slots, sizeof(T) * slots)) {
         Data = static_cast<T*>(moved);
-        slots_ = slots;
+        Slots = slots;
         for (int i = 0; i < Count; ++i) {
           RenewItem(Data[i]);
         }
@@ -319,7 +319,7 @@ void MARRY<T>::Relocate(int slots) {
   }
   Release();
   Data = block;
-  slots_ = slots;
+  Slots = slots;
 }
 
 // A point list and its up-to-date flag.
