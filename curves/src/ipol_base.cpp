@@ -23,21 +23,21 @@ class StepHistory {
  public:
   // Records the step just accepted and returns the step to try first for the next point.
   double Next(double accepted) {
-    last_[2] = last_[1];
-    last_[1] = last_[0];
-    last_[0] = accepted;
-    known_ = std::min(known_ + 1, 3);
-    if (known_ < 3) {
+    Last[2] = Last[1];
+    Last[1] = Last[0];
+    Last[0] = accepted;
+    Known = std::min(Known + 1, 3);
+    if (Known < 3) {
       return accepted;
     }
     // The quadratic through the last three steps, trusted only near the last one.
-    const double foreseen = 3 * last_[0] - 3 * last_[1] + last_[2];
+    const double foreseen = 3 * Last[0] - 3 * Last[1] + Last[2];
     return foreseen > accepted / 2 && foreseen < 2 * accepted ? foreseen : accepted;
   }
 
  private:
-  double last_[3] = {};
-  int known_ = 0;
+  double Last[3] = {};
+  int Known = 0;
 };
 
 }  // namespace

@@ -14,16 +14,16 @@ constexpr size_t kMaxCp932Bytes = 2;
 // One iconv converter for the life of a table build.
 class Converter {
  public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  Converter(const char* to, const char* from) : Descriptor(iconv_open(to, from)) {}
   ~Converter() {
     if (Ready()) {
-      iconv_close(cd_);
+      iconv_close(Descriptor);
     }
   }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
-  bool Ready() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  bool Ready() const { return Descriptor != reinterpret_cast<iconv_t>(-1); }
 
   // Converts the bytes of one character into out; 0 on success, else iconv's errno (EINVAL for
   // bytes that only begin a character).
@@ -32,18 +32,18 @@ class Converter {
     char* input = const_cast<char*>(in);
     char* output = buffer;
     size_t outLeft = sizeof(buffer);
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd_, &input, &inLength, &output, &outLeft) == static_cast<size_t>(-1)) {
+    iconv(Descriptor, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(Descriptor, &input, &inLength, &output, &outLeft) == static_cast<size_t>(-1)) {
       return errno;
     }
     // A character set that holds a character back to combine it with the next gives it now.
-    iconv(cd_, nullptr, nullptr, &output, &outLeft);
+    iconv(Descriptor, nullptr, nullptr, &output, &outLeft);
     out.assign(buffer, output - buffer);
     return 0;
   }
 
  private:
-  iconv_t cd_;
+  iconv_t Descriptor;
 };
 
 char32_t FromUtf32(const std::string& bytes) {
@@ -97,27 +97,27 @@ Cp932Tables::Cp932Tables() {
   for (int byte = 0; byte < 256; ++byte) {
     const char single = static_cast<char>(byte);
     const int error = decode.Convert(&single, 1, converted);
-    singles_[byte] = error == 0 ? FromUtf32(converted) : kNoCharacter;
-    kinds_[byte] = error == EINVAL                  ? Cp932Byte::Lead
-                   : singles_[byte] == kNoCharacter ? Cp932Byte::None
-                                                    : Cp932Byte::Character;
-    if (kinds_[byte] != Cp932Byte::Lead) {
+    Singles[byte] = error == 0 ? FromUtf32(converted) : kNoCharacter;
+    Kinds[byte] = error == EINVAL                 ? Cp932Byte::Lead
+                  : Singles[byte] == kNoCharacter ? Cp932Byte::None
+                                                  : Cp932Byte::Character;
+    if (Kinds[byte] != Cp932Byte::Lead) {
       continue;
     }
     for (int trail = 0; trail < 256; ++trail) {
       const char pair[2] = {single, static_cast<char>(trail)};
       if (decode.Convert(pair, 2, converted) == 0) {
-        doubles_[byte * 256 + trail] = FromUtf32(converted);
+        Doubles[byte * 256 + trail] = FromUtf32(converted);
       }
     }
   }
   for (char32_t codePoint = 0; codePoint < kFirstSupplementary; ++codePoint) {
     const std::string utf32 = ToUtf32(codePoint);
     if (encode.Convert(utf32.data(), utf32.size(), converted) == 0) {
-      codes_[codePoint] = CodeOf(converted);
+      Codes[codePoint] = CodeOf(converted);
     }
   }
-  ready_ = true;
+  TablesBuilt = true;
 }
 
 int Cp932Tables::SupplementaryBytes(char32_t codePoint, char* out) const {
@@ -125,7 +125,8 @@ int Cp932Tables::SupplementaryBytes(char32_t codePoint, char* out) const {
   thread_local Converter encode("CP932", "UTF-32LE");
   std::string converted;
   const std::string utf32 = ToUtf32(codePoint);
-  if (!ready_ || !encode.Ready() || encode.Convert(utf32.data(), utf32.size(), converted) != 0) {
+  if (!TablesBuilt || !encode.Ready() ||
+      encode.Convert(utf32.data(), utf32.size(), converted) != 0) {
     return -1;
   }
   return CodeBytes(CodeOf(converted), out);

@@ -21,20 +21,20 @@ class Cp932Tables {
   // Built on first use; Ready is false when iconv has no CP932 converter.
   static const Cp932Tables& Get();
 
-  bool Ready() const { return ready_; }
+  bool Ready() const { return TablesBuilt; }
   // What the byte starts; for a Character, its code point.
   Cp932Byte Single(unsigned char byte, char32_t& codePoint) const {
-    codePoint = singles_[byte];
-    return kinds_[byte];
+    codePoint = Singles[byte];
+    return Kinds[byte];
   }
   // The code point of a double-byte character, kNoCharacter when it is none.
   char32_t Double(unsigned char lead, unsigned char trail) const {
-    return doubles_[lead * 256 + trail];
+    return Doubles[lead * 256 + trail];
   }
   // Writes the CP932 bytes of a code point (at most two; none for a character that iconv drops)
   // and returns how many; -1 when CP932 lacks the character.
   int Cp932Bytes(char32_t codePoint, char* out) const {
-    return codePoint < kFirstSupplementary ? CodeBytes(codes_[codePoint], out)
+    return codePoint < kFirstSupplementary ? CodeBytes(Codes[codePoint], out)
                                            : SupplementaryBytes(codePoint, out);
   }
 
@@ -58,13 +58,13 @@ class Cp932Tables {
   }
   int SupplementaryBytes(char32_t codePoint, char* out) const;
 
-  bool ready_ = false;
-  std::array<char32_t, 256> singles_{};
-  std::array<Cp932Byte, 256> kinds_{};
+  bool TablesBuilt = false;
+  std::array<char32_t, 256> Singles{};
+  std::array<Cp932Byte, 256> Kinds{};
   // Code point by lead * 256 + trail.
-  std::vector<char32_t> doubles_ = std::vector<char32_t>(256 * 256, kNoCharacter);
+  std::vector<char32_t> Doubles = std::vector<char32_t>(256 * 256, kNoCharacter);
   // CP932 code (one byte as it is, two as lead * 256 + trail) by code point below 0x10000.
-  std::vector<uint16_t> codes_ = std::vector<uint16_t>(kFirstSupplementary, kNoCp932Code);
+  std::vector<uint16_t> Codes = std::vector<uint16_t>(kFirstSupplementary, kNoCp932Code);
 };
 
 // The code points of the 256 bytes of a single-byte character set (an iconv name such as

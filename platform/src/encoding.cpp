@@ -48,18 +48,18 @@ int Utf8Bytes(char32_t codePoint, char* out) {
 // Output of a conversion, sized once for the most bytes it can take.
 class Output {
  public:
-  explicit Output(size_t most) : text_(most, '\0') {}
-  char* End() { return text_.data() + used_; }
-  void Advance(int bytes) { used_ += bytes; }
-  void Replacement() { text_[used_++] = kReplacement; }
+  explicit Output(size_t most) : Text(most, '\0') {}
+  char* End() { return Text.data() + Used; }
+  void Advance(int bytes) { Used += bytes; }
+  void Replacement() { Text[Used++] = kReplacement; }
   std::string Take() {
-    text_.resize(used_);
-    return std::move(text_);
+    Text.resize(Used);
+    return std::move(Text);
   }
 
  private:
-  std::string text_;
-  size_t used_ = 0;
+  std::string Text;
+  size_t Used = 0;
 };
 
 // Writes the CP932 bytes of a code point, or the replacement when CP932 lacks it.
