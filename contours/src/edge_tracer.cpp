@@ -28,27 +28,27 @@ bool HasPointBefore(const IEdgeRoot& chain, int count, const LPoint& p) {
 
 }  // namespace
 
-EdgeTracer::EdgeTracer(const TCal& cal, int& depth) : cal_(cal), depth_(depth), index_(cal) {}
+EdgeTracer::EdgeTracer(const TCal& cal, int& depth) : Cal(cal), Depth(depth), Index(cal) {}
 
 void EdgeTracer::Record(IEdgeRoots& found, const IEdgeRoot& chain) {
   found.Roots.Add(chain);
   if (found.Roots.Count >= kMaxRecordedChains) {
-    stopped_ = true;
+    CutShort = true;
   }
 }
 
 int EdgeTracer::Trace(IEdgeRoots& found, IEdgeRoot& chain, const IEdgeIndex& from,
                       const LPoint& p) {
-  depth_ += 1;
-  if (depth_ > kMaxChainEntities - 1) {
+  Depth += 1;
+  if (Depth > kMaxChainEntities - 1) {
     return 0;
   }
-  if (stopped_ || ++calls_ > kMaxTraceCalls) {
-    stopped_ = true;
+  if (CutShort || ++Calls > kMaxTraceCalls) {
+    CutShort = true;
     return 0;
   }
   std::vector<IEdgeIndex> joined;
-  index_.EntitiesAt(p, joined);
+  Index.EntitiesAt(p, joined);
   // Records the chain where it ends (as a loop when closed) and takes its last entity back.
   auto recordEnd = [&](bool closed) {
     if (closed) {
@@ -61,7 +61,7 @@ int EdgeTracer::Trace(IEdgeRoots& found, IEdgeRoot& chain, const IEdgeIndex& fro
   };
   int count = 0;
   for (IEdgeIndex entity : joined) {
-    if (stopped_) {
+    if (CutShort) {
       break;
     }
     if (entity.Kind == from.Kind && entity.Index == from.Index) {
@@ -69,7 +69,7 @@ int EdgeTracer::Trace(IEdgeRoots& found, IEdgeRoot& chain, const IEdgeIndex& fro
     }
     LPoint ps;
     LPoint pe;
-    EntityEnds(cal_, entity, ps, pe);
+    EntityEnds(Cal, entity, ps, pe);
     entity.Reversed = SamePoint(p, pe) ? 1 : 0;
     const LPoint far = SamePoint(p, ps) ? pe : ps;
     const int before = chain.Points.Count;
@@ -85,8 +85,8 @@ int EdgeTracer::Trace(IEdgeRoots& found, IEdgeRoot& chain, const IEdgeIndex& fro
       return -1;
     }
     const int r = Trace(found, chain, entity, far);
-    depth_ -= 1;
-    if (stopped_) {
+    Depth -= 1;
+    if (CutShort) {
       DropLast(chain);
       return 0;
     }

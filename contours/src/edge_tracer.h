@@ -19,14 +19,14 @@ class EdgeTracer {
   int Trace(IEdgeRoots& found, IEdgeRoot& chain, const IEdgeIndex& from, const LPoint& p);
 
   // Whether the work limit cut the search short.
-  bool Stopped() const { return stopped_; }
+  bool Stopped() const { return CutShort; }
 
  private:
   void Record(IEdgeRoots& found, const IEdgeRoot& chain);
 
-  const TCal& cal_;
-  int& depth_;
-  EndpointIndex index_;
-  int calls_ = 0;
-  bool stopped_ = false;
+  const TCal& Cal;
+  int& Depth;
+  EndpointIndex Index;
+  int Calls = 0;
+  bool CutShort = false;
 };

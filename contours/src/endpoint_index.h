@@ -23,5 +23,5 @@ class EndpointIndex {
     int kind;
     int index;
   };
-  std::vector<End> ends_;
+  std::vector<End> Ends;
 };
