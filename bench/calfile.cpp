@@ -29,26 +29,26 @@ class SavedDrawing {
       std::perror("bench-cal: no temporary folder");
       std::exit(1);
     }
-    folder_ = pattern;
-    path_ = folder_ + "/drawing.cal";
-    BuildMixedDrawing(doc_, kEntities);
-    SaveCalFile(&doc_, path_.c_str());
-    bytes_ = static_cast<int64_t>(std::filesystem::file_size(path_));
+    FolderPath = pattern;
+    DrawingPath = FolderPath + "/drawing.cal";
+    BuildMixedDrawing(Drawing, kEntities);
+    SaveCalFile(&Drawing, DrawingPath.c_str());
+    FileBytes = static_cast<int64_t>(std::filesystem::file_size(DrawingPath));
   }
   ~SavedDrawing() {
     std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    std::filesystem::remove_all(FolderPath, ignored);
   }
-  TCal& Doc() { return doc_; }
-  const std::string& Path() const { return path_; }
-  std::string Folder() const { return folder_; }
-  int64_t Bytes() const { return bytes_; }
+  TCal& Doc() { return Drawing; }
+  const std::string& Path() const { return DrawingPath; }
+  std::string Folder() const { return FolderPath; }
+  int64_t Bytes() const { return FileBytes; }
 
  private:
-  std::string folder_;
-  std::string path_;
-  TCal doc_;
-  int64_t bytes_ = 0;
+  std::string FolderPath;
+  std::string DrawingPath;
+  TCal Drawing;
+  int64_t FileBytes = 0;
 };
 
 SavedDrawing& Drawing() {

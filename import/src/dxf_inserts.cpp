@@ -18,7 +18,7 @@ DxfBlockNames::DxfBlockNames(const TDxfFile* reader) {
       continue;
     }
     auto [entry, added] =
-        first_.try_emplace(std::string(FieldText(blocks.Data[i].Name)), std::array<int, 2>{i, -1});
+        First.try_emplace(std::string(FieldText(blocks.Data[i].Name)), std::array<int, 2>{i, -1});
     if (!added && entry->second[1] < 0) {
       entry->second[1] = i;
     }
@@ -29,8 +29,8 @@ int DxfBlockNames::Find(const char* name, int skip) const {
   // Compared as a group's name field holds it, so that long names match as they are stored.
   char wanted[sizeof(ObjList::Name)];
   CopyField(wanted, name);
-  auto entry = first_.find(std::string(FieldText(wanted)));
-  if (entry == first_.end()) {
+  auto entry = First.find(std::string(FieldText(wanted)));
+  if (entry == First.end()) {
     return -1;
   }
   return entry->second[0] != skip ? entry->second[0] : entry->second[1];

@@ -71,78 +71,78 @@ std::string GroupHeight(std::string_view text, size_t open) {
 // The translation of one MTEXT text (TranslateMTextCodes), left to right.
 class MTextTranslation {
  public:
-  explicit MTextTranslation(std::string_view text) : text_(text) {}
+  explicit MTextTranslation(std::string_view text) : Text(text) {}
 
   std::string Run() {
     static const std::string kPlusMinus = Utf8ToCp932("±");
-    for (size_t i = 0; i < text_.size();) {
-      char c = text_[i];
-      if (IsLeadByteAt(text_, i)) {
-        out_.append(text_, i, 2);
+    for (size_t i = 0; i < Text.size();) {
+      char c = Text[i];
+      if (IsLeadByteAt(Text, i)) {
+        Out.append(Text, i, 2);
         i += 2;
-      } else if (c == '\\' && i + 1 < text_.size()) {
+      } else if (c == '\\' && i + 1 < Text.size()) {
         i = Code(i);
       } else if (c == '{' || c == '}') {
         c == '{' ? Open(i) : Close();
         ++i;
-      } else if (text_.compare(i, 3, "%%P") == 0) {
-        out_ += kPlusMinus;
+      } else if (Text.compare(i, 3, "%%P") == 0) {
+        Out += kPlusMinus;
         i += 3;
-      } else if (stacking_ && (c == '^' || c == '#' || c == ';')) {
+      } else if (Stacking && (c == '^' || c == '#' || c == ';')) {
         // "\S a^b;", "\S a/b;" and "\S a#b;" become "a/b".
-        out_ += c == ';' ? "" : "/";
-        stacking_ = c != ';';
+        Out += c == ';' ? "" : "/";
+        Stacking = c != ';';
         ++i;
       } else {
-        out_ += c;
+        Out += c;
         ++i;
       }
     }
-    return std::move(out_);
+    return std::move(Out);
   }
 
  private:
   // Translates the code at at; the offset after it.
   size_t Code(size_t at) {
-    char code = text_[at + 1];
+    char code = Text[at + 1];
     if (kEscaped.find(code) != std::string_view::npos || code == 'P') {
-      out_.append(text_, at, 2);
+      Out.append(Text, at, 2);
     } else if (code == '~') {
-      out_ += ' ';
-    } else if (code == 'U' && CodeEnd(text_, at) > at + 1) {
-      return AppendDxfCodePoint(text_, at, out_);
+      Out += ' ';
+    } else if (code == 'U' && CodeEnd(Text, at) > at + 1) {
+      return AppendDxfCodePoint(Text, at, Out);
     } else if (code == 'S') {
-      stacking_ = true;
-    } else if (CodeEnd(text_, at) == at + 1) {
-      out_ += '\\';
+      Stacking = true;
+    } else if (CodeEnd(Text, at) == at + 1) {
+      Out += '\\';
     }
-    return CodeEnd(text_, at);
+    return CodeEnd(Text, at);
   }
 
   // A brace opens a group: the first at the top level that sets a relative height is kept.
   void Open(size_t at) {
-    std::string height = kept_ || !groups_.empty() ? "" : GroupHeight(text_, at);
-    kept_ = kept_ || !height.empty();
-    groups_.push_back(!height.empty());
+    std::string height = Kept || !Groups.empty() ? "" : GroupHeight(Text, at);
+    Kept = Kept || !height.empty();
+    Groups.push_back(!height.empty());
     if (!height.empty()) {
-      out_ += "{\\H" + height + ";";
+      Out += "{\\H" + height + ";";
     }
   }
 
   void Close() {
-    if (!groups_.empty() && groups_.back()) {
-      out_ += '}';
+    if (!Groups.empty() && Groups.back()) {
+      Out += '}';
     }
-    if (!groups_.empty()) {
-      groups_.pop_back();
+    if (!Groups.empty()) {
+      Groups.pop_back();
     }
   }
 
-  std::string_view text_;
-  std::string out_;
-  std::vector<bool> groups_;  // for each open brace: whether it opens the group kept
-  bool kept_ = false;
-  bool stacking_ = false;  // inside the numbers of "\S"
+  std::string_view Text;
+  std::string Out;
+  std::vector<bool> Groups;  // for each open brace: whether it opens the group kept
+  bool Kept = false;
+  bool Stacking = false;  // inside the numbers of "\S"
 };
 
 // Offset of the first brace (ASCII) at or after from that starts a character and is no escape;

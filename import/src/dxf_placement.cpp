@@ -21,12 +21,12 @@ uint64_t SaturatingSum(uint64_t a, uint64_t b) {
 }  // namespace
 
 DxfPlacement::DxfPlacement(TDxfFile* reader)
-    : reader_(reader),
-      names_(reader),
-      inserts_(reader->Blocks.Count),
-      dimensions_(reader->Blocks.Count),
-      elements_(reader->Blocks.Count, 0),
-      nested_(reader->Blocks.Count, 0) {
+    : Reader(reader),
+      Names(reader),
+      Inserts(reader->Blocks.Count),
+      Dimensions(reader->Blocks.Count),
+      Elements(reader->Blocks.Count, 0),
+      Nested(reader->Blocks.Count, 0) {
   MARRY<DXFBlock>& blocks = reader->Blocks;
   std::vector<BlockState> state(blocks.Count, BlockState::Waiting);
   // Depth first from each block in file order, on a stack of (block, next INSERT or DIMENSION):
@@ -43,19 +43,19 @@ DxfPlacement::DxfPlacement(TDxfFile* reader)
       const DXFBlock& block = blocks.Data[index];
       const int inserts = block.Inserts.Count;
       if (next == inserts + block.Dimensions.Count) {
-        for (const auto* list : {&inserts_[index], &dimensions_[index]}) {
+        for (const auto* list : {&Inserts[index], &Dimensions[index]}) {
           for (const Placed& placed : *list) {
-            nested_[index] = SaturatingSum(nested_[index], elements_[placed.block]);
+            Nested[index] = SaturatingSum(Nested[index], Elements[placed.block]);
           }
         }
-        elements_[index] = SaturatingSum(DxfGroupElements(block), nested_[index]);
+        Elements[index] = SaturatingSum(DxfGroupElements(block), Nested[index]);
         state[index] = BlockState::Done;
         stack.pop_back();
         continue;
       }
       const char* name = next < inserts ? block.Inserts.Data[next].BlockName
                                         : block.Dimensions.Data[next - inserts].BlockName;
-      int found = names_.Find(name, index);
+      int found = Names.Find(name, index);
       if (found >= 0 && state[found] == BlockState::Waiting) {
         state[found] = BlockState::Resolving;
         stack.emplace_back(found, 0);
@@ -63,9 +63,9 @@ DxfPlacement::DxfPlacement(TDxfFile* reader)
       }
       if (found >= 0 && state[found] == BlockState::Done) {
         if (next < inserts) {
-          inserts_[index].push_back({next, found});
+          Inserts[index].push_back({next, found});
         } else {
-          dimensions_[index].push_back({next - inserts, found});
+          Dimensions[index].push_back({next - inserts, found});
           blocks.Data[found].Used = true;
         }
       }
@@ -75,14 +75,14 @@ DxfPlacement::DxfPlacement(TDxfFile* reader)
 }
 
 void DxfPlacement::LeaveOut(uint64_t elements) {
-  DrawingLoadNotes& notes = reader_->Notes;
+  DrawingLoadNotes& notes = Reader->Notes;
   notes.ElementsLeftOut = SaturatingSum(notes.ElementsLeftOut, elements);
 }
 
 MGroup* DxfPlacement::AddCopy(int block, MGroup& group, int depth) {
-  const DXFBlock& source = reader_->Blocks.Data[block];
-  if (!TakeDxfCopyBudget(reader_, source)) {
-    LeaveOut(elements_[block]);
+  const DXFBlock& source = Reader->Blocks.Data[block];
+  if (!TakeDxfCopyBudget(Reader, source)) {
+    LeaveOut(Elements[block]);
     return nullptr;
   }
   // The definition holds its own entities only; AddGroup names the copy it is given.
@@ -91,15 +91,15 @@ MGroup* DxfPlacement::AddCopy(int block, MGroup& group, int depth) {
   group.AddGroup(own);
   MGroup& copy = group.Groups.Data[group.Groups.Count - 1];
   if (depth >= kMaxBlockDepth) {
-    LeaveOut(nested_[block]);
+    LeaveOut(Nested[block]);
     return &copy;
   }
   // Room for the placements at once: growing would copy the copies already placed.
-  copy.Groups.GrowBy(static_cast<int>(inserts_[block].size() + dimensions_[block].size()));
-  for (const Placed& placed : inserts_[block]) {
+  copy.Groups.GrowBy(static_cast<int>(Inserts[block].size() + Dimensions[block].size()));
+  for (const Placed& placed : Inserts[block]) {
     PlaceInsert(source.Inserts.Data[placed.item], placed.block, copy, depth + 1);
   }
-  for (const Placed& placed : dimensions_[block]) {
+  for (const Placed& placed : Dimensions[block]) {
     PlaceDimension(source.Dimensions.Data[placed.item], placed.block, copy, depth + 1);
   }
   return &copy;
@@ -116,23 +116,23 @@ void DxfPlacement::PlaceInsert(const TInsert& insert, int block, MGroup& group, 
   ScaleGroup(*copy, insert.ScaleX, insert.ScaleY, insert.ScaleZ);
   RoundGroup(LPoint(), *copy, insert.Rotation);
   copy->Offset = XYZ{insert.X, insert.Y, insert.Z};
-  copy->Layer = DxfLayerNumber(reader_, std::string(FieldText(insert.LayerName)));
+  copy->Layer = DxfLayerNumber(Reader, std::string(FieldText(insert.LayerName)));
 }
 
 void DxfPlacement::PlaceDimension(const TDimension& dimension, int block, MGroup& group,
                                   int depth) {
   MGroup* copy = block >= 0 ? AddCopy(block, group, depth) : nullptr;
   if (copy != nullptr) {
-    copy->Layer = DxfLayerNumber(reader_, std::string(FieldText(dimension.LayerName)));
+    copy->Layer = DxfLayerNumber(Reader, std::string(FieldText(dimension.LayerName)));
   }
 }
 
 void DxfPlacement::PlaceContents(int index) {
-  DXFBlock& block = reader_->Blocks.Data[index];
-  for (const Placed& placed : inserts_[index]) {
+  DXFBlock& block = Reader->Blocks.Data[index];
+  for (const Placed& placed : Inserts[index]) {
     PlaceInsert(block.Inserts.Data[placed.item], placed.block, block);
   }
-  for (const Placed& placed : dimensions_[index]) {
+  for (const Placed& placed : Dimensions[index]) {
     PlaceDimension(block.Dimensions.Data[placed.item], placed.block, block);
   }
   block.Inserts.Clear();

@@ -186,7 +186,7 @@ class DxfBlockNames {
   int Find(const char* name, int skip) const;
 
  private:
-  std::unordered_map<std::string, std::array<int, 2>> first_;  // the first two of each name
+  std::unordered_map<std::string, std::array<int, 2>> First;  // the first two of each name
 };
 
 // The copies of blocks that INSERTs, DIMENSIONs and the all-blocks option place into the
@@ -202,7 +202,7 @@ class DxfPlacement {
   // blocks that DIMENSIONs use.
   explicit DxfPlacement(TDxfFile* reader);
   // The block an INSERT or DIMENSION outside the blocks names; -1 when none.
-  int Find(const char* name) const { return names_.Find(name, -1); }
+  int Find(const char* name) const { return Names.Find(name, -1); }
   // Adds to group a copy of the block at index block placed as insert says: the block's point P
   // ends at I + R·(S·(P - B)), scaled first and then rotated about the base point B, as DXF
   // places blocks. depth is the level of the copy below the layout.
@@ -225,14 +225,14 @@ class DxfPlacement {
     int block;
   };
 
-  TDxfFile* reader_;
-  DxfBlockNames names_;
+  TDxfFile* Reader;
+  DxfBlockNames Names;
   // For each block, its INSERTs and DIMENSIONs that place a block.
-  std::vector<std::vector<Placed>> inserts_;
-  std::vector<std::vector<Placed>> dimensions_;
+  std::vector<std::vector<Placed>> Inserts;
+  std::vector<std::vector<Placed>> Dimensions;
   // Elements of a whole copy of each block, and of the copies its placements add to it.
-  std::vector<uint64_t> elements_;
-  std::vector<uint64_t> nested_;
+  std::vector<uint64_t> Elements;
+  std::vector<uint64_t> Nested;
 };
 
 // Takes the storage of a copy of group from the reader's copy budget; false when the budget

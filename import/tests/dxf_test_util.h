@@ -25,14 +25,14 @@ inline std::string DxfPairs(std::initializer_list<std::pair<int, std::string>> p
 // A file in a fresh temporary folder, removed with the object.
 class DxfTempFile {
  public:
-  explicit DxfTempFile(const std::string& content) : path_(folder_.File("drawing.dxf")) {
-    WriteBytes(path_, content);
+  explicit DxfTempFile(const std::string& content) : FilePath(Folder.File("drawing.dxf")) {
+    WriteBytes(FilePath, content);
   }
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return FilePath; }
 
  private:
-  TempFolder folder_;
-  std::string path_;
+  TempFolder Folder;
+  std::string FilePath;
 };
 
 // Reads the DXF file into doc with the reader's options; returns ReadDxf's result.

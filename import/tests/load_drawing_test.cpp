@@ -15,17 +15,17 @@ namespace {
 
 class LoadDrawingTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_FALSE(folder_.Path().empty()); }
+  void SetUp() override { ASSERT_FALSE(Folder.Path().empty()); }
 
   // Writes a file into the test's folder and returns its path.
   std::string Write(const std::string& name, const std::string& bytes) {
-    std::string path = folder_.File(name);
+    std::string path = Folder.File(name);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     WriteBytes(path, bytes);
     return path;
   }
 
-  TempFolder folder_;
+  TempFolder Folder;
 };
 
 // A document holding one point, a layer, a layout, a view and a file name.
@@ -99,7 +99,7 @@ TEST_F(LoadDrawingTest, FailuresLeaveTheDocumentAsItWas) {
       "#~not an ME10 header\nX1 Y1\n",
   };
   for (const std::string& bytes : cases) {
-    std::string path = bytes.empty() ? folder_.File("missing.cal") : Write("bad.txt", bytes);
+    std::string path = bytes.empty() ? Folder.File("missing.cal") : Write("bad.txt", bytes);
     for (bool replace : {true, false}) {
       TCal doc;
       FillDocument(doc);
@@ -109,9 +109,9 @@ TEST_F(LoadDrawingTest, FailuresLeaveTheDocumentAsItWas) {
   }
   TCal doc;
   FillDocument(doc);
-  std::filesystem::create_directories(folder_.File("folder.dxf"));
-  EXPECT_EQ(LoadDrawing(&doc, folder_.File("folder.dxf").c_str(), true), 0);
-  EXPECT_EQ(LoadDrawing(&doc, folder_.Path().c_str(), true), 0);
+  std::filesystem::create_directories(Folder.File("folder.dxf"));
+  EXPECT_EQ(LoadDrawing(&doc, Folder.File("folder.dxf").c_str(), true), 0);
+  EXPECT_EQ(LoadDrawing(&doc, Folder.Path().c_str(), true), 0);
   EXPECT_EQ(LoadDrawing(&doc, nullptr, true), 0);
   ExpectUnchanged(doc);
 }
@@ -212,7 +212,7 @@ TEST_F(LoadDrawingTest, NotesTellWhatADxfLoadLeftOut) {
   EXPECT_FALSE(notes.ViewSet);
   ASSERT_EQ(doc.Groups.Count, 1);
 
-  EXPECT_EQ(LoadDrawing(&doc, folder_.File("missing.dxf").c_str(), true, &notes), 0);
+  EXPECT_EQ(LoadDrawing(&doc, Folder.File("missing.dxf").c_str(), true, &notes), 0);
   EXPECT_FALSE(notes.Partial());
   EXPECT_EQ(doc.Groups.Count, 1);
 }
