@@ -221,7 +221,7 @@ bool AraWalls::Push(LPoint& cursor, const LPoint& last, double r, const TrimLine
   bool moved = false;
   Band band(last, cursor, r);
   AraWall wall;
-  for (const Reach& reach : reach_) {
+  for (const Reach& reach : Reaches) {
     if (MayMove(reach, band) && MakeAraWall(path.Lines.Data[reach.Block], wall) &&
         PushOutOfWall(cursor, last, r, wall)) {
       moved = true;
@@ -233,11 +233,11 @@ bool AraWalls::Push(LPoint& cursor, const LPoint& last, double r, const TrimLine
 
 void AraWalls::Follow(const TrimLines& path) {
   const MARRY<TRIMLINE>& blocks = path.Lines;
-  if (blocks.Data == data_ && blocks.Count == count_ && blocks.Stamp() == stamp_) {
+  if (blocks.Data == Data && blocks.Count == Count && blocks.Stamp() == Stamp) {
     return;
   }
-  reach_.clear();
-  reach_.reserve(blocks.Count);
+  Reaches.clear();
+  Reaches.reserve(blocks.Count);
   for (int i = 0; i < blocks.Count; ++i) {
     const TRIMLINE& block = blocks.Data[i];
     const WallKind kind = KindOfWall(block);
@@ -268,11 +268,11 @@ void AraWalls::Follow(const TrimLines& path) {
       reach.MinY = std::min(reach.Y1, reach.Y2);
       reach.MaxY = std::max(reach.Y1, reach.Y2);
     }
-    reach_.push_back(reach);
+    Reaches.push_back(reach);
   }
-  data_ = blocks.Data;
-  count_ = blocks.Count;
-  stamp_ = blocks.Stamp();
+  Data = blocks.Data;
+  Count = blocks.Count;
+  Stamp = blocks.Stamp();
 }
 
 AraWalls::Band::Band(const LPoint& last, const LPoint& cursor, double r)

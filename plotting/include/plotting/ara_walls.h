@@ -93,8 +93,8 @@ class AraWalls {
   void Follow(const TrimLines& path);
   static bool MayMove(const Reach& wall, const Band& band);
 
-  std::vector<Reach> reach_;
-  const TRIMLINE* data_ = nullptr;
-  int count_ = -1;
-  uint64_t stamp_ = 0;
+  std::vector<Reach> Reaches;
+  const TRIMLINE* Data = nullptr;
+  int Count = -1;
+  uint64_t Stamp = 0;
 };
