@@ -53,15 +53,15 @@ std::vector<Curve> BandBounds(const Curve& s, double distance) {
 }  // namespace
 
 ChainClearance::ChainClearance(const TrimLines& source, double distance)
-    : distance_(distance), near_({&source}, distance) {}
+    : Distance(distance), Near({&source}, distance) {}
 
 std::vector<std::pair<double, double>> ChainClearance::DistantStretches(const Curve& c) const {
   Box box = BoundsOf(c);
-  box = {box.Left - distance_, box.Right + distance_, box.Bottom - distance_, box.Top + distance_};
+  box = {box.Left - Distance, box.Right + Distance, box.Bottom - Distance, box.Top + Distance};
   // Nearness changes only where the curve crosses the bound of some element's band.
   std::vector<double> cuts = {0, 1};
-  for (const Curve* s : near_.Near(box)) {
-    for (const Curve& bound : BandBounds(*s, distance_)) {
+  for (const Curve* s : Near.Near(box)) {
+    for (const Curve& bound : BandBounds(*s, Distance)) {
       CurveHit hits[2];
       const int n = LineCircleHits(c, bound, hits);
       for (int k = 0; k < n; ++k) {
@@ -77,7 +77,7 @@ std::vector<std::pair<double, double>> ChainClearance::DistantStretches(const Cu
     const double t0 = cuts[k];
     const double t1 = cuts[k + 1];
     if ((t1 - t0) * c.Length <= kPointTolerance ||
-        near_.Within(PointAt(c, (t0 + t1) / 2), distance_ - kDistanceSlack)) {
+        Near.Within(PointAt(c, (t0 + t1) / 2), Distance - kDistanceSlack)) {
       continue;
     }
     if (!kept.empty() && std::fabs(kept.back().second - t0) * c.Length <= kPointTolerance) {
@@ -114,7 +114,7 @@ std::vector<std::vector<ChainPiece>> ChainClearance::DistantRuns(const TrimLines
 bool ChainClearance::KeepsDistance(const LPoint& a, const LPoint& b) const {
   const Curve c = Line(ToXY(a), ToXY(b));
   if (c.Length <= kPointTolerance) {
-    return !near_.Within(ToXY(a), distance_ - kDistanceSlack);
+    return !Near.Within(ToXY(a), Distance - kDistanceSlack);
   }
   const std::vector<std::pair<double, double>> kept = DistantStretches(c);
   return kept.size() == 1 && kept[0].first == 0 && kept[0].second == 1;

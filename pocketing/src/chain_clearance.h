@@ -31,8 +31,8 @@ class ChainClearance {
   // Stretches [t0, t1] of the curve that keep the distance, in order.
   std::vector<std::pair<double, double>> DistantStretches(const Curve& c) const;
 
-  double distance_;
-  LoopDistance near_;
+  double Distance;
+  LoopDistance Near;
 };
 
 }  // namespace pocketing

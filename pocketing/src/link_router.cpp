@@ -74,13 +74,13 @@ std::vector<TRIMLINE> CornerWalk(const Corner& from, const Corner& to, bool forw
 }  // namespace
 
 LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
-    : area_(area), passes_(passes), holesIn_(area.Outer.Count) {
+    : Area(area), Passes(passes), HolesIn(area.Outer.Count) {
   for (int o = 0; o < area.Outer.Count; ++o) {
     for (int h = 0; h < area.Holes.Count; ++h) {
       const TrimLines& hole = area.Holes.Data[h];
       const TrimLines& outer = area.Outer.Data[o];
       if (!LoopInside(outer, hole) || LoopsMeet(outer, hole)) {
-        holesIn_[o].push_back(h);
+        HolesIn[o].push_back(h);
       }
     }
   }
@@ -88,8 +88,8 @@ LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
     for (int l = 0; l < loops->Count; ++l) {
       const TrimLines& loop = loops->Data[l];
       for (int i = 0; i < loop.Lines.Count; ++i) {
-        walls_.push_back(CurveOf(loop.Lines.Data[i]));
-        wallBounds_.push_back(BoundsOf(walls_.back()));
+        Walls.push_back(CurveOf(loop.Lines.Data[i]));
+        WallBounds.push_back(BoundsOf(Walls.back()));
       }
     }
   }
@@ -97,18 +97,18 @@ LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
 
 bool LinkRouter::Allowed(const XY& p) const {
   const LPoint q = ToPoint(p);
-  const auto inHole = [&](int h) { return PointInLoop(q, area_.Holes.Data[h]) == 1; };
-  if (area_.Outer.Count == 0) {
-    for (int h = 0; h < area_.Holes.Count; ++h) {
+  const auto inHole = [&](int h) { return PointInLoop(q, Area.Holes.Data[h]) == 1; };
+  if (Area.Outer.Count == 0) {
+    for (int h = 0; h < Area.Holes.Count; ++h) {
       if (inHole(h)) {
         return false;
       }
     }
     return true;
   }
-  for (int o = 0; o < area_.Outer.Count; ++o) {
-    if (PointInLoop(q, area_.Outer.Data[o]) != 0 &&
-        std::none_of(holesIn_[o].begin(), holesIn_[o].end(), inHole)) {
+  for (int o = 0; o < Area.Outer.Count; ++o) {
+    if (PointInLoop(q, Area.Outer.Data[o]) != 0 &&
+        std::none_of(HolesIn[o].begin(), HolesIn[o].end(), inHole)) {
       return true;
     }
   }
@@ -129,18 +129,18 @@ bool LinkRouter::Clear(const std::vector<TRIMLINE>& pieces) const {
 }
 
 bool LinkRouter::Clear(const Curve& segment) const {
-  if (walls_.empty()) {
+  if (Walls.empty()) {
     return true;
   }
   const Box bounds = BoundsOf(segment);
   // Between two points where the move meets a wall it lies wholly on one side.
   std::vector<double> cuts = {0, 1};
-  for (size_t i = 0; i < walls_.size(); ++i) {
-    if (!bounds.Meets(wallBounds_[i], kPointTolerance)) {
+  for (size_t i = 0; i < Walls.size(); ++i) {
+    if (!bounds.Meets(WallBounds[i], kPointTolerance)) {
       continue;
     }
     CurveHit hits[2];
-    const int n = CurveHits(segment, walls_[i], hits);
+    const int n = CurveHits(segment, Walls[i], hits);
     for (int k = 0; k < n; ++k) {
       cuts.push_back(hits[k].Ta);
     }
@@ -167,8 +167,8 @@ bool LinkRouter::Route(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) 
 bool LinkRouter::AlongPass(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) const {
   // Closed passes around both ends, the smallest first.
   std::vector<std::pair<double, int>> around;
-  for (int k = 0; k < passes_.Count; ++k) {
-    const TrimLines& pass = passes_.Data[k];
+  for (int k = 0; k < Passes.Count; ++k) {
+    const TrimLines& pass = Passes.Data[k];
     if (IsClosed(pass) && PointInLoop(ToPoint(a), pass) != 0 &&
         PointInLoop(ToPoint(b), pass) != 0) {
       around.emplace_back(std::fabs(LoopSignedArea(pass)), k);
@@ -176,7 +176,7 @@ bool LinkRouter::AlongPass(const XY& a, const XY& b, std::vector<TRIMLINE>& piec
   }
   std::sort(around.begin(), around.end());
   for (const auto& [area, k] : around) {
-    const TrimLines& pass = passes_.Data[k];
+    const TrimLines& pass = Passes.Data[k];
     const LoopPlace from = NearestPlace(pass, a);
     const LoopPlace to = NearestPlace(pass, b);
     if (!Clear(a, from.Point) || !Clear(to.Point, b)) {
@@ -198,7 +198,7 @@ bool LinkRouter::ShortestWay(const XY& a, const XY& b, std::vector<TRIMLINE>& pi
   std::vector<Corner> corners(2);
   corners[0].Place.Point = a;
   corners[1].Place.Point = b;
-  for (const MARRY<TrimLines>* loops : {&area_.Outer, &area_.Holes}) {
+  for (const MARRY<TrimLines>* loops : {&Area.Outer, &Area.Holes}) {
     for (int l = 0; l < loops->Count; ++l) {
       AddLoopCorners(loops->Data[l], corners);
     }

@@ -30,13 +30,13 @@ class LinkRouter {
   // and of runs along a loop from one corner to the next.
   bool ShortestWay(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) const;
 
-  const LinkArea& area_;
-  const MARRY<TrimLines>& passes_;
+  const LinkArea& Area;
+  const MARRY<TrimLines>& Passes;
   // For each outer loop, the holes that bound it: all but those it lies inside, as where merged
   // islands enclose a pocket of their own.
-  std::vector<std::vector<int>> holesIn_;
-  std::vector<Curve> walls_;
-  std::vector<Box> wallBounds_;
+  std::vector<std::vector<int>> HolesIn;
+  std::vector<Curve> Walls;
+  std::vector<Box> WallBounds;
 };
 
 }  // namespace pocketing

@@ -21,27 +21,27 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
   std::vector<Box> bounds;
   for (const TrimLines* loop : loops) {
     for (int i = 0; i < loop->Lines.Count; ++i) {
-      curves_.push_back(CurveOf(loop->Lines.Data[i]));
-      bounds.push_back(BoundsOf(curves_.back()));
+      Curves.push_back(CurveOf(loop->Lines.Data[i]));
+      bounds.push_back(BoundsOf(Curves.back()));
     }
   }
-  if (curves_.empty()) {
+  if (Curves.empty()) {
     return;
   }
-  box_ = bounds.front();
+  Bounds = bounds.front();
   for (const Box& b : bounds) {
-    box_.Include(b);
+    Bounds.Include(b);
   }
-  const double extent = std::max(box_.Right - box_.Left, box_.Top - box_.Bottom);
-  cell_ = std::max({reach, extent / kMostCellsAcross, kPointTolerance});
-  columns_ = Clamp((box_.Right - box_.Left) / cell_, kMostCellsAcross + 1) + 1;
-  rows_ = Clamp((box_.Top - box_.Bottom) / cell_, kMostCellsAcross + 1) + 1;
-  cells_.resize(static_cast<size_t>(columns_) * rows_);
+  const double extent = std::max(Bounds.Right - Bounds.Left, Bounds.Top - Bounds.Bottom);
+  Cell = std::max({reach, extent / kMostCellsAcross, kPointTolerance});
+  Columns = Clamp((Bounds.Right - Bounds.Left) / Cell, kMostCellsAcross + 1) + 1;
+  Rows = Clamp((Bounds.Top - Bounds.Bottom) / Cell, kMostCellsAcross + 1) + 1;
+  Cells.resize(static_cast<size_t>(Columns) * Rows);
   for (int i = 0; i < static_cast<int>(bounds.size()); ++i) {
     const CellRange range = CellsOf(bounds[i]);
     for (int r = range.R0; r <= range.R1; ++r) {
       for (int c = range.C0; c <= range.C1; ++c) {
-        cells_[static_cast<size_t>(r) * columns_ + c].push_back(i);
+        Cells[static_cast<size_t>(r) * Columns + c].push_back(i);
       }
     }
   }
@@ -49,19 +49,19 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
 
 LoopDistance::CellRange LoopDistance::CellsOf(const Box& b) const {
   return {
-      Clamp((b.Left - box_.Left) / cell_, columns_), Clamp((b.Right - box_.Left) / cell_, columns_),
-      Clamp((b.Bottom - box_.Bottom) / cell_, rows_), Clamp((b.Top - box_.Bottom) / cell_, rows_)};
+      Clamp((b.Left - Bounds.Left) / Cell, Columns), Clamp((b.Right - Bounds.Left) / Cell, Columns),
+      Clamp((b.Bottom - Bounds.Bottom) / Cell, Rows), Clamp((b.Top - Bounds.Bottom) / Cell, Rows)};
 }
 
 template <typename Visit>
 bool LoopDistance::VisitNear(const Box& b, Visit visit) const {
-  if (curves_.empty() || !b.Meets(box_, 0)) {
+  if (Curves.empty() || !b.Meets(Bounds, 0)) {
     return false;
   }
   const CellRange range = CellsOf(b);
   for (int r = range.R0; r <= range.R1; ++r) {
     for (int c = range.C0; c <= range.C1; ++c) {
-      for (int i : cells_[static_cast<size_t>(r) * columns_ + c]) {
+      for (int i : Cells[static_cast<size_t>(r) * Columns + c]) {
         if (visit(i)) {
           return true;
         }
@@ -76,7 +76,7 @@ bool LoopDistance::Within(const XY& p, double limit) const {
     return false;
   }
   const Box query{p.x - limit, p.x + limit, p.y - limit, p.y + limit};
-  return VisitNear(query, [&](int i) { return DistanceTo(curves_[i], p) < limit; });
+  return VisitNear(query, [&](int i) { return DistanceTo(Curves[i], p) < limit; });
 }
 
 std::vector<const Curve*> LoopDistance::Near(const Box& b) const {
@@ -89,7 +89,7 @@ std::vector<const Curve*> LoopDistance::Near(const Box& b) const {
   found.erase(std::unique(found.begin(), found.end()), found.end());
   std::vector<const Curve*> near;
   for (int i : found) {
-    near.push_back(&curves_[i]);
+    near.push_back(&Curves[i]);
   }
   return near;
 }

@@ -31,12 +31,12 @@ class LoopDistance {
   template <typename Visit>
   bool VisitNear(const Box& b, Visit visit) const;
 
-  std::vector<Curve> curves_;
-  Box box_;
-  double cell_ = 1;
-  int columns_ = 1;
-  int rows_ = 1;
-  std::vector<std::vector<int>> cells_;
+  std::vector<Curve> Curves;
+  Box Bounds;
+  double Cell = 1;
+  int Columns = 1;
+  int Rows = 1;
+  std::vector<std::vector<int>> Cells;
 };
 
 }  // namespace pocketing

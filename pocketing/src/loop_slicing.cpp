@@ -77,7 +77,7 @@ struct Cut {
 
 class Cutter {
  public:
-  explicit Cutter(size_t loops) : cuts_(loops) {}
+  explicit Cutter(size_t loops) : Cuts(loops) {}
 
   void Add(const Item& item, double t, const XY& p) {
     const int node = NodeAt(p);
@@ -88,19 +88,19 @@ class Cutter {
     } else if (t <= slack) {
       s = item.Index;
     }
-    cuts_[item.Loop].push_back({s, node});
+    Cuts[item.Loop].push_back({s, node});
   }
 
   // A cut loop is also cut where it starts, so that its runs start there as far as they can.
   void AddStart(int loop, const XY& p) {
-    if (!cuts_[loop].empty()) {
-      cuts_[loop].push_back({0, NodeAt(p)});
+    if (!Cuts[loop].empty()) {
+      Cuts[loop].push_back({0, NodeAt(p)});
     }
   }
 
   // The cuts of one loop in order, each place once.
   std::vector<Cut> Sorted(int loop) {
-    std::vector<Cut>& c = cuts_[loop];
+    std::vector<Cut>& c = Cuts[loop];
     std::sort(c.begin(), c.end(), [](const Cut& a, const Cut& b) {
       return a.S < b.S || (a.S == b.S && a.Node < b.Node);
     });
@@ -110,21 +110,21 @@ class Cutter {
     return c;
   }
 
-  const XY& Node(int i) const { return nodes_[i]; }
+  const XY& Node(int i) const { return Nodes[i]; }
 
  private:
   int NodeAt(const XY& p) {
-    for (size_t i = 0; i < nodes_.size(); ++i) {
-      if (Distance(nodes_[i], p) <= kNodeTolerance) {
+    for (size_t i = 0; i < Nodes.size(); ++i) {
+      if (Distance(Nodes[i], p) <= kNodeTolerance) {
         return static_cast<int>(i);
       }
     }
-    nodes_.push_back(p);
-    return static_cast<int>(nodes_.size()) - 1;
+    Nodes.push_back(p);
+    return static_cast<int>(Nodes.size()) - 1;
   }
 
-  std::vector<std::vector<Cut>> cuts_;
-  std::vector<XY> nodes_;
+  std::vector<std::vector<Cut>> Cuts;
+  std::vector<XY> Nodes;
 };
 
 // The elements of loop from position from to position to (to > from, both in element units).

@@ -230,28 +230,28 @@ double RemainingRun(const Piece& p) {
 class Chain {
  public:
   Chain(std::vector<Piece> pieces, bool closed, int side, double distance, OverlapCorners overlaps)
-      : pieces_(std::move(pieces)),
-        closed_(closed),
-        side_(side),
-        distance_(distance),
-        overlaps_(overlaps) {
+      : Pieces(std::move(pieces)),
+        Closed(closed),
+        Side(side),
+        Distance(distance),
+        Overlaps(overlaps) {
     const int n = Size();
     for (int i = 0; i < n; ++i) {
-      pieces_[i].Order = i;
-      pieces_[i].Prev = i > 0 ? i - 1 : (closed_ ? n - 1 : -1);
-      pieces_[i].Next = i + 1 < n ? i + 1 : (closed_ ? 0 : -1);
+      Pieces[i].Order = i;
+      Pieces[i].Prev = i > 0 ? i - 1 : (Closed ? n - 1 : -1);
+      Pieces[i].Next = i + 1 < n ? i + 1 : (Closed ? 0 : -1);
     }
   }
 
   void JoinAll() {
-    if (overlaps_ == OverlapCorners::OnBoth) {
+    if (Overlaps == OverlapCorners::OnBoth) {
       DropVanishedArcs();
       MergeCollinear();
     }
     const int n = Size();
     for (int i = 0; i < n; ++i) {
-      if (pieces_[i].Alive && pieces_[i].Next >= 0) {
-        Connect(i, pieces_[i].Next);
+      if (Pieces[i].Alive && Pieces[i].Next >= 0) {
+        Connect(i, Pieces[i].Next);
       }
     }
   }
@@ -259,7 +259,7 @@ class Chain {
   // Every piece, dropped ones included, in chain order.
   std::vector<const Piece*> InOrder() const {
     std::vector<const Piece*> order;
-    for (const Piece& p : pieces_) {
+    for (const Piece& p : Pieces) {
       order.push_back(&p);
     }
     std::sort(order.begin(), order.end(),
@@ -267,23 +267,23 @@ class Chain {
     return order;
   }
 
-  const Piece& At(int i) const { return pieces_[i]; }
+  const Piece& At(int i) const { return Pieces[i]; }
 
  private:
-  int Size() const { return static_cast<int>(pieces_.size()); }
+  int Size() const { return static_cast<int>(Pieces.size()); }
 
   // An arc whose radius vanished is left out where its neighbours meet at a point that keeps the
   // distance from it, so that the offset reaches into the corner it rounds as far as the cutter
   // can; elsewhere its moved chord stays.
   void DropVanishedArcs() {
     for (int i = 0; i < Size(); ++i) {
-      const Piece& p = pieces_[i];
+      const Piece& p = Pieces[i];
       if (!p.Vanished || p.Prev < 0 || p.Next < 0 || p.Prev == p.Next) {
         continue;
       }
-      const Join join = JoinPieces(pieces_[p.Prev], pieces_[p.Next], side_, distance_, overlaps_);
+      const Join join = JoinPieces(Pieces[p.Prev], Pieces[p.Next], Side, Distance, Overlaps);
       if (join.Kind == JoinKind::Corner &&
-          DistanceTo(p.SourceArc, join.Point) >= distance_ - kPointTolerance) {
+          DistanceTo(p.SourceArc, join.Point) >= Distance - kPointTolerance) {
         Remove(i);
       }
     }
@@ -292,11 +292,11 @@ class Chain {
   // Collinear lines running on with coincident moved ends become one line.
   void MergeCollinear() {
     for (int i = 0; i < Size(); ++i) {
-      Piece& a = pieces_[i];
+      Piece& a = Pieces[i];
       if (!a.Alive || a.Next < 0 || a.Next == i) {
         continue;
       }
-      Piece& b = pieces_[a.Next];
+      Piece& b = Pieces[a.Next];
       if (SameDirectionLines(a, b) && Adjacent(a, b) && Near(a.Path.End, b.Path.Start)) {
         b.Path.Start = a.Path.Start;
         b.Start = a.Path.Start;
@@ -309,40 +309,40 @@ class Chain {
   // Joins piece i to piece j; an arc about the corner becomes a piece of its own, which the
   // clean-up of the offset may cut like any other.
   void Connect(int i, int j) {
-    const Join join = JoinPieces(pieces_[i], pieces_[j], side_, distance_, overlaps_);
+    const Join join = JoinPieces(Pieces[i], Pieces[j], Side, Distance, Overlaps);
     if (join.Kind != JoinKind::Round) {
-      ApplyJoin(pieces_, i, j, join);
+      ApplyJoin(Pieces, i, j, join);
       return;
     }
-    Piece round = RoundPiece(pieces_[i], pieces_[j], side_, distance_);
-    const double after = pieces_[j].Order > pieces_[i].Order ? pieces_[j].Order : Size();
-    round.Order = (pieces_[i].Order + after) / 2;
+    Piece round = RoundPiece(Pieces[i], Pieces[j], Side, Distance);
+    const double after = Pieces[j].Order > Pieces[i].Order ? Pieces[j].Order : Size();
+    round.Order = (Pieces[i].Order + after) / 2;
     round.Prev = i;
     round.Next = j;
-    pieces_.push_back(round);
+    Pieces.push_back(round);
     const int r = Size() - 1;
-    pieces_[i].Next = r;
-    pieces_[j].Prev = r;
-    ApplyJoin(pieces_, i, r, {JoinKind::Corner, pieces_[i].Path.End});
-    ApplyJoin(pieces_, r, j, {JoinKind::Corner, pieces_[j].Path.Start});
+    Pieces[i].Next = r;
+    Pieces[j].Prev = r;
+    ApplyJoin(Pieces, i, r, {JoinKind::Corner, Pieces[i].Path.End});
+    ApplyJoin(Pieces, r, j, {JoinKind::Corner, Pieces[j].Path.Start});
   }
 
   void Remove(int i) {
-    Piece& p = pieces_[i];
+    Piece& p = Pieces[i];
     if (p.Prev >= 0) {
-      pieces_[p.Prev].Next = p.Next;
+      Pieces[p.Prev].Next = p.Next;
     }
     if (p.Next >= 0) {
-      pieces_[p.Next].Prev = p.Prev;
+      Pieces[p.Next].Prev = p.Prev;
     }
     p.Alive = false;
   }
 
-  std::vector<Piece> pieces_;
-  bool closed_;
-  int side_;
-  double distance_;
-  OverlapCorners overlaps_;
+  std::vector<Piece> Pieces;
+  bool Closed;
+  int Side;
+  double Distance;
+  OverlapCorners Overlaps;
 };
 
 TRIMLINE Element(const XY& start, const XY& end, int g, const char* base, int number) {

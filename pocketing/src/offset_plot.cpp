@@ -46,12 +46,12 @@ class RunOffset {
  public:
   // base is the index in the source of the run's first element.
   RunOffset(const TrimLines& run, int side, double distance, int base, std::vector<Made>& path)
-      : run_(run),
-        side_(side),
-        distance_(distance),
-        base_(base),
-        clearance_(run, distance),
-        path_(path) {}
+      : Run(run),
+        Side(side),
+        OffsetDistance(distance),
+        Base(base),
+        Clearance(run, distance),
+        Path(path) {}
 
   // The open stretch first to last - 1 moved as a chain; before and after (-1 for none) are the
   // ring elements it meets, moved with it so that its ends are cut against theirs, and left out.
@@ -61,14 +61,14 @@ class RunOffset {
     const int from = before >= 0 ? before : first;
     const int to = after >= 0 ? after + 1 : last;
     for (int i = from; i < to; ++i) {
-      chain.Lines.Add(run_.Lines.Data[i]);
+      chain.Lines.Add(Run.Lines.Data[i]);
     }
     OffsetChainOptions options;
     options.Closed = false;
     options.Overlaps = OverlapCorners::Nearest;
     TrimLines moved;
     std::vector<int> origins;
-    if (!OffsetChain(chain, side_, distance_, "", options, moved, &origins)) {
+    if (!OffsetChain(chain, Side, OffsetDistance, "", options, moved, &origins)) {
       return;
     }
     // Only what lies after the last piece of the ring before and before the first of the ring
@@ -88,7 +88,7 @@ class RunOffset {
     for (int k = k0; k < k1; ++k) {
       own.Lines.Add(moved.Lines.Data[k]);
     }
-    for (const std::vector<ChainPiece>& part : clearance_.DistantRuns(own)) {
+    for (const std::vector<ChainPiece>& part : Clearance.DistantRuns(own)) {
       MoveTo(part.front().Element.Start);
       for (const ChainPiece& piece : part) {
         const int origin = origins[k0 + piece.Index];
@@ -104,14 +104,14 @@ class RunOffset {
   void AddRing(int first, int last) {
     TrimLines ring;
     for (int i = first; i < last; ++i) {
-      ring.Lines.Add(run_.Lines.Data[i]);
+      ring.Lines.Add(Run.Lines.Data[i]);
     }
     MARRY<TrimLines> loops;
-    OffsetLoopRegions(ring, loops, "", side_, distance_);
+    OffsetLoopRegions(ring, loops, "", Side, OffsetDistance);
     std::vector<char> done(loops.Count, 0);
     bool firstMade = true;
     for (int n = 0; n < loops.Count; ++n) {
-      const XY at = ToXY(path_.empty() ? ring.Lines.Data[0].Start : path_.back().Element.End);
+      const XY at = ToXY(Path.empty() ? ring.Lines.Data[0].Start : Path.back().Element.End);
       int next = -1;
       LoopPlace place;
       for (int l = 0; l < loops.Count; ++l) {
@@ -133,33 +133,31 @@ class RunOffset {
 
  private:
   // A cut made from the run's element origin (-1 for none).
-  void Add(const TRIMLINE& e, int origin) {
-    path_.push_back({e, origin < 0 ? -1 : base_ + origin});
-  }
+  void Add(const TRIMLINE& e, int origin) { Path.push_back({e, origin < 0 ? -1 : Base + origin}); }
 
   // From where the path ends to p: nothing where it ends there or in a rapid move (which is made
   // to end at p), a straight feed where that keeps the distance from the run, else a lift (up, a
   // rapid move, down).
   void MoveTo(const LPoint& p) {
-    if (path_.empty() || IsRapid(path_.back().Element) || SamePoint(path_.back().Element.End, p)) {
+    if (Path.empty() || IsRapid(Path.back().Element) || SamePoint(Path.back().Element.End, p)) {
       return;
     }
     TRIMLINE move;
-    move.Start = path_.back().Element.End;
+    move.Start = Path.back().Element.End;
     move.End = p;
-    const bool feed = clearance_.KeepsDistance(move.Start, move.End);
+    const bool feed = Clearance.KeepsDistance(move.Start, move.End);
     move.G = feed ? kFeedMotion : kRapidMotion;
     Made made{move, -1};
     made.Lift = !feed;
-    path_.push_back(made);
+    Path.push_back(made);
   }
 
-  const TrimLines& run_;
-  int side_;
-  double distance_;
-  int base_;
-  ChainClearance clearance_;
-  std::vector<Made>& path_;
+  const TrimLines& Run;
+  int Side;
+  double OffsetDistance;
+  int Base;
+  ChainClearance Clearance;
+  std::vector<Made>& Path;
 };
 
 // Moves the source elements first to last - 1 (a run between rapid moves) and appends them; the

@@ -16,20 +16,20 @@ namespace {
 // the point tolerance.
 class StartsIndex {
  public:
-  explicit StartsIndex(const TrimLines& run) : run_(run) {
+  explicit StartsIndex(const TrimLines& run) : Run(run) {
     for (int i = 0; i < run.Lines.Count; ++i) {
-      starts_.push_back({run.Lines.Data[i].Start.x, i});
+      Starts.push_back({run.Lines.Data[i].Start.x, i});
     }
-    std::sort(starts_.begin(), starts_.end());
+    std::sort(Starts.begin(), Starts.end());
   }
 
   // The elements from..to that begin at p, the latest first.
   std::vector<int> StartingAt(const LPoint& p, int from, int to) const {
     std::vector<int> found;
-    auto it = std::lower_bound(starts_.begin(), starts_.end(), std::make_pair(p.x - kWindow, -1));
-    for (; it != starts_.end() && it->first <= p.x + kWindow; ++it) {
+    auto it = std::lower_bound(Starts.begin(), Starts.end(), std::make_pair(p.x - kWindow, -1));
+    for (; it != Starts.end() && it->first <= p.x + kWindow; ++it) {
       const int i = it->second;
-      if (i >= from && i <= to && SamePoint(run_.Lines.Data[i].Start, p)) {
+      if (i >= from && i <= to && SamePoint(Run.Lines.Data[i].Start, p)) {
         found.push_back(i);
       }
     }
@@ -39,8 +39,8 @@ class StartsIndex {
 
  private:
   static constexpr double kWindow = 1e-8;
-  const TrimLines& run_;
-  std::vector<std::pair<double, int>> starts_;
+  const TrimLines& Run;
+  std::vector<std::pair<double, int>> Starts;
 };
 
 bool EnclosesArea(const TrimLines& run, int first, int last) {

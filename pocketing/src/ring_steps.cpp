@@ -34,18 +34,18 @@ void NoteCountStop(const TrimLines& current, double step, int side, RoughBudget&
 }
 
 BudgetScope::BudgetScope(RoughBudget& budget)
-    : budget_(budget),
-      open_(++budget.Calls <= budget.CallLimit && budget.Depth < budget.DepthLimit) {
-  if (open_) {
-    ++budget_.Depth;
+    : Budget(budget),
+      WithinLimits(++budget.Calls <= budget.CallLimit && budget.Depth < budget.DepthLimit) {
+  if (WithinLimits) {
+    ++Budget.Depth;
   } else {
-    budget_.Spent = true;
+    Budget.Spent = true;
   }
 }
 
 BudgetScope::~BudgetScope() {
-  if (open_) {
-    --budget_.Depth;
+  if (WithinLimits) {
+    --Budget.Depth;
   }
 }
 

@@ -34,11 +34,11 @@ class BudgetScope {
   BudgetScope& operator=(const BudgetScope&) = delete;
 
   // False when the call is over the limits (budget.Spent set): the routine must return at once.
-  bool Open() const { return open_; }
+  bool Open() const { return WithinLimits; }
 
  private:
-  RoughBudget& budget_;
-  bool open_;
+  RoughBudget& Budget;
+  bool WithinLimits;
 };
 
 }  // namespace pocketing

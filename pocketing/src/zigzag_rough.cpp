@@ -110,43 +110,43 @@ Box LoopBounds(const TrimLines& loop) {
 // The scan lines of one direction code, in the order they are cut.
 class ScanLines {
  public:
-  ScanLines(const Box& box, double step, int direction) : step_(step), direction_(direction) {
-    vertical_ = direction == 2 || direction == 3 || direction == 4;
-    low_ = vertical_ ? box.Left : box.Bottom;
-    high_ = vertical_ ? box.Right : box.Top;
-    middle_ = low_ + (high_ - low_) * 0.5;
-    sign_ = direction == 4 ? -1.0 : 1.0;
+  ScanLines(const Box& box, double step, int direction) : Step(step), Direction(direction) {
+    VerticalLines = direction == 2 || direction == 3 || direction == 4;
+    Low = VerticalLines ? box.Left : box.Bottom;
+    High = VerticalLines ? box.Right : box.Top;
+    Middle = Low + (High - Low) * 0.5;
+    Sign = direction == 4 ? -1.0 : 1.0;
   }
 
-  bool Vertical() const { return vertical_; }
+  bool Vertical() const { return VerticalLines; }
 
   // The place of line k; false when scanning stops there.
   bool Line(int k, double& value) {
-    sign_ = -sign_;
-    switch (direction_) {
+    Sign = -Sign;
+    switch (Direction) {
       case 0:
       case 2:
-        value = low_ + step_ * (k + 1);
-        return value < high_;
+        value = Low + Step * (k + 1);
+        return value < High;
       case 1:
       case 3:
-        value = high_ - step_ * (k + 1);
-        return value > low_;
+        value = High - Step * (k + 1);
+        return value > Low;
       default:
-        middle_ += sign_ * step_ * k;
-        value = middle_;
-        return value > low_ && value < high_;
+        Middle += Sign * Step * k;
+        value = Middle;
+        return value > Low && value < High;
     }
   }
 
  private:
-  double step_;
-  int direction_;
-  bool vertical_ = false;
-  double low_ = 0;
-  double high_ = 0;
-  double middle_ = 0;
-  double sign_ = 1;
+  double Step;
+  int Direction;
+  bool VerticalLines = false;
+  double Low = 0;
+  double High = 0;
+  double Middle = 0;
+  double Sign = 1;
 };
 
 LoopPlace PlaceOf(const LineCrossing& c) {
@@ -171,11 +171,11 @@ struct Stretch {
 class Zigzag {
  public:
   Zigzag(const std::vector<const TrimLines*>& loops, const char* prefix, bool vertical)
-      : loops_(loops), prefix_(prefix), vertical_(vertical) {}
+      : Loops(loops), Prefix(prefix), Vertical(vertical) {}
 
   // Cuts every stretch of scan line k at value, joining each to a path where the loop allows.
   void Scan(int k, double value, std::vector<Stretch>& stretches) {
-    for (ZigzagPath& path : paths_) {
+    for (ZigzagPath& path : Paths) {
       if (path.Open) {
         path.Open = Continue(path, k, value, stretches);
       }
@@ -184,13 +184,13 @@ class Zigzag {
       if (!s.Taken) {
         ZigzagPath path;
         AddCut(path, k, s.First, s.Second, value);
-        paths_.push_back(path);
+        Paths.push_back(path);
       }
     }
   }
 
   void Hand(MARRY<TrimLines>& result) const {
-    for (const ZigzagPath& path : paths_) {
+    for (const ZigzagPath& path : Paths) {
       result.Add(path.Path);
     }
   }
@@ -213,7 +213,7 @@ class Zigzag {
         }
         for (bool forward : {true, false}) {
           double length = 0;
-          if (StaysInBand(*loops_[to.Loop], PlaceOf(path.End), PlaceOf(to), forward, path.Line,
+          if (StaysInBand(*Loops[to.Loop], PlaceOf(path.End), PlaceOf(to), forward, path.Line,
                           value, length) &&
               (best == nullptr || length < bestLength)) {
             best = &s;
@@ -231,9 +231,8 @@ class Zigzag {
     const LineCrossing& from = bestFromFirst ? best->First : best->Second;
     const LineCrossing& to = bestFromFirst ? best->Second : best->First;
     int piece = 0;
-    for (TRIMLINE& e :
-         LoopWalk(*loops_[from.Loop], PlaceOf(path.End), PlaceOf(from), bestForward)) {
-      CopyField(e.Label, FormatText("%s%dlink%d", prefix_, k, piece++));
+    for (TRIMLINE& e : LoopWalk(*Loops[from.Loop], PlaceOf(path.End), PlaceOf(from), bestForward)) {
+      CopyField(e.Label, FormatText("%s%dlink%d", Prefix, k, piece++));
       path.Path.Lines.Add(e);
     }
     AddCut(path, k, from, to, value);
@@ -247,7 +246,7 @@ class Zigzag {
     const double low = std::min(u, v) - kBandSlack;
     const double high = std::max(u, v) + kBandSlack;
     const int n = loop.Lines.Count;
-    const int axis = vertical_ ? 0 : 1;
+    const int axis = Vertical ? 0 : 1;
     length = 0;
     int i = a.Element;
     double t = a.T;
@@ -278,16 +277,16 @@ class Zigzag {
     cut.Start = from.Point;
     cut.End = to.Point;
     cut.G = kFeedMotion;
-    CopyField(cut.Label, FormatText("%s%d", prefix_, k));
+    CopyField(cut.Label, FormatText("%s%d", Prefix, k));
     path.Path.Lines.Add(cut);
     path.End = to;
     path.Line = value;
   }
 
-  std::vector<const TrimLines*> loops_;
-  const char* prefix_;
-  bool vertical_;
-  std::vector<ZigzagPath> paths_;
+  std::vector<const TrimLines*> Loops;
+  const char* Prefix;
+  bool Vertical;
+  std::vector<ZigzagPath> Paths;
 };
 
 }  // namespace

@@ -56,14 +56,14 @@ ContourShapes::ContourShapes(const std::vector<const TrimLines*>& loops) {
         s.Bottom = std::min(e.Start.y, e.End.y);
         s.Top = std::max(e.Start.y, e.End.y);
       }
-      shapes_.push_back(s);
+      Shapes.push_back(s);
     }
   }
 }
 
 double ContourShapes::DistanceTo(const LPoint& p, double limit) const {
   double best = limit;
-  for (const Shape& s : shapes_) {
+  for (const Shape& s : Shapes) {
     if (p.x < s.Left - best || p.x > s.Right + best || p.y < s.Bottom - best ||
         p.y > s.Top + best) {
       continue;

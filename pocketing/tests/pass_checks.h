@@ -25,7 +25,7 @@ class ContourShapes {
     CIRCLE Circle;
     double Left = 0, Right = 0, Bottom = 0, Top = 0;
   };
-  std::vector<Shape> shapes_;
+  std::vector<Shape> Shapes;
 };
 
 // Points along an element: its start, per points between and its end (along the arc for arcs).

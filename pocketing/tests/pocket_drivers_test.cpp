@@ -79,22 +79,22 @@ IEdgeRoots Loops(std::initializer_list<IEdgeRoot> roots) {
 class PocketDriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pass_.Cal = &cal_;
-    plot_.StarPoint = LPoint(-20, -20, 5);
-    Prefill(plot_);
+    Pass.Cal = &Cal;
+    Plot.StarPoint = LPoint(-20, -20, 5);
+    Prefill(Plot);
   }
 
   // The pocket of kind planned from loops and written into plot: None, or why it was refused.
   PocketRefusal Pocket(PocketKind kind, const IEdgeRoots& loops, const PocketValues& v,
                        TPlot& plot) {
     PocketPlan plan;
-    const PocketRefusal why = PlanPocket(pass_, loops, kind, v, plan);
+    const PocketRefusal why = PlanPocket(Pass, loops, kind, v, plan);
     return why != PocketRefusal::None ? why : WritePocket(plan, v, plot);
   }
 
-  TCal cal_;
-  TPocketPass pass_;
-  TPlot plot_;
+  TCal Cal;
+  TPocketPass Pass;
+  TPlot Plot;
 };
 
 // The dialog's cutter: 10 wide, allowance 0.2, step 4, GainR 0.5, scanning bottom up.
@@ -138,36 +138,36 @@ std::vector<std::string> FileLines(const std::string& path) {
 }  // namespace
 
 TEST_F(PocketDriverTest, ContourPocketOfARectangle) {
-  const IEdgeRoots root = Loops({AddContour(cal_, kRectangle, 0, true)});
-  pass_.Crossings.Records.Add(IEdgeIndexPoint{});
-  ASSERT_EQ(Pocket(PocketKind::Contour, root, {.Diameter = 10, .Allowance = 0.2}, plot_),
+  const IEdgeRoots root = Loops({AddContour(Cal, kRectangle, 0, true)});
+  Pass.Crossings.Records.Add(IEdgeIndexPoint{});
+  ASSERT_EQ(Pocket(PocketKind::Contour, root, {.Diameter = 10, .Allowance = 0.2}, Plot),
             PocketRefusal::None);
-  EXPECT_EQ(Labels(plot_.Path),
+  EXPECT_EQ(Labels(Plot.Path),
             (std::vector<std::string>{"Start_To_Pocket", "last0", "last1", "last2", "last3",
                                       "pass0link", "fine0", "fine1", "fine2", "fine3"}));
-  EXPECT_EQ(pass_.Crossings.Records.Count, 0);
-  const TRIMLINE& entry = plot_.Path.Lines.Data[0];
+  EXPECT_EQ(Pass.Crossings.Records.Count, 0);
+  const TRIMLINE& entry = Plot.Path.Lines.Data[0];
   EXPECT_EQ(entry.G, kRapidMotion);
   EXPECT_DOUBLE_EQ(entry.Start.z, 5);
   EXPECT_DOUBLE_EQ(entry.End.x, 5.2);
   EXPECT_DOUBLE_EQ(entry.End.y, 5.2);
-  EXPECT_DOUBLE_EQ(plot_.Path.Lines.Data[6].Start.x, 5);
+  EXPECT_DOUBLE_EQ(Plot.Path.Lines.Data[6].Start.x, 5);
   // The corners of the "last" pass are rounded, those of "fine" are not.
   ASSERT_EQ(
-      Pocket(PocketKind::Contour, root, {.Diameter = 10, .Allowance = 0.2, .GainR = 0.5}, plot_),
+      Pocket(PocketKind::Contour, root, {.Diameter = 10, .Allowance = 0.2, .GainR = 0.5}, Plot),
       PocketRefusal::None);
-  EXPECT_EQ(plot_.Path.Lines.Count, 13);
-  EXPECT_EQ(LabelOf(plot_.Path.Lines.Data[2]), "last0_add_GainR");
-  EXPECT_EQ(LabelOf(plot_.Path.Lines.Data[12]), "fine3");
+  EXPECT_EQ(Plot.Path.Lines.Count, 13);
+  EXPECT_EQ(LabelOf(Plot.Path.Lines.Data[2]), "last0_add_GainR");
+  EXPECT_EQ(LabelOf(Plot.Path.Lines.Data[12]), "fine3");
 }
 
 TEST_F(PocketDriverTest, ContoursAreMadeToRunTheChosenWay) {
   for (bool forward : {true, false}) {
     for (int turn : {1, 0}) {
-      const IEdgeRoot root = AddContour(cal_, kRectangle, 1, forward);
+      const IEdgeRoot root = AddContour(Cal, kRectangle, 1, forward);
       PocketPlan plan;
       const PocketValues values = CutterValues(turn, turn);
-      ASSERT_EQ(PlanContourPocket(pass_, root, PocketKind::Contour, values, plan),
+      ASSERT_EQ(PlanContourPocket(Pass, root, PocketKind::Contour, values, plan),
                 PocketRefusal::None);
       ASSERT_EQ(plan.Passes.Count, 2);
       for (int i = 0; i < 2; ++i) {
@@ -184,17 +184,17 @@ TEST_F(PocketDriverTest, ContoursAreMadeToRunTheChosenWay) {
 // scan lines.
 TEST_F(PocketDriverTest, ARefusedPocketNamesItsReasonAndLeavesThePathAlone) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const IEdgeRoot root = AddContour(cal_, kRectangle, 0, true);
+  const IEdgeRoot root = AddContour(Cal, kRectangle, 0, true);
   IEdgeRoot open = root;
   open.Closed = 0;
-  const IEdgeRoot island = AddContour(cal_, Square("island", 40, 20, 20), 0, false);
+  const IEdgeRoot island = AddContour(Cal, Square("island", 40, 20, 20), 0, false);
   // An island that leaves less than a cutter of 10 round it.
   const CorpusShape wideShape = {"wide",
                                  {{4, 4, 96, 4}, {96, 4, 96, 56}, {96, 56, 4, 56}, {4, 56, 4, 4}}};
-  const IEdgeRoot wide = AddContour(cal_, wideShape, 0, false);
-  const IEdgeRoot outside = AddContour(cal_, Square("outside", 120, 10, 20), 0, false);
-  const IEdgeRoot across = AddContour(cal_, Square("across", 90, 20, 20), 0, false);
-  const IEdgeRoot touching = AddContour(cal_, Square("touching", 100, 0, 20), 0, false);
+  const IEdgeRoot wide = AddContour(Cal, wideShape, 0, false);
+  const IEdgeRoot outside = AddContour(Cal, Square("outside", 120, 10, 20), 0, false);
+  const IEdgeRoot across = AddContour(Cal, Square("across", 90, 20, 20), 0, false);
+  const IEdgeRoot touching = AddContour(Cal, Square("touching", 100, 0, 20), 0, false);
   const IEdgeRoots one = Loops({root});
   struct Case {
     const char* name;
@@ -343,24 +343,24 @@ TEST_F(PocketDriverTest, ARefusedPocketNamesItsReasonAndLeavesThePathAlone) {
   };
   TPocketPass noDrawing;
   for (const Case& c : cases) {
-    Prefill(plot_);
-    TPocketPass& pass = c.drawing ? pass_ : noDrawing;
+    Prefill(Plot);
+    TPocketPass& pass = c.drawing ? Pass : noDrawing;
     PocketPlan plan;
     PocketRefusal why = PlanPocket(pass, c.loops, c.kind, c.values, plan);
     if (why == PocketRefusal::None) {
-      why = WritePocket(plan, c.values, plot_);
+      why = WritePocket(plan, c.values, Plot);
     }
     EXPECT_EQ(why, c.why) << c.name;
-    EXPECT_EQ(Untouched(plot_), c.why != PocketRefusal::None) << c.name;
+    EXPECT_EQ(Untouched(Plot), c.why != PocketRefusal::None) << c.name;
   }
 }
 
 // The drivers of the dialog hand their numbers on in order: each writes the path that the
 // planners and the writer make of the same values, or gives -1 and leaves the path alone.
 TEST_F(PocketDriverTest, TheDriversForwardTheirNumbers) {
-  const IEdgeRoot root = AddContour(cal_, kRectangle, 0, true);
+  const IEdgeRoot root = AddContour(Cal, kRectangle, 0, true);
   const IEdgeRoots one = Loops({root});
-  const IEdgeRoots holed = Loops({root, AddContour(cal_, Square("island", 40, 20, 20), 0, false)});
+  const IEdgeRoots holed = Loops({root, AddContour(Cal, Square("island", 40, 20, 20), 0, false)});
   // Every value differs from its default and from its neighbours.
   const PocketValues clockwise = {.Diameter = 8,
                                   .Allowance = 0.3,
@@ -381,16 +381,14 @@ TEST_F(PocketDriverTest, TheDriversForwardTheirNumbers) {
   } cases[] = {
       {"contour", PocketKind::Contour, &one, outward,
        [&](TPlot& plot) {
-         return MakeContourPocket(pass_, root, plot, 8, 0.3, 3, 0, 1, 7, 0.4, 2);
+         return MakeContourPocket(Pass, root, plot, 8, 0.3, 3, 0, 1, 7, 0.4, 2);
        }},
       {"zigzag", PocketKind::Zigzag, &one, clockwise,
-       [&](TPlot& plot) {
-         return MakeZigzagPocket(pass_, root, plot, 8, 0.3, 3, 0, 0, 7, 0.4, 2);
-       }},
+       [&](TPlot& plot) { return MakeZigzagPocket(Pass, root, plot, 8, 0.3, 3, 0, 0, 7, 0.4, 2); }},
       {"loop", PocketKind::Loop, &one, outward,
-       [&](TPlot& plot) { return MakeLoopPocket(pass_, root, plot, 8, 0.3, 3, 0, 1, 7, 0.4); }},
+       [&](TPlot& plot) { return MakeLoopPocket(Pass, root, plot, 8, 0.3, 3, 0, 1, 7, 0.4); }},
       {"island", PocketKind::Island, &holed, clockwise,
-       [&](TPlot& plot) { return MakeIslandPocket(pass_, holed, plot, 8, 0.3, 3, 0, 0, 7, 0.4); }},
+       [&](TPlot& plot) { return MakeIslandPocket(Pass, holed, plot, 8, 0.3, 3, 0, 0, 7, 0.4); }},
   };
   for (const Case& c : cases) {
     TPlot planned;
@@ -399,17 +397,17 @@ TEST_F(PocketDriverTest, TheDriversForwardTheirNumbers) {
     ASSERT_EQ(c.driver(driven), 1) << c.name;
     EXPECT_TRUE(SamePath(driven.Path, planned.Path)) << c.name;
   }
-  EXPECT_EQ(MakeZigzagPocket(pass_, root, plot_, 10, 0.2, 4, 1, 1, 60, 0.5, -1), -1);
-  EXPECT_EQ(MakeLoopPocket(pass_, root, plot_, 10, 0.2, 0, 1, 1, 60, 0.5), -1);
-  EXPECT_EQ(MakeContourPocket(pass_, root, plot_, 70, 0.2, 0, 1, 1, 60, 0.5, -1), -1);
-  EXPECT_EQ(MakeIslandPocket(pass_, IEdgeRoots{}, plot_, 10, 0.2, 4, 1, 1, 60, 0.5), -1);
-  EXPECT_TRUE(Untouched(plot_));
+  EXPECT_EQ(MakeZigzagPocket(Pass, root, Plot, 10, 0.2, 4, 1, 1, 60, 0.5, -1), -1);
+  EXPECT_EQ(MakeLoopPocket(Pass, root, Plot, 10, 0.2, 0, 1, 1, 60, 0.5), -1);
+  EXPECT_EQ(MakeContourPocket(Pass, root, Plot, 70, 0.2, 0, 1, 1, 60, 0.5, -1), -1);
+  EXPECT_EQ(MakeIslandPocket(Pass, IEdgeRoots{}, Plot, 10, 0.2, 4, 1, 1, 60, 0.5), -1);
+  EXPECT_TRUE(Untouched(Plot));
 }
 
 TEST_F(PocketDriverTest, PartsTheCutterCannotTravelBetweenAreCutOneAfterTheOther) {
-  const IEdgeRoots root = Loops({AddContour(cal_, kDumbbell, 0, true)});
-  ASSERT_EQ(Pocket(PocketKind::Loop, root, kCutter, plot_), PocketRefusal::None);
-  const TrimLines& path = plot_.Path;
+  const IEdgeRoots root = Loops({AddContour(Cal, kDumbbell, 0, true)});
+  ASSERT_EQ(Pocket(PocketKind::Loop, root, kCutter, Plot), PocketRefusal::None);
+  const TrimLines& path = Plot.Path;
   EXPECT_EQ(ChainGap(path, false), "");
   std::vector<int> lifts;
   for (int i = 0; i < path.Lines.Count; ++i) {
@@ -440,33 +438,33 @@ TEST_F(PocketDriverTest, PartsTheCutterCannotTravelBetweenAreCutOneAfterTheOther
   EXPECT_LE(ReachableArea({&walls, {}}, 5, 0.05).UncutBy(feeds).Area, 1e-4);
   // A cutter that passes the neck cuts the pocket in one: down after the entry, up at the end.
   ASSERT_EQ(Pocket(PocketKind::Loop, root,
-                   {.Diameter = 5, .Allowance = 0.2, .Step = 2, .GainR = 0.5}, plot_),
+                   {.Diameter = 5, .Allowance = 0.2, .Step = 2, .GainR = 0.5}, Plot),
             PocketRefusal::None);
-  const int last = plot_.Path.Lines.Count - 1;
+  const int last = Plot.Path.Lines.Count - 1;
   for (int i = 0; i <= last; ++i) {
-    EXPECT_FALSE(IsLift(plot_.Path.Lines.Data[i]));
-    EXPECT_EQ(plot_.Path.Lines.Data[i].ZMove, i == 0 || i == last ? kDepthToggle : kDepthNone);
+    EXPECT_FALSE(IsLift(Plot.Path.Lines.Data[i]));
+    EXPECT_EQ(Plot.Path.Lines.Data[i].ZMove, i == 0 || i == last ? kDepthToggle : kDepthNone);
   }
 }
 
 TEST_F(PocketDriverTest, ThePocketInPartsLiftsTheCutterInItsProgram) {
-  const IEdgeRoots root = Loops({AddContour(cal_, kDumbbell, 3, false)});
+  const IEdgeRoots root = Loops({AddContour(Cal, kDumbbell, 3, false)});
   PocketValues values = kCutter;
   values.PathDirection = 2;
-  ASSERT_EQ(Pocket(PocketKind::Zigzag, root, values, plot_), PocketRefusal::None);
+  ASSERT_EQ(Pocket(PocketKind::Zigzag, root, values, Plot), PocketRefusal::None);
   TempFolder folder;
   PostData post;
   post.PatEnable = true;
   post.UseMacro = false;
   post.Sub = false;
   post.file = folder.File("pocket.nc");
-  plot_.Post = &post;
-  plot_.Mode = PlotModeTrim;
-  TTOOLAT& tool = plot_.Drilling.Steps.Data[0];
+  Plot.Post = &post;
+  Plot.Mode = PlotModeTrim;
+  TTOOLAT& tool = Plot.Drilling.Steps.Data[0];
   tool.R = 1;
   tool.Q = 2;
   tool.Z = -3;
-  ASSERT_TRUE(WritePlotProgram(plot_, true));
+  ASSERT_TRUE(WritePlotProgram(Plot, true));
   const std::vector<std::string> lines = FileLines(post.file);
   // Three depth passes, each entered from above, lifted between the squares and left above:
   // after the entry and after each lift the approach to the R height and the feed down, before
@@ -497,13 +495,13 @@ TEST_F(PocketDriverTest, ThePocketInPartsLiftsTheCutterInItsProgram) {
 }
 
 TEST_F(PocketDriverTest, IslandPocketWithOneLoopIsTheLoopPocket) {
-  const IEdgeRoots roots = Loops({AddContour(cal_, kRectangle, 2, false)});
+  const IEdgeRoots roots = Loops({AddContour(Cal, kRectangle, 2, false)});
   PocketValues values = kCutter;
   values.PathDirection = -1;
   TPlot loopPlot;
   ASSERT_EQ(Pocket(PocketKind::Loop, roots, values, loopPlot), PocketRefusal::None);
-  ASSERT_EQ(Pocket(PocketKind::Island, roots, values, plot_), PocketRefusal::None);
-  EXPECT_EQ(Labels(plot_.Path), Labels(loopPlot.Path));
+  ASSERT_EQ(Pocket(PocketKind::Island, roots, values, Plot), PocketRefusal::None);
+  EXPECT_EQ(Labels(Plot.Path), Labels(loopPlot.Path));
 }
 
 // The island pocket does not use the turn: every row of directions builds the pocket, the outer
@@ -511,8 +509,8 @@ TEST_F(PocketDriverTest, IslandPocketWithOneLoopIsTheLoopPocket) {
 TEST_F(PocketDriverTest, IslandPocketOffsetsIntoThePocketForEveryDirection) {
   const CorpusShape islandShape = Square("island", 40, 20, 20);
   IEdgeRoots roots;
-  roots.Roots.Add(AddContour(cal_, islandShape, 0, false));
-  roots.Roots.Add(AddContour(cal_, kRectangle, 0, true));
+  roots.Roots.Add(AddContour(Cal, islandShape, 0, false));
+  roots.Roots.Add(AddContour(Cal, kRectangle, 0, true));
   const TrimLines outerLoop = ShapeLoop(kRectangle);
   const TrimLines islandLoop = ShapeLoop(islandShape);
   const ContourShapes walls({&outerLoop, &islandLoop});
@@ -521,7 +519,7 @@ TEST_F(PocketDriverTest, IslandPocketOffsetsIntoThePocketForEveryDirection) {
       const std::string context = "turn " + std::to_string(turn) + ", side " + std::to_string(side);
       PocketPlan plan;
       const PocketValues values = CutterValues(turn, side);
-      ASSERT_EQ(PlanIslandPocket(pass_, roots, values, plan), PocketRefusal::None) << context;
+      ASSERT_EQ(PlanIslandPocket(Pass, roots, values, plan), PocketRefusal::None) << context;
       // Fine: the outer loop and the island's; last: the same; then the roughing.
       ASSERT_GT(plan.Passes.Count, 4) << context;
       EXPECT_EQ(plan.FinishCount, 2) << context;
@@ -547,15 +545,15 @@ TEST_F(PocketDriverTest, IslandPocketOffsetsIntoThePocketForEveryDirection) {
 
 TEST_F(PocketDriverTest, IslandNearTheWallMergesTheFinishingPasses) {
   IEdgeRoots roots;
-  roots.Roots.Add(AddContour(cal_, kRectangle, 0, true));
-  roots.Roots.Add(AddContour(cal_, Square("island", 40, 6, 20), 0, false));
+  roots.Roots.Add(AddContour(Cal, kRectangle, 0, true));
+  roots.Roots.Add(AddContour(Cal, Square("island", 40, 6, 20), 0, false));
   PocketPlan plan;
   const PocketValues values = CutterValues();
-  ASSERT_EQ(PlanIslandPocket(pass_, roots, values, plan), PocketRefusal::None);
+  ASSERT_EQ(PlanIslandPocket(Pass, roots, values, plan), PocketRefusal::None);
   // The island's finishing pass would cross the outer one: the two become one loop around the
   // pocket that goes round the island.
   EXPECT_EQ(plan.FinishCount, 1);
-  EXPECT_GT(pass_.Crossings.Records.Count, 0);
+  EXPECT_GT(Pass.Crossings.Records.Count, 0);
   const TrimLines island = ShapeLoop(Square("island", 40, 6, 20));
   const ContourShapes islandShape({&island});
   EXPECT_GE(LeastDistance(plan.Passes.Data[0], islandShape), 5 - 1e-6);
@@ -564,9 +562,9 @@ TEST_F(PocketDriverTest, IslandNearTheWallMergesTheFinishingPasses) {
 // The plan says when the maximum count ended the rings before the pocket was cleared.
 TEST_F(PocketDriverTest, AnUnclearedPocketIsReported) {
   IEdgeRoots plain;
-  plain.Roots.Add(AddContour(cal_, kRectangle, 0, true));
+  plain.Roots.Add(AddContour(Cal, kRectangle, 0, true));
   IEdgeRoots holed = plain;
-  holed.Roots.Add(AddContour(cal_, Square("island", 40, 20, 20), 0, false));
+  holed.Roots.Add(AddContour(Cal, Square("island", 40, 20, 20), 0, false));
   struct Case {
     const IEdgeRoots* loops;
     int count;
@@ -576,12 +574,12 @@ TEST_F(PocketDriverTest, AnUnclearedPocketIsReported) {
     PocketValues v = CutterValues();
     v.MaximumCount = c.count;
     PocketPlan plan;
-    ASSERT_EQ(PlanIslandPocket(pass_, *c.loops, v, plan), PocketRefusal::None);
+    ASSERT_EQ(PlanIslandPocket(Pass, *c.loops, v, plan), PocketRefusal::None);
     EXPECT_EQ(plan.Uncleared, c.uncleared) << c.loops->Roots.Count << " loops, " << c.count;
     // A contour pocket makes no rings to stop.
     PocketPlan contour;
     v.MaximumCount = 0;
-    ASSERT_EQ(PlanContourPocket(pass_, c.loops->Roots.Data[0], PocketKind::Contour, v, contour),
+    ASSERT_EQ(PlanContourPocket(Pass, c.loops->Roots.Data[0], PocketKind::Contour, v, contour),
               PocketRefusal::None);
     EXPECT_FALSE(contour.Uncleared);
   }

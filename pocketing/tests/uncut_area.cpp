@@ -234,7 +234,7 @@ void Crossings(const Piece& p, double y, std::vector<double>& xs) {
 }  // namespace
 
 ReachableArea::ReachableArea(const CutterRegion& region, double radius, double pitch, double margin)
-    : radius_(radius), pitch_(pitch) {
+    : Radius(radius), Pitch(pitch) {
   std::vector<Piece> walls = PiecesOf(*region.Outer, false);
   for (const TrimLines* island : region.Islands) {
     const std::vector<Piece> more = PiecesOf(*island, false);
@@ -247,12 +247,12 @@ ReachableArea::ReachableArea(const CutterRegion& region, double radius, double p
     low = std::min(low, l);
     high = std::max(high, h);
   }
-  bottom_ = low;
+  Bottom = low;
   const int rows = low < high ? static_cast<int>(std::ceil((high - low) / pitch)) : 0;
   // Where the cutter's centre may stand, row by row.
   std::vector<std::vector<RowSpan>> centres(rows);
   for (int j = 0; j < rows; ++j) {
-    const double y = bottom_ + (j + 0.5) * pitch;
+    const double y = Bottom + (j + 0.5) * pitch;
     std::vector<double> xs;
     std::vector<RowSpan> near;
     for (const Piece& p : walls) {
@@ -270,9 +270,9 @@ ReachableArea::ReachableArea(const CutterRegion& region, double radius, double p
   // Every point within radius less margin of a centre.
   const double reach = radius - margin;
   const int span = static_cast<int>(std::floor(reach / pitch));
-  reachable_.resize(rows);
+  Reachable.resize(rows);
   for (int j = 0; j < rows; ++j) {
-    std::vector<RowSpan>& out = reachable_[j];
+    std::vector<RowSpan>& out = Reachable[j];
     for (int k = std::max(0, j - span); k <= std::min(rows - 1, j + span); ++k) {
       const double dy = (k - j) * pitch;
       const double half = std::sqrt(std::max(0.0, reach * reach - dy * dy));
@@ -285,27 +285,27 @@ ReachableArea::ReachableArea(const CutterRegion& region, double radius, double p
 }
 
 UncutArea ReachableArea::UncutBy(const TrimLines& moves) const {
-  const int rows = static_cast<int>(reachable_.size());
+  const int rows = static_cast<int>(Reachable.size());
   std::vector<std::vector<RowSpan>> swept(rows);
   for (const Piece& p : PiecesOf(moves, true)) {
     double low = 0, high = 0;
-    Extent(p, radius_, low, high);
-    const int first = std::max(0, static_cast<int>(std::floor((low - bottom_) / pitch_ - 0.5)));
-    const int last = std::min(rows - 1, static_cast<int>(std::ceil((high - bottom_) / pitch_)));
+    Extent(p, Radius, low, high);
+    const int first = std::max(0, static_cast<int>(std::floor((low - Bottom) / Pitch - 0.5)));
+    const int last = std::min(rows - 1, static_cast<int>(std::ceil((high - Bottom) / Pitch)));
     for (int j = first; j <= last; ++j) {
-      SweepRow(p, radius_, bottom_ + (j + 0.5) * pitch_, swept[j]);
+      SweepRow(p, Radius, Bottom + (j + 0.5) * Pitch, swept[j]);
     }
   }
   UncutArea uncut;
   for (int j = 0; j < rows; ++j) {
     Merge(swept[j]);
-    for (const RowSpan& s : Without(reachable_[j], swept[j])) {
+    for (const RowSpan& s : Without(Reachable[j], swept[j])) {
       const double length = s.High - s.Low;
-      uncut.Area += length * pitch_;
+      uncut.Area += length * Pitch;
       if (length > uncut.Widest) {
         uncut.Widest = length;
         uncut.WidestX = (s.Low + s.High) / 2;
-        uncut.WidestY = bottom_ + (j + 0.5) * pitch_;
+        uncut.WidestY = Bottom + (j + 0.5) * Pitch;
       }
     }
   }
@@ -314,9 +314,9 @@ UncutArea ReachableArea::UncutBy(const TrimLines& moves) const {
 
 double ReachableArea::Area() const {
   double area = 0;
-  for (const std::vector<RowSpan>& row : reachable_) {
+  for (const std::vector<RowSpan>& row : Reachable) {
     for (const RowSpan& s : row) {
-      area += (s.High - s.Low) * pitch_;
+      area += (s.High - s.Low) * Pitch;
     }
   }
   return area;

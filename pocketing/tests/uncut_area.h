@@ -52,8 +52,8 @@ class ReachableArea {
   double Area() const;
 
  private:
-  double radius_;
-  double pitch_;
-  double bottom_;
-  std::vector<std::vector<RowSpan>> reachable_;  // per row, merged
+  double Radius;
+  double Pitch;
+  double Bottom;
+  std::vector<std::vector<RowSpan>> Reachable;  // per row, merged
 };
