@@ -143,6 +143,37 @@ std::vector<CorpusShape> PocketCorpus() {
   return corpus;
 }
 
+std::vector<CorpusShape> NotchCorpus() {
+  return {
+      WithCutter(
+          {"half_circle_notches",
+           {L(0, 0, 18, 0), A(18, 0, 22, 0, 20, 0), L(22, 0, 49, 0), A(49, 0, 51, 0, 50, 0),
+            L(51, 0, 80, 0), L(80, 0, 80, 22.1), A(80, 22.1, 80, 27.9, 80, 25), L(80, 27.9, 80, 50),
+            L(80, 50, 43, 50), A(43, 50, 37, 50, 40, 50), L(37, 50, 0, 50), L(0, 50, 0, 0)}},
+          6),
+      WithCutter(Polygon("v_notches_and_slot", {{0, 0},
+                                                {28, 0},
+                                                {30, -5},
+                                                {32, 0},
+                                                {80, 0},
+                                                {80, 24.5},
+                                                {86, 25},
+                                                {80, 25.5},
+                                                {80, 50},
+                                                {42, 50},
+                                                {42, 55},
+                                                {38, 55},
+                                                {38, 50},
+                                                {0, 50}}),
+                 6),
+      // Below, the walls fall away from the notch: their offsets cross above it, clear of it.
+      WithCutter({"notches_between_tilted_walls",
+                  {L(0, 0, 38, 1), A(38, 1, 42, 1, 40, 1), L(42, 1, 80, 0), L(80, 0, 80, 49),
+                   L(80, 49, 42, 50), A(42, 50, 38, 50, 40, 50), L(38, 50, 0, 49), L(0, 49, 0, 0)}},
+                 6),
+  };
+}
+
 std::vector<CorpusShape> OffsetPathCorpus() {
   return {Polygon("acute_triangle", {{0, 0}, {120, 0}, {10, 40}}), Circle("circle_r40", 0, 0, 40)};
 }
@@ -155,6 +186,16 @@ std::vector<IslandCorpusCase> IslandCorpus() {
        outer,
        {Circle("round", 30, 40, 12), Polygon("square", {{65, 25}, {95, 25}, {95, 55}, {65, 55}})}},
       {"island_near_the_wall", outer, {Circle("island", 60, 16, 10)}},
+      // Notches narrower than the cutter in the wall and in the island: a half circle of radius
+      // 2 below, one of radius 4 in the island's top and a V in its left side.
+      {"notched_wall_and_island",
+       {"outer",
+        {L(0, 0, 28, 0), A(28, 0, 32, 0, 30, 0), L(32, 0, 120, 0), L(120, 0, 120, 80),
+         L(120, 80, 0, 80), L(0, 80, 0, 0)}},
+       {{"island",
+         {L(50, 30, 80, 30), L(80, 30, 80, 50), L(80, 50, 69, 50), A(69, 50, 61, 50, 65, 50, false),
+          L(61, 50, 50, 50), L(50, 50, 50, 41.5), L(50, 41.5, 53, 40), L(53, 40, 50, 38.5),
+          L(50, 38.5, 50, 30)}}}},
   };
 }
 

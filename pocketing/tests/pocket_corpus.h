@@ -38,6 +38,11 @@ CorpusShape Dumbbell(const std::string& name, double neck);
 // The contours without islands.
 std::vector<CorpusShape> PocketCorpus();
 
+// Notches in the walls narrower than their cutter of 6, which reaches into each as far as the
+// notch's corners let it: half circles of radius 2, 1, 2.9 and 3, a V, a V of a few degrees and a
+// slot, and half circles between walls that rise or fall towards them.
+std::vector<CorpusShape> NotchCorpus();
+
 // The pocket values of the property checks: a cutter of 10, allowance 0.2, step 4, at most 60
 // rings or lines, GainR 0.5.
 PocketValues CutterValues(int turn = 1, int side = 1, int direction = 0);

@@ -2,7 +2,8 @@
 // (roughing paths of the zigzag apart), not crossing itself, keeping its distance from the walls
 // and clear of the islands; the feed moves of the linked path never come nearer the walls than
 // the cutter radius; the program (one depth pass of it, as the last depth cuts it) leaves standing
-// no more than a few square microns per corner of what a cutter of its radius can reach.
+// no more than a few square microns per corner of what a cutter of its radius can reach (of a
+// contour pocket, which has no roughing, of what it reaches within its diameter of the walls).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,10 +61,10 @@ void CheckUncut(const TrimLines& program, const ReachableArea& reach, const Wall
       << uncut.WidestX << ", " << uncut.WidestY << ")";
 }
 
-// The checks on the passes of a plan and on its linked path.
-// A full pocket is also measured against reach, what the cutter can reach in it.
+// The checks on the passes of a plan and on its linked path, which is measured against reach,
+// what the cutter must cut of the pocket.
 void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& walls,
-                 bool roughingClosed, const ReachableArea* reach, const std::string& context) {
+                 bool roughingClosed, const ReachableArea& reach, const std::string& context) {
   SCOPED_TRACE(context);
   const double r = v.Diameter / 2;
   const ContourShapes shapes(walls.All());
@@ -91,9 +92,7 @@ void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& wal
   for (const TrimLines& island : walls.Islands) {
     EXPECT_EQ(SamplesInside(feeds, island), 0);
   }
-  if (reach != nullptr) {
-    CheckUncut(plot.Path, *reach, walls);
-  }
+  CheckUncut(plot.Path, reach, walls);
 }
 
 class PocketCorpusTest : public ::testing::TestWithParam<CorpusShape> {};
@@ -101,7 +100,9 @@ class PocketCorpusTest : public ::testing::TestWithParam<CorpusShape> {};
 TEST_P(PocketCorpusTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
   const CorpusShape& shape = GetParam();
   const Walls walls{ShapeLoop(shape), {}};
-  const ReachableArea reach(walls.Region(), ShapeValues(shape).Diameter / 2, kRowPitch);
+  const double r = ShapeValues(shape).Diameter / 2;
+  const ReachableArea reach(walls.Region(), r, kRowPitch);
+  const ReachableArea alongWalls(walls.Region(), r, kRowPitch, ReachKind::AlongWalls);
   for (int start = 0; start < static_cast<int>(shape.Elements.size()); ++start) {
     for (bool forward : {true, false}) {
       for (int turn : {1, 0}) {
@@ -119,7 +120,7 @@ TEST_P(PocketCorpusTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
           const PocketValues v = ShapeValues(shape, turn, turn, direction);
           ASSERT_EQ(PlanContourPocket(pass, root, kind, v, plan), PocketRefusal::None) << context;
           CheckPocket(plan, v, walls, kind != PocketKind::Zigzag,
-                      kind != PocketKind::Contour ? &reach : nullptr,
+                      kind != PocketKind::Contour ? reach : alongWalls,
                       context + " kind " + std::to_string(static_cast<int>(kind)));
         }
       }
@@ -128,6 +129,8 @@ TEST_P(PocketCorpusTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, PocketCorpusTest, ::testing::ValuesIn(PocketCorpus()),
+                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Notches, PocketCorpusTest, ::testing::ValuesIn(NotchCorpus()),
                          [](const auto& info) { return info.param.Name; });
 
 class IslandCorpusTest : public ::testing::TestWithParam<IslandCorpusCase> {};
@@ -158,7 +161,7 @@ TEST_P(IslandCorpusTest, EveryPassKeepsClearOfWallsAndIslands) {
                                     (forward ? " forward" : " backward") + " turn " +
                                     std::to_string(turn);
         ASSERT_EQ(PlanIslandPocket(pass, roots, v, plan), PocketRefusal::None) << context;
-        CheckPocket(plan, v, walls, true, &reach, context);
+        CheckPocket(plan, v, walls, true, reach, context);
       }
     }
   }
@@ -190,7 +193,7 @@ TEST_P(RandomPocketTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
       PocketValues v = CutterValues(1, 1, seed % kZigzagDirections);
       v.MaximumCount = 200;
       ASSERT_EQ(PlanContourPocket(pass, root, kind, v, plan), PocketRefusal::None) << shape.Name;
-      CheckPocket(plan, v, walls, kind == PocketKind::Loop, &reach,
+      CheckPocket(plan, v, walls, kind == PocketKind::Loop, reach,
                   shape.Name + " kind " + std::to_string(static_cast<int>(kind)));
     }
   }
@@ -222,7 +225,7 @@ TEST_P(RandomIslandsTest, EveryPassKeepsClearOfWallsAndIslands) {
     const PocketRefusal why = PlanIslandPocket(pass, roots, c.Values, plan);
     ASSERT_EQ(why, PocketRefusal::None) << c.Name << ", refusal " << static_cast<int>(why);
     const ReachableArea reach(walls.Region(), c.Values.Diameter / 2, kRowPitch);
-    CheckPocket(plan, c.Values, walls, true, &reach, c.Name);
+    CheckPocket(plan, c.Values, walls, true, reach, c.Name);
   }
 }
 

@@ -202,6 +202,20 @@ std::vector<RowSpan> Without(const std::vector<RowSpan>& a, const std::vector<Ro
   return out;
 }
 
+// The parts of a (merged) inside b (merged).
+std::vector<RowSpan> Common(const std::vector<RowSpan>& a, const std::vector<RowSpan>& b) {
+  std::vector<RowSpan> out;
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    const RowSpan s = Meet(a[i], b[j]);
+    if (!Empty(s)) {
+      out.push_back(s);
+    }
+    ++(a[i].High < b[j].High ? i : j);
+  }
+  return out;
+}
+
 // Where the walls cross the row through y, each crossing counted once: segments and y-monotone
 // parts of arcs over [low, high) of their y.
 void Crossings(const Piece& p, double y, std::vector<double>& xs) {
@@ -233,7 +247,8 @@ void Crossings(const Piece& p, double y, std::vector<double>& xs) {
 
 }  // namespace
 
-ReachableArea::ReachableArea(const CutterRegion& region, double radius, double pitch, double margin)
+ReachableArea::ReachableArea(const CutterRegion& region, double radius, double pitch,
+                             ReachKind kind, double margin)
     : Radius(radius), Pitch(pitch) {
   std::vector<Piece> walls = PiecesOf(*region.Outer, false);
   for (const TrimLines* island : region.Islands) {
@@ -267,7 +282,8 @@ ReachableArea::ReachableArea(const CutterRegion& region, double radius, double p
     Merge(near);
     centres[j] = Without(inside, near);
   }
-  // Every point within radius less margin of a centre.
+  // Every point within radius less margin of a centre (and, along the walls, within the
+  // diameter less margin of a wall).
   const double reach = radius - margin;
   const int span = static_cast<int>(std::floor(reach / pitch));
   Reachable.resize(rows);
@@ -281,6 +297,14 @@ ReachableArea::ReachableArea(const CutterRegion& region, double radius, double p
       }
     }
     Merge(out);
+    if (kind == ReachKind::AlongWalls) {
+      std::vector<RowSpan> band;
+      for (const Piece& p : walls) {
+        SweepRow(p, 2 * radius - margin, Bottom + (j + 0.5) * pitch, band);
+      }
+      Merge(band);
+      out = Common(out, band);
+    }
   }
 }
 
