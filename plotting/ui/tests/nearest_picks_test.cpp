@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QToolButton>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct Road {
   std::string (*Act)(NearestPicks&);
   const char* Nearer;
 };
+
+void PrintTo(const Road& road, std::ostream* out) {
+  *out << road.Name;
+}
 
 class NearestPicks : public TrimTab, public testing::WithParamInterface<Road> {
  public:

@@ -226,7 +226,7 @@ TEST_F(PathCommands, APathWithANumberThatIsNotFiniteIsNotSaved) {
   const std::string file = Folder.Write("kept.p2s", {"old"});
   Host.AnswerFile(QString::fromStdString(file));
   Frame.SavePassExecuteClick(Frame.ToolButton16);
-  EXPECT_EQ(MessageTexts(),
+  ASSERT_EQ(MessageTexts(),
             std::vector<QString>{
                 kFailed + "\nelement 2 (b) of the path holds a value that is not a finite number"});
   EXPECT_EQ(Host.Messages[0].Caption, QStringLiteral("error"));
