@@ -1,6 +1,7 @@
 #include "plotting/path_picks.h"
 
 #include "document/element_tests.h"
+#include "document/nearest_pick.h"
 #include "tangrel/tangrel.h"
 
 namespace {
@@ -14,7 +15,7 @@ LPoint Copy(const LPoint& source) {
 }  // namespace
 
 int FindPathPointAt(const TPlot& plot, const LPoint& cursor, double tolerance) {
-  return FindPointWithin(plot.Points, cursor, tolerance);
+  return NearestPointIn(plot.Points, cursor, tolerance);
 }
 
 bool FindPathPick(const TCal& cal, const TPlot& plot, const PathPickRequest& r, LPoint& out) {
@@ -27,19 +28,17 @@ bool FindPathPick(const TCal& cal, const TPlot& plot, const PathPickRequest& r, 
     out = Copy(plot.Points.Data[onPath]);
     return true;
   }
-  for (int i = 0; i < cal.Points.Count; ++i) {
-    if (_Onthisp(&cal.Points.Data[i], &r.Cursor, r.Tolerance)) {
-      out = Copy(cal.Points.Data[i]);
-      return true;
-    }
+  const int point = NearestPointIn(cal.Points, r.Cursor, r.Tolerance);
+  if (point >= 0) {
+    out = Copy(cal.Points.Data[point]);
+    return true;
   }
-  if (r.CircleCentres) {
-    for (int i = 0; i < cal.Circles.Count; ++i) {
-      if (_Onthisc(&cal.Circles.Data[i], &r.Cursor, r.Tolerance)) {
-        out = NamedCentre(cal.Circles.Data[i]);
-        return true;
-      }
-    }
+  const int circle = !r.CircleCentres ? -1 : NearestOf(cal.Circles.Count, [&](int i) {
+    return CirclePickDistance(cal.Circles.Data[i], r.Cursor, r.Tolerance);
+  });
+  if (circle >= 0) {
+    out = NamedCentre(cal.Circles.Data[circle]);
+    return true;
   }
   if (r.Approach && (_Onthisp(&r.ApproachMarker, &r.Cursor, r.Tolerance) ||
                      _Onthisp(&r.ApproachCursor, &r.Cursor, r.Tolerance))) {

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QToolButton>
+#include <limits>
 
 #include "command_tab_fixture.h"
 #include "document/marry.h"
@@ -214,6 +215,23 @@ TEST_F(PathCommands, AFailedPathFileWriteIsReported) {
   Host.AnswerFile(QString::fromStdString(Folder.File(std::string(300, 'p') + ".p2s")));
   Frame.SavePassExecuteClick(Frame.ToolButton16);
   EXPECT_EQ(MessageTexts(), std::vector<QString>{kFailed});
+  EXPECT_TRUE(Frame.OpenDialog1.FileName.isEmpty());
+}
+
+// A radius that is not a number would be written as "nan" and read back as something else: the
+// save is refused with the reason and the file saved before stays.
+TEST_F(PathCommands, APathWithANumberThatIsNotFiniteIsNotSaved) {
+  Bind();
+  Now.Path.Lines.Data[1].R = std::numeric_limits<double>::quiet_NaN();
+  const std::string file = Folder.Write("kept.p2s", {"old"});
+  Host.AnswerFile(QString::fromStdString(file));
+  Frame.SavePassExecuteClick(Frame.ToolButton16);
+  ASSERT_EQ(MessageTexts(),
+            std::vector<QString>{
+                kFailed + "\nelement 2 (b) of the path holds a value that is not a finite number"});
+  EXPECT_EQ(Host.Messages[0].Caption, QStringLiteral("error"));
+  EXPECT_EQ(ReadBytes(file), Crlf("old\n"));
+  EXPECT_EQ(Folder.Listing(), "kept.p2s");
   EXPECT_TRUE(Frame.OpenDialog1.FileName.isEmpty());
 }
 
