@@ -105,9 +105,53 @@ bool Clear(const TrimLines& loop, const MARRY<TrimLines>& loops) {
   return true;
 }
 
+// The loop run the other way round.
+TrimLines ReversedLoop(const TrimLines& loop) {
+  TrimLines out;
+  for (int i = loop.Lines.Count - 1; i >= 0; --i) {
+    out.Lines.Add(Reversed(loop.Lines.Data[i]));
+  }
+  return out;
+}
+
+// Where the runs of loop a between the points where it meets loop b lie with respect to b.
+struct RunPlaces {
+  bool Inside = false;
+  bool Outside = false;
+  bool Along = false;
+};
+
+RunPlaces PlacesOfRuns(const TrimLines& a, const TrimLines& b) {
+  const Sense senses[] = {{a, LoopSignedArea(a) > 0}, {b, LoopSignedArea(b) > 0}};
+  RunPlaces places;
+  for (const LoopSlice& slice : SliceLoops({&a, &b})) {
+    if (slice.Loop != 0 || slice.Elements.empty()) {
+      continue;
+    }
+    const Place p = SlicePlace(slice, senses[0], senses[1]);
+    places.Inside = places.Inside || p == Place::Inside;
+    places.Outside = places.Outside || p == Place::Outside;
+    places.Along = places.Along || p == Place::SameSide || p == Place::OppositeSides;
+  }
+  return places;
+}
+
+// Whether hole lies inside outer and meets it at single points only: no loop runs round the area
+// between them, which is outer with hole as an island.
+bool TouchesFromInside(const TrimLines& hole, const TrimLines& outer) {
+  const RunPlaces places = PlacesOfRuns(hole, outer);
+  return places.Inside && !places.Outside && !places.Along;
+}
+
 }  // namespace
 
-bool LoopDifference(const TrimLines& outer, const TrimLines& hole, MARRY<TrimLines>& out) {
+bool LoopDifference(const TrimLines& outer, const TrimLines& givenHole, MARRY<TrimLines>& out) {
+  // The hole bounds the area the other way round from outer.
+  const bool sameSense = (LoopSignedArea(givenHole) > 0) == (LoopSignedArea(outer) > 0);
+  const TrimLines hole = sameSense ? ReversedLoop(givenHole) : givenHole;
+  if (TouchesFromInside(hole, outer)) {
+    return false;
+  }
   MARRY<TrimLines> loops;
   MARRY<TrimLines> reversed;
   Combine(
@@ -161,6 +205,19 @@ bool LoopsUnion(const MARRY<TrimLines>& holes, MARRY<TrimLines>& out, MARRY<Trim
 
 bool LoopInside(const TrimLines& a, const TrimLines& b) {
   return a.Lines.Count > 0 && PointInLoop(a.Lines.Data[0].Start, b) == 1;
+}
+
+bool LoopWithin(const TrimLines& a, const TrimLines& b) {
+  const RunPlaces places = PlacesOfRuns(a, b);
+  return places.Inside && !places.Outside;
+}
+
+bool IslandOfArea(const TrimLines& hole, const TrimLines& outer) {
+  return !LoopsMeet(hole, outer) ? LoopInside(hole, outer) : TouchesFromInside(hole, outer);
+}
+
+bool EnclosesArea(const TrimLines& loop) {
+  return std::fabs(LoopSignedArea(loop)) > kPointTolerance * TrimLinesLength(loop);
 }
 
 }  // namespace pocketing
