@@ -98,6 +98,8 @@ bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<
         if (InnerCrossingLoops(pass, pieces, island, region.Outer) < 0) {
           return false;
         }
+        // Where the island runs along the outer loop the cutter fits there exactly.
+        SlitsAlong(region.Outer, island, pieces);
         for (int p = 0; p < pieces.Count; ++p) {
           IslandRegion piece;
           piece.Outer = pieces.Data[p];

@@ -2,6 +2,7 @@
 #include "loop_booleans.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "contours/loop_measures.h"
@@ -121,14 +122,27 @@ struct RunPlaces {
   bool Along = false;
 };
 
-RunPlaces PlacesOfRuns(const TrimLines& a, const TrimLines& b) {
+// The runs of loop a between the points where it meets loop b, each with its place with respect
+// to b (Outside for the empty runs of points that lie close together).
+std::vector<std::pair<LoopSlice, Place>> PlacedRuns(const TrimLines& a, const TrimLines& b) {
   const Sense senses[] = {{a, LoopSignedArea(a) > 0}, {b, LoopSignedArea(b) > 0}};
+  std::vector<std::pair<LoopSlice, Place>> runs;
+  for (LoopSlice& slice : SliceLoops({&a, &b})) {
+    if (slice.Loop == 0) {
+      const Place p =
+          slice.Elements.empty() ? Place::Outside : SlicePlace(slice, senses[0], senses[1]);
+      runs.emplace_back(std::move(slice), p);
+    }
+  }
+  return runs;
+}
+
+RunPlaces PlacesOfRuns(const TrimLines& a, const TrimLines& b) {
   RunPlaces places;
-  for (const LoopSlice& slice : SliceLoops({&a, &b})) {
-    if (slice.Loop != 0 || slice.Elements.empty()) {
+  for (const auto& [slice, p] : PlacedRuns(a, b)) {
+    if (slice.Elements.empty()) {
       continue;
     }
-    const Place p = SlicePlace(slice, senses[0], senses[1]);
     places.Inside = places.Inside || p == Place::Inside;
     places.Outside = places.Outside || p == Place::Outside;
     places.Along = places.Along || p == Place::SameSide || p == Place::OppositeSides;
@@ -214,6 +228,30 @@ bool LoopWithin(const TrimLines& a, const TrimLines& b) {
 
 bool IslandOfArea(const TrimLines& hole, const TrimLines& outer) {
   return !LoopsMeet(hole, outer) ? LoopInside(hole, outer) : TouchesFromInside(hole, outer);
+}
+
+void SlitsAlong(const TrimLines& outer, const TrimLines& hole, MARRY<TrimLines>& out) {
+  const std::vector<std::pair<LoopSlice, Place>> runs = PlacedRuns(outer, hole);
+  const int n = static_cast<int>(runs.size());
+  const auto slit = [&](int i) { return runs[i].second == Place::SameSide; };
+  for (int first = 0; first < n; ++first) {
+    // Runs follow each other in loop order; a slit starts where the run before is none.
+    if (!slit(first) || slit((first + n - 1) % n)) {
+      continue;
+    }
+    std::vector<TRIMLINE> there;
+    for (int i = first; slit(i); i = (i + 1) % n) {
+      there.insert(there.end(), runs[i].first.Elements.begin(), runs[i].first.Elements.end());
+    }
+    TrimLines loop;
+    for (const TRIMLINE& e : there) {
+      loop.Lines.Add(e);
+    }
+    for (auto e = there.rbegin(); e != there.rend(); ++e) {
+      loop.Lines.Add(Reversed(*e));
+    }
+    out.Add(loop);
+  }
 }
 
 bool EnclosesArea(const TrimLines& loop) {

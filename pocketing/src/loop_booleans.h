@@ -33,6 +33,11 @@ bool LoopWithin(const TrimLines& a, const TrimLines& b);
 // it at single points only.
 bool IslandOfArea(const TrimLines& hole, const TrimLines& outer);
 
+// Appends to out the runs of outer that hole runs along with its inside on the side of outer's
+// inside, where the area inside outer and outside hole narrows to a line: each a loop that runs
+// along the run and back again, without area.
+void SlitsAlong(const TrimLines& outer, const TrimLines& hole, MARRY<TrimLines>& out);
+
 // Whether the loop encloses an area: a loop that runs along a line and back again (the finishing
 // pass of a corridor as wide as the cutter) has none to offset into.
 bool EnclosesArea(const TrimLines& loop);
