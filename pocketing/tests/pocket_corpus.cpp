@@ -350,6 +350,74 @@ std::vector<IslandCorpusCase> ZigzagIslandCorpus() {
   return cases;
 }
 
+std::vector<CorpusShape> CorridorCorpus() {
+  std::vector<CorpusShape> corpus;
+  for (double width : {16.0, 16.5}) {
+    const std::string name = width == 16 ? "the_cutter" : "the_cutter_and_allowance";
+    const double w = width;
+    corpus.push_back(WithCutter(Polygon("l_corridor_as_wide_as_" + name,
+                                        {{0, 0}, {80, 0}, {80, w}, {w, w}, {w, 80}, {0, 80}}),
+                                16));
+    corpus.push_back(
+        WithCutter(Polygon("rooms_joined_by_a_corridor_as_wide_as_" + name, {{0, 0},
+                                                                             {96, 0},
+                                                                             {96, 80},
+                                                                             {120, 80},
+                                                                             {120, 120},
+                                                                             {60, 120},
+                                                                             {60, 80},
+                                                                             {96 - w, 80},
+                                                                             {96 - w, w},
+                                                                             {40, w},
+                                                                             {40, 40},
+                                                                             {0, 40}}),
+                   16));
+  }
+  return corpus;
+}
+
+std::vector<IslandCorpusCase> NearWallIslandCorpus() {
+  const CorpusShape lShape =
+      Polygon("l_pocket", {{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}});
+  const CorpusShape strip = Polygon("strip", {{-50, -50}, {50, -50}, {50, 0}, {-50, 0}});
+  const CorpusShape plate = Polygon("plate", {{0, 0}, {120, 0}, {120, 80}, {0, 80}});
+  // A cutter of 8 without allowance: the offset of an island of radius 2 whose centre lies 10
+  // below the wall touches the wall's.
+  PocketValues touching = DiameterValues(8);
+  touching.Allowance = 0;
+  std::vector<IslandCorpusCase> cases = {
+      {"round_island_half_a_millimetre_from_the_wall_d10",
+       lShape,
+       {Circle("island", 31.5, 70, 8)},
+       DiameterValues(10)},
+      {"round_island_half_a_millimetre_from_the_wall_d6",
+       lShape,
+       {Circle("island", 31.5, 70, 8)},
+       DiameterValues(6)},
+      {"diamond_with_a_corner_on_the_wall",
+       plate,
+       {Polygon("diamond", {{60, 0}, {70, 15}, {60, 30}, {50, 15}})},
+       DiameterValues(6)},
+      {"round_island_touching_the_wall", plate, {Circle("island", 60, 10, 10)}, DiameterValues(6)},
+      {"square_island_a_cutter_width_from_the_wall",
+       plate,
+       {Polygon("square", {{40, 10}, {60, 10}, {60, 30}, {40, 30}})},
+       DiameterValues(10)},
+      {"square_island_on_the_wall",
+       plate,
+       {Polygon("square", {{40, 0}, {60, 0}, {60, 20}, {40, 20}})},
+       DiameterValues(6)},
+  };
+  for (const auto& [shift, name] :
+       {std::pair<double, const char*>{0, "exactly"}, {1e-4, "nearer"}, {-1e-4, "farther"}}) {
+    cases.push_back({std::string("island_offset_touching_the_walls_") + name,
+                     strip,
+                     {Circle("island", 0, -10 + shift, 2)},
+                     touching});
+  }
+  return cases;
+}
+
 PocketValues CutterValues(int turn, int side, int direction) {
   PocketValues v;
   v.Diameter = 10;

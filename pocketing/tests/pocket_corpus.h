@@ -80,6 +80,16 @@ IslandCorpusCase RandomIslands(unsigned seed);
 // a square of 100 with a round island and a square one turned by 30 degrees.
 std::vector<IslandCorpusCase> ZigzagIslandCorpus();
 
+// Corridors as wide as the cutter (16), and as wide as the cutter and twice the allowance: an L
+// corridor, and two rooms joined by one.
+std::vector<CorpusShape> CorridorCorpus();
+
+// Islands near the wall, with the cutter each shows its fault with: a round island half a
+// millimetre from an L pocket's wall, a round island whose offset touches the wall's (and one
+// ten-thousandth nearer or farther), a diamond with a corner on the wall, a round island touching
+// the wall, a square island a cutter's width from the wall and one standing on the wall.
+std::vector<IslandCorpusCase> NearWallIslandCorpus();
+
 // The pocket values for the shape: with its own cutter, allowance 0.25 and step half the
 // cutter, else CutterValues.
 PocketValues ShapeValues(const CorpusShape& shape, int turn = 1, int side = 1, int direction = 0);
