@@ -4,33 +4,18 @@
 #include <cmath>
 #include <vector>
 
+#include "drawn_pieces.h"
+
 namespace {
 
 constexpr double kTwoPi = 2 * 3.141592653589793;
 
-struct P {
-  double x = 0;
-  double y = 0;
-};
-
-P Of(const LPoint& p) {
-  return {p.x, p.y};
-}
+using P = PlanePoint;
+using Shape = DrawnPiece;
 
 double Length(double x, double y) {
   return std::hypot(x, y);
 }
-
-// An element as a segment, or as the counter-clockwise arc from angle A0 through Sweep.
-struct Shape {
-  bool Arc = false;
-  P Start;
-  P End;
-  P Centre;
-  double R = 0;
-  double A0 = 0;
-  double Sweep = 0;
-};
 
 double Angle(const P& centre, const P& p) {
   return std::atan2(p.y - centre.y, p.x - centre.x);
@@ -42,91 +27,69 @@ double Turn(double a0, double a) {
   return t < 0 ? t + kTwoPi : t;
 }
 
-Shape ShapeOf(const TRIMLINE& e) {
-  Shape s;
-  s.Start = Of(e.Start);
-  s.End = Of(e.End);
-  if (!IsArcCode(e.G) || e.R <= 0) {
-    return s;
-  }
-  s.Arc = true;
-  s.Centre = Of(e.Center);
-  s.R = e.R;
-  const bool ccw = e.G == kCounterClockwiseArc;
-  s.A0 = Angle(s.Centre, ccw ? s.Start : s.End);
-  const double a1 = Angle(s.Centre, ccw ? s.End : s.Start);
-  s.Sweep = SamePoint(e.Start, e.End) ? kTwoPi : Turn(s.A0, a1);
-  if (s.Sweep == 0) {
-    s.Sweep = kTwoPi;
-  }
-  return s;
-}
-
 bool WithinSweep(const Shape& s, double a) {
   return s.Sweep >= kTwoPi || Turn(s.A0, a) <= s.Sweep;
 }
 
 P OnCircle(const Shape& s, double a) {
-  return {s.Centre.x + s.R * std::cos(a), s.Centre.y + s.R * std::sin(a)};
+  return {s.C.x + s.R * std::cos(a), s.C.y + s.R * std::sin(a)};
 }
 
 double Gap(const P& p, const Shape& s) {
   if (s.Arc) {
-    const double a = Angle(s.Centre, p);
+    const double a = Angle(s.C, p);
     if (WithinSweep(s, a)) {
-      return std::fabs(Length(p.x - s.Centre.x, p.y - s.Centre.y) - s.R);
+      return std::fabs(Length(p.x - s.C.x, p.y - s.C.y) - s.R);
     }
-    const P a0 = OnCircle(s, s.A0);
-    const P a1 = OnCircle(s, s.A0 + s.Sweep);
-    return std::min(Length(p.x - a0.x, p.y - a0.y), Length(p.x - a1.x, p.y - a1.y));
+    return std::min(Length(p.x - s.A.x, p.y - s.A.y), Length(p.x - s.B.x, p.y - s.B.y));
   }
-  const double dx = s.End.x - s.Start.x;
-  const double dy = s.End.y - s.Start.y;
+  const double dx = s.B.x - s.A.x;
+  const double dy = s.B.y - s.A.y;
   const double l2 = dx * dx + dy * dy;
-  double t = l2 > 0 ? ((p.x - s.Start.x) * dx + (p.y - s.Start.y) * dy) / l2 : 0;
+  double t = l2 > 0 ? ((p.x - s.A.x) * dx + (p.y - s.A.y) * dy) / l2 : 0;
   t = std::clamp(t, 0.0, 1.0);
-  return Length(p.x - s.Start.x - t * dx, p.y - s.Start.y - t * dy);
+  return Length(p.x - s.A.x - t * dx, p.y - s.A.y - t * dy);
 }
 
 // The points where the whole lines and circles of a and b meet.
 std::vector<P> Crossings(const Shape& a, const Shape& b) {
   std::vector<P> points;
   if (!a.Arc && !b.Arc) {
-    const P u = {a.End.x - a.Start.x, a.End.y - a.Start.y};
-    const P v = {b.End.x - b.Start.x, b.End.y - b.Start.y};
+    const P u = {a.B.x - a.A.x, a.B.y - a.A.y};
+    const P v = {b.B.x - b.A.x, b.B.y - b.A.y};
     const double cross = u.x * v.y - u.y * v.x;
     if (cross != 0) {
-      const double t = ((b.Start.x - a.Start.x) * v.y - (b.Start.y - a.Start.y) * v.x) / cross;
-      points.push_back({a.Start.x + t * u.x, a.Start.y + t * u.y});
+      const double t = ((b.A.x - a.A.x) * v.y - (b.A.y - a.A.y) * v.x) / cross;
+      points.push_back({a.A.x + t * u.x, a.A.y + t * u.y});
     }
     return points;
   }
   if (a.Arc && b.Arc) {
-    const double dx = b.Centre.x - a.Centre.x;
-    const double dy = b.Centre.y - a.Centre.y;
+    const double dx = b.C.x - a.C.x;
+    const double dy = b.C.y - a.C.y;
     const double d = Length(dx, dy);
     if (d == 0 || d > a.R + b.R || d < std::fabs(a.R - b.R)) {
       return points;
     }
     const double along = (d * d + a.R * a.R - b.R * b.R) / (2 * d);
     const double h = std::sqrt(std::max(0.0, a.R * a.R - along * along));
-    const P m = {a.Centre.x + along * dx / d, a.Centre.y + along * dy / d};
+    const P m = {a.C.x + along * dx / d, a.C.y + along * dy / d};
     points.push_back({m.x - h * dy / d, m.y + h * dx / d});
     points.push_back({m.x + h * dy / d, m.y - h * dx / d});
     return points;
   }
   const Shape& line = a.Arc ? b : a;
   const Shape& arc = a.Arc ? a : b;
-  const double dx = line.End.x - line.Start.x;
-  const double dy = line.End.y - line.Start.y;
+  const double dx = line.B.x - line.A.x;
+  const double dy = line.B.y - line.A.y;
   const double l = Length(dx, dy);
   if (l == 0) {
     return points;
   }
   const P u = {dx / l, dy / l};
-  const double t = (arc.Centre.x - line.Start.x) * u.x + (arc.Centre.y - line.Start.y) * u.y;
-  const P foot = {line.Start.x + t * u.x, line.Start.y + t * u.y};
-  const double h = Length(arc.Centre.x - foot.x, arc.Centre.y - foot.y);
+  const double t = (arc.C.x - line.A.x) * u.x + (arc.C.y - line.A.y) * u.y;
+  const P foot = {line.A.x + t * u.x, line.A.y + t * u.y};
+  const double h = Length(arc.C.x - foot.x, arc.C.y - foot.y);
   if (h <= arc.R) {
     const double w = std::sqrt(arc.R * arc.R - h * h);
     points.push_back({foot.x - w * u.x, foot.y - w * u.y});
@@ -144,9 +107,9 @@ std::vector<P> NearestCandidates(const Shape& s, const Shape& other) {
   }
   P u;
   if (other.Arc) {
-    u = {other.Centre.x - s.Centre.x, other.Centre.y - s.Centre.y};
+    u = {other.C.x - s.C.x, other.C.y - s.C.y};
   } else {
-    u = {-(other.End.y - other.Start.y), other.End.x - other.Start.x};
+    u = {-(other.B.y - other.A.y), other.B.x - other.A.x};
   }
   if (u.x == 0 && u.y == 0) {
     return points;
@@ -162,14 +125,10 @@ std::vector<P> NearestCandidates(const Shape& s, const Shape& other) {
 
 }  // namespace
 
-double PointGap(const LPoint& p, const TRIMLINE& e) {
-  return Gap(Of(p), ShapeOf(e));
-}
-
 double ElementGap(const TRIMLINE& a, const TRIMLINE& b) {
-  const Shape sa = ShapeOf(a);
-  const Shape sb = ShapeOf(b);
-  double least = std::min({Gap(sa.Start, sb), Gap(sa.End, sb), Gap(sb.Start, sa), Gap(sb.End, sa)});
+  const Shape sa = PieceOf(a);
+  const Shape sb = PieceOf(b);
+  double least = std::min({Gap(sa.A, sb), Gap(sa.B, sb), Gap(sb.A, sa), Gap(sb.B, sa)});
   for (const P& p : NearestCandidates(sa, sb)) {
     least = std::min(least, Gap(p, sb));
   }
@@ -185,8 +144,8 @@ double ElementGap(const TRIMLINE& a, const TRIMLINE& b) {
 }
 
 ElementBounds BoundsOfElement(const TRIMLINE& e) {
-  const Shape s = ShapeOf(e);
-  std::vector<P> points = {s.Start, s.End};
+  const Shape s = PieceOf(e);
+  std::vector<P> points = {s.A, s.B};
   if (s.Arc) {
     for (int quarter = 0; quarter < 4; ++quarter) {
       const double a = quarter * kTwoPi / 4;

@@ -5,11 +5,8 @@
 
 #include "path/trimline.h"
 
-// Least distance from p to the element: an arc (G 2 or 3 with a radius) as an arc, a whole circle
-// where it starts at its end, any other element as its straight line.
-double PointGap(const LPoint& p, const TRIMLINE& e);
-
-// Least distance between two elements, 0 where they meet.
+// Least distance between two elements, 0 where they meet: an arc (G 2 or 3 with a radius) as an
+// arc, a whole circle where it starts at its end, any other element as its straight line.
 double ElementGap(const TRIMLINE& a, const TRIMLINE& b);
 
 // The bounds of an element, arcs by the points of their circle they run through.
