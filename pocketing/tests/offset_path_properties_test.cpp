@@ -170,10 +170,12 @@ TEST(OffsetPathProperty, CutsKeepTheDistanceFromTheWholeSourceAndStayBesideIt) {
   }
 }
 
-// Two rooms joined by a corridor from the cutter's diameter to a millimetre wider, pocketed by
+// Two rooms joined by a corridor from a hair to a millimetre wider than the cutter, pocketed by
 // rings both ways round, the path moved half a millimetre into the pocket: besides the offset
-// property, a cutter of the pocket's radius on the moved path stays inside the finishing
-// allowance and half a millimetre more from the wall.
+// property, a cutter of the pocket's radius on the moved path keeps the finishing allowance and
+// the half millimetre from the wall. (A corridor exactly as wide as the cutter, without
+// allowance, is left out: the pocket runs through it and back along one line, which moves to
+// both sides as any line run there and back does.)
 TEST(OffsetPathProperty, PocketPathsMovedInwardStayInsideThePocket) {
   const double d = 0.5;
   for (double diameter : {6.0, 16.0}) {
