@@ -43,6 +43,7 @@ struct Piece {
   int Source = -1;                    // index of the source element, -1 for a round piece
   bool Vanished = false;              // an arc whose radius vanished (MoveThroughCentre)
   Curve SourceArc;                    // and that arc
+  Curve Beside;  // what was moved: the source element, or the chord of a vanished arc
 };
 
 struct Join {
@@ -124,6 +125,7 @@ bool MakePiece(const TRIMLINE& e, int side, double distance, const OffsetChainOp
   }
   piece.SourceStart = source.Start;
   piece.SourceEnd = source.End;
+  piece.Beside = source;
   // Left of travel lies towards the centre on a counter-clockwise arc.
   const bool shrinks = (side != 0) == (e.G == kCounterClockwiseArc);
   const double r = source.Arc ? e.R + (shrinks ? -distance : distance) : 0;
@@ -136,6 +138,10 @@ bool MakePiece(const TRIMLINE& e, int side, double distance, const OffsetChainOp
     MoveThroughCentre(source, e.G, r, piece);
   } else {
     MoveStraight(source.Start, source.End, side, distance, piece);
+    piece.Beside = Curve{};
+    piece.Beside.Start = source.Start;
+    piece.Beside.End = source.End;
+    piece.Beside.Length = Distance(source.Start, source.End);
   }
   piece.Start = piece.Path.Start;
   piece.End = piece.Path.End;
@@ -182,11 +188,18 @@ bool OnBoth(const Piece& a, const Piece& b, const XY& x, bool away) {
   return ta >= -ea && ta <= 1 + ea && tb >= -eb && tb <= 1 + eb;
 }
 
+// Whether x lies within reach of what the piece was moved from: a crossing farther away (of
+// neighbours that turn back almost onto each other, or of nearly parallel ones) would take the
+// offset far from its source.
+bool Beside(const Piece& p, const XY& x, double reach) {
+  return DistanceTo(p.Beside, x) <= reach;
+}
+
 // How a meets b: where the corner turns away, at the crossing of their lines and circles nearest
 // their moved ends that lies on both continuations (OnBoth); where they overlap, at the crossing
-// nearest the source corner (Nearest) or at the one nearest their moved ends that lies on both
-// (OnBoth); else by an arc about their source corner, or, where they were no neighbours in the
-// source, at the nearest crossing or by a straight bridge.
+// nearest the source corner that lies beside both (Nearest) or at the one nearest their moved ends
+// that lies on both (OnBoth); else by an arc about their source corner, or, where they were no
+// neighbours in the source, at the nearest crossing (beside both, Nearest) or by a straight bridge.
 Join JoinPieces(const Piece& a, const Piece& b, int side, double distance,
                 OverlapCorners overlaps) {
   const XY pa = a.Path.End;
@@ -207,8 +220,10 @@ Join JoinPieces(const Piece& a, const Piece& b, int side, double distance,
   const double reach = distance + kReachSlack;
   for (int k = 0; k < n; ++k) {
     const XY& x = hits[k].Point;
-    if (nearest ||
-        ((!away || Distance(x, a.SourceEnd) <= reach) && (!adjacent || OnBoth(a, b, x, away)))) {
+    const bool corner = nearest ? Beside(a, x, reach) && Beside(b, x, reach)
+                                : (!away || Distance(x, a.SourceEnd) <= reach) &&
+                                      (!adjacent || OnBoth(a, b, x, away));
+    if (corner) {
       return {JoinKind::Corner, x};
     }
   }
@@ -237,6 +252,8 @@ Piece RoundPiece(const Piece& a, const Piece& b, int side, double distance) {
   round.Path = CurveOf(arc);
   round.SourceStart = a.SourceEnd;
   round.SourceEnd = a.SourceEnd;
+  round.Beside.Start = a.SourceEnd;
+  round.Beside.End = a.SourceEnd;
   round.TangentIn = a.TangentOut;
   round.TangentOut = b.TangentIn;
   round.SourceSweep = round.Path.Sweep;

@@ -6,6 +6,7 @@
 
 #include "drawing_fixtures.h"
 #include "loop_fixtures.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -115,6 +116,23 @@ std::vector<CorpusShape> CornerCorpus() {
 
 CorpusShape Dumbbell(const std::string& name, double neck) {
   return Polygon(name, DumbbellCorners(neck));
+}
+
+CorpusShape TwoRooms(double corridor) {
+  const double low = 30 - corridor / 2;
+  const double high = 30 + corridor / 2;
+  return Polygon(FormatText("two_rooms_%g", corridor), {{0, 0},
+                                                        {60, 0},
+                                                        {60, low},
+                                                        {80, low},
+                                                        {80, 0},
+                                                        {140, 0},
+                                                        {140, 60},
+                                                        {80, 60},
+                                                        {80, high},
+                                                        {60, high},
+                                                        {60, 60},
+                                                        {0, 60}});
 }
 
 std::vector<CorpusShape> PocketCorpus() {
@@ -501,4 +519,20 @@ TrimLines ShapeLoop(const CorpusShape& shape) {
     }
   }
   return loop;
+}
+
+bool ShapePocketPath(const CorpusShape& shape, int start, bool forward, PocketKind kind,
+                     const PocketValues& values, TPlot& pocket, std::vector<TrimLines>* fine) {
+  TCal cal;
+  const IEdgeRoot root = AddContour(cal, shape, start, forward);
+  TPocketPass pass;
+  pass.Cal = &cal;
+  PocketPlan plan;
+  if (PlanContourPocket(pass, root, kind, values, plan) != PocketRefusal::None) {
+    return false;
+  }
+  if (fine != nullptr) {
+    fine->assign(plan.Passes.Data, plan.Passes.Data + plan.FinishCount);
+  }
+  return WritePocket(plan, values, pocket) == PocketRefusal::None;
 }

@@ -35,6 +35,9 @@ inline void PrintTo(const CorpusShape& shape, std::ostream* os) {
 // The dumbbell of DumbbellCorners (two squares joined by a neck of the given width).
 CorpusShape Dumbbell(const std::string& name, double neck);
 
+// Two rooms of 60 x 60, 20 apart, joined in the middle by a corridor of the given width.
+CorpusShape TwoRooms(double corridor);
+
 // The contours without islands.
 std::vector<CorpusShape> PocketCorpus();
 
@@ -104,3 +107,10 @@ IEdgeRoot AddContour(TCal& cal, const CorpusShape& shape, int start, bool forwar
 
 // The shape as a loop of path elements, counter-clockwise.
 TrimLines ShapeLoop(const CorpusShape& shape);
+
+// The path of the pocket of kind inside the shape (PlanContourPocket, WritePocket), picked from
+// element start and run forward or back; fine, when given, receives its finishing loops. False
+// when the pocket is refused.
+bool ShapePocketPath(const CorpusShape& shape, int start, bool forward, PocketKind kind,
+                     const PocketValues& values, TPlot& pocket,
+                     std::vector<TrimLines>* fine = nullptr);

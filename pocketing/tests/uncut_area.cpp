@@ -4,53 +4,15 @@
 #include <cmath>
 #include <limits>
 
-#include "tangrel/records.h"
+#include "drawn_pieces.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-struct Point {
-  double x = 0;
-  double y = 0;
-};
-
-// A drawn element: a segment, or a counter-clockwise arc from angle A0 through Sweep.
-struct Piece {
-  bool Arc = false;
-  Point A, B;  // segment ends; arc start and end
-  Point C;
-  double R = 0;
-  double A0 = 0;
-  double Sweep = 0;
-};
-
-double Angle(const Point& c, const LPoint& p) {
-  return std::atan2(p.y - c.y, p.x - c.x);
-}
-
-Piece PieceOf(const TRIMLINE& e) {
-  Piece p;
-  p.A = {e.Start.x, e.Start.y};
-  p.B = {e.End.x, e.End.y};
-  if (!IsArcCode(e.G) || !(e.R > 0)) {
-    return p;
-  }
-  p.Arc = true;
-  p.C = {e.Center.x, e.Center.y};
-  p.R = e.R;
-  const bool ccw = e.G == kCounterClockwiseArc;
-  p.A0 = Angle(p.C, ccw ? e.Start : e.End);
-  const double a1 = Angle(p.C, ccw ? e.End : e.Start);
-  p.Sweep = SamePoint(e.Start, e.End) ? 2 * kPi : a1 - p.A0;
-  while (p.Sweep <= 0) {
-    p.Sweep += 2 * kPi;
-  }
-  p.A = {p.C.x + p.R * std::cos(p.A0), p.C.y + p.R * std::sin(p.A0)};
-  p.B = {p.C.x + p.R * std::cos(p.A0 + p.Sweep), p.C.y + p.R * std::sin(p.A0 + p.Sweep)};
-  return p;
-}
+using Point = PlanePoint;
+using Piece = DrawnPiece;
 
 std::vector<Piece> PiecesOf(const TrimLines& loop, bool feedsOnly) {
   std::vector<Piece> pieces;

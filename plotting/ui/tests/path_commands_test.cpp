@@ -285,7 +285,10 @@ struct FirstBlock {
 
 class OffsetPath : public PathCommands {
  protected:
+  // The start point lies off the path: its first block is a cut of its own, not the move that
+  // brings the cutter from the start point.
   OffsetPath() {
+    Now.StarPoint = Pt(0, -20);
     Bind();
     Frame.Stock->setChecked(true);
   }

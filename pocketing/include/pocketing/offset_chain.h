@@ -20,11 +20,14 @@ enum class OverlapCorners {
   // leave a gap, their crossing is kept only within the distance (and a hair) of the source
   // corner: elsewhere an arc about the corner rolls round it, as a cutter does.
   OnBoth,
-  // At the crossing of the whole lines and circles nearest the source corner; where the moved
-  // elements leave a gap, as with OnBoth, only within the distance (and a hair) of the corner,
-  // elsewhere by an arc about it. An arc whose radius vanishes is left out and its neighbours cut
-  // against each other, unless it begins the chain (then moved as its chord). Every other element
-  // keeps one moved element of its own. For a path offset element by element.
+  // At the crossing of the whole lines and circles nearest the source corner that lies within the
+  // distance (and a hair) of both source elements, else by an arc about the corner: neighbours
+  // that turn back almost onto each other never meet at their far crossing. Where the moved
+  // elements leave a gap, as with OnBoth, only within the distance of the corner, elsewhere by an
+  // arc about it. An arc whose radius vanishes is left out and its neighbours cut against each
+  // other where they cross beside both, else joined by a straight bridge, unless it begins the
+  // chain (then moved as its chord). Every other element keeps one moved element of its own. For
+  // a path offset element by element.
   Nearest,
 };
 
