@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "contours/loop_measures.h"
+#include "loop_booleans.h"
 #include "loop_distance.h"
 #include "loop_slicing.h"
 #include "pocketing/offset_chain.h"
@@ -17,10 +18,7 @@ constexpr double kDistanceSlack = 1e-6;
 
 // Whether the loop runs the way of the contour, or encloses too little area to tell.
 bool RunsLike(const TrimLines& loop, double wantedArea) {
-  const double area = LoopSignedArea(loop);
-  const double small = kPointTolerance * TrimLinesLength(loop);
-  return std::fabs(area) <= small || std::fabs(wantedArea) <= small ||
-         (area > 0) == (wantedArea > 0);
+  return !EnclosesArea(loop) || (LoopSignedArea(loop) > 0) == (wantedArea > 0);
 }
 
 }  // namespace
@@ -41,6 +39,9 @@ bool OffsetTrimLines(const TrimLines& source, TrimLines& result, const char* nam
 
 int KeepDistantParts(const TrimLines& ring, const TrimLines& source, double distance,
                      MARRY<TrimLines>& out) {
+  if (!EnclosesArea(source)) {
+    return 0;
+  }
   const std::vector<LoopSlice> slices = SliceLoops({&ring});
   const LoopDistance near({&source}, distance);
   std::vector<char> keep(slices.size(), 1);

@@ -19,9 +19,6 @@ int RoughRegions(TPocketPass& pass, MARRY<TrimLines>& passes,
                  RoughBudget& budget) {
   for (const IslandRegion& region : regions) {
     passes.Add(region.Outer);
-    if (!EnclosesArea(region.Outer)) {
-      continue;
-    }
     const int result =
         region.Islands.Count > 0
             ? RoughIslandRings(pass, passes, region.Outer, region.Islands, step, side, maximumCount,

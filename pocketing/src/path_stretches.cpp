@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "contours/loop_measures.h"
+#include "loop_booleans.h"
 #include "loop_distance.h"
 
 namespace pocketing {
@@ -103,8 +104,7 @@ bool IsRing(const TrimLines& run, int first, int last) {
   if (!Unbroken(ring)) {
     return false;
   }
-  return std::fabs(LoopSignedArea(ring)) > kPointTolerance * TrimLinesLength(ring) &&
-         !RunsBackAlongItself(ring);
+  return EnclosesArea(ring) && !RunsBackAlongItself(ring);
 }
 
 // The first element of the shortest ring from open on that ends with element j, -1 when none.

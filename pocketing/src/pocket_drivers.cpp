@@ -119,7 +119,7 @@ void BoundArea(PocketPlan& plan, const MARRY<TrimLines>& finishing, int side) {
   }
 }
 
-// The loops that enclose an area: only those leave room for further offsets inside them.
+// The loops that enclose an area: only those leave room for roughing inside them.
 MARRY<TrimLines> WithArea(const MARRY<TrimLines>& loops) {
   MARRY<TrimLines> kept;
   for (int i = 0; i < loops.Count; ++i) {
@@ -172,16 +172,13 @@ MARRY<TrimLines> RegionLoops(const std::vector<IslandRegion>& regions, bool isla
   return loops;
 }
 
-// The regions of the next offset level: every outer loop that encloses an area and its islands
-// offset by distance. False when the regions of a level could not be built or an island's offset
-// came out empty (an island only grows, so that would leave it out).
+// The regions of the next offset level: every outer loop and its islands offset by distance (an
+// outer loop without area leaves nothing). False when the regions of a level could not be built or
+// an island's offset came out empty (an island only grows, so that would leave it out).
 bool OffsetRegions(TPocketPass& pass, const std::vector<IslandRegion>& regions, double distance,
                    int side, const char* name, std::vector<IslandRegion>& next) {
   next.clear();
   for (const IslandRegion& region : regions) {
-    if (!EnclosesArea(region.Outer)) {
-      continue;
-    }
     MARRY<TrimLines> outers;
     MARRY<TrimLines> islands;
     OffsetLoopRegions(region.Outer, outers, name, side, distance);
@@ -303,9 +300,8 @@ PocketRefusal PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, Pocket
   AddPasses(plan, fine);
   plan.FinishCount = fine.Count;
   BoundArea(plan, fine, values.Side);
-  MARRY<TrimLines> enclosing = WithArea(fine);
   MARRY<TrimLines> last;
-  OffsetLoopList(last, enclosing, 0, values.Allowance, values.Side, "last");
+  OffsetLoopList(last, fine, 0, values.Allowance, values.Side, "last");
   AddPasses(plan, last);
   RoughBudget budget = StartBudget(plan);
   if (kind != PocketKind::Contour) {

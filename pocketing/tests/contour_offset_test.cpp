@@ -361,3 +361,32 @@ TEST(OffsetLoopRegions, NeckNarrowerThanTwiceTheDistanceGivesTwoLoops) {
     }
   }
 }
+
+TEST(OffsetLoopRegions, ALoopWithoutAreaHasNoInsideToOffsetInto) {
+  // Along a line and back, and along an arc and back: no way round, so nothing of an offset to
+  // either side runs the loop's way; the band round it would cut where the loop encloses nothing.
+  TrimLines line;
+  line.Lines.Add(Straight(0, 0, 20, 0));
+  line.Lines.Add(Straight(20, 0, 0, 0));
+  TrimLines arc;
+  arc.Lines.Add(ArcElement(10, 0, 0, 10, 0, 0, 10, kCounterClockwiseArc));
+  arc.Lines.Add(ArcElement(0, 10, 10, 0, 0, 0, 10, kClockwiseArc));
+  for (const TrimLines* flat : {&line, &arc}) {
+    for (int side : {1, 0}) {
+      for (double distance : {0.0, 1.0, 5.0}) {
+        MARRY<TrimLines> out;
+        EXPECT_EQ(OffsetLoopRegions(*flat, out, "fine", side, distance), 0) << side << distance;
+        EXPECT_EQ(out.Count, 0);
+      }
+    }
+  }
+  // A part without area of a loop that has one stays: the neck of a dumbbell as wide as twice the
+  // distance is a pass there and back between the two rooms.
+  MARRY<TrimLines> out;
+  ASSERT_EQ(OffsetLoopRegions(DumbbellLoop(6), out, "fine", 1, 3), 3);
+  int withoutArea = 0;
+  for (int i = 0; i < out.Count; ++i) {
+    withoutArea += std::fabs(LoopSignedArea(out.Data[i])) < 1e-6 ? 1 : 0;
+  }
+  EXPECT_EQ(withoutArea, 1);
+}

@@ -195,6 +195,8 @@ TEST_F(PocketDriverTest, ARefusedPocketNamesItsReasonAndLeavesThePathAlone) {
   const IEdgeRoot outside = AddContour(Cal, Square("outside", 120, 10, 20), 0, false);
   const IEdgeRoot across = AddContour(Cal, Square("across", 90, 20, 20), 0, false);
   const IEdgeRoot touching = AddContour(Cal, Square("touching", 100, 0, 20), 0, false);
+  // A segment drawn twice closes a contour that encloses nothing.
+  const IEdgeRoot slit = AddContour(Cal, {"slit", {{20, 30, 80, 30}, {80, 30, 20, 30}}}, 0, true);
   const IEdgeRoots one = Loops({root});
   struct Case {
     const char* name;
@@ -307,6 +309,15 @@ TEST_F(PocketDriverTest, ARefusedPocketNamesItsReasonAndLeavesThePathAlone) {
        PocketRefusal::NoPass},
       {"a cutter wider than the room round the island", PocketKind::Island, Loops({root, wide}),
        kCutter, PocketRefusal::NoPass},
+      {"a contour without area", PocketKind::Contour, Loops({slit}), kCutter,
+       PocketRefusal::NoPass},
+      {"a contour without area, roughing", PocketKind::Loop, Loops({slit}), kCutter,
+       PocketRefusal::NoPass},
+      {"a contour without area, zigzag", PocketKind::Zigzag, Loops({slit}), kCutter,
+       PocketRefusal::NoPass},
+      // Its offset has no side to grow to that the pocket could go round.
+      {"an island without area", PocketKind::Island, Loops({root, slit}), kCutter,
+       PocketRefusal::IslandsUnbuilt},
       {"zigzag lines beyond the element limit",
        PocketKind::Zigzag,
        one,

@@ -16,8 +16,9 @@ bool OffsetTrimLines(const TrimLines& source, TrimLines& result, const char* nam
 
 // Cuts ring (an offset of source by distance) where it meets itself and appends to out, as
 // simple closed loops, its parts that keep the distance from source and run the way source runs
-// (parts of too little area to have a sense count as running either way). Returns how many loops
-// were appended.
+// (parts of too little area to have a sense count as running either way). A source of too little
+// area to have a sense (a loop that runs along a line and back) has no way to run and no inside
+// to offset into: nothing is kept of it. Returns how many loops were appended.
 int KeepDistantParts(const TrimLines& ring, const TrimLines& source, double distance,
                      MARRY<TrimLines>& out);
 
