@@ -116,11 +116,13 @@ void MoveThroughCentre(const Curve& source, int g, double r, Piece& piece) {
 // offset side: OnBoth moves it through its centre (MoveThroughCentre) and leaves it out later
 // (DropVanishedArcs) where its neighbours cross clear of it. Nearest leaves it out and cuts its
 // neighbours against each other, unless it comes first and has no neighbour before it: then it is
-// moved as its chord, which bulges away from the offset side and so keeps the distance from it.
+// moved as its chord, which bulges away from the offset side and so keeps the distance from it. An
+// arc without a positive radius (a damaged drawing's) is the line between its ends, as CurveOf
+// makes it.
 bool MakePiece(const TRIMLINE& e, int side, double distance, const OffsetChainOptions& options,
                bool first, Piece& piece) {
   const Curve source = CurveOf(e);
-  if (!source.Arc && !IsLine(e.G, options)) {
+  if (!source.Arc && !IsLine(e.G, options) && !IsArcCode(e.G)) {
     return false;
   }
   piece.SourceStart = source.Start;
@@ -199,7 +201,7 @@ bool Beside(const Piece& p, const XY& x, double reach) {
 // their moved ends that lies on both continuations (OnBoth); where they overlap, at the crossing
 // nearest the source corner that lies beside both (Nearest) or at the one nearest their moved ends
 // that lies on both (OnBoth); else by an arc about their source corner, or, where they were no
-// neighbours in the source, at the nearest crossing (beside both, Nearest) or by a straight bridge.
+// neighbours in the source, at the nearest crossing that lies beside both or by a straight bridge.
 Join JoinPieces(const Piece& a, const Piece& b, int side, double distance,
                 OverlapCorners overlaps) {
   const XY pa = a.Path.End;
@@ -220,9 +222,9 @@ Join JoinPieces(const Piece& a, const Piece& b, int side, double distance,
   const double reach = distance + kReachSlack;
   for (int k = 0; k < n; ++k) {
     const XY& x = hits[k].Point;
-    const bool corner = nearest ? Beside(a, x, reach) && Beside(b, x, reach)
-                                : (!away || Distance(x, a.SourceEnd) <= reach) &&
-                                      (!adjacent || OnBoth(a, b, x, away));
+    const bool corner = nearest || !adjacent
+                            ? Beside(a, x, reach) && Beside(b, x, reach)
+                            : (!away || Distance(x, a.SourceEnd) <= reach) && OnBoth(a, b, x, away);
     if (corner) {
       return {JoinKind::Corner, x};
     }
@@ -348,6 +350,8 @@ class Chain {
         b.Path.Start = a.Path.Start;
         b.Start = a.Path.Start;
         b.SourceStart = a.SourceStart;
+        b.Beside.Start = a.Beside.Start;
+        b.Beside.Length = pocketing::Distance(b.Beside.Start, b.Beside.End);
         Remove(i);
       }
     }

@@ -290,6 +290,30 @@ TEST(OffsetTrimLines, SpikeTipGetsAnArcInsteadOfAFarCorner) {
   EXPECT_EQ(tips, 1);
 }
 
+TEST(OffsetTrimLines, NeighboursAcrossAGapMeetOnlyBesideBoth) {
+  // The lower wall breaks off at (50, 0) and runs on from a hundredth higher or lower, falling by a
+  // thousandth: the moved walls cross hundreds of millimetres away.
+  for (double step : {0.01, -0.01}) {
+    TrimLines source;
+    source.Lines.Add(Straight(0, 0, 50, 0));
+    source.Lines.Append(PolygonLoop({{50.2, step}, {100, step - 0.001}, {100, 60}, {0, 60}}).Lines);
+    source.Lines.Data[4].End = Pt(0, 0);
+    // The source's bounds widened by the distance.
+    const double bottom = std::min(0.0, step - 0.001) - 5;
+    for (int side : {1, 0}) {
+      TrimLines result;
+      double length = 0;
+      ASSERT_TRUE(OffsetTrimLines(source, result, "f", length, side, 5));
+      EXPECT_EQ(ChainGap(result, true), "");
+      for (int i = 0; i < result.Lines.Count; ++i) {
+        const LPoint& p = result.Lines.Data[i].End;
+        EXPECT_TRUE(p.x > -5 - 1e-6 && p.x < 105 + 1e-6 && p.y > bottom - 1e-6 && p.y < 65 + 1e-6)
+            << step << " side " << side << " element " << i << " ends at " << p.x << ", " << p.y;
+      }
+    }
+  }
+}
+
 TEST(OffsetTrimLines, LastToFirstCornerIsClosedForEveryKindOfElement) {
   const TrimLines slot = SlotLoop(40, 10);
   for (int start = 0; start < 4; ++start) {

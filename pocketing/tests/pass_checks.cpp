@@ -143,13 +143,27 @@ double GreatestDistance(const TrimLines& path, const ContourShapes& contour) {
   return greatest;
 }
 
-int SamplesInside(const TrimLines& path, const TrimLines& loop, int first) {
+namespace {
+
+// How many samples of the path's elements (from element first on) lie where PointInLoop answers
+// place (1 inside, 0 outside) and more than 1 nm from the loop.
+int SamplesPlaced(const TrimLines& path, const TrimLines& loop, int first, int place) {
   const ContourShapes shapes({&loop});
-  int inside = 0;
+  int placed = 0;
   for (int i = first; i < path.Lines.Count; ++i) {
     for (const LPoint& p : ElementSamples(path.Lines.Data[i], 15)) {
-      inside += PointInLoop(p, loop) == 1 && shapes.DistanceTo(p, 1e-6) >= 1e-6 ? 1 : 0;
+      placed += PointInLoop(p, loop) == place && shapes.DistanceTo(p, 1e-6) >= 1e-6 ? 1 : 0;
     }
   }
-  return inside;
+  return placed;
+}
+
+}  // namespace
+
+int SamplesInside(const TrimLines& path, const TrimLines& loop, int first) {
+  return SamplesPlaced(path, loop, first, 1);
+}
+
+int SamplesOutside(const TrimLines& path, const TrimLines& loop) {
+  return SamplesPlaced(path, loop, 0, 0);
 }

@@ -52,3 +52,6 @@ double GreatestDistance(const TrimLines& path, const ContourShapes& contour);
 // How many samples of the path's elements (from element first on) lie inside the loop and more
 // than 1 nm from it.
 int SamplesInside(const TrimLines& path, const TrimLines& loop, int first = 0);
+
+// How many samples of the path's elements lie outside the loop and more than 1 nm from it.
+int SamplesOutside(const TrimLines& path, const TrimLines& loop);

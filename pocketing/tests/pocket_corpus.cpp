@@ -368,6 +368,18 @@ std::vector<IslandCorpusCase> ZigzagIslandCorpus() {
   return cases;
 }
 
+std::vector<CorpusShape> ArcWithoutRadiusCorpus() {
+  std::vector<CorpusShape> corpus;
+  for (double step : {0.01, -0.01}) {
+    // The arc's centre is its start; the wall after it falls by a thousandth.
+    const double end = step - 0.001;
+    corpus.push_back({step > 0 ? "arc_without_radius_up" : "arc_without_radius_down",
+                      {L(0, 0, 50, 0), A(50, 0, 50.2, step, 50, 0), L(50.2, step, 100, end),
+                       L(100, end, 100, 60), L(100, 60, 0, 60), L(0, 60, 0, 0)}});
+  }
+  return corpus;
+}
+
 std::vector<CorpusShape> CorridorCorpus() {
   std::vector<CorpusShape> corpus;
   for (double width : {16.0, 16.5}) {
@@ -536,3 +548,4 @@ bool ShapePocketPath(const CorpusShape& shape, int start, bool forward, PocketKi
   }
   return WritePocket(plan, values, pocket) == PocketRefusal::None;
 }
+

@@ -46,6 +46,11 @@ std::vector<CorpusShape> PocketCorpus();
 // slot, and half circles between walls that rise or fall towards them.
 std::vector<CorpusShape> NotchCorpus();
 
+// Rectangles whose lower wall steps up or down by a hundredth across an arc drawn without a radius
+// (as a damaged file may hold it) and runs on almost in line: the walls on either side of the arc,
+// moved, cross hundreds of millimetres away.
+std::vector<CorpusShape> ArcWithoutRadiusCorpus();
+
 // The pocket values of the property checks: a cutter of 10, allowance 0.2, step 4, at most 60
 // rings or lines, GainR 0.5.
 PocketValues CutterValues(int turn = 1, int side = 1, int direction = 0);

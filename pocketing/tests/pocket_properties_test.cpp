@@ -1,10 +1,10 @@
 // Every pass of every pocket of the corpus, picked from every element and run either way: closed
 // (roughing paths of the zigzag apart), not crossing itself (a zigzag round islands apart), keeping
-// its distance from the walls and clear of the islands; the feed moves of the linked path never
-// come nearer the walls than the cutter radius; the program (one depth pass of it, as the last
-// depth cuts it) leaves standing no more than a few square microns per corner of what a cutter of
-// its radius can reach (of a contour pocket, which has no roughing, of what it reaches within its
-// diameter of the walls).
+// its distance from the walls, inside the outer one and clear of the islands; the feed moves of the
+// linked path never come nearer the walls than the cutter radius; the program (one depth pass of
+// it, as the last depth cuts it) leaves standing no more than a few square microns per corner of
+// what a cutter of its radius can reach (of a contour pocket, which has no roughing, of what it
+// reaches within its diameter of the walls).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,6 +82,7 @@ void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& wal
       EXPECT_EQ(SelfCrossings(pass), 0);
     }
     EXPECT_GE(LeastDistance(pass, shapes), (finishing ? r : r + v.Allowance) - kMicron);
+    EXPECT_EQ(SamplesOutside(pass, walls.Outer), 0);
     for (const TrimLines& island : walls.Islands) {
       EXPECT_EQ(SamplesInside(pass, island), 0);
     }
@@ -93,6 +94,7 @@ void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& wal
   // Rapid moves run above the work: the entry, and the lifts between parts of the pocket.
   const TrimLines feeds = FeedMoves(plot.Path);
   EXPECT_GE(LeastDistance(feeds, shapes), r - kMicron);
+  EXPECT_EQ(SamplesOutside(feeds, walls.Outer), 0);
   for (const TrimLines& island : walls.Islands) {
     EXPECT_EQ(SamplesInside(feeds, island), 0);
   }
@@ -137,6 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Corpus, PocketCorpusTest, ::testing::ValuesIn(PocketCor
 INSTANTIATE_TEST_SUITE_P(Notches, PocketCorpusTest, ::testing::ValuesIn(NotchCorpus()),
                          [](const auto& info) { return info.param.Name; });
 INSTANTIATE_TEST_SUITE_P(Corridors, PocketCorpusTest, ::testing::ValuesIn(CorridorCorpus()),
+                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(ArcsWithoutRadius, PocketCorpusTest,
+                         ::testing::ValuesIn(ArcWithoutRadiusCorpus()),
                          [](const auto& info) { return info.param.Name; });
 
 // The walls of an island case.

@@ -18,7 +18,8 @@ enum class OverlapCorners {
   // notch it rounds as far as a cutter does; collinear lines merge. Swallowed elements then run
   // back between their neighbours, for the clean-up of a closed offset. Where the moved elements
   // leave a gap, their crossing is kept only within the distance (and a hair) of the source
-  // corner: elsewhere an arc about the corner rolls round it, as a cutter does.
+  // corner: elsewhere an arc about the corner rolls round it, as a cutter does. Elements that were
+  // no neighbours in the source meet as with Nearest.
   OnBoth,
   // At the crossing of the whole lines and circles nearest the source corner that lies within the
   // distance (and a hair) of both source elements, else by an arc about the corner: neighbours
@@ -40,12 +41,13 @@ struct OffsetChainOptions {
 // Fills out with source moved by distance (0 or more) to the left of its travel (side not 0) or
 // to the right (side 0): lines as G 1, arcs with their G code about their centre with the radius
 // changed; an arc whose radius vanishes on that side is moved through its centre, as its chord or
-// left out (options.Overlaps). Elements whose G code is not 0 to 3 and lines without length are
-// left out. Neighbours are cut or extended to a crossing of their lines and circles: where the
-// corner turns away from the offset side, one on both continuations (near enough the corner, as
-// options.Overlaps says); where the moved elements overlap, as options.Overlaps says. Any other
-// corner gets an arc about the source corner, and neighbours that were not neighbours in the source
-// (left-out elements between them) their crossing nearest the source or a straight bridge. An
+// left out (options.Overlaps); one without a positive radius is moved as a line. Elements whose G
+// code is not 0 to 3 and lines without length are left out. Neighbours are cut or extended to a
+// crossing of their lines and circles: where the corner turns away from the offset side, one on
+// both continuations (near enough the corner, as options.Overlaps says); where the moved elements
+// overlap, as options.Overlaps says. Any other corner gets an arc about the source corner, and
+// neighbours that were not neighbours in the source (left-out elements between them) their crossing
+// nearest the source that lies within the distance (and a hair) of both, else a straight bridge. An
 // element whose ends so cut past each other runs back between them: such parts come closer than the
 // distance to the source, and the offset's clean-up (KeepDistantParts) cuts them out of a closed
 // offset. Elements are labelled base followed by a running number. Returns false, with out empty,
