@@ -521,6 +521,15 @@ IEdgeRoot AddContour(TCal& cal, const CorpusShape& shape, int start, bool forwar
   return root;
 }
 
+IEdgeRoots AddCaseLoops(TCal& cal, const IslandCorpusCase& c, int start, bool forward) {
+  IEdgeRoots roots;
+  roots.Roots.Add(AddContour(cal, c.Outer, start, forward));
+  for (const CorpusShape& island : c.Islands) {
+    roots.Roots.Add(AddContour(cal, island, start % island.Elements.size(), !forward));
+  }
+  return roots;
+}
+
 TrimLines ShapeLoop(const CorpusShape& shape) {
   TrimLines loop;
   for (const CorpusElement& e : shape.Elements) {
@@ -548,4 +557,3 @@ bool ShapePocketPath(const CorpusShape& shape, int start, bool forward, PocketKi
   }
   return WritePocket(plan, values, pocket) == PocketRefusal::None;
 }
-

@@ -110,6 +110,10 @@ CorpusShape RandomShape(unsigned seed, int n);
 // at element start and running the shape's way (forward) or the other way round.
 IEdgeRoot AddContour(TCal& cal, const CorpusShape& shape, int start, bool forward);
 
+// Adds the loops of an island case to the drawing and returns them: the outer contour picked from
+// element start and run the shape's way (forward) or the other, the islands the other way round.
+IEdgeRoots AddCaseLoops(TCal& cal, const IslandCorpusCase& c, int start, bool forward);
+
 // The shape as a loop of path elements, counter-clockwise.
 TrimLines ShapeLoop(const CorpusShape& shape);
 

@@ -686,11 +686,7 @@ TEST(ZigzagIslandPocket, KeepsClearOfTheIslandsAndClearsThePocket) {
         TCal cal;
         TPocketPass pass;
         pass.Cal = &cal;
-        IEdgeRoots roots;
-        roots.Roots.Add(AddContour(cal, c.Outer, start, forward));
-        for (const CorpusShape& island : c.Islands) {
-          roots.Roots.Add(AddContour(cal, island, start % island.Elements.size(), !forward));
-        }
+        const IEdgeRoots roots = AddCaseLoops(cal, c, start, forward);
         const PocketValues v = CutterValues(turn, turn, direction);
         PocketPlan plan;
         ASSERT_EQ(PlanIslandPocket(pass, roots, v, plan, PocketKind::Zigzag), PocketRefusal::None);

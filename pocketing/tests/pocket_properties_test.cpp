@@ -153,17 +153,6 @@ Walls CaseWalls(const IslandCorpusCase& c) {
   return walls;
 }
 
-// The loops of an island case added to the drawing: the outer contour picked from element start
-// and run the shape's way (forward) or the other, the islands the other way round.
-IEdgeRoots CaseLoops(TCal& cal, const IslandCorpusCase& c, int start, bool forward) {
-  IEdgeRoots roots;
-  roots.Roots.Add(AddContour(cal, c.Outer, start, forward));
-  for (const CorpusShape& island : c.Islands) {
-    roots.Roots.Add(AddContour(cal, island, start % island.Elements.size(), !forward));
-  }
-  return roots;
-}
-
 std::string CaseContext(const std::string& name, int start, bool forward, int turn) {
   return name + " start " + std::to_string(start) + (forward ? " forward" : " backward") +
          " turn " + std::to_string(turn);
@@ -179,7 +168,7 @@ TEST_P(IslandCorpusTest, EveryPassKeepsClearOfWallsAndIslands) {
     for (bool forward : {true, false}) {
       for (int turn : {1, 0}) {
         TCal cal;
-        const IEdgeRoots roots = CaseLoops(cal, c, start, forward);
+        const IEdgeRoots roots = AddCaseLoops(cal, c, start, forward);
         TPocketPass pass;
         pass.Cal = &cal;
         PocketPlan plan;
@@ -215,7 +204,7 @@ TEST_P(NearWallIslandTest, EveryKindGoesRoundTheIslands) {
     for (bool forward : {true, false}) {
       for (int turn : {1, 0}) {
         TCal cal;
-        const IEdgeRoots roots = CaseLoops(cal, c, start, forward);
+        const IEdgeRoots roots = AddCaseLoops(cal, c, start, forward);
         for (PocketKind kind :
              {PocketKind::Contour, PocketKind::Loop, PocketKind::Zigzag, PocketKind::Island}) {
           const std::string context = CaseContext(c.Name, start, forward, turn) + " kind " +
@@ -280,7 +269,7 @@ TEST_P(RandomIslandsTest, EveryPassKeepsClearOfWallsAndIslands) {
     const IslandCorpusCase c = RandomIslands(GetParam() * 100 + k);
     const Walls walls = CaseWalls(c);
     TCal cal;
-    const IEdgeRoots roots = CaseLoops(cal, c, k % 4, k % 2 == 0);
+    const IEdgeRoots roots = AddCaseLoops(cal, c, k % 4, k % 2 == 0);
     TPocketPass pass;
     pass.Cal = &cal;
     PocketPlan plan;
