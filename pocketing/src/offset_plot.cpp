@@ -116,12 +116,12 @@ TrimLines SourceCuts(const TrimLines& source) {
 // is cut out of what is made.
 class PathOffset {
  public:
-  PathOffset(const TrimLines& source, const std::vector<Run>& runs, int side, double distance,
+  PathOffset(const TrimLines& cuts, const std::vector<Run>& runs, int side, double distance,
              std::vector<Made>& path)
       : Side(side),
         OffsetDistance(distance),
-        Clearance(SourceCuts(source), distance),
-        Tracks(Rings(runs), side),
+        Clearance(cuts, distance),
+        Tracks(Rings(runs), cuts, side),
         Path(path) {}
 
   // Moves the run and appends it; the rapid move before it now ends where it starts. Rings the run
@@ -146,24 +146,17 @@ class PathOffset {
 
  private:
   // The open stretch first to last - 1 of the run, cut into chains of elements that move to one
-  // side (an element that runs back along a ring moves with the ring, RingTracks); before and after
-  // (-1 for none) are the ring elements it meets, which a chain moved to the offset side is cut
+  // side or to nothing (an element that runs back along a ring moves with the ring, a pass there
+  // and back outside the rings and joined to them may vanish, RingTracks); before and after (-1
+  // for none) are the ring elements it meets, which a chain moved to the offset side is cut
   // against.
   void AddOpenStretch(const Run& run, int first, int last, int before, int after) {
-    std::vector<int> sides;
-    for (int i = first; i < last; ++i) {
-      sides.push_back(Tracks.SideOf(run.Lines.Lines.Data[i]));
-    }
-    for (int from = first; from < last;) {
-      const int side = sides[from - first];
-      int to = from + 1;
-      while (to < last && sides[to - first] == side) {
-        ++to;
+    for (const RingTracks::Span& s : Tracks.SpansOf(run.Lines, first, last)) {
+      const bool offsetSide = s.Side == Side;
+      if (s.Side != kNoSide) {
+        AddChain(run, s.First, s.Last, offsetSide && s.First == first ? before : -1,
+                 offsetSide && s.Last == last ? after : -1, s.Side);
       }
-      const bool offsetSide = side == Side;
-      AddChain(run, from, to, offsetSide && from == first ? before : -1,
-               offsetSide && to == last ? after : -1, side);
-      from = to;
     }
   }
 
@@ -358,7 +351,7 @@ void ApplyLifts(std::vector<Made>& path) {
 std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance) {
   const std::vector<Run> runs = SplitIntoRuns(source);
   std::vector<Made> path;
-  PathOffset offset(source, runs, side, distance, path);
+  PathOffset offset(SourceCuts(source), runs, side, distance, path);
   size_t next = 0;
   for (int i = 0; i < source.Lines.Count;) {
     if (IsRapid(source.Lines.Data[i])) {

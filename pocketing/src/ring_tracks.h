@@ -1,5 +1,7 @@
 // The rings of a path as tracks its other elements may run along, as a pocket's links run along
-// its finishing ring, forwards or back: such an element moves with the ring, to its side.
+// its finishing ring, forwards or back: such an element moves with the ring, to its side. Elements
+// that run there and back along each other outside the rings enclose nothing: where the offset
+// moves the rings into their areas, they have no room to move into.
 #pragma once
 
 #include <vector>
@@ -9,23 +11,47 @@
 
 namespace pocketing {
 
+// The side of an element that moves to nothing.
+inline constexpr int kNoSide = -1;
+
 class RingTracks {
  public:
-  // The rings (closed loops) of a path offset to the left of its travel (side not 0) or to the
-  // right (side 0).
-  RingTracks(std::vector<TrimLines> rings, int side);
+  // The rings (closed loops) and the cuts (every element but the rapid moves) of a path offset to
+  // the left of its travel (side not 0) or to the right (side 0).
+  RingTracks(std::vector<TrimLines> rings, const TrimLines& cuts, int side);
 
-  // The side element e of the path moves to: the offset side, unless e runs along elements of
-  // rings and its other side is on the ring's side of more of them (inside a ring the offset
-  // moves inward, outside one it moves outward).
-  int SideOf(const TRIMLINE& e) const;
+  // Elements first to last - 1 of a run that move to one side, or to nothing.
+  struct Span {
+    int First = 0;
+    int Last = 0;
+    int Side = 0;
+  };
+
+  // Elements first to last - 1 of a run cut into spans, in order, each as long as it can be: an
+  // element moves to the offset side, unless it runs along elements of rings and its other side is
+  // on the ring's side of more of them (inside a ring the offset moves inward, outside one it moves
+  // outward). Elements that run along no ring but back along other cuts all their length, outside
+  // the rings, move to nothing where such a span begins or ends on a ring (a pass there and back
+  // joined to the rings, such as a pocket's through a corridor as wide as the cutter) and the
+  // offset moves the rings into their areas (some ring, and every ring it moves outward lies within
+  // one it moves inward, as an island's within its pocket's): what encloses no area shrinks to
+  // nothing. A pass there and back apart from the rings moves to the offset side.
+  std::vector<Span> SpansOf(const TrimLines& run, int first, int last) const;
 
  private:
+  // The side e moves to by itself: kNoSide for any pass there and back outside the rings.
+  int SideOf(const TRIMLINE& e) const;
+  bool RunsBackAlongCuts(const Curve& c) const;
+  bool InsideRing(const XY& p) const;
+  bool OnRing(const LPoint& p) const;
+
   std::vector<TrimLines> Rings;
   std::vector<int> RingOf;   // the ring of each element of Near
   std::vector<char> Inward;  // whether the offset moves each ring into its area
   int Side;
   LoopDistance Near;
+  LoopDistance Cuts;
+  bool IntoRings = false;  // the offset moves the rings into their areas
 };
 
 }  // namespace pocketing

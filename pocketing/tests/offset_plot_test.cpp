@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
@@ -212,6 +213,65 @@ TEST(MakeOffsetPlot, NeighboursThatDoNotCross) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Offset(c.source, true, 2), c.expected) << c.name;
+  }
+}
+
+// A line cut there and back encloses nothing: joined to the rings of a path moved into their
+// areas and outside them (a pocket's pass through a corridor as wide as the cutter) it has no room
+// to move into, and it moves to both sides everywhere else.
+TEST(MakeOffsetPlot, ThereAndBackJoinedToRingsMovedInwardLeavesNothing) {
+  const double d = 1;
+  // The parts one after another, a rapid move between each and the next.
+  auto path = [](std::initializer_list<TrimLines> parts) {
+    TrimLines joined;
+    for (const TrimLines& part : parts) {
+      if (joined.Lines.Count > 0) {
+        const LPoint& from = joined.Lines.Data[joined.Lines.Count - 1].End;
+        const LPoint& to = part.Lines.Data[0].Start;
+        joined.Lines.Add(Rapid(from.x, from.y, to.x, to.y));
+      }
+      joined.Lines.Append(part.Lines);
+    }
+    return joined;
+  };
+  // From (x - 5, y) to (x + 5, y) and back.
+  auto thereAndBack = [](double x, double y) {
+    TrimLines line;
+    line.Lines.Add(Straight(x - 5, y, x + 5, y));
+    line.Lines.Add(Straight(x + 5, y, x - 5, y));
+    return line;
+  };
+  const TrimLines room = RectangleLoop(0, 0, 40, 40);
+  const TrimLines otherRoom = RectangleLoop(50, 0, 40, 40);
+  const TrimLines island = ReversedLoop(RectangleLoop(10, 10, 20, 20));
+  const TrimLines corridor = thereAndBack(45, 20);  // from the room's right side
+  struct Case {
+    const char* name;
+    TrimLines source;
+    bool left;
+    LPoint middle;  // of the line run there and back
+    bool moved;     // whether cuts lie beside it
+  } cases[] = {
+      {"between two rings moved in", path({room, corridor, otherRoom}), true, Pt(45, 20), false},
+      {"from a ring moved in", path({room, corridor}), true, Pt(45, 20), false},
+      {"from a ring moved in, with its island's", path({room, island, corridor}), true, Pt(45, 20),
+       false},
+      {"from a ring moved out", path({room, corridor}), false, Pt(45, 20), true},
+      {"from a ring into it, moved in", path({room, thereAndBack(5, 20)}), true, Pt(5, 20), true},
+      {"apart from a ring moved in", path({room, thereAndBack(60, 20)}), true, Pt(60, 20), true},
+      {"from an island's ring alone, moved out of it", path({island, thereAndBack(35, 20)}), true,
+       Pt(35, 20), true},
+      {"alone", corridor, true, Pt(45, 20), true},
+  };
+  for (const Case& c : cases) {
+    TPlot plot;
+    plot.Path = c.source;
+    TPlot made;
+    MakeOffsetPlot(plot, made, c.left, d, false, false, false);
+    const TrimLines feeds = FeedMoves(made.Path);
+    ASSERT_GT(feeds.Lines.Count, 0) << c.name;
+    const double nearest = ContourShapes({&feeds}).DistanceTo(c.middle);
+    EXPECT_EQ(nearest < d + 1e-6, c.moved) << c.name << ": " << nearest;
   }
 }
 
@@ -580,10 +640,6 @@ TEST(MakeOffsetPlot, PocketPathMovedInwardKeepsClearOfTheWallsAndGoesAllRound) {
     CheckMovedPockets(shape, static_cast<int>(shape.Elements.size()));
   }
   for (const CorpusShape& shape : PocketCorpus()) {
-    // The narrow neck is as wide as this cutter: the finishing ring runs through it and back, and
-    // its moved sides keep the distance from the ring but not from the walls.
-    if (shape.Name != "dumbbell_narrow_neck") {
-      CheckMovedPockets(shape, 1);
-    }
+    CheckMovedPockets(shape, 1);
   }
 }

@@ -557,3 +557,14 @@ bool ShapePocketPath(const CorpusShape& shape, int start, bool forward, PocketKi
   }
   return WritePocket(plan, values, pocket) == PocketRefusal::None;
 }
+
+bool CasePocketPath(const IslandCorpusCase& c, PocketKind kind, const PocketValues& values,
+                    TPlot& pocket) {
+  TCal cal;
+  TPocketPass pass;
+  pass.Cal = &cal;
+  PocketPlan plan;
+  return PlanPocket(pass, AddCaseLoops(cal, c, 0, true), kind, values, plan) ==
+             PocketRefusal::None &&
+         WritePocket(plan, values, pocket) == PocketRefusal::None;
+}

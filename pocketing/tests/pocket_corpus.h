@@ -123,3 +123,9 @@ TrimLines ShapeLoop(const CorpusShape& shape);
 bool ShapePocketPath(const CorpusShape& shape, int start, bool forward, PocketKind kind,
                      const PocketValues& values, TPlot& pocket,
                      std::vector<TrimLines>* fine = nullptr);
+
+// The path of the pocket of kind inside the case's outer contour and round its islands
+// (PlanPocket, WritePocket), the loops picked from their first elements. False when the pocket is
+// refused.
+bool CasePocketPath(const IslandCorpusCase& c, PocketKind kind, const PocketValues& values,
+                    TPlot& pocket);

@@ -17,20 +17,24 @@
 // a gap, joined by an arc about the corner unless they cross within the distance of it (OffsetChain
 // with OverlapCorners::Nearest): neighbours that turn back almost onto each other never meet at
 // their far crossing. An element that runs back along a ring moves with the ring, to the other side
-// of its own travel (a pocket's link along its finishing ring stays inside the pocket). Whatever
-// comes closer than the distance to any element of the source but its rapid moves (of every run,
-// the elements left out included) is cut out: every cut keeps the distance from the whole source,
-// and every point lies within the source's bounds widened by the distance. The parts left follow
-// one another by a straight feed where that keeps the distance from the source, else by a lift (up
-// after the cut before it, a rapid move, down). Codes above 4 (following a spline, compensation)
-// are straight feeds like G 1; elements of G code 4 or below 0 are left out. The rapid moves (G 0)
-// stay rapid moves, from the end of the moved run before them to the start of the one after.
-// Every element is labelled "offset%d" in path order and carries the depth action (Z-move kind)
-// of the source element it was made from (of a ring, the last element made carries its last
-// element's, the first made those of the others; a descent along an element, kind 5, goes with
-// the first element made from it, every other action with the last); the target takes the
-// source's UseUpperLevel with them. With shift, every point of the result moves by the distance
-// along x and along y, towards plus where xPlus (yPlus) is set, towards minus where not. Nothing is
-// made when the distance is not a finite number.
+// of its own travel (a pocket's link along its finishing ring stays inside the pocket). Elements
+// that run there and back along each other outside the rings, joined to a ring, enclose no area:
+// where the offset moves the rings into their areas (some ring, and every ring it moves outward
+// lies within one it moves inward) they move to nothing, as a pocket's pass through a corridor as
+// wide as the cutter leaves no room to move into; else, and apart from the rings, they move to the
+// side like any element. Whatever comes closer than the distance to any element of the source but
+// its rapid moves (of every run, the elements left out included) is cut out: every cut keeps the
+// distance from the whole source, and every point lies within the source's bounds widened by the
+// distance. The parts left follow one another by a straight feed where that keeps the distance from
+// the source, else by a lift (up after the cut before it, a rapid move, down). Codes above 4
+// (following a spline, compensation) are straight feeds like G 1; elements of G code 4 or below 0
+// are left out. The rapid moves (G 0) stay rapid moves, from the end of the moved run before them
+// to the start of the one after. Every element is labelled "offset%d" in path order and carries the
+// depth action (Z-move kind) of the source element it was made from (of a ring, the last element
+// made carries its last element's, the first made those of the others; a descent along an element,
+// kind 5, goes with the first element made from it, every other action with the last); the target
+// takes the source's UseUpperLevel with them. With shift, every point of the result moves by the
+// distance along x and along y, towards plus where xPlus (yPlus) is set, towards minus where not.
+// Nothing is made when the distance is not a finite number.
 void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distance, bool shift,
                     bool xPlus, bool yPlus);
