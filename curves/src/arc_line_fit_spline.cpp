@@ -5,6 +5,8 @@
 
 #include "curves/arc_line_fit.h"
 #include "document/element_tests.h"
+#include "document/record_copy.h"
+#include "point_blocks.h"
 #include "tangrel/tangrel.h"
 
 namespace {
@@ -27,19 +29,29 @@ bool SplCirLine::MakePoints(double pitch) {
   if (!(pitch > 0) || !std::isfinite(pitch) || !HasEnoughPoints()) {
     return false;
   }
+  if (!KeepSplinePoints()) {
+    return false;
+  }
+  JoinPoints(Output, LineTol, Arcs);
+  return true;
+}
+
+bool SplCirLine::KeepSplinePoints() {
   Spl spline;
   spline.Input.Append(Input);
-  if (!spline.MakePoints(pitch)) {
+  if (!spline.MakePoints(Pitch)) {
     return false;
   }
   const MARRY<LPoint>& curve = spline.Output;
-  Output.Add(Input.Data[0]);
+  const PointBlocks blocks(curve);
+  Kept.clear();
+  AppendDistinct(Input.Data[0]);
   // Each span is searched from where the previous span began, never from the curve's start.
   int from = 0;
   for (int i = 0; i + 1 < Input.Count; ++i) {
     const LPoint& A = Input.Data[i];
     const LPoint& B = Input.Data[i + 1];
-    const Span span = FindSpanIndices(curve, A, B, from);
+    const Span span = FindSpanIndices(curve, blocks, A, B, from);
     if (span.Last > span.First) {
       from = span.First;
     }
@@ -49,23 +61,30 @@ bool SplCirLine::MakePoints(double pitch) {
       FitArcs(curve, span, A, B);
     }
   }
-  CirLine joiner;
-  joiner.Input.Append(Output);
-  joiner.LineTol = LineTol;
-  joiner.ArcTol = ArcTol;
-  joiner.MakePoints(pitch);
-  Arcs.Append(joiner.Arcs);
+  Output.GrowBy(static_cast<int>(Kept.size()));
+  for (const LPoint* p : Kept) {
+    Output.Add(*p);
+  }
+  Kept.clear();
   return true;
 }
 
-SplCirLine::Span SplCirLine::FindSpanIndices(const MARRY<LPoint>& spline, const LPoint& A,
-                                             const LPoint& B, int from) const {
+SplCirLine::Span SplCirLine::FindSpanIndices(const MARRY<LPoint>& spline, const PointBlocks& blocks,
+                                             const LPoint& A, const LPoint& B, int from) const {
   Span span;
   bool nearA = false;
   bool nearB = false;
   double bestA = 0;
   double bestB = 0;
   for (int k = from; k < spline.Count; ++k) {
+    // A point farther than a pitch from both ends changes nothing: whole runs of them are
+    // passed over.
+    while (k % PointBlocks::kSize == 0 && k < spline.Count && blocks.FarFrom(k, A, B, Pitch)) {
+      k += PointBlocks::kSize;
+    }
+    if (k >= spline.Count) {
+      break;
+    }
     const double dA = Distance(spline.Data[k], A);
     if (dA < Pitch && (!nearA || dA < bestA)) {
       span.First = k;
@@ -161,7 +180,7 @@ void SplCirLine::FitArcs(const MARRY<LPoint>& spline, const Span& span, const LP
     if (!FitStep(spline, first, span.Last, S, B, &P, &next)) {
       break;
     }
-    AppendDistinct(P);
+    AppendDistinct(spline.Data[next]);
     S = P;
     first = next;
   }
@@ -195,8 +214,9 @@ void SplCirLine::FitDivided(const MARRY<LPoint>& spline, const Span& span, const
 }
 
 void SplCirLine::AppendDistinct(const LPoint& p) {
-  if (Output.Count > 0 && SamePointXY(Output.Data[Output.Count - 1], p)) {
+  if (!Kept.empty() && SamePointXY(LastKept, p)) {
     return;
   }
-  Output.Add(p);
+  Kept.push_back(&p);
+  AssignPoint(LastKept, p);
 }

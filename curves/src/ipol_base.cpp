@@ -92,7 +92,7 @@ int IPOL::StepAtPitch(LPoint& previous, LPoint& current, double& t, double& dt) 
   }
   current = p;
   t = a;
-  Output.Add(p);
+  Accept(p);
   previous = p;
   ShortStep = 0;
   LongStep = 0;
@@ -126,6 +126,28 @@ bool IPOL::NextStep(double& dt, double d) {
   return true;
 }
 
+void IPOL::Accept(const LPoint& p) {
+  if (InRun) {
+    RunPoints.push_back(p.x);
+    RunPoints.push_back(p.y);
+  } else {
+    Output.Add(p);
+  }
+}
+
+int IPOL::AcceptedCount() const {
+  return Output.Count + static_cast<int>(RunPoints.size() / 2);
+}
+
+void IPOL::TakeRunPoints() {
+  const int n = static_cast<int>(RunPoints.size() / 2);
+  Output.GrowBy(n);
+  for (int i = 0; i < n; ++i) {
+    Output.Add(LPoint(RunPoints[2 * i], RunPoints[2 * i + 1]));
+  }
+  RunPoints.clear();
+}
+
 bool IPOL::MakePoints(double pitch) {
   Pitch = pitch;
   Output.Clear();
@@ -140,7 +162,16 @@ bool IPOL::MakePoints(double pitch) {
   if (!IsFinitePoint(first) || !IsFinitePoint(last) || !std::isfinite(tEnd)) {
     return false;
   }
-  Output.Add(first);
+  // Accepted points are gathered from here until TakeRunPoints, however MakePoints ends.
+  struct Run {
+    IPOL& Curve;
+    ~Run() {
+      Curve.InRun = false;
+      Curve.RunPoints.clear();
+    }
+  } run{*this};
+  InRun = true;
+  Accept(first);
   LPoint previous = first;
   LPoint current = first;
   double t = 0;
@@ -157,22 +188,23 @@ bool IPOL::MakePoints(double pitch) {
   // A step this small cannot be told apart from none: the curve cannot be followed further.
   const double smallestStep = tEnd * kParameterResolution;
   while (t < tEnd && stalled < MaxStallTrials && dt > smallestStep &&
-         Output.Count < MaxPoints - 1) {
-    const int count = Output.Count;
+         AcceptedCount() < MaxPoints - 1) {
+    const int count = AcceptedCount();
     const int r = StepAtPitch(previous, current, t, dt);
-    stalled = Output.Count == count ? stalled + 1 : 0;
+    stalled = AcceptedCount() == count ? stalled + 1 : 0;
     if (r != 0) {
       continue;
     }
     Divisor = 10.0;
-    if (Output.Count != count) {
+    if (AcceptedCount() != count) {
       dt = steps.Next(dt);
     }
     if (ZeroSnap(dt) == 0) {
       dt = firstStep;
     }
   }
-  Output.Add(last);
+  Accept(last);
+  TakeRunPoints();
   return true;
 }
 

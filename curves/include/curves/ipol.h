@@ -60,7 +60,8 @@ class IPOL {
   long MaxStallTrials = kMaxStallTrials;
 
   // One trial from the previous point with the parameter step dt: 0 when a point was accepted
-  // (or the step was doubled, or the end was reached), otherwise the step was refined.
+  // (or the step was doubled, or the end was reached), otherwise the step was refined. The
+  // point is appended to Output (by the end of a run of MakePoints, when in one).
   virtual int StepAtPitch(LPoint& previous, LPoint& current, double& t, double& dt);
   // The curve point at parameter t (x and y only).
   virtual void GetPoint(LPoint& point, double t);
@@ -82,6 +83,17 @@ class IPOL {
   // The step to try after a trial of dt whose chord d missed the pitch; false when no step
   // between the ones tried is left and the trial is to be taken as it is.
   bool NextStep(double& dt, double d);
+  // Appends an accepted point to Output, or to the points of the current run of MakePoints.
+  void Accept(const LPoint& p);
+  // The points in Output and those of the current run of MakePoints.
+  int AcceptedCount() const;
+  // Output takes the points of the current run in one piece: grown point by point it would move
+  // to fresh memory at every doubling, which costs more than the curve itself.
+  void TakeRunPoints();
+
+  // While MakePoints runs: the accepted points' x and y, side by side.
+  std::vector<double> RunPoints;
+  bool InRun = false;
 
   // The parameter at which the current run of MakePoints ends.
   double StepEnd = 0;
