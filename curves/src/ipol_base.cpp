@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "curves/ipol.h"
 #include "document/element_tests.h"
@@ -139,20 +140,21 @@ int IPOL::AcceptedCount() const {
   return Output.Count + static_cast<int>(RunPoints.size() / 2);
 }
 
-void IPOL::TakeRunPoints() {
-  const int n = static_cast<int>(RunPoints.size() / 2);
+bool IPOL::MakePoints(double pitch) {
+  const std::vector<double> points = WalkPoints(pitch);
+  const int n = static_cast<int>(points.size() / 2);
   Output.GrowBy(n);
   for (int i = 0; i < n; ++i) {
-    Output.Add(LPoint(RunPoints[2 * i], RunPoints[2 * i + 1]));
+    Output.Add(LPoint(points[2 * i], points[2 * i + 1]));
   }
-  RunPoints.clear();
+  return n > 0;
 }
 
-bool IPOL::MakePoints(double pitch) {
+std::vector<double> IPOL::WalkPoints(double pitch) {
   Pitch = pitch;
   Output.Clear();
   if (!(pitch > 0) || !std::isfinite(pitch) || !HasEnoughPoints()) {
-    return false;
+    return {};
   }
   LPoint first;
   GetPoint(first, 0);
@@ -160,9 +162,9 @@ bool IPOL::MakePoints(double pitch) {
   LPoint last;
   GetPoint(last, tEnd);
   if (!IsFinitePoint(first) || !IsFinitePoint(last) || !std::isfinite(tEnd)) {
-    return false;
+    return {};
   }
-  // Accepted points are gathered from here until TakeRunPoints, however MakePoints ends.
+  // Accepted points are gathered from here to the end of the walk, however it ends.
   struct Run {
     IPOL& Curve;
     ~Run() {
@@ -204,8 +206,7 @@ bool IPOL::MakePoints(double pitch) {
     }
   }
   Accept(last);
-  TakeRunPoints();
-  return true;
+  return std::move(RunPoints);
 }
 
 bool None::MakePoints(double pitch) {

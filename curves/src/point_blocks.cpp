@@ -18,16 +18,17 @@ double DistanceTo(double minX, double minY, double maxX, double maxY, const LPoi
 
 }  // namespace
 
-PointBlocks::PointBlocks(const MARRY<LPoint>& points) {
-  for (int first = 0; first < points.Count; first += kSize) {
-    const int end = std::min(points.Count, first + kSize);
-    Box box{points.Data[first].x, points.Data[first].y, points.Data[first].x, points.Data[first].y};
+PointBlocks::PointBlocks(const CurvePoints& points) {
+  for (int first = 0; first < points.Count(); first += kSize) {
+    const int end = std::min(points.Count(), first + kSize);
+    Box box{points.X(first), points.Y(first), points.X(first), points.Y(first)};
     bool finite = true;
     for (int i = first; i < end; ++i) {
-      const LPoint& p = points.Data[i];
-      finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
-      box = {std::min(box.MinX, p.x), std::min(box.MinY, p.y), std::max(box.MaxX, p.x),
-             std::max(box.MaxY, p.y)};
+      const double x = points.X(i);
+      const double y = points.Y(i);
+      finite = finite && std::isfinite(x) && std::isfinite(y);
+      box = {std::min(box.MinX, x), std::min(box.MinY, y), std::max(box.MaxX, x),
+             std::max(box.MaxY, y)};
     }
     // A run holding a point that is not finite is never passed over.
     Boxes.push_back(finite ? box : Box{NAN, NAN, NAN, NAN});

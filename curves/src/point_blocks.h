@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "document/marry.h"
+#include "curve_points.h"
 #include "tangrel/records.h"
 
 class PointBlocks {
@@ -12,7 +12,7 @@ class PointBlocks {
   // Points per run; run k holds the points kSize * k to kSize * (k + 1) - 1.
   static constexpr int kSize = 64;
 
-  explicit PointBlocks(const MARRY<LPoint>& points);
+  explicit PointBlocks(const CurvePoints& points);
 
   // Whether every point of the run starting at index `first` (a multiple of kSize) lies so far
   // from both p and q that its zero-snapped _pplength to either is not below `reach`.

@@ -7,6 +7,7 @@
 
 #include "curves/ipol.h"
 
+class CurvePoints;
 class PointBlocks;
 
 // The piece from P1 to P2 of the curve through P1, P2 and P3: straight when P2 lies nearer
@@ -51,27 +52,32 @@ class SplCirLine : public IPOL {
   // Output := the points kept of the cubic spline through the input, span by span; false when
   // the spline cannot be made.
   bool KeepSplinePoints();
-  Span FindSpanIndices(const MARRY<LPoint>& spline, const PointBlocks& blocks, const LPoint& A,
+  Span FindSpanIndices(const CurvePoints& spline, const PointBlocks& blocks, const LPoint& A,
                        const LPoint& B, int from) const;
   // Smallest distance below 5 from Q to the spline points [a, b), and its index.
-  double NearestSplinePoint(const MARRY<LPoint>& spline, int a, int b, const LPoint& Q,
+  double NearestSplinePoint(const CurvePoints& spline, int a, int b, const LPoint& Q,
                             int* index) const;
   // Index of the spline point in [a, b) whose distances to A and B differ least (0 for none).
-  int MostEquidistantPoint(const MARRY<LPoint>& spline, int a, int b, const LPoint& A,
+  int MostEquidistantPoint(const CurvePoints& spline, int a, int b, const LPoint& A,
                            const LPoint& B) const;
   // The spline point between a and b at which an arc from S towards E stays within ArcTol.
-  bool FitStep(const MARRY<LPoint>& spline, int a, int b, const LPoint& S, const LPoint& E,
+  bool FitStep(const CurvePoints& spline, int a, int b, const LPoint& S, const LPoint& E,
                LPoint* point, int* index);
-  void FitArcs(const MARRY<LPoint>& spline, const Span& span, const LPoint& A, const LPoint& B);
-  void FitLight(const MARRY<LPoint>& spline, const Span& span, const LPoint& A, const LPoint& B);
-  void FitDivided(const MARRY<LPoint>& spline, const Span& span, const LPoint& B);
-  // Keeps p (an input point or a spline point, which outlive the fitting) unless it equals the
-  // last point kept.
+  void FitArcs(const CurvePoints& spline, const Span& span, const LPoint& A, const LPoint& B);
+  void FitLight(const CurvePoints& spline, const Span& span, const LPoint& A, const LPoint& B);
+  void FitDivided(const CurvePoints& spline, const Span& span, const LPoint& B);
+  // Keeps input point p, or spline point k, unless it equals the last point kept.
   void AppendDistinct(const LPoint& p);
+  void AppendDistinct(const CurvePoints& spline, int k);
 
+  // A point kept for Output: an input point, or else the spline point of that index.
+  struct KeptPoint {
+    const LPoint* Input = nullptr;
+    int Spline = 0;
+  };
   // The points kept for Output, which takes them in one piece once the fitting is done, and the
   // last of them as Output will hold it.
-  std::vector<const LPoint*> Kept;
+  std::vector<KeptPoint> Kept;
   LPoint LastKept;
 };
 

@@ -72,6 +72,9 @@ class IPOL {
   // Replaces Output with points from the start of the curve to its end, about pitch apart.
   // False (Output empty) when the pitch is not positive or the input has too few points.
   virtual bool MakePoints(double pitch);
+  // The points MakePoints of the base makes, x and y side by side as GetPoint gave them, for a
+  // caller that only reads them: Output is left empty. Empty when MakePoints would fail.
+  std::vector<double> WalkPoints(double pitch);
 
  protected:
   // The input has enough points for the kind.
@@ -83,15 +86,14 @@ class IPOL {
   // The step to try after a trial of dt whose chord d missed the pitch; false when no step
   // between the ones tried is left and the trial is to be taken as it is.
   bool NextStep(double& dt, double d);
-  // Appends an accepted point to Output, or to the points of the current run of MakePoints.
+  // Appends an accepted point to Output, or to the points of the current walk.
   void Accept(const LPoint& p);
-  // The points in Output and those of the current run of MakePoints.
+  // The points in Output and those of the current walk.
   int AcceptedCount() const;
-  // Output takes the points of the current run in one piece: grown point by point it would move
-  // to fresh memory at every doubling, which costs more than the curve itself.
-  void TakeRunPoints();
 
-  // While MakePoints runs: the accepted points' x and y, side by side.
+  // While WalkPoints runs: the accepted points' x and y, side by side. MakePoints fills Output
+  // from them in one piece: grown point by point it would move to fresh memory at every
+  // doubling, which costs more than the curve itself.
   std::vector<double> RunPoints;
   bool InRun = false;
 
