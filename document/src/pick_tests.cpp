@@ -90,15 +90,6 @@ bool IsPointInText(const MText& text, const LPoint& p, CornerPoints* corners, Bo
   return IsPointInBox(c, p, box);
 }
 
-int FindPointWithin(const MARRY<LPoint>& list, const LPoint& p, double tol) {
-  for (int i = 0; i < list.Count; ++i) {
-    if (_Onthisp(&list.Data[i], &p, tol)) {
-      return i;
-    }
-  }
-  return -1;
-}
-
 std::optional<double> SplinePickDistance(const MSpline& spline, const LPoint& p, double tol) {
   switch (spline.Kind) {
     case 6:

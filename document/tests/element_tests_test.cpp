@@ -280,17 +280,6 @@ TEST(TextPickTest, BoundingBoxOfTheRotatedText) {
   EXPECT_FALSE(IsPointInText(text, LPoint(8, 1), nullptr, nullptr));
 }
 
-TEST(PointListTest, FirstItemWithinTheTolerance) {
-  MARRY<LPoint> list;
-  EXPECT_EQ(FindPointWithin(list, LPoint(0, 0), 1), -1);
-  list.Add(LPoint(0, 0));
-  list.Add(LPoint(10, 0));
-  list.Add(LPoint(10.5, 0));
-  EXPECT_EQ(FindPointWithin(list, LPoint(10.4, 0), 1), 1);
-  EXPECT_EQ(FindPointWithin(list, LPoint(0, 0.5), 1), 0);
-  EXPECT_EQ(FindPointWithin(list, LPoint(5, 0), 1), -1);
-}
-
 TEST(SplinePickTest, PolylineKindTakesItsNearestSegment) {
   MSpline spline;
   spline.Kind = 6;

@@ -38,6 +38,21 @@ TEST(NearestPick, TheNearestWinsAndTheFirstOfEquallyNearOnes) {
   EXPECT_EQ(pick.NearestDistance(), 1.5);
 }
 
+TEST(NearestPointIn, TheNearestAcceptedPointWithinTheTolerance) {
+  MARRY<LPoint> list;
+  EXPECT_EQ(NearestPointIn(list, LPoint(0, 0), 1), -1);
+  list.Add(LPoint(0, 0));
+  list.Add(LPoint(10, 0));
+  list.Add(LPoint(10.5, 0));
+  list.Add(LPoint(10.5, 0));
+  EXPECT_EQ(NearestPointIn(list, LPoint(10.4, 0), 1), 2);
+  EXPECT_EQ(NearestPointIn(list, LPoint(9.9, 0), 1), 1);
+  EXPECT_EQ(NearestPointIn(list, LPoint(0, 0.5), 1), 0);
+  EXPECT_EQ(NearestPointIn(list, LPoint(5, 0), 1), -1);
+  const auto notAtTenAndAHalf = [](const LPoint& p) { return p.x != 10.5; };
+  EXPECT_EQ(NearestPointIn(list, LPoint(10.4, 0), 1, notAtTenAndAHalf), 1);
+}
+
 TEST(PickDistance, WithinTheToleranceTheDistanceToTheDrawnPart) {
   const LPoint origin(0, 0);
   EXPECT_EQ(PointPickDistance(origin, LPoint(3, 4), 5), 5.0);

@@ -32,6 +32,7 @@ bool SettleCursor(MARRY<T>& items, const NearestPick& pick) {
   return pick.Found();
 }
 
+// The nearest of the start point and the visible points; the start point of equally near ones.
 int HitPoints(MARRY<MPoint>& points, const std::vector<int>& candidates, const HitRequest& r,
               LPoint& point) {
   NearestPick pick;
@@ -40,6 +41,11 @@ int HitPoints(MARRY<MPoint>& points, const std::vector<int>& candidates, const H
     if (p.Visible != 0) {
       pick.Offer(i, PointPickDistance(p, r.Cursor, r.Tolerance));
     }
+  }
+  const std::optional<double> toStart = PointPickDistance(r.Start, r.Cursor, r.Tolerance);
+  if (toStart && !(pick.Found() && pick.Distance < *toStart)) {
+    CopyPoint(&point, &r.Start);
+    return kHitPoint;
   }
   if (!SettleCursor(points, pick)) {
     return 0;
@@ -137,10 +143,6 @@ double PickApertureOf(int clipwidth, double zoom) {
 int HitTest(TCal& cal, HitIndex& index, const HitRequest& r, LPoint& point) {
   point.x = r.Cursor.x;
   point.y = r.Cursor.y;
-  if (_Onthisp(&r.Start, &r.Cursor, r.Tolerance)) {
-    CopyPoint(&point, &r.Start);
-    return kHitPoint;
-  }
   HitCandidates candidates;
   index.Collect(cal, r.Cursor, ReachOf(r), candidates);
   LPoint found;

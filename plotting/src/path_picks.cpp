@@ -12,6 +12,26 @@ LPoint Copy(const LPoint& source) {
   return copy;
 }
 
+// The nearest of the start point, the path's points and the document's points, the first in that
+// order of equally near ones; nullptr when none is under the cursor.
+const LPoint* NearestPoint(const TCal& cal, const TPlot& plot, const PathPickRequest& r) {
+  NearestPick pick;
+  const LPoint* nearest = nullptr;
+  const auto offer = [&](const LPoint& p) {
+    if (pick.Offer(0, PointPickDistance(p, r.Cursor, r.Tolerance))) {
+      nearest = &p;
+    }
+  };
+  offer(plot.StarPoint);
+  for (int i = 0; i < plot.Points.Count; ++i) {
+    offer(plot.Points.Data[i]);
+  }
+  for (int i = 0; i < cal.Points.Count; ++i) {
+    offer(cal.Points.Data[i]);
+  }
+  return nearest;
+}
+
 }  // namespace
 
 int FindPathPointAt(const TPlot& plot, const LPoint& cursor, double tolerance) {
@@ -19,18 +39,8 @@ int FindPathPointAt(const TPlot& plot, const LPoint& cursor, double tolerance) {
 }
 
 bool FindPathPick(const TCal& cal, const TPlot& plot, const PathPickRequest& r, LPoint& out) {
-  if (_Onthisp(&plot.StarPoint, &r.Cursor, r.Tolerance)) {
-    out = Copy(plot.StarPoint);
-    return true;
-  }
-  const int onPath = FindPathPointAt(plot, r.Cursor, r.Tolerance);
-  if (onPath >= 0) {
-    out = Copy(plot.Points.Data[onPath]);
-    return true;
-  }
-  const int point = NearestPointIn(cal.Points, r.Cursor, r.Tolerance);
-  if (point >= 0) {
-    out = Copy(cal.Points.Data[point]);
+  if (const LPoint* point = NearestPoint(cal, plot, r)) {
+    out = Copy(*point);
     return true;
   }
   const int circle = !r.CircleCentres ? -1 : NearestOf(cal.Circles.Count, [&](int i) {

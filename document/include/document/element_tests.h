@@ -90,8 +90,6 @@ bool IsPointInBox(const CornerPoints& corners, const LPoint& p, BoxExtent* box);
 // Whether p lies in the bounding box of the rotated text box; corners and box may be null.
 bool IsPointInText(const MText& text, const LPoint& p, CornerPoints* corners, BoxExtent* box);
 
-// Index of the first item of the list within tol of p; -1 when none.
-int FindPointWithin(const MARRY<LPoint>& list, const LPoint& p, double tol);
 // How far p lies from the spline when it lies within tol of it: of its segments (kind 6), its
 // pieces (kinds 7 and 8) or its generated points (the other kinds), the nearest; no value when
 // p lies within tol of none.

@@ -16,20 +16,21 @@ inline constexpr int kHitLine = kLineCode;
 double PickApertureOf(int clipwidth, double zoom);
 
 struct HitRequest {
-  LPoint Start;   // the path's start point, tried first
+  LPoint Start;   // the path's start point, a point among the document's
   LPoint Cursor;  // the cursor in drawing coordinates
   double Tolerance = 0;
   bool CircleCentres = false;  // circles are picked at their centres too
 };
 
-// The object under the cursor, the kinds tried in order: the start point, the visible points,
-// the visible circles (at their centres when asked, and on their outlines), the visible lines.
-// Within a kind the nearest wins, the first in array order of equally near ones (a circle's
-// centre before its outline). point becomes a copy of the start point, document point or centre
-// (1000), the outline point on the ray from the centre (1001), the line's midpoint when that lies
-// within the tolerance (1000) or the foot on the line (1002); made-up points are nameless. 0 when
-// nothing is there: point then takes the cursor's x and y and keeps its head and z. Each array's
-// cursor Now is left at the entity hit, else at its last index.
+// The object under the cursor, the kinds tried in order: the points (the start point and the
+// visible document points), the visible circles (at their centres when asked, and on their
+// outlines), the visible lines. Within a kind the nearest wins, the first in array order of equally
+// near ones (the start point before the document's, a circle's centre before its outline). point
+// becomes a copy of the start point, document point or centre (1000), the outline point on the ray
+// from the centre (1001), the line's midpoint when that lies within the tolerance (1000) or the
+// foot on the line (1002); made-up points are nameless. 0 when nothing is there: point then takes
+// the cursor's x and y and keeps its head and z. Each array's cursor Now is left at the entity hit,
+// else at its last index.
 int HitTest(TCal& cal, HitIndex& index, const HitRequest& request, LPoint& point);
 
 // The visible line, or circle, nearest to the cursor within the tolerance (a segment or arc only

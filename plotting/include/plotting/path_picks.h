@@ -21,10 +21,11 @@ struct PathPickRequest {
   LPoint ApproachPoint;
 };
 
-// The point a default click adds to the path, the kinds tried in this order: the start point, a
-// path point (it may be picked again), a document point (hidden ones too), with CircleCentres the
-// centre of a circle whose outline passes the cursor (named after the circle with "Org"), and
-// with Approach the approach point when the cursor is at the marker or the preview's cursor
-// point. Within a kind the nearest to the cursor, the first of equally near ones. False when
-// nothing is under the cursor.
+// The point a default click adds to the path, the kinds tried in this order: a point (the start
+// point, a path point, which may be picked again, or a document point, hidden ones too), with
+// CircleCentres the centre of a circle whose outline passes the cursor (named after the circle
+// with "Org"), and with Approach the approach point when the cursor is at the marker or the
+// preview's cursor point. Within a kind the nearest to the cursor, the first of equally near ones
+// (of points, the start point, then the path's, then the document's). False when nothing is under
+// the cursor.
 bool FindPathPick(const TCal& cal, const TPlot& plot, const PathPickRequest& request, LPoint& out);

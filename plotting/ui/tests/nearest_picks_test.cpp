@@ -131,6 +131,28 @@ std::vector<Road> NearestPicks::Roads() {
          return t.PathNames();
        },
        "far near away near"},
+      {"AClickInTrimModeTakesANearerDrawingPointOverAPathPoint",
+       [](NearestPicks& t) {
+         AddPoint(t.Cal, -0.5, 0, "near");
+         t.Bind();
+         t.Now.Points.Add(Pt(3, 0, "far"));
+       },
+       [](NearestPicks& t) {
+         t.ClickAt(0, 0);
+         return t.PathNames();
+       },
+       "far near"},
+      {"AClickInTrimModeTakesANearerDrawingPointOverTheStartPoint",
+       [](NearestPicks& t) {
+         AddPoint(t.Cal, -0.5, 0, "near");
+         t.Bind();
+         t.Now.StarPoint = Pt(3, 0, "start");
+       },
+       [](NearestPicks& t) {
+         t.ClickAt(0, 0);
+         return t.LastPathPoint();
+       },
+       "near"},
       {"AClickWithCircleClipAddsACircleCentre",
        [](NearestPicks& t) {
          AddCircle(t.Cal, 0, 13, 10, "far");
@@ -168,6 +190,18 @@ std::vector<Road> NearestPicks::Roads() {
        [](NearestPicks& t) {
          t.FarAndNearPoints();
          t.Bind();
+         t.Frame.MPClip->setChecked(true);
+       },
+       [](NearestPicks& t) {
+         t.MoveTo(0, 0);
+         return t.Frame.StatusBar1->PanelText(1).toStdString();
+       },
+       "x-0.500000 y0.000000"},
+      {"TheCursorSnapsOntoADrawingPointNearerThanTheStartPoint",
+       [](NearestPicks& t) {
+         AddPoint(t.Cal, -0.5, 0, "near");
+         t.Bind();
+         t.Now.StarPoint = Pt(3, 0, "start");
          t.Frame.MPClip->setChecked(true);
        },
        [](NearestPicks& t) {
