@@ -1,7 +1,8 @@
 // Pockets of a 200-element contour of lines and arcs with a step that gives 50 roughing rings:
 // the loop pocket and the zigzag pocket, beside Clipper's polygon offset making the same 50 rings
 // from the contour flattened at 1 µm chord error, as a reference. Then the generated paths: the
-// trochoid of a 1 m slot and a stroke text of 200 characters.
+// trochoid of a 1 m slot and a stroke text of 200 characters. Last, pockets round a grid of
+// islands and a ring pocket the element limit refuses.
 #include <benchmark/benchmark.h>
 
 #include <polyclipping/clipper.hpp>
@@ -13,6 +14,7 @@
 #include "contours/loop_measures.h"
 #include "platform/fixed_field.h"
 #include "platform/paths.h"
+#include "plotting/pocket_command.h"
 #include "pocketing/pocket_drivers.h"
 #include "pocketing/stroke_text.h"
 #include "pocketing/trochoid.h"
@@ -237,5 +239,131 @@ void BM_StrokeText(benchmark::State& state) {
   state.counters["elements"] = strokes.Lines.Count;
 }
 BENCHMARK(BM_StrokeText)->Unit(benchmark::kMillisecond);
+
+// A plate of 112 x 112 mm with a grid of 5 x 5 square islands of 4 mm, 14 mm apart, pocketed
+// with a 6 mm cutter.
+constexpr double kPlate = 112;
+constexpr int kGrid = 5;
+constexpr double kIsland = 4;
+constexpr double kGap = 14;
+constexpr double kGridCutter = 6;
+
+// The square with corner (x, y) and side size as four drawn lines and the closed contour through
+// them.
+void DrawSquare(TCal& cal, IEdgeRoots& roots, double x, double y, double size) {
+  const LPoint corners[] = {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
+  IEdgeRoot root;
+  for (int i = 0; i < 4; ++i) {
+    MLine line;
+    LineFromPoints(&line, corners[i], corners[(i + 1) % 4], 1);
+    line.Segment = 1;
+    cal.Lines.Add(line);
+    root.Append(corners[i], {1, cal.Lines.Count - 1, 0});
+  }
+  root.Closed = 1;
+  roots.Roots.Add(root);
+}
+
+void DrawIslandGrid(TCal& cal, IEdgeRoots& roots) {
+  DrawSquare(cal, roots, 0, 0, kPlate);
+  const double margin = (kPlate - kGrid * kIsland - (kGrid - 1) * kGap) / 2;
+  for (int i = 0; i < kGrid; ++i) {
+    for (int j = 0; j < kGrid; ++j) {
+      DrawSquare(cal, roots, margin + i * (kIsland + kGap), margin + j * (kIsland + kGap), kIsland);
+    }
+  }
+}
+
+// Plans and writes the pocket of kind round the island grid.
+void RunIslandGrid(benchmark::State& state, PocketKind kind, const PocketValues& values) {
+  TCal cal;
+  IEdgeRoots roots;
+  DrawIslandGrid(cal, roots);
+  TPocketPass pass;
+  pass.Cal = &cal;
+  TPlot plot;
+  for (auto _ : state) {
+    PocketPlan plan;
+    PocketRefusal why = PlanPocket(pass, roots, kind, values, plan);
+    if (why == PocketRefusal::None) {
+      why = WritePocket(plan, values, plot);
+    }
+    if (why != PocketRefusal::None) {
+      state.SkipWithError("the pocket round the island grid was refused");
+      return;
+    }
+  }
+  state.counters["elements"] = plot.Path.Lines.Count;
+}
+
+// Clockwise with offsets to the right, where the links find the longest ways round the islands.
+const PocketValues kGridValues = {.Diameter = kGridCutter,
+                                  .Allowance = 0.2,
+                                  .Step = 4,
+                                  .Turn = 0,
+                                  .Side = 0,
+                                  .GainR = 0,
+                                  .PathDirection = 0};
+
+// The values the pocket dialog offers for the cutter, scanning along the first direction.
+PocketValues DialogValues() {
+  PocketValues values = FirstPocketValues(kGridCutter);
+  values.PathDirection = 0;
+  return values;
+}
+
+void BM_IslandGridRings(benchmark::State& state) {
+  RunIslandGrid(state, PocketKind::Island, kGridValues);
+}
+BENCHMARK(BM_IslandGridRings)->Unit(benchmark::kMillisecond);
+
+void BM_IslandGridRingsDialogValues(benchmark::State& state) {
+  RunIslandGrid(state, PocketKind::Island, DialogValues());
+}
+BENCHMARK(BM_IslandGridRingsDialogValues)->Unit(benchmark::kMillisecond);
+
+void BM_IslandGridZigzag(benchmark::State& state) {
+  RunIslandGrid(state, PocketKind::Zigzag, kGridValues);
+}
+BENCHMARK(BM_IslandGridZigzag)->Unit(benchmark::kMillisecond);
+
+void BM_IslandGridZigzagDialogValues(benchmark::State& state) {
+  RunIslandGrid(state, PocketKind::Zigzag, DialogValues());
+}
+BENCHMARK(BM_IslandGridZigzagDialogValues)->Unit(benchmark::kMillisecond);
+
+// A ring pocket past the element limit: a circle of radius 700 drawn as 280 lines, roughed by a
+// 6 mm cutter at a step of 0.1 with no count to stop the rings, some two million elements.
+constexpr int kPolygonSides = 280;
+constexpr double kPolygonRadius = 700;
+
+void BM_RingPocketTooLarge(benchmark::State& state) {
+  TCal cal;
+  IEdgeRoot root;
+  for (int i = 0; i < kPolygonSides; ++i) {
+    const double a0 = 2 * kPi * i / kPolygonSides;
+    const double a1 = 2 * kPi * (i + 1) / kPolygonSides;
+    const LPoint start(kPolygonRadius * std::cos(a0), kPolygonRadius * std::sin(a0));
+    MLine line;
+    LineFromPoints(&line, start,
+                   LPoint(kPolygonRadius * std::cos(a1), kPolygonRadius * std::sin(a1)), 1);
+    line.Segment = 1;
+    cal.Lines.Add(line);
+    root.Append(start, {1, cal.Lines.Count - 1, 0});
+  }
+  root.Closed = 1;
+  TPocketPass pass;
+  pass.Cal = &cal;
+  const PocketValues values = {
+      .Diameter = 6, .Allowance = 0.2, .Step = 0.1, .MaximumCount = 100000, .GainR = 0.5};
+  for (auto _ : state) {
+    PocketPlan plan;
+    if (PlanContourPocket(pass, root, PocketKind::Loop, values, plan) != PocketRefusal::TooLarge) {
+      state.SkipWithError("the ring pocket was not refused as too large");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_RingPocketTooLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace

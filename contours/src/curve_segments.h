@@ -16,6 +16,9 @@ struct CurvePiece {
   int Sense = 0;
 };
 
+// Whether the piece is an arc whose end coincides with its start.
+bool IsWholeCircle(const CurvePiece& piece);
+
 // The bounded segment from a to b (Segment and EndsSet set, Dir 1).
 LINE ChordLine(const LPoint& a, const LPoint& b);
 
@@ -25,6 +28,3 @@ CIRCLE PieceCircle(const CurvePiece& piece);
 // Signed area enclosed by the pieces taken in order, with each arc's circular segment counted:
 // positive when they run counter-clockwise.
 double PiecesSignedArea(const std::vector<CurvePiece>& pieces);
-
-// 1 when p lies inside the closed run of pieces (any winding), 0 outside, 2 on a piece.
-int PointInPieces(const std::vector<CurvePiece>& pieces, const LPoint& p);

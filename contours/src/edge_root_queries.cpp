@@ -8,6 +8,7 @@
 #include "curve_segments.h"
 #include "document/nearest_pick.h"
 #include "document/record_copy.h"
+#include "pieces_point_test.h"
 #include "root_entities.h"
 #include "tangrel/tangrel.h"
 

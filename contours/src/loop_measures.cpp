@@ -6,6 +6,7 @@
 #include "contours/edge_records.h"
 #include "curve_segments.h"
 #include "loop_segments.h"
+#include "pieces_point_test.h"
 #include "tangrel/tangrel.h"
 
 namespace {
@@ -96,15 +97,31 @@ bool NearestElement(const TrimLines& loop, int& index, const LPoint& p) {
   return found;
 }
 
-int PointInLoop(const LPoint& p, const TrimLines& loop) {
-  if (loop.Lines.Count == 0) {
+PreparedLoop::PreparedLoop(const TrimLines& loop) : Count(loop.Lines.Count) {
+  if (Count == 1) {
+    Center = loop.Lines.Data[0].Center;
+    R = loop.Lines.Data[0].R;
+  } else if (Count > 1) {
+    Pieces = std::make_unique<const PiecesPointTest>(LoopPieces(loop));
+  }
+}
+
+PreparedLoop::~PreparedLoop() = default;
+PreparedLoop::PreparedLoop(PreparedLoop&&) noexcept = default;
+PreparedLoop& PreparedLoop::operator=(PreparedLoop&&) noexcept = default;
+
+int PreparedLoop::Where(const LPoint& p) const {
+  if (Count == 0) {
     return -1;
   }
-  if (loop.Lines.Count == 1) {
-    const TRIMLINE& e = loop.Lines.Data[0];
-    return e.R > _pplength(&p, &e.Center) ? 1 : 0;
+  if (Count == 1) {
+    return R > _pplength(&p, &Center) ? 1 : 0;
   }
-  return PointInPieces(LoopPieces(loop), p);
+  return Pieces->Where(p);
+}
+
+int PointInLoop(const LPoint& p, const TrimLines& loop) {
+  return PreparedLoop(loop).Where(p);
 }
 
 LPoint& PointAtFraction(LPoint& out, const TRIMLINE& element, double x) {

@@ -109,12 +109,36 @@ TEST(PointInLoop, BothSensesAndArcs) {
     EXPECT_EQ(PointInLoop(Pt(c.x, c.y), cw), c.expected) << c.x << "," << c.y;
   }
   const TrimLines halves = TwoHalves();
-  Case circle[] = {{0, 9, 1}, {0, -9, 1}, {0, 0, 1}, {0, 11, 0}, {0, 10, 2}, {11, 0, 0}};
+  // The halves' ends lie on the x axis: the points above and below are enclosed by their arcs.
+  Case circle[] = {{0, 9, 1},         {0, -9, 1},        {0, 0, 1},         {0, 11, 0},
+                   {0, 10, 2},        {11, 0, 0},        {0, 10 - 2e-6, 1}, {0, 10 + 2e-6, 0},
+                   {0, 10 + 1e-9, 2}, {-10 - 2e-6, 0, 0}};
+  const PreparedLoop prepared(halves);
   for (const Case& c : circle) {
     EXPECT_EQ(PointInLoop(Pt(c.x, c.y), halves), c.expected) << c.x << "," << c.y;
     EXPECT_EQ(PointInLoop(Pt(c.x, c.y), Reversed(halves)), c.expected) << c.x << "," << c.y;
+    EXPECT_EQ(prepared.Where(Pt(c.x, c.y)), c.expected) << c.x << "," << c.y;
   }
   EXPECT_EQ(PointInLoop(Pt(0, 0), TrimLines{}), -1);
+}
+
+// A loop made ready once answers every point as PointInLoop does: beside a sloping, a vertical
+// and a horizontal edge, on them, just past their ends and far away.
+TEST(PreparedLoop, AnswersManyPoints) {
+  const TrimLines triangle = PolygonLoop({{0, 0}, {10, 0}, {10, 10}});
+  const PreparedLoop prepared(triangle);
+  const struct {
+    double x, y;
+    int expected;
+  } cases[] = {{8, 2, 1},     {2, 8, 0},      {5, 5, 2},         {5, 5 + 1e-9, 2},
+               {5, 5.001, 0}, {10, 5, 2},     {10 + 1e-9, 5, 2}, {10.001, 5, 0},
+               {5, 0, 2},     {5, -0.001, 0}, {10, 10.001, 0},   {-0.001, -0.001, 0},
+               {1e6, 1e6, 0}, {-1e6, 5, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(prepared.Where(Pt(c.x, c.y)), c.expected) << c.x << "," << c.y;
+    EXPECT_EQ(PointInLoop(Pt(c.x, c.y), Reversed(triangle)), c.expected) << c.x << "," << c.y;
+  }
+  EXPECT_EQ(PreparedLoop(TrimLines{}).Where(Pt(0, 0)), -1);
 }
 
 TEST(PointInLoop, OneElementIsItsCircle) {

@@ -84,6 +84,12 @@ LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
       }
     }
   }
+  for (int o = 0; o < area.Outer.Count; ++o) {
+    OuterTests.emplace_back(area.Outer.Data[o]);
+  }
+  for (int h = 0; h < area.Holes.Count; ++h) {
+    HoleTests.emplace_back(area.Holes.Data[h]);
+  }
   for (const MARRY<TrimLines>* loops : {&area.Outer, &area.Holes}) {
     for (int l = 0; l < loops->Count; ++l) {
       const TrimLines& loop = loops->Data[l];
@@ -97,7 +103,7 @@ LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
 
 bool LinkRouter::Allowed(const XY& p) const {
   const LPoint q = ToPoint(p);
-  const auto inHole = [&](int h) { return PointInLoop(q, Area.Holes.Data[h]) == 1; };
+  const auto inHole = [&](int h) { return HoleTests[h].Where(q) == 1; };
   if (Area.Outer.Count == 0) {
     for (int h = 0; h < Area.Holes.Count; ++h) {
       if (inHole(h)) {
@@ -107,8 +113,7 @@ bool LinkRouter::Allowed(const XY& p) const {
     return true;
   }
   for (int o = 0; o < Area.Outer.Count; ++o) {
-    if (PointInLoop(q, Area.Outer.Data[o]) != 0 &&
-        std::none_of(HolesIn[o].begin(), HolesIn[o].end(), inHole)) {
+    if (OuterTests[o].Where(q) != 0 && std::none_of(HolesIn[o].begin(), HolesIn[o].end(), inHole)) {
       return true;
     }
   }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "contours/loop_measures.h"
 #include "curve_math.h"
 #include "pocketing/pass_linking.h"
 
@@ -35,6 +36,9 @@ class LinkRouter {
   // For each outer loop, the holes that bound it: all but those it lies inside, as where merged
   // islands enclose a pocket of their own.
   std::vector<std::vector<int>> HolesIn;
+  // The area's loops made ready for the point tests of every probe.
+  std::vector<PreparedLoop> OuterTests;
+  std::vector<PreparedLoop> HoleTests;
   std::vector<Curve> Walls;
   std::vector<Box> WallBounds;
 };

@@ -17,6 +17,7 @@
 #include "pocketing/roughing.h"
 #include "pocketing/steps.h"
 #include "pocketing/zigzag_rough.h"
+#include "ring_estimate.h"
 
 using namespace pocketing;
 
@@ -144,15 +145,29 @@ int Zigzag(MARRY<TrimLines>& passes, TrimLines& loop, const MARRY<TrimLines>& is
   return made;
 }
 
+// Rings that would surely pass the element limit are not begun.
+bool RingsOverBudget(const TrimLines& loop, const PocketValues& v, RoughBudget& budget) {
+  if (RingsSurelyOverBudget(loop, v.Step, v.Side, v.MaximumCount, budget)) {
+    budget.Spent = true;
+  }
+  return budget.Spent;
+}
+
+int Rings(MARRY<TrimLines>& passes, TrimLines& loop, const PocketValues& v, RoughBudget& budget) {
+  if (RingsOverBudget(loop, v, budget)) {
+    return 0;
+  }
+  const int mustShrink = v.Turn == v.Side ? 1 : 0;
+  return RoughPasses(passes, loop, v.Step, v.Side, "raf", v.MaximumCount, mustShrink, budget);
+}
+
 void Rough(PocketKind kind, MARRY<TrimLines> last, const PocketValues& v, PocketPlan& plan,
            RoughBudget& budget) {
-  const int mustShrink = v.Turn == v.Side ? 1 : 0;
   const MARRY<TrimLines> noIslands;
   for (int i = 0; i < last.Count && !budget.Spent; ++i) {
     MARRY<TrimLines> passes;
     const int made = kind != PocketKind::Zigzag
-                         ? RoughPasses(passes, last.Data[i], v.Step, v.Side, "raf", v.MaximumCount,
-                                       mustShrink, budget)
+                         ? Rings(passes, last.Data[i], v, budget)
                          : Zigzag(passes, last.Data[i], noIslands, v, budget);
     if (made == 1) {
       AddPasses(plan, passes);
@@ -231,7 +246,7 @@ void RoughRegion(TPocketPass& pass, PocketKind kind, const IslandRegion& region,
   } else if (region.Islands.Count > 0) {
     RoughIslandRings(pass, plan.Passes, region.Outer, region.Islands, v.Step, v.Side,
                      v.MaximumCount, TrimLinesLength(region.Outer), 1, budget);
-  } else {
+  } else if (!RingsOverBudget(region.Outer, v, budget)) {
     RoughIslandLoop(plan.Passes, region.Outer, v.Step, v.Side, v.MaximumCount, 1, budget);
   }
 }

@@ -1,6 +1,8 @@
 // Measures and point tests on loops of path elements.
 #pragma once
 
+#include <memory>
+
 #include "path/trimline.h"
 #include "tangrel/records.h"
 
@@ -21,6 +23,26 @@ bool NearestElement(const TrimLines& loop, int& index, const LPoint& p);
 // 1 inside, 0 outside, 2 on the loop, -1 for an empty loop; either sense of loop, arcs as arcs.
 // A loop of one element is the whole circle of its radius (never 2).
 int PointInLoop(const LPoint& p, const TrimLines& loop);
+
+class PiecesPointTest;
+
+// A loop made ready for many point tests: its pieces and their geometry records are made once.
+class PreparedLoop {
+ public:
+  explicit PreparedLoop(const TrimLines& loop);
+  ~PreparedLoop();
+  PreparedLoop(PreparedLoop&&) noexcept;
+  PreparedLoop& operator=(PreparedLoop&&) noexcept;
+
+  // PointInLoop(p, loop) of the loop it was made from.
+  int Where(const LPoint& p) const;
+
+ private:
+  int Count = 0;
+  LPoint Center;  // a loop of one element: its circle
+  double R = 0;
+  std::unique_ptr<const PiecesPointTest> Pieces;
+};
 
 // The point 1/x of the way from the end towards the start (straight elements, G 0 and 1), or
 // along the arc by angle from its counter-clockwise start; out is returned.

@@ -266,6 +266,29 @@ TEST_F(LoopCommands, ARefusedPocketSaysWhyAndChangesNothing) {
   EXPECT_EQ(MessageTexts(), std::vector<QString>{PocketRefusalText(PocketRefusal::NoPass)});
 }
 
+// Rings of a step so fine that they would hold some million and a half elements are refused as
+// too large, and the path stays as it was.
+TEST_F(LoopCommands, RingsPastTheElementLimitAreRefused) {
+  BindWithMill(10);
+  AddBlock(Straight(0, 0, 5, 0), "kept");
+  StartPicking();
+  ClickAt(40, 0);
+  Host.AnswerModal([](QDialog& shown) {
+    auto& form = dynamic_cast<TPocketPassForm&>(shown);
+    form.FormShow();
+    form.SpeedButton3->click();
+    form.Edit1->setText(QStringLiteral("0.00005"));
+    form.Edit5->setText(QStringLiteral("1000000"));
+    form.OkBitBtnClick(form.OkBitBtn);
+    return form.result();
+  });
+  Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
+  EXPECT_EQ(BlockLabels(), std::vector<std::string>{"kept"});
+  ASSERT_EQ(MessageTexts(), std::vector<QString>{PocketRefusalText(PocketRefusal::TooLarge)});
+  EXPECT_EQ(Host.Messages[0].Text, QStringLiteral("ポケットが要素数または計算量の上限を超えます"));
+  EXPECT_EQ(Host.Messages[0].Type, mtError);
+}
+
 // A pocket that the maximum count left uncleared is built, and a warning says so.
 TEST_F(LoopCommands, AnUnclearedPocketIsBuiltWithAWarning) {
   BindWithMill(10);
