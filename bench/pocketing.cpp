@@ -1,7 +1,9 @@
 // Pockets of a 200-element contour of lines and arcs with a step that gives 50 roughing rings:
 // the loop pocket and the zigzag pocket, beside Clipper's polygon offset making the same 50 rings
-// from the contour flattened at 1 µm chord error, as a reference. Then the generated paths: the
-// trochoid of a 1 m slot and a stroke text of 200 characters.
+// from the contour flattened at 1 µm chord error, as a reference. The loop pocket of the same
+// contour drawn as polygons of 200, 800 and 3,200 lines, beside Clipper's rings of the very same
+// vertices, and of a large circle drawn as 280 lines. Then the generated paths: the trochoid of a
+// 1 m slot and a stroke text of 200 characters.
 #include <benchmark/benchmark.h>
 
 #include <polyclipping/clipper.hpp>
@@ -103,16 +105,21 @@ void DrawStar(TCal& cal, IEdgeRoot& root) {
   root.Closed = 1;
 }
 
+ClipperLib::Path ClipperPath(const std::vector<LPoint>& points) {
+  ClipperLib::Path path;
+  for (const LPoint& p : points) {
+    path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(p.x * kClipperScale)),
+                      static_cast<ClipperLib::cInt>(std::llround(p.y * kClipperScale)));
+  }
+  return path;
+}
+
 // The star flattened so that no chord strays more than the chord error from its arc.
 ClipperLib::Path FlatStar() {
-  ClipperLib::Path path;
-  auto add = [&](double x, double y) {
-    path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(x * kClipperScale)),
-                      static_cast<ClipperLib::cInt>(std::llround(y * kClipperScale)));
-  };
+  std::vector<LPoint> points;
   const double chordAngle = 2 * std::acos(1 - kChordError / kFillet);
   for (const Element& e : Star()) {
-    add(e.Start.x, e.Start.y);
+    points.push_back(e.Start);
     if (!e.Arc) {
       continue;
     }
@@ -126,32 +133,65 @@ ClipperLib::Path FlatStar() {
     const int steps = static_cast<int>(std::ceil(std::fabs(sweep) / chordAngle));
     for (int k = 1; k < steps; ++k) {
       const double a = a0 + sweep * k / steps;
-      add(e.Center.x + kFillet * std::cos(a), e.Center.y + kFillet * std::sin(a));
+      points.emplace_back(e.Center.x + kFillet * std::cos(a), e.Center.y + kFillet * std::sin(a));
     }
   }
-  return path;
+  return ClipperPath(points);
 }
 
-// Counts the roughing rings ("raf" passes) a loop pocket makes.
-int RoughingRings(TCal& cal, const IEdgeRoot& root) {
-  TPocketPass pass;
-  pass.Cal = &cal;
+// The corners of a circle of the radius drawn as a regular polygon of the given lines,
+// counter-clockwise.
+std::vector<LPoint> RegularPolygon(double radius, int lines) {
+  std::vector<LPoint> points;
+  for (int i = 0; i < lines; ++i) {
+    const double a = 2 * kPi * i / lines;
+    points.emplace_back(radius * std::cos(a), radius * std::sin(a));
+  }
+  return points;
+}
+
+// The closed polygon through points as drawing lines and the contour through them.
+void DrawPolygon(TCal& cal, IEdgeRoot& root, const std::vector<LPoint>& points) {
+  const int n = static_cast<int>(points.size());
+  for (int i = 0; i < n; ++i) {
+    MLine line;
+    LineFromPoints(&line, points[i], points[(i + 1) % n], 1);
+    line.Segment = 1;
+    cal.Lines.Add(line);
+    root.Append(points[i], {1, cal.Lines.Count - 1, 0});
+  }
+  root.Closed = 1;
+}
+
+// The loop pocket's values for the star: the step leaves kRings rings.
+PocketValues StarValues() {
   PocketValues values;
   values.Diameter = kDiameter;
   values.Allowance = kAllowance;
   values.Step = kStep;
+  values.GainR = 0.5;
+  return values;
+}
+
+// Counts the roughing rings ("raf" passes) a loop pocket makes.
+int RoughingRings(TCal& cal, const IEdgeRoot& root, const PocketValues& values) {
+  TPocketPass pass;
+  pass.Cal = &cal;
   PocketPlan plan;
   PlanContourPocket(pass, root, PocketKind::Loop, values, plan);
   return plan.Passes.Count - 2;
 }
 
-template <typename Driver>
-void RunPocket(benchmark::State& state, Driver driver) {
+// Times driver on the contour draw makes, once the loop pocket with values is seen to make the
+// given number of rings.
+template <typename Draw, typename Driver>
+void RunPocket(benchmark::State& state, Draw draw, const PocketValues& values, int rings,
+               Driver driver) {
   TCal cal;
   IEdgeRoot root;
-  DrawStar(cal, root);
-  if (RoughingRings(cal, root) != kRings) {
-    state.SkipWithError("the step does not give 50 rings");
+  draw(cal, root);
+  if (RoughingRings(cal, root, values) != rings) {
+    state.SkipWithError("the step does not give the rings the benchmark is for");
     return;
   }
   TPocketPass pass;
@@ -163,30 +203,83 @@ void RunPocket(benchmark::State& state, Driver driver) {
   state.counters["elements"] = plot.Path.Lines.Count;
 }
 
+int LoopPocket(TPocketPass& pass, const IEdgeRoot& root, TPlot& plot, const PocketValues& v) {
+  return MakeLoopPocket(pass, root, plot, v.Diameter, v.Allowance, v.Step, 1, 1, v.MaximumCount,
+                        v.GainR);
+}
+
 void BM_LoopPocket(benchmark::State& state) {
-  RunPocket(state, [](TPocketPass& pass, const IEdgeRoot& root, TPlot& plot) {
-    return MakeLoopPocket(pass, root, plot, kDiameter, kAllowance, kStep, 1, 1, 60, 0.5);
-  });
+  const PocketValues values = StarValues();
+  RunPocket(state, DrawStar, values, kRings,
+            [&](TPocketPass& pass, const IEdgeRoot& root, TPlot& plot) {
+              return LoopPocket(pass, root, plot, values);
+            });
 }
 BENCHMARK(BM_LoopPocket)->Unit(benchmark::kMillisecond);
 
 void BM_ZigzagPocket(benchmark::State& state) {
-  RunPocket(state, [](TPocketPass& pass, const IEdgeRoot& root, TPlot& plot) {
-    return MakeZigzagPocket(pass, root, plot, kDiameter, kAllowance, kStep, 1, 1, 200, 0.5, 0);
-  });
+  RunPocket(state, DrawStar, StarValues(), kRings,
+            [](TPocketPass& pass, const IEdgeRoot& root, TPlot& plot) {
+              return MakeZigzagPocket(pass, root, plot, kDiameter, kAllowance, kStep, 1, 1, 200,
+                                      0.5, 0);
+            });
 }
 BENCHMARK(BM_ZigzagPocket)->Unit(benchmark::kMillisecond);
 
-// Reference: the "last" pass and the 50 rings offset from the flattened contour as the roughing
+// Circles drawn as polygons of 200, 800 and 3,200 lines, of a radius that leaves 49 rings at the
+// star's values.
+constexpr double kPolygonRadius = 248;
+constexpr int kPolygonRings = 49;
+
+void DrawPolygonOf(benchmark::State& state, TCal& cal, IEdgeRoot& root) {
+  DrawPolygon(cal, root, RegularPolygon(kPolygonRadius, static_cast<int>(state.range(0))));
+}
+
+void BM_LoopPocketPolygon(benchmark::State& state) {
+  const PocketValues values = StarValues();
+  RunPocket(
+      state, [&](TCal& cal, IEdgeRoot& root) { DrawPolygonOf(state, cal, root); }, values,
+      kPolygonRings,
+      [&](TPocketPass& pass, const IEdgeRoot& root, TPlot& plot) {
+        return LoopPocket(pass, root, plot, values);
+      });
+}
+BENCHMARK(BM_LoopPocketPolygon)->Arg(200)->Arg(800)->Arg(3200)->Unit(benchmark::kMillisecond);
+
+// A circle of radius 700 drawn as 280 lines, pocketed with a 6 mm cutter at the dialog's first
+// values (allowance 0.2, step half the cutter) and no limit to the rings.
+constexpr double kCircleRadius = 700;
+constexpr int kCircleLines = 280;
+constexpr int kCircleRings = 232;
+
+void BM_LoopPocketCircle(benchmark::State& state) {
+  PocketValues values;
+  values.Diameter = 6;
+  values.Allowance = 0.2;
+  values.Step = 3;
+  values.MaximumCount = 1000;
+  values.GainR = 0.5;
+  RunPocket(
+      state,
+      [](TCal& cal, IEdgeRoot& root) {
+        DrawPolygon(cal, root, RegularPolygon(kCircleRadius, kCircleLines));
+      },
+      values, kCircleRings,
+      [&](TPocketPass& pass, const IEdgeRoot& root, TPlot& plot) {
+        return LoopPocket(pass, root, plot, values);
+      });
+}
+BENCHMARK(BM_LoopPocketCircle)->Unit(benchmark::kMillisecond);
+
+// Reference: the "last" pass and the given number of rings offset from path as the roughing
 // makes them, each ring from the one before.
-void BM_ClipperRings(benchmark::State& state) {
-  const ClipperLib::Path star = FlatStar();
+void ClipperRings(benchmark::State& state, const ClipperLib::Path& path, int rings) {
   size_t points = 0;
   for (auto _ : state) {
-    ClipperLib::Paths ring = {star};
+    ClipperLib::Paths ring = {path};
     double delta = kDiameter / 2 + kAllowance;
     points = 0;
-    for (int k = 0; k <= kRings; ++k) {
+    for (int k = 0; k <= rings; ++k) {
       ClipperLib::ClipperOffset offset;
       offset.AddPaths(ring, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
       offset.Execute(ring, -delta * kClipperScale);
@@ -197,10 +290,22 @@ void BM_ClipperRings(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(points);
   }
-  state.counters["contour_points"] = static_cast<double>(star.size());
+  state.counters["contour_points"] = static_cast<double>(path.size());
   state.counters["ring_points"] = static_cast<double>(points);
 }
+
+// The star flattened at the chord error.
+void BM_ClipperRings(benchmark::State& state) {
+  ClipperRings(state, FlatStar(), kRings);
+}
 BENCHMARK(BM_ClipperRings)->Unit(benchmark::kMillisecond);
+
+// The very vertices of BM_LoopPocketPolygon.
+void BM_ClipperRingsPolygon(benchmark::State& state) {
+  ClipperRings(state, ClipperPath(RegularPolygon(kPolygonRadius, static_cast<int>(state.range(0)))),
+               kPolygonRings);
+}
+BENCHMARK(BM_ClipperRingsPolygon)->Arg(200)->Arg(800)->Arg(3200)->Unit(benchmark::kMillisecond);
 
 // A groove along a straight slot of 1 m at a pitch of 0.5 mm: 2001 loops.
 void BM_TrochoidSlot(benchmark::State& state) {
