@@ -9,6 +9,8 @@
 #include <polyclipping/clipper.hpp>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,26 @@ int RoughingRings(TCal& cal, const IEdgeRoot& root, const PocketValues& values) 
   return plan.Passes.Count - 2;
 }
 
+// A digest of the path's elements (ends, centres, radii, codes and labels), to see that a change
+// of speed left the path as it was; 32 bits, which a counter holds exactly.
+double PathDigest(const TrimLines& path) {
+  uint32_t hash = 2166136261u;
+  auto add = [&](const void* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) {
+      hash = (hash ^ static_cast<const unsigned char*>(data)[i]) * 16777619u;
+    }
+  };
+  for (int i = 0; i < path.Lines.Count; ++i) {
+    const TRIMLINE& e = path.Lines.Data[i];
+    const double values[] = {e.Start.x, e.Start.y, e.End.x, e.End.y, e.Center.x, e.Center.y, e.R};
+    add(values, sizeof values);
+    const int32_t codes[] = {e.G, e.ZMove};
+    add(codes, sizeof codes);
+    add(e.Label, std::strlen(e.Label));
+  }
+  return hash;
+}
+
 // Times driver on the contour draw makes, once the loop pocket with values is seen to make the
 // given number of rings.
 template <typename Draw, typename Driver>
@@ -201,6 +223,7 @@ void RunPocket(benchmark::State& state, Draw draw, const PocketValues& values, i
     benchmark::DoNotOptimize(driver(pass, root, plot));
   }
   state.counters["elements"] = plot.Path.Lines.Count;
+  state.counters["digest"] = PathDigest(plot.Path);
 }
 
 int LoopPocket(TPocketPass& pass, const IEdgeRoot& root, TPlot& plot, const PocketValues& v) {
