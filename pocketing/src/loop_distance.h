@@ -36,6 +36,7 @@ class LoopDistance {
   bool VisitNear(const Box& b, Visit visit) const;
 
   std::vector<Curve> Curves;
+  std::vector<Box> CurveBounds;
   Box Bounds;
   double Cell = 1;
   int Columns = 1;
