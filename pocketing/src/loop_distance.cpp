@@ -91,7 +91,7 @@ bool LoopDistance::Within(const XY& p, double limit) const {
   }
   const Box query{p.x - limit, p.x + limit, p.y - limit, p.y + limit};
   return VisitNear(query, [&](int i) {
-    return !ClearOf(CurveBounds[i], p, limit) && DistanceTo(Curves[i], p) < limit;
+    return !ClearOf(CurveBounds[i], p, limit) && CloserThan(Curves[i], p, limit);
   });
 }
 
