@@ -13,10 +13,10 @@ constexpr int kMostCellsAcross = 64;
 // its distance is rounded: far above the rounding of coordinates of a few metres.
 constexpr double kClearOfBounds = 1e-9;
 
-// Whether p lies farther than limit from the box by the margin above.
-bool ClearOf(const Box& b, const XY& p, double limit) {
-  const double dx = std::max({b.Left - p.x, p.x - b.Right, 0.0});
-  const double dy = std::max({b.Bottom - p.y, p.y - b.Top, 0.0});
+// Whether box a lies farther than limit from box b by the margin above.
+bool ClearOf(const Box& a, const Box& b, double limit) {
+  const double dx = std::max(std::max(a.Left - b.Right, b.Left - a.Right), 0.0);
+  const double dy = std::max(std::max(a.Bottom - b.Top, b.Bottom - a.Top), 0.0);
   const double reach = limit + kClearOfBounds;
   return dx * dx + dy * dy > reach * reach;
 }
@@ -86,12 +86,31 @@ bool LoopDistance::VisitNear(const Box& b, Visit visit) const {
 }
 
 bool LoopDistance::Within(const XY& p, double limit) const {
-  if (limit <= 0) {
+  return WithinAny(&p, 1, limit);
+}
+
+bool LoopDistance::WithinAny(const XY* points, int count, double limit) const {
+  if (limit <= 0 || count <= 0) {
     return false;
   }
-  const Box query{p.x - limit, p.x + limit, p.y - limit, p.y + limit};
+  Box around{points[0].x, points[0].x, points[0].y, points[0].y};
+  for (int k = 1; k < count; ++k) {
+    around.Include(points[k]);
+  }
+  const Box query{around.Left - limit, around.Right + limit, around.Bottom - limit,
+                  around.Top + limit};
   return VisitNear(query, [&](int i) {
-    return !ClearOf(CurveBounds[i], p, limit) && CloserThan(Curves[i], p, limit);
+    if (ClearOf(CurveBounds[i], around, limit)) {
+      return false;
+    }
+    for (int k = 0; k < count; ++k) {
+      const XY& p = points[k];
+      if (!ClearOf(CurveBounds[i], Box{p.x, p.x, p.y, p.y}, limit) &&
+          CloserThan(Curves[i], p, limit)) {
+        return true;
+      }
+    }
+    return false;
   });
 }
 
