@@ -64,7 +64,7 @@ int KeepDistantParts(const TrimLines& ring, const TrimLines& source, double dist
   int count = 0;
   for (int i = 0; i < loops.Count; ++i) {
     if (RunsLike(loops.Data[i], wanted)) {
-      out.Add(loops.Data[i]);
+      AddTaken(out, loops.Data[i]);
       ++count;
     }
   }

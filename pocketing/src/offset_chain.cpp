@@ -448,8 +448,11 @@ bool OffsetChain(const TrimLines& source, int side, double distance, const char*
       origins->push_back(origin);
     }
   };
+  const std::vector<const Piece*> order = chain.InOrder();
+  // Room for one element a piece, bridges aside: no copies while the offset grows.
+  out.Lines.GrowBy(static_cast<int>(order.size()));
   int number = 0;
-  for (const Piece* p : chain.InOrder()) {
+  for (const Piece* p : order) {
     TRIMLINE e;
     if (p->Alive && PieceElement(*p, base, number, e)) {
       add(e, p->Source);

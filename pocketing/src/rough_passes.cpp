@@ -1,5 +1,6 @@
 // Roughing rings of a pocket without islands.
 #include "contours/loop_measures.h"
+#include "loop_slicing.h"
 #include "pocketing/pocket_loops.h"
 #include "pocketing/roughing.h"
 #include "pocketing/steps.h"
@@ -58,7 +59,7 @@ int RoughPasses(MARRY<TrimLines>& dest, TrimLines& loop, double step, int side, 
       break;
     }
     dest.Add(rings.Data[0]);
-    current = rings.Data[0];
+    TakeLoop(current, rings.Data[0]);
   }
   if (k == maximumCount) {
     NoteCountStop(current, step, side, budget);
