@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "curve_math.h"
 #include "platform/fixed_field.h"
-#include "platform/number_text.h"
 
 using namespace pocketing;
 
@@ -397,7 +397,8 @@ TRIMLINE Element(const XY& start, const XY& end, int g, const char* base, int nu
   e.Start = ToPoint(start);
   e.End = ToPoint(end);
   e.G = g;
-  CopyField(e.Label, FormatText("%s%d", base, number));
+  // The base and the number as "%s%d" writes them, without a format to parse per element.
+  CopyField(e.Label, std::string(base) + std::to_string(number));
   return e;
 }
 
