@@ -184,6 +184,13 @@ void AddTaken(MARRY<TrimLines>& list, TrimLines& loop) {
   TakeLoop(list.Data[list.Count - 1], loop);
 }
 
+void AppendTaken(MARRY<TrimLines>& list, MARRY<TrimLines>& loops) {
+  list.GrowBy(loops.Count);
+  for (int i = 0; i < loops.Count; ++i) {
+    AddTaken(list, loops.Data[i]);
+  }
+}
+
 std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops) {
   const std::vector<Item> items = Items(loops);
   Cutter cutter(loops.size());

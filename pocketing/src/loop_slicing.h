@@ -35,6 +35,8 @@ void StitchSlices(const std::vector<LoopSlice>& slices, const std::vector<char>&
 void TakeLoop(TrimLines& to, TrimLines& from);
 // Appends loop to the list, its elements taken over without a copy (loop is left without any).
 void AddTaken(MARRY<TrimLines>& list, TrimLines& loop);
+// Appends the loops to the list in order, each taken as AddTaken does.
+void AppendTaken(MARRY<TrimLines>& list, MARRY<TrimLines>& loops);
 
 // Whether the two loops meet anywhere (touching included).
 bool LoopsMeet(const TrimLines& a, const TrimLines& b);
