@@ -167,12 +167,7 @@ void DrawPolygon(TCal& cal, IEdgeRoot& root, const std::vector<LPoint>& points) 
 
 // The loop pocket's values for the star: the step leaves kRings rings.
 PocketValues StarValues() {
-  PocketValues values;
-  values.Diameter = kDiameter;
-  values.Allowance = kAllowance;
-  values.Step = kStep;
-  values.GainR = 0.5;
-  return values;
+  return {.Diameter = kDiameter, .Allowance = kAllowance, .Step = kStep, .GainR = 0.5};
 }
 
 // Counts the roughing rings ("raf" passes) a loop pocket makes.
@@ -276,12 +271,8 @@ constexpr int kCircleLines = 280;
 constexpr int kCircleRings = 232;
 
 void BM_LoopPocketCircle(benchmark::State& state) {
-  PocketValues values;
-  values.Diameter = 6;
-  values.Allowance = 0.2;
-  values.Step = 3;
-  values.MaximumCount = 1000;
-  values.GainR = 0.5;
+  const PocketValues values{
+      .Diameter = 6, .Allowance = 0.2, .Step = 3, .MaximumCount = 1000, .GainR = 0.5};
   RunPocket(
       state,
       [](TCal& cal, IEdgeRoot& root) {
