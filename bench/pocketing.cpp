@@ -1,13 +1,17 @@
 // Pockets of a 200-element contour of lines and arcs with a step that gives 50 roughing rings:
 // the loop pocket and the zigzag pocket, beside Clipper's polygon offset making the same 50 rings
-// from the contour flattened at 1 µm chord error, as a reference. Then the generated paths: the
-// trochoid of a 1 m slot and a stroke text of 200 characters. Last, pockets round a grid of
-// islands and a ring pocket the element limit refuses.
+// from the contour flattened at 1 µm chord error, as a reference. The loop pocket of the same
+// contour drawn as polygons of 200, 800 and 3,200 lines, beside Clipper's rings of the very same
+// vertices, and of a large circle drawn as 280 lines. Then the generated paths: the trochoid of a
+// 1 m slot and a stroke text of 200 characters. Last, pockets round a grid of islands and a ring
+// pocket the element limit refuses.
 #include <benchmark/benchmark.h>
 
 #include <polyclipping/clipper.hpp>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -105,16 +109,21 @@ void DrawStar(TCal& cal, IEdgeRoot& root) {
   root.Closed = 1;
 }
 
+ClipperLib::Path ClipperPath(const std::vector<LPoint>& points) {
+  ClipperLib::Path path;
+  for (const LPoint& p : points) {
+    path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(p.x * kClipperScale)),
+                      static_cast<ClipperLib::cInt>(std::llround(p.y * kClipperScale)));
+  }
+  return path;
+}
+
 // The star flattened so that no chord strays more than the chord error from its arc.
 ClipperLib::Path FlatStar() {
-  ClipperLib::Path path;
-  auto add = [&](double x, double y) {
-    path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(x * kClipperScale)),
-                      static_cast<ClipperLib::cInt>(std::llround(y * kClipperScale)));
-  };
+  std::vector<LPoint> points;
   const double chordAngle = 2 * std::acos(1 - kChordError / kFillet);
   for (const Element& e : Star()) {
-    add(e.Start.x, e.Start.y);
+    points.push_back(e.Start);
     if (!e.Arc) {
       continue;
     }
@@ -128,32 +137,80 @@ ClipperLib::Path FlatStar() {
     const int steps = static_cast<int>(std::ceil(std::fabs(sweep) / chordAngle));
     for (int k = 1; k < steps; ++k) {
       const double a = a0 + sweep * k / steps;
-      add(e.Center.x + kFillet * std::cos(a), e.Center.y + kFillet * std::sin(a));
+      points.emplace_back(e.Center.x + kFillet * std::cos(a), e.Center.y + kFillet * std::sin(a));
     }
   }
-  return path;
+  return ClipperPath(points);
+}
+
+// The corners of a circle of the radius drawn as a regular polygon of the given lines,
+// counter-clockwise.
+std::vector<LPoint> RegularPolygon(double radius, int lines) {
+  std::vector<LPoint> points;
+  for (int i = 0; i < lines; ++i) {
+    const double a = 2 * kPi * i / lines;
+    points.emplace_back(radius * std::cos(a), radius * std::sin(a));
+  }
+  return points;
+}
+
+// The closed polygon through points as drawing lines and the contour through them.
+void DrawPolygon(TCal& cal, IEdgeRoot& root, const std::vector<LPoint>& points) {
+  const int n = static_cast<int>(points.size());
+  for (int i = 0; i < n; ++i) {
+    MLine line;
+    LineFromPoints(&line, points[i], points[(i + 1) % n], 1);
+    line.Segment = 1;
+    cal.Lines.Add(line);
+    root.Append(points[i], {1, cal.Lines.Count - 1, 0});
+  }
+  root.Closed = 1;
+}
+
+// The loop pocket's values for the star: the step leaves kRings rings.
+PocketValues StarValues() {
+  return {.Diameter = kDiameter, .Allowance = kAllowance, .Step = kStep, .GainR = 0.5};
 }
 
 // Counts the roughing rings ("raf" passes) a loop pocket makes.
-int RoughingRings(TCal& cal, const IEdgeRoot& root) {
+int RoughingRings(TCal& cal, const IEdgeRoot& root, const PocketValues& values) {
   TPocketPass pass;
   pass.Cal = &cal;
-  PocketValues values;
-  values.Diameter = kDiameter;
-  values.Allowance = kAllowance;
-  values.Step = kStep;
   PocketPlan plan;
   PlanContourPocket(pass, root, PocketKind::Loop, values, plan);
   return plan.Passes.Count - 2;
 }
 
-template <typename Driver>
-void RunPocket(benchmark::State& state, Driver driver) {
+// A digest of the path's elements (ends, centres, radii, codes and labels), to see that a change
+// of speed left the path as it was; 32 bits, which a counter holds exactly.
+double PathDigest(const TrimLines& path) {
+  uint32_t hash = 2166136261u;
+  auto add = [&](const void* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) {
+      hash = (hash ^ static_cast<const unsigned char*>(data)[i]) * 16777619u;
+    }
+  };
+  for (int i = 0; i < path.Lines.Count; ++i) {
+    const TRIMLINE& e = path.Lines.Data[i];
+    const double values[] = {e.Start.x, e.Start.y, e.End.x, e.End.y, e.Center.x, e.Center.y, e.R};
+    add(values, sizeof values);
+    const int32_t codes[] = {e.G, e.ZMove};
+    add(codes, sizeof codes);
+    add(e.Label, std::strlen(e.Label));
+  }
+  return hash;
+}
+
+// Times driver on the contour draw makes, once the loop pocket with values is seen to make the
+// given number of rings.
+template <typename Draw, typename Driver>
+void RunPocket(benchmark::State& state, Draw draw, const PocketValues& values, int rings,
+               Driver driver) {
   TCal cal;
   IEdgeRoot root;
-  DrawStar(cal, root);
-  if (RoughingRings(cal, root) != kRings) {
-    state.SkipWithError("the step does not give 50 rings");
+  draw(cal, root);
+  if (RoughingRings(cal, root, values) != rings) {
+    state.SkipWithError("the step does not give the rings the benchmark is for");
     return;
   }
   TPocketPass pass;
@@ -163,32 +220,82 @@ void RunPocket(benchmark::State& state, Driver driver) {
     benchmark::DoNotOptimize(driver(pass, root, plot));
   }
   state.counters["elements"] = plot.Path.Lines.Count;
+  state.counters["digest"] = PathDigest(plot.Path);
+}
+
+int LoopPocket(TPocketPass& pass, const IEdgeRoot& root, TPlot& plot, const PocketValues& v) {
+  return MakeLoopPocket(pass, root, plot, v.Diameter, v.Allowance, v.Step, 1, 1, v.MaximumCount,
+                        v.GainR);
 }
 
 void BM_LoopPocket(benchmark::State& state) {
-  RunPocket(state, [](TPocketPass& pass, const IEdgeRoot& root, TPlot& plot) {
-    return MakeLoopPocket(pass, root, plot, kDiameter, kAllowance, kStep, 1, 1, 60, 0.5);
-  });
+  const PocketValues values = StarValues();
+  RunPocket(state, DrawStar, values, kRings,
+            [&](TPocketPass& pass, const IEdgeRoot& root, TPlot& plot) {
+              return LoopPocket(pass, root, plot, values);
+            });
 }
 BENCHMARK(BM_LoopPocket)->Unit(benchmark::kMillisecond);
 
 void BM_ZigzagPocket(benchmark::State& state) {
-  RunPocket(state, [](TPocketPass& pass, const IEdgeRoot& root, TPlot& plot) {
-    return MakeZigzagPocket(pass, root, plot, kDiameter, kAllowance, kStep, 1, 1, 200, 0.5, 0);
-  });
+  RunPocket(state, DrawStar, StarValues(), kRings,
+            [](TPocketPass& pass, const IEdgeRoot& root, TPlot& plot) {
+              return MakeZigzagPocket(pass, root, plot, kDiameter, kAllowance, kStep, 1, 1, 200,
+                                      0.5, 0);
+            });
 }
 BENCHMARK(BM_ZigzagPocket)->Unit(benchmark::kMillisecond);
 
-// Reference: the "last" pass and the 50 rings offset from the flattened contour as the roughing
+// Circles drawn as polygons of 200, 800 and 3,200 lines, of a radius that leaves 49 rings at the
+// star's values.
+constexpr double kPolygonRadius = 248;
+constexpr int kPolygonRings = 49;
+
+void DrawPolygonOf(benchmark::State& state, TCal& cal, IEdgeRoot& root) {
+  DrawPolygon(cal, root, RegularPolygon(kPolygonRadius, static_cast<int>(state.range(0))));
+}
+
+void BM_LoopPocketPolygon(benchmark::State& state) {
+  const PocketValues values = StarValues();
+  RunPocket(
+      state, [&](TCal& cal, IEdgeRoot& root) { DrawPolygonOf(state, cal, root); }, values,
+      kPolygonRings,
+      [&](TPocketPass& pass, const IEdgeRoot& root, TPlot& plot) {
+        return LoopPocket(pass, root, plot, values);
+      });
+}
+BENCHMARK(BM_LoopPocketPolygon)->Arg(200)->Arg(800)->Arg(3200)->Unit(benchmark::kMillisecond);
+
+// A circle of radius 700 drawn as 280 lines, pocketed with a 6 mm cutter at the dialog's first
+// values (allowance 0.2, step half the cutter) and no limit to the rings.
+constexpr double kCircleRadius = 700;
+constexpr int kCircleLines = 280;
+constexpr int kCircleRings = 232;
+
+void BM_LoopPocketCircle(benchmark::State& state) {
+  const PocketValues values{
+      .Diameter = 6, .Allowance = 0.2, .Step = 3, .MaximumCount = 1000, .GainR = 0.5};
+  RunPocket(
+      state,
+      [](TCal& cal, IEdgeRoot& root) {
+        DrawPolygon(cal, root, RegularPolygon(kCircleRadius, kCircleLines));
+      },
+      values, kCircleRings,
+      [&](TPocketPass& pass, const IEdgeRoot& root, TPlot& plot) {
+        return LoopPocket(pass, root, plot, values);
+      });
+}
+BENCHMARK(BM_LoopPocketCircle)->Unit(benchmark::kMillisecond);
+
+// Reference: the "last" pass and the given number of rings offset from path as the roughing
 // makes them, each ring from the one before.
-void BM_ClipperRings(benchmark::State& state) {
-  const ClipperLib::Path star = FlatStar();
+void ClipperRings(benchmark::State& state, const ClipperLib::Path& path, int rings) {
   size_t points = 0;
   for (auto _ : state) {
-    ClipperLib::Paths ring = {star};
+    ClipperLib::Paths ring = {path};
     double delta = kDiameter / 2 + kAllowance;
     points = 0;
-    for (int k = 0; k <= kRings; ++k) {
+    for (int k = 0; k <= rings; ++k) {
       ClipperLib::ClipperOffset offset;
       offset.AddPaths(ring, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
       offset.Execute(ring, -delta * kClipperScale);
@@ -199,10 +306,22 @@ void BM_ClipperRings(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(points);
   }
-  state.counters["contour_points"] = static_cast<double>(star.size());
+  state.counters["contour_points"] = static_cast<double>(path.size());
   state.counters["ring_points"] = static_cast<double>(points);
 }
+
+// The star flattened at the chord error.
+void BM_ClipperRings(benchmark::State& state) {
+  ClipperRings(state, FlatStar(), kRings);
+}
 BENCHMARK(BM_ClipperRings)->Unit(benchmark::kMillisecond);
+
+// The very vertices of BM_LoopPocketPolygon.
+void BM_ClipperRingsPolygon(benchmark::State& state) {
+  ClipperRings(state, ClipperPath(RegularPolygon(kPolygonRadius, static_cast<int>(state.range(0)))),
+               kPolygonRings);
+}
+BENCHMARK(BM_ClipperRingsPolygon)->Arg(200)->Arg(800)->Arg(3200)->Unit(benchmark::kMillisecond);
 
 // A groove along a straight slot of 1 m at a pitch of 0.5 mm: 2001 loops.
 void BM_TrochoidSlot(benchmark::State& state) {
@@ -332,26 +451,12 @@ void BM_IslandGridZigzagDialogValues(benchmark::State& state) {
 }
 BENCHMARK(BM_IslandGridZigzagDialogValues)->Unit(benchmark::kMillisecond);
 
-// A ring pocket past the element limit: a circle of radius 700 drawn as 280 lines, roughed by a
-// 6 mm cutter at a step of 0.1 with no count to stop the rings, some two million elements.
-constexpr int kPolygonSides = 280;
-constexpr double kPolygonRadius = 700;
-
+// A ring pocket past the element limit: the large circle of 280 lines, roughed by a 6 mm cutter
+// at a step of 0.1 with no count to stop the rings, some two million elements.
 void BM_RingPocketTooLarge(benchmark::State& state) {
   TCal cal;
   IEdgeRoot root;
-  for (int i = 0; i < kPolygonSides; ++i) {
-    const double a0 = 2 * kPi * i / kPolygonSides;
-    const double a1 = 2 * kPi * (i + 1) / kPolygonSides;
-    const LPoint start(kPolygonRadius * std::cos(a0), kPolygonRadius * std::sin(a0));
-    MLine line;
-    LineFromPoints(&line, start,
-                   LPoint(kPolygonRadius * std::cos(a1), kPolygonRadius * std::sin(a1)), 1);
-    line.Segment = 1;
-    cal.Lines.Add(line);
-    root.Append(start, {1, cal.Lines.Count - 1, 0});
-  }
-  root.Closed = 1;
+  DrawPolygon(cal, root, RegularPolygon(kCircleRadius, kCircleLines));
   TPocketPass pass;
   pass.Cal = &cal;
   const PocketValues values = {

@@ -1,6 +1,7 @@
 // Contour offset and its clean-up.
 #include "pocketing/contour_offset.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "contours/loop_measures.h"
@@ -15,6 +16,8 @@ namespace {
 
 // A point of the offset closer than the distance less this to the contour gives its part away.
 constexpr double kDistanceSlack = 1e-6;
+// Points of a ring judged by one search of the elements near them.
+constexpr int kPointsPerSearch = 3;
 
 // Whether the loop runs the way of the contour, or encloses too little area to tell.
 bool RunsLike(const TrimLines& loop, double wantedArea) {
@@ -46,10 +49,13 @@ int KeepDistantParts(const TrimLines& ring, const TrimLines& source, double dist
   const LoopDistance near({&source}, distance);
   std::vector<char> keep(slices.size(), 1);
   for (size_t i = 0; i < slices.size(); ++i) {
-    for (const XY& p : SlicePoints(slices[i])) {
-      if (near.Within(p, distance - kDistanceSlack)) {
+    // Points that follow each other along the slice lie close together: a few share one search.
+    const std::vector<XY> points = SlicePoints(slices[i]);
+    const int count = static_cast<int>(points.size());
+    for (int k = 0; k < count && keep[i]; k += kPointsPerSearch) {
+      const int n = std::min(kPointsPerSearch, count - k);
+      if (near.WithinAny(points.data() + k, n, distance - kDistanceSlack)) {
         keep[i] = 0;
-        break;
       }
     }
   }
@@ -59,7 +65,7 @@ int KeepDistantParts(const TrimLines& ring, const TrimLines& source, double dist
   int count = 0;
   for (int i = 0; i < loops.Count; ++i) {
     if (RunsLike(loops.Data[i], wanted)) {
-      out.Add(loops.Data[i]);
+      AddTaken(out, loops.Data[i]);
       ++count;
     }
   }

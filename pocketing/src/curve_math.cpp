@@ -14,6 +14,9 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 // A line that passes the circle closer than this to its radius touches it (once).
 constexpr double kTouchTolerance = 1e-9;
+// Squared distances further than this share of the limit from its square decide a comparison
+// with it, whatever the rounding of either.
+constexpr double kClearShare = 1e-12;
 
 double Cross(const XY& a, const XY& b) {
   return a.x * b.y - a.y * b.x;
@@ -246,6 +249,26 @@ double DistanceTo(const Curve& c, const XY& p) {
     return std::fabs(Distance(p, c.Center) - c.R);
   }
   return Distance(p, PointAt(c, t));
+}
+
+bool CloserThan(const Curve& c, const XY& p, double limit) {
+  const double t = NearestPosition(c, p);
+  if (c.Arc && t > 0 && t < 1) {
+    return DistanceTo(c, p) < limit;
+  }
+  const XY q = PointAt(c, t);
+  const double dx = p.x - q.x;
+  const double dy = p.y - q.y;
+  const double squared = dx * dx + dy * dy;
+  const double below = limit * (1 - kClearShare);
+  const double above = limit * (1 + kClearShare);
+  if (squared < below * below) {
+    return true;
+  }
+  if (squared > above * above) {
+    return false;
+  }
+  return std::hypot(dx, dy) < limit;
 }
 
 Box BoundsOf(const Curve& c) {

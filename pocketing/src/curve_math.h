@@ -62,6 +62,9 @@ double PositionAtAngle(const Curve& c, double angle);
 // Position of the curve's own point nearest to p.
 double NearestPosition(const Curve& c, const XY& p);
 double DistanceTo(const Curve& c, const XY& p);
+// Whether DistanceTo(c, p) < limit (limit above 0), with the square root taken only where the
+// squared distance leaves the answer in doubt.
+bool CloserThan(const Curve& c, const XY& p, double limit);
 
 Box BoundsOf(const Curve& c);
 // Least and greatest x (axis 0) or y (axis 1) of the curve between positions t0 < t1.

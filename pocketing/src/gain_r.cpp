@@ -1,6 +1,7 @@
 // Corner rounding.
 #include "pocketing/gain_r.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,6 +15,26 @@ namespace {
 // such a corner stays sharp.
 constexpr double kTangentReach = 3;
 
+// The farther of b's ends from the line through a, which has length.
+double FartherEnd(const TRIMLINE& a, const TRIMLINE& b) {
+  const double dx = a.End.x - a.Start.x;
+  const double dy = a.End.y - a.Start.y;
+  const double length = std::hypot(dx, dy);
+  auto away = [&](const LPoint& p) {
+    return std::fabs((p.x - a.Start.x) * dy - (p.y - a.Start.y) * dx) / length;
+  };
+  return std::max(away(b.Start), away(b.End));
+}
+
+// Whether one cut lies so close to the other's line that no line beside that one at the radius
+// reaches it: no fillet touches both (the fillet search would fail, which costs far more, as on
+// a circle drawn as many short lines). Closer than half the radius, far beyond any rounding.
+bool FilletOutOfReach(const TRIMLINE& a, const TRIMLINE& b, double radius) {
+  const bool lengths = !SamePoint(a.Start, a.End) && !SamePoint(b.Start, b.End);
+  const double half = std::fabs(radius) / 2;
+  return lengths && (FartherEnd(a, b) < half || FartherEnd(b, a) < half);
+}
+
 LINE Segment(const TRIMLINE& e) {
   LINE line;
   LineFromPoints(&line, e.Start, e.End, 1);
@@ -24,7 +45,7 @@ LINE Segment(const TRIMLINE& e) {
 // Rounds the corner from a to b: a ends and b starts at the fillet's tangent points, arc joins
 // them. False, with nothing written, when the corner is not rounded.
 bool RoundCorner(TRIMLINE& a, TRIMLINE& b, TRIMLINE& arc, double radius) {
-  if (a.G != kFeedMotion || b.G != kFeedMotion) {
+  if (a.G != kFeedMotion || b.G != kFeedMotion || FilletOutOfReach(a, b, radius)) {
     return false;
   }
   const LINE l1 = Segment(a);

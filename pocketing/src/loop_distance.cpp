@@ -9,6 +9,17 @@ namespace {
 
 // Cells along the longer side of the loops' bounds, at most.
 constexpr int kMostCellsAcross = 64;
+// An element whose bounds lie this much beyond a distance asked about lies beyond it too, however
+// its distance is rounded: far above the rounding of coordinates of a few metres.
+constexpr double kClearOfBounds = 1e-9;
+
+// Whether box a lies farther than limit from box b by the margin above.
+bool ClearOf(const Box& a, const Box& b, double limit) {
+  const double dx = std::max(std::max(a.Left - b.Right, b.Left - a.Right), 0.0);
+  const double dy = std::max(std::max(a.Bottom - b.Top, b.Bottom - a.Top), 0.0);
+  const double reach = limit + kClearOfBounds;
+  return dx * dx + dy * dy > reach * reach;
+}
 
 // The cell v falls in, 0 to n - 1; clamped before it becomes an int, which a point far outside
 // the grid (or no number) would overflow.
@@ -22,18 +33,17 @@ int Clamp(double v, int n) {
 }  // namespace
 
 LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double reach) {
-  std::vector<Box> bounds;
   for (const TrimLines* loop : loops) {
     for (int i = 0; i < loop->Lines.Count; ++i) {
       Curves.push_back(CurveOf(loop->Lines.Data[i]));
-      bounds.push_back(BoundsOf(Curves.back()));
+      CurveBounds.push_back(BoundsOf(Curves.back()));
     }
   }
   if (Curves.empty()) {
     return;
   }
-  Bounds = bounds.front();
-  for (const Box& b : bounds) {
+  Bounds = CurveBounds.front();
+  for (const Box& b : CurveBounds) {
     Bounds.Include(b);
   }
   const double extent = std::max(Bounds.Right - Bounds.Left, Bounds.Top - Bounds.Bottom);
@@ -41,8 +51,8 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
   Columns = Clamp((Bounds.Right - Bounds.Left) / Cell, kMostCellsAcross + 1) + 1;
   Rows = Clamp((Bounds.Top - Bounds.Bottom) / Cell, kMostCellsAcross + 1) + 1;
   Cells.resize(static_cast<size_t>(Columns) * Rows);
-  for (int i = 0; i < static_cast<int>(bounds.size()); ++i) {
-    const CellRange range = CellsOf(bounds[i]);
+  for (int i = 0; i < static_cast<int>(CurveBounds.size()); ++i) {
+    const CellRange range = CellsOf(CurveBounds[i]);
     for (int r = range.R0; r <= range.R1; ++r) {
       for (int c = range.C0; c <= range.C1; ++c) {
         Cells[static_cast<size_t>(r) * Columns + c].push_back(i);
@@ -76,11 +86,32 @@ bool LoopDistance::VisitNear(const Box& b, Visit visit) const {
 }
 
 bool LoopDistance::Within(const XY& p, double limit) const {
-  if (limit <= 0) {
+  return WithinAny(&p, 1, limit);
+}
+
+bool LoopDistance::WithinAny(const XY* points, int count, double limit) const {
+  if (limit <= 0 || count <= 0) {
     return false;
   }
-  const Box query{p.x - limit, p.x + limit, p.y - limit, p.y + limit};
-  return VisitNear(query, [&](int i) { return DistanceTo(Curves[i], p) < limit; });
+  Box around{points[0].x, points[0].x, points[0].y, points[0].y};
+  for (int k = 1; k < count; ++k) {
+    around.Include(points[k]);
+  }
+  const Box query{around.Left - limit, around.Right + limit, around.Bottom - limit,
+                  around.Top + limit};
+  return VisitNear(query, [&](int i) {
+    if (ClearOf(CurveBounds[i], around, limit)) {
+      return false;
+    }
+    for (int k = 0; k < count; ++k) {
+      const XY& p = points[k];
+      if (!ClearOf(CurveBounds[i], Box{p.x, p.x, p.y, p.y}, limit) &&
+          CloserThan(Curves[i], p, limit)) {
+        return true;
+      }
+    }
+    return false;
+  });
 }
 
 std::vector<int> LoopDistance::NearIndices(const Box& b) const {

@@ -16,6 +16,9 @@ class LoopDistance {
 
   // Whether some element lies closer to p than limit (limit at most reach).
   bool Within(const XY& p, double limit) const;
+  // Whether some element lies closer than limit to one of the count points: one search for points
+  // that lie close together.
+  bool WithinAny(const XY* points, int count, double limit) const;
 
   // The elements whose cells the box meets (each once): those that may lie within reach of it.
   std::vector<const Curve*> Near(const Box& b) const;
@@ -36,6 +39,7 @@ class LoopDistance {
   bool VisitNear(const Box& b, Visit visit) const;
 
   std::vector<Curve> Curves;
+  std::vector<Box> CurveBounds;
   Box Bounds;
   double Cell = 1;
   int Columns = 1;

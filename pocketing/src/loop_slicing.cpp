@@ -172,6 +172,25 @@ void SetXY(LPoint& p, const XY& q) {
 
 }  // namespace
 
+void TakeLoop(TrimLines& to, TrimLines& from) {
+  to.Lines.Swap(from.Lines);
+  from.Lines.Clear();
+  to.Mark = from.Mark;
+  to.Failed = from.Failed;
+}
+
+void AddTaken(MARRY<TrimLines>& list, TrimLines& loop) {
+  list.Add(TrimLines());
+  TakeLoop(list.Data[list.Count - 1], loop);
+}
+
+void AppendTaken(MARRY<TrimLines>& list, MARRY<TrimLines>& loops) {
+  list.GrowBy(loops.Count);
+  for (int i = 0; i < loops.Count; ++i) {
+    AddTaken(list, loops.Data[i]);
+  }
+}
+
 std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops) {
   const std::vector<Item> items = Items(loops);
   Cutter cutter(loops.size());
@@ -289,13 +308,18 @@ void StitchSlices(const std::vector<LoopSlice>& slices, const std::vector<char>&
       continue;
     }
     TrimLines loop;
+    int elements = 0;
+    for (int i : path) {
+      elements += static_cast<int>(slices[i].Elements.size());
+    }
+    loop.Lines.GrowBy(elements);
     for (int i : path) {
       used[i] = 1;
       for (const TRIMLINE& e : slices[i].Elements) {
         loop.Lines.Add(e);
       }
     }
-    out.Add(loop);
+    AddTaken(out, loop);
   }
 }
 

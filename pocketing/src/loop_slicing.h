@@ -31,6 +31,13 @@ std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops);
 void StitchSlices(const std::vector<LoopSlice>& slices, const std::vector<char>& keep,
                   MARRY<TrimLines>& out);
 
+// Makes to what from was, its elements taken over without a copy (from is left without any).
+void TakeLoop(TrimLines& to, TrimLines& from);
+// Appends loop to the list, its elements taken over without a copy (loop is left without any).
+void AddTaken(MARRY<TrimLines>& list, TrimLines& loop);
+// Appends the loops to the list in order, each taken as AddTaken does.
+void AppendTaken(MARRY<TrimLines>& list, MARRY<TrimLines>& loops);
+
 // Whether the two loops meet anywhere (touching included).
 bool LoopsMeet(const TrimLines& a, const TrimLines& b);
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "curve_math.h"
 #include "platform/fixed_field.h"
-#include "platform/number_text.h"
 
 using namespace pocketing;
 
@@ -401,7 +401,8 @@ TRIMLINE Element(const XY& start, const XY& end, int g, const char* base, int nu
   e.Start = ToPoint(start);
   e.End = ToPoint(end);
   e.G = g;
-  CopyField(e.Label, FormatText("%s%d", base, number));
+  // The base and the number as "%s%d" writes them, without a format to parse per element.
+  CopyField(e.Label, std::string(base) + std::to_string(number));
   return e;
 }
 
@@ -452,8 +453,11 @@ bool OffsetChain(const TrimLines& source, int side, double distance, const char*
       origins->push_back(origin);
     }
   };
+  const std::vector<const Piece*> order = chain.InOrder();
+  // Room for one element a piece, bridges aside: no copies while the offset grows.
+  out.Lines.GrowBy(static_cast<int>(order.size()));
   int number = 0;
-  for (const Piece* p : chain.InOrder()) {
+  for (const Piece* p : order) {
     TRIMLINE e;
     if (p->Alive && PieceElement(*p, base, number, e)) {
       add(e, p->Source);

@@ -156,7 +156,7 @@ bool LinkPocketParts(TrimLines& result, const MARRY<TrimLines>& passes, double g
     if (!LinkRun(piece, passes, parts[p], gainR, roundingIndex, router, entry, current)) {
       return false;
     }
-    result.Lines.Append(piece.Lines);
+    result.Lines.AppendAndClear(piece.Lines);
   }
   EnterAndLeaveWork(result.Lines, start);
   return true;

@@ -170,7 +170,7 @@ void Rough(PocketKind kind, MARRY<TrimLines> last, const PocketValues& v, Pocket
                          ? Rings(passes, last.Data[i], v, budget)
                          : Zigzag(passes, last.Data[i], noIslands, v, budget);
     if (made == 1) {
-      AddPasses(plan, passes);
+      AppendTaken(plan.Passes, passes);
     }
   }
 }

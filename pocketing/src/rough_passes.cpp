@@ -1,5 +1,8 @@
 // Roughing rings of a pocket without islands.
+#include <deque>
+
 #include "contours/loop_measures.h"
+#include "loop_slicing.h"
 #include "pocketing/pocket_loops.h"
 #include "pocketing/roughing.h"
 #include "pocketing/steps.h"
@@ -40,12 +43,23 @@ int RoughPasses(MARRY<TrimLines>& dest, TrimLines& loop, double step, int side, 
   if (!scope.Open()) {
     return 0;
   }
-  TrimLines current = loop;
+  const TrimLines first = loop;
+  // The rings in the order made; a deque keeps each in place as more come, so none is copied
+  // before it goes into dest.
+  std::deque<TrimLines> made;
+  auto current = [&]() -> const TrimLines& { return made.empty() ? first : made.back(); };
+  auto handOver = [&] {
+    dest.GrowBy(static_cast<int>(made.size()));
+    for (TrimLines& ring : made) {
+      AddTaken(dest, ring);
+    }
+    made.clear();
+  };
   int k = 0;
   for (; k < maximumCount; ++k) {
     MARRY<TrimLines> rings;
-    const RingStep next =
-        NextRing(current, step, side, name, mustShrink, TrimLinesLength(current), rings, budget);
+    const RingStep next = NextRing(current(), step, side, name, mustShrink,
+                                   TrimLinesLength(current()), rings, budget);
     if (next == RingStep::Spent) {
       break;
     }
@@ -54,14 +68,16 @@ int RoughPasses(MARRY<TrimLines>& dest, TrimLines& loop, double step, int side, 
       break;
     }
     if (next == RingStep::Split) {
+      handOver();
       RoughPieces(dest, rings, step, side, name, maximumCount, mustShrink, budget);
       break;
     }
-    dest.Add(rings.Data[0]);
-    current = rings.Data[0];
+    made.emplace_back();
+    TakeLoop(made.back(), rings.Data[0]);
   }
   if (k == maximumCount) {
-    NoteCountStop(current, step, side, budget);
+    NoteCountStop(current(), step, side, budget);
   }
+  handOver();
   return dest.Count > 0 ? 1 : 0;
 }

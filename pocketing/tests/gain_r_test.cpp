@@ -96,3 +96,22 @@ TEST(AddGainR, EveryFittingCornerInTurnButNotTheClosingOne) {
   ASSERT_TRUE(AddGainR(three, 1));
   EXPECT_EQ(Codes(three), "13121");
 }
+
+// A shallow corner, as on a circle drawn as short lines, is rounded only where a line at the
+// radius beside one cut reaches the other: the far end of the second cut lies rise above the first
+// cut's line, and the first cut's start about as far from the second's.
+TEST(AddGainR, ShallowCornersAreRoundedWhereTheFilletReachesBothCuts) {
+  struct Case {
+    double rise;
+    const char* codes;
+  } cases[] = {
+      {0.55, "131"},  // both cuts reach past the radius
+      {0.45, "11"},   // within the radius of each other's line
+      {0.2, "11"},    // well within it
+  };
+  for (const Case& c : cases) {
+    TrimLines path = PathOf({Straight(0, 0, 8, 0), Straight(8, 0, 16, c.rise)});
+    ASSERT_TRUE(AddGainR(path, 0.5)) << c.rise;
+    EXPECT_EQ(Codes(path), c.codes) << c.rise;
+  }
+}
