@@ -31,6 +31,8 @@ std::string DxfText(const TDxfFile* reader);
 // Text read earlier (such as the joined pieces of a long text) in Shift_JIS from the file's
 // character set, its codes left as they are.
 std::string DxfCodePageText(const TDxfFile* reader, std::string_view raw);
+// The same in place: a text that needs no conversion is left as it is.
+void ToDxfCodePage(const TDxfFile* reader, std::string& text);
 // The character set of the texts of a file of the release ($ACADVER) and code page
 // ($DWGCODEPAGE) that its header gives, as TDxfFile::TextCharset holds it.
 std::string DxfTextCharset(std::string_view release, std::string_view codePage);
