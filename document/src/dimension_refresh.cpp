@@ -269,11 +269,14 @@ void CatchUp(MGroup& group, RefreshState& state) {
   SetCursorsToLast(group);
 }
 
+bool HasDimensionRecords(const MGroup& group) {
+  return group.Drews.Count != 0 || group.Measures.Count != 0 || group.Angles.Count != 0;
+}
+
 // A group without dimension records and without caches (a fresh copy) has no reference to
 // re-link; its refresh state is made by the first change that needs one.
 bool NothingToRelink(const MGroup& group) {
-  return group.CachedIndex() == nullptr && group.Drews.Count == 0 && group.Measures.Count == 0 &&
-         group.Angles.Count == 0;
+  return group.CachedIndex() == nullptr && !HasDimensionRecords(group);
 }
 
 }  // namespace
@@ -424,7 +427,9 @@ void RefreshAllReferences(MGroup& group) {
 }
 
 void RefreshAfterChange(MGroup& group) {
-  if (group.NoRefresh) {
+  // Without records there is nothing to refresh; the state catches up with the entities when
+  // records come.
+  if (group.NoRefresh || !HasDimensionRecords(group)) {
     return;
   }
   RefreshState& state = group.Index().refresh;
