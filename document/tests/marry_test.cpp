@@ -422,46 +422,6 @@ TEST(MarryTest, ReplicaKeepsItemsCountsAndCursorAsTheyAre) {
   EXPECT_EQ(replica.Data, nullptr);
 }
 
-// Storage reserved for n items takes n adds without moving the items and changes nothing the
-// callers see: the counts and items are those of an array that was never reserved. An array that
-// holds storage already keeps it.
-TEST(MarryTest, ReserveTakesTheAddsWithoutMovingTheItems) {
-  for (int step : {1, 5, 7}) {
-    MARRY<int> plain;
-    MARRY<int> reserved;
-    plain.Step = reserved.Step = step;
-    reserved.Reserve(40);
-    EXPECT_EQ(reserved.Capacity, 0);
-    const int* storage = reserved.Data;
-    ASSERT_NE(storage, nullptr);
-    for (int i = 0; i < 40; ++i) {
-      EXPECT_FALSE(reserved.AddMoves()) << "step " << step << ", item " << i;
-      reserved.Add(i);
-      plain.Add(i);
-      ASSERT_EQ(reserved.Capacity, plain.Capacity) << "step " << step << ", item " << i;
-    }
-    EXPECT_EQ(reserved.Data, storage);
-    EXPECT_EQ(reserved.Count, plain.Count);
-    for (int i = 0; i < 40; ++i) {
-      EXPECT_EQ(reserved.Data[i], i);
-    }
-    reserved.Reserve(1000);
-    EXPECT_EQ(reserved.Data, storage);
-  }
-  // Room promised without storage (an array assigned from an empty one) stays promised.
-  MARRY<int> empty;
-  MARRY<int> assigned;
-  assigned.Assign(empty);
-  assigned.Reserve(8);
-  EXPECT_EQ(assigned.Count, 0);
-  EXPECT_EQ(assigned.Capacity, 1);
-  const int* storage = assigned.Data;
-  Fill(assigned, 8);
-  EXPECT_EQ(assigned.Data, storage);
-  EXPECT_EQ(assigned.Capacity, 11);
-  EXPECT_EQ(assigned.Data[7], 70);
-}
-
 TEST(MarryTest, ManyAppendsKeepEveryItem) {
   MARRY<int> array;
   for (int i = 0; i < 10000; ++i) {

@@ -108,7 +108,6 @@ void ExpandInserts(TDxfFile* reader) {
     }
   }
   DXFBlock& model = reader->ModelSpace;
-  placement.MakeRoomForCopies(model, model.Inserts.Count);
   for (int i = 0; i < model.Inserts.Count; ++i) {
     const TInsert& insert = model.Inserts.Data[i];
     placement.PlaceInsert(insert, placement.Find(insert.BlockName), model);

@@ -1,7 +1,6 @@
 // The copies of blocks placed into the drawing, expanded where the drawing receives them.
 #include <algorithm>
 #include <bit>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -187,16 +186,8 @@ void DxfPlacement::PlaceDimension(const TDimension& dimension, int block, MGroup
   }
 }
 
-void DxfPlacement::MakeRoomForCopies(MGroup& group, size_t copies) const {
-  // No more copies than the budget affords their records.
-  const size_t affordable = Reader->CopyBudget / sizeof(MGroup);
-  const size_t room = std::min({copies, affordable, static_cast<size_t>(INT_MAX)});
-  group.Groups.Reserve(static_cast<int>(std::min<size_t>(room + group.Groups.Count, INT_MAX)));
-}
-
 void DxfPlacement::PlaceContents(int index) {
   DXFBlock& block = Reader->Blocks.Data[index];
-  MakeRoomForCopies(block, Inserts[index].size() + Dimensions[index].size());
   for (const Placed& placed : Inserts[index]) {
     PlaceInsert(block.Inserts.Data[placed.item], placed.block, block);
   }

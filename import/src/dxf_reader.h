@@ -216,9 +216,6 @@ class DxfPlacement {
   void PlaceDimension(const TDimension& dimension, int block, MGroup& group, int depth = 1);
   // Places the INSERTs and DIMENSIONs of the block at index into it and empties its lists.
   void PlaceContents(int index);
-  // Storage for the copies that copies placements will add to group's members, so that the
-  // copies placed first are not made again as the members grow.
-  void MakeRoomForCopies(MGroup& group, size_t copies) const;
   // Adds to group a copy of the block at index block with its placements; the copy, none when
   // it was left out.
   MGroup* AddCopy(int block, MGroup& group, int depth);

@@ -127,10 +127,6 @@ struct MARRY {
   void Grow() { GrowBy(Step); }
   // Adds n slots.
   void GrowBy(int n);
-  // An array without storage takes storage for items items at once (as far as Add's steps take
-  // Capacity), so that adding them never moves (and makes again) the items added before; Count,
-  // Capacity and Step stay as they are. An array with storage stays as it is.
-  void Reserve(int items);
   // Becomes an item-by-item copy of source, with one spare slot; Now 0; Step kept.
   void Assign(const MARRY& source);
   // Becomes a replica of source: its items bit for bit and its Count, Capacity, Step, Now and
@@ -209,19 +205,6 @@ void MARRY<T>::GrowBy(int n) {
   }
   std::uninitialized_value_construct_n(Data + Capacity, n);
   Capacity += n;
-}
-
-template <typename T>
-void MARRY<T>::Reserve(int items) {
-  if (Data != nullptr || items <= 0) {
-    return;
-  }
-  // As far as Add's steps take Capacity on the way to items.
-  int64_t slots = items > Capacity ? items : Capacity;
-  if (items > Capacity && Step > 0) {
-    slots = Capacity + (static_cast<int64_t>(items) - Capacity + Step - 1) / Step * Step;
-  }
-  Relocate(static_cast<int>(slots < INT_MAX ? slots : INT_MAX));
 }
 
 template <typename T>
