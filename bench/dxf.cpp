@@ -1,7 +1,8 @@
 // Reading a DXF drawing of 100,000 LINE entities (about 16 MB), beside counting its lines.
 // The file stays in the temporary folder as bench_dxf_lines.dxf so that other tools (wc -l) can
-// be timed on the same bytes. Reading drawings of 10,000 and 100,000 circles with the document's
-// default import option, which registers each centre as a document point, and without it.
+// be timed on the same bytes. Reading drawings of 10,000 to 100,000 circles with the document's
+// default import option, which registers each centre as a document point, and without it; lines
+// placed by nested blocks beside the same lines written plain; long MTEXTs.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -87,7 +88,8 @@ std::string WriteCircles(int n) {
 }
 
 // Arguments: the number of circles, and the import option (1, the document's default: centres
-// registered as points; 0: none).
+// registered as points; 0: none). Each size runs with and without points one after the other,
+// so that both meet the process's memory in the same state.
 void BM_ReadDxfCirclePoints(benchmark::State& state) {
   static std::map<int, std::string> paths;
   const int n = static_cast<int>(state.range(0));
@@ -111,7 +113,11 @@ void BM_ReadDxfCirclePoints(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDxfCirclePoints)
     ->ArgNames({"circles", "option"})
-    ->ArgsProduct({{10000, 100000}, {1, 0}})
+    ->Apply([](benchmark::internal::Benchmark* bench) {
+      for (int n : {10000, 30000, 100000}) {
+        bench->Args({n, 1})->Args({n, 0});
+      }
+    })
     ->Unit(benchmark::kMillisecond);
 
 // Blocks nested levels deep, ten INSERTs a level, one line in the innermost: 10^levels lines.
@@ -164,18 +170,61 @@ void BM_LoadDxfNestedBlocks(benchmark::State& state) {
   state.counters["left_out"] = static_cast<double>(notes.ElementsLeftOut);
   state.counters["drawing_MB"] = static_cast<double>(bytes >> 20);
 }
-BENCHMARK(BM_LoadDxfNestedBlocks)->Arg(5)->Arg(8)->Unit(benchmark::kMillisecond);
 
-// A release-2007 drawing (texts in UTF-8) of 10,000 lines and one MTEXT of about 20 MB: none
-// (0), plain ASCII letters (1), or "é", which Shift_JIS lacks (2).
+// The lines of the nested blocks of levels levels as plain LINE entities where the blocks place
+// them: the i-th line starts at the sum of the decimal digits of i.
+int PlacedLineCount(int levels) {
+  int lines = 1;
+  for (int level = 0; level < levels; ++level) {
+    lines *= 10;
+  }
+  return lines;
+}
+
+std::string WritePlacedLines(int levels) {
+  const std::string name = FormatText("bench_dxf_placed_%d.dxf", levels);
+  return WriteEntities(name, PlacedLineCount(levels), [](int i) {
+    int x = 0;
+    for (int digits = i; digits > 0; digits /= 10) {
+      x += digits % 10;
+    }
+    return FormatText("  0\nLINE\n  8\n0\n 10\n%d\n 20\n0\n 11\n%d\n 21\n0\n", x, x + 1);
+  });
+}
+
+// Loading the 100,000 lines of the five nested levels written plain, as BM_LoadDxfNestedBlocks
+// loads the nested ones.
+void BM_LoadDxfPlacedLines(benchmark::State& state) {
+  static std::map<int, std::string> paths;
+  const int levels = static_cast<int>(state.range(0));
+  const std::string& path = WrittenOnce(paths, levels, WritePlacedLines);
+  if (path.empty()) {
+    state.SkipWithError("cannot write the drawing");
+    return;
+  }
+  for (auto _ : state) {
+    TCal doc;
+    if (!LoadDrawing(&doc, path.c_str(), true) || doc.Lines.Count != PlacedLineCount(levels)) {
+      state.SkipWithError("drawing not read");
+    }
+  }
+}
+// The plain lines next to the nested ones of the same count.
+BENCHMARK(BM_LoadDxfNestedBlocks)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDxfPlacedLines)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDxfNestedBlocks)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// A release-2007 drawing (texts in UTF-8) of 10,000 lines and one MTEXT of about megabytes MB:
+// none (kind 0), plain ASCII letters (1), or "é", which Shift_JIS lacks (2). The key is
+// kind * 1000 + megabytes.
 constexpr int kMTextLines = 10000;
-constexpr size_t kMTextBytes = size_t{20} << 20;
 constexpr size_t kMTextChunkBytes = 250;
 
-std::string WriteMTextDrawing(int kind) {
+std::string WriteMTextDrawing(int key) {
+  const int kind = key / 1000;
+  const size_t bytes = static_cast<size_t>(key % 1000) << 20;
   std::string path =
-      (std::filesystem::temp_directory_path() / FormatText("bench_dxf_mtext_%d.dxf", kind))
-          .string();
+      (std::filesystem::temp_directory_path() / FormatText("bench_dxf_mtext_%d.dxf", key)).string();
   FILE* file = fopen(path.c_str(), "wb");
   if (file == nullptr) {
     return "";
@@ -191,7 +240,7 @@ std::string WriteMTextDrawing(int kind) {
       chunk += kind == 1 ? "e" : "é";
     }
     fputs("  0\nMTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n2.5\n", file);
-    for (size_t written = 0; written < kMTextBytes; written += chunk.size()) {
+    for (size_t written = 0; written < bytes; written += chunk.size()) {
       fprintf(file, "  3\n%s\n", chunk.c_str());
     }
     fprintf(file, "  1\n%s\n", chunk.c_str());
@@ -200,12 +249,13 @@ std::string WriteMTextDrawing(int kind) {
   return fclose(file) == 0 ? path : "";
 }
 
-// Opening the drawing as the workbench does; the MTEXT of characters that do not convert opens
-// as fast as the one of plain letters, and not much slower than the drawing without it.
+// Opening the drawing as the workbench does; the MTEXT of plain letters opens no slower than the
+// one of characters that are converted, and twice as long takes about twice as much.
 void BM_LoadDxfMText(benchmark::State& state) {
   static std::map<int, std::string> paths;
   const int kind = static_cast<int>(state.range(0));
-  const std::string& path = WrittenOnce(paths, kind, WriteMTextDrawing);
+  const int megabytes = static_cast<int>(state.range(1));
+  const std::string& path = WrittenOnce(paths, kind * 1000 + megabytes, WriteMTextDrawing);
   if (path.empty()) {
     state.SkipWithError("cannot write the drawing");
     return;
@@ -218,7 +268,14 @@ void BM_LoadDxfMText(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));
 }
-BENCHMARK(BM_LoadDxfMText)->ArgName("mtext")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDxfMText)
+    ->ArgNames({"mtext", "MB"})
+    ->Args({0, 0})
+    ->Args({1, 20})
+    ->Args({2, 20})
+    ->Args({1, 50})
+    ->Args({2, 50})
+    ->Unit(benchmark::kMillisecond);
 
 // What wc -l does: read the bytes and count the line feeds.
 void BM_CountLines(benchmark::State& state) {

@@ -210,27 +210,34 @@ bool CarryOver(EntityRef& ref, const MGroup& source, const MGroup& copy) {
   }
 }
 
-// Carries over the references of the records refreshed in source (those below its done counts).
-bool CarryOverAll(MGroup& copy, const MGroup& source, const RefreshState& state) {
-  for (int i = 0; i < state.done[kAngles]; ++i) {
-    MAngle& record = copy.Angles.Data[i];
-    if (!CarryOver(record.Ref1, source, copy) || !CarryOver(record.Ref2, source, copy)) {
+// Calls f(ref) on each reference of the first counts[array] records of each dimension array
+// until f returns false; whether none did.
+template <typename F>
+bool ForReferences(MGroup& group, const int (&counts)[3], F f) {
+  for (int i = 0; i < counts[kAngles]; ++i) {
+    MAngle& record = group.Angles.Data[i];
+    if (!f(record.Ref1) || !f(record.Ref2)) {
       return false;
     }
   }
-  for (int i = 0; i < state.done[kMeasures]; ++i) {
-    MMeasure& record = copy.Measures.Data[i];
-    if (!CarryOver(record.Ref1, source, copy) || !CarryOver(record.Ref2, source, copy) ||
-        !CarryOver(record.RefEntity, source, copy)) {
+  for (int i = 0; i < counts[kMeasures]; ++i) {
+    MMeasure& record = group.Measures.Data[i];
+    if (!f(record.Ref1) || !f(record.Ref2) || !f(record.RefEntity)) {
       return false;
     }
   }
-  for (int i = 0; i < state.done[kDrews]; ++i) {
-    if (!CarryOver(copy.Drews.Data[i].Ref1, source, copy)) {
+  for (int i = 0; i < counts[kDrews]; ++i) {
+    if (!f(group.Drews.Data[i].Ref1)) {
       return false;
     }
   }
   return true;
+}
+
+// Carries over the references of the records refreshed in source (those below its done counts).
+bool CarryOverAll(MGroup& copy, const MGroup& source, const RefreshState& state) {
+  return ForReferences(copy, state.done,
+                       [&](EntityRef& ref) { return CarryOver(ref, source, copy); });
 }
 
 bool StateMatches(const MGroup& group, const RefreshState& state) {
@@ -260,6 +267,16 @@ void CatchUp(MGroup& group, RefreshState& state) {
     }
   }
   SetCursorsToLast(group);
+}
+
+bool HasDimensionRecords(const MGroup& group) {
+  return group.Drews.Count != 0 || group.Measures.Count != 0 || group.Angles.Count != 0;
+}
+
+// A group without dimension records and without caches (a fresh copy) has no reference to
+// re-link; its refresh state is made by the first change that needs one.
+bool NothingToRelink(const MGroup& group) {
+  return group.CachedIndex() == nullptr && !HasDimensionRecords(group);
 }
 
 }  // namespace
@@ -394,6 +411,9 @@ void MGroup::RefreshDrews() {
 }
 
 void RefreshAllReferences(MGroup& group) {
+  if (NothingToRelink(group)) {
+    return;
+  }
   RefreshState& state = group.Index().refresh;
   state.pending.clear();
   RefreshFrom(group, kAngles, 0, state);
@@ -407,7 +427,9 @@ void RefreshAllReferences(MGroup& group) {
 }
 
 void RefreshAfterChange(MGroup& group) {
-  if (group.NoRefresh) {
+  // Without records there is nothing to refresh; the state catches up with the entities when
+  // records come.
+  if (group.NoRefresh || !HasDimensionRecords(group)) {
     return;
   }
   RefreshState& state = group.Index().refresh;
@@ -418,7 +440,21 @@ void RefreshAfterChange(MGroup& group) {
   }
 }
 
+void CarryOverReferences(MGroup& copy, const MGroup& source) {
+  int counts[3] = {};
+  counts[kDrews] = copy.Drews.Count;
+  counts[kMeasures] = copy.Measures.Count;
+  counts[kAngles] = copy.Angles.Count;
+  ForReferences(copy, counts, [&](EntityRef& ref) {
+    CarryOver(ref, source, copy);
+    return true;
+  });
+}
+
 void RefreshCopiedReferences(MGroup& copy, const MGroup& source) {
+  if (NothingToRelink(copy)) {
+    return;
+  }
   const GroupIndex* index = source.CachedIndex();
   if (index == nullptr || !StateMatches(source, index->refresh) ||
       !CarryOverAll(copy, source, index->refresh)) {

@@ -107,6 +107,23 @@ MSpline& MSpline::operator=(const MSpline& other) {
   return *this;
 }
 
+void ReplicateItem(MSpline& item, const MSpline& source) {
+  static_cast<ObjList&>(item) = source;
+  static_cast<MObj&>(item) = source;
+  item.Spline::Points.Replicate(source.Spline::Points);
+  item.Weights.Replicate(source.Weights);
+  item.Knots.Replicate(source.Knots);
+  item.Arcs.Replicate(source.Arcs);
+  item.Kind = source.Kind;
+  item.Degree = source.Degree;
+  item.Points.Replicate(source.Points);
+  item.Points.Ready = source.Points.Ready;
+  item.BDegree = source.BDegree;
+  item.Pitch = source.Pitch;
+  item.LineTol = source.LineTol;
+  item.ArcTol = source.ArcTol;
+}
+
 MViewPort& MViewPort::operator=(const MViewPort& other) {
   AssignHead(*this, other);
   AssignAttributes(*this, other);

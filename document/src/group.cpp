@@ -76,6 +76,36 @@ void MGroup::Assign(const MGroup& source) {
   ViewPorts.Assign(source.ViewPorts);
 }
 
+void MGroup::Replicate(const MGroup& source) {
+  if (&source == this) {
+    return;
+  }
+  static_cast<ObjList&>(*this) = source;
+  static_cast<MObj&>(*this) = source;
+  NameCounter = source.NameCounter;
+  Offset = source.Offset;
+  Scale = source.Scale;
+  Extra = source.Extra;
+  Rotation = source.Rotation;
+  Modified = source.Modified;
+  NoRefresh = source.NoRefresh;
+  BasePoint = source.BasePoint;
+  Points.Replicate(source.Points);
+  Circles.Replicate(source.Circles);
+  Lines.Replicate(source.Lines);
+  SLines.Replicate(source.SLines);
+  Texts.Replicate(source.Texts);
+  Groups.Replicate(source.Groups);
+  Splines.Replicate(source.Splines);
+  Beziers.Replicate(source.Beziers);
+  Drews.Replicate(source.Drews);
+  Measures.Replicate(source.Measures);
+  Angles.Replicate(source.Angles);
+  ViewPorts.Replicate(source.ViewPorts);
+  IndexCache.reset();
+  CarryOverReferences(*this, source);
+}
+
 void MGroup::TakeOver(MGroup& source) {
   if (&source == this) {
     return;

@@ -1,12 +1,10 @@
 // The group-level add family: unique names from the group's counter, then a stored copy.
-#include <algorithm>
-#include <charconv>
-#include <cstring>
 #include <string_view>
 
 #include "document/dimension_refs.h"
 #include "document/group.h"
 #include "group_index.h"
+#include "numbered_name.h"
 #include "platform/fixed_field.h"
 #include "reference_refresh.h"
 
@@ -16,15 +14,6 @@ constexpr int kGroupNameTries = 20000;
 
 bool NameTaken(MGroup& group, const ObjList& record) {
   return LookUpName(group, FieldText(record.Name)).type != 0;
-}
-
-// The record's name := prefix followed by n in decimal, cut to the field.
-void SetNumberedName(ObjList& record, std::string_view prefix, int n) {
-  char name[sizeof record.Name + 16];
-  const size_t length = std::min(prefix.size(), sizeof record.Name);
-  std::memcpy(name, prefix.data(), length);
-  const char* end = std::to_chars(name + length, name + sizeof name, n).ptr;
-  CopyField(record.Name, std::string_view(name, end - name));
 }
 
 // An empty or taken name becomes prefix and the group's counter, which rises on every try.

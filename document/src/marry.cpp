@@ -9,8 +9,16 @@
 #include <new>
 
 uint64_t NextArrayStamp() {
+  // Each thread takes its stamps a block at a time: arrays are made by the million.
+  constexpr uint64_t kBlock = 4096;
   static std::atomic<uint64_t> next{1};
-  return next.fetch_add(1, std::memory_order_relaxed);
+  thread_local uint64_t stamp = 0;
+  thread_local uint64_t end = 0;
+  if (stamp == end) {
+    stamp = next.fetch_add(kBlock, std::memory_order_relaxed);
+    end = stamp + kBlock;
+  }
+  return stamp++;
 }
 
 namespace {

@@ -15,3 +15,7 @@ void RefreshAfterChange(MGroup& group);
 // result as RefreshAllReferences. References that were up to date in source are carried over to
 // the same indices instead of being looked up again.
 void RefreshCopiedReferences(MGroup& copy, const MGroup& source);
+
+// After copy's entity and dimension arrays were made replicas of source's: the references
+// current in source refer to the same items of copy; the others stay as they are.
+void CarryOverReferences(MGroup& copy, const MGroup& source);

@@ -3,6 +3,7 @@
 
 #include "document/document.h"
 #include "group_index.h"
+#include "numbered_name.h"
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
 #include "reference_refresh.h"
@@ -22,14 +23,14 @@ bool OwnNameKept(TCal& doc, const ObjList& record) {
   return record.Name[0] != 0 && NameFree(doc, FieldText(record.Name));
 }
 
-// The first free name from pattern and counter; the counter rises on every taken name. False
+// The first free name from prefix and counter; the counter rises on every taken name. False
 // when all the names tried are taken (the record keeps the last one).
-bool NameFromCounter(TCal& doc, ObjList& record, const char* pattern, int& counter) {
+bool NameFromCounter(TCal& doc, ObjList& record, std::string_view prefix, int& counter) {
   if (OwnNameKept(doc, record)) {
     return true;
   }
   for (int tries = 0; tries < kRegisterTries; ++tries) {
-    CopyField(record.Name, FormatText(pattern, counter));
+    SetNumberedName(record, prefix, counter);
     if (NameFree(doc, FieldText(record.Name))) {
       return true;
     }
@@ -48,10 +49,10 @@ uint64_t SearchedStamps(TCal& doc) {
   return sum;
 }
 
-// The number of the first free name from pattern counting from 0, 0 for a free own name, -1
+// The number of the first free name from prefix counting from 0, 0 for a free own name, -1
 // when all the names tried are taken (the record keeps the last one). Names known to be taken
 // since the last removal are skipped.
-int NameFromZero(TCal& doc, ObjList& record, const char* pattern, LocalNameKind kind) {
+int NameFromZero(TCal& doc, ObjList& record, std::string_view prefix, LocalNameKind kind) {
   if (OwnNameKept(doc, record)) {
     return 0;
   }
@@ -62,14 +63,14 @@ int NameFromZero(TCal& doc, ObjList& record, const char* pattern, LocalNameKind 
   }
   int& firstFree = hints.firstFree[kind];
   for (int n = firstFree; n < kRegisterTries; ++n) {
-    CopyField(record.Name, FormatText(pattern, n));
+    SetNumberedName(record, prefix, n);
     if (NameFree(doc, FieldText(record.Name))) {
       firstFree = n + 1;
       return n;
     }
   }
   firstFree = kRegisterTries;
-  CopyField(record.Name, FormatText(pattern, kRegisterTries - 1));
+  SetNumberedName(record, prefix, kRegisterTries - 1);
   return -1;
 }
 
@@ -97,9 +98,9 @@ void NamePoints(MSLine& line) {
 
 // Points, circles, lines and SLines: named and numbered from the kind's counter.
 template <typename T>
-bool RegisterCounted(TCal& doc, MARRY<T>& array, T& record, const char* pattern, int& counter,
+bool RegisterCounted(TCal& doc, MARRY<T>& array, T& record, std::string_view prefix, int& counter,
                      int base) {
-  if (!NameFromCounter(doc, record, pattern, counter)) {
+  if (!NameFromCounter(doc, record, prefix, counter)) {
     return false;
   }
   record.No = base + counter;
@@ -113,9 +114,9 @@ bool RegisterCounted(TCal& doc, MARRY<T>& array, T& record, const char* pattern,
 
 // The other kinds: named from 0 and numbered by the number in the name.
 template <typename T>
-bool RegisterNumbered(TCal& doc, MARRY<T>& array, T& record, const char* pattern,
+bool RegisterNumbered(TCal& doc, MARRY<T>& array, T& record, std::string_view prefix,
                       LocalNameKind kind, int base) {
-  int n = NameFromZero(doc, record, pattern, kind);
+  int n = NameFromZero(doc, record, prefix, kind);
   if (n < 0) {
     return false;
   }
@@ -132,45 +133,45 @@ int TCal::GetNameKind(const char* name) {
 }
 
 bool TCal::RegisterPoint(MPoint& point) {
-  return RegisterCounted(*this, Points, point, "point%d", PointCounter, 0);
+  return RegisterCounted(*this, Points, point, "point", PointCounter, 0);
 }
 
 bool TCal::RegisterCircle(MCircle& circle) {
-  return RegisterCounted(*this, Circles, circle, "circle%d", CircleCounter, 1000);
+  return RegisterCounted(*this, Circles, circle, "circle", CircleCounter, 1000);
 }
 
 bool TCal::RegisterLine(MLine& line) {
-  return RegisterCounted(*this, Lines, line, "line%d", LineCounter, 2000);
+  return RegisterCounted(*this, Lines, line, "line", LineCounter, 2000);
 }
 
 bool TCal::RegisterSLine(MSLine& line) {
-  return RegisterCounted(*this, SLines, line, "sline%d", LineCounter, 2000);
+  return RegisterCounted(*this, SLines, line, "sline", LineCounter, 2000);
 }
 
 bool TCal::RegisterText(MText& text) {
-  return RegisterNumbered(*this, Texts, text, "text%d", kText, 3000);
+  return RegisterNumbered(*this, Texts, text, "text", kText, 3000);
 }
 
 bool TCal::RegisterGroup(MGroup& group) {
-  return RegisterNumbered(*this, Groups, group, "group%d", kGroup, 4000);
+  return RegisterNumbered(*this, Groups, group, "group", kGroup, 4000);
 }
 
 bool TCal::RegisterDrew(MDrew& drew) {
-  return RegisterNumbered(*this, Drews, drew, "drew%d", kDrew, 5000);
+  return RegisterNumbered(*this, Drews, drew, "drew", kDrew, 5000);
 }
 
 bool TCal::RegisterMeasure(MMeasure& measure) {
-  return RegisterNumbered(*this, Measures, measure, "mesur%d", kMeasure, 6000);
+  return RegisterNumbered(*this, Measures, measure, "mesur", kMeasure, 6000);
 }
 
 bool TCal::RegisterAngle(MAngle& angle) {
-  return RegisterNumbered(*this, Angles, angle, "angle%d", kAngle, 7000);
+  return RegisterNumbered(*this, Angles, angle, "angle", kAngle, 7000);
 }
 
 bool TCal::RegisterSpline(MSpline& spline) {
-  return RegisterNumbered(*this, Splines, spline, "spline%d", kSpline, 9000);
+  return RegisterNumbered(*this, Splines, spline, "spline", kSpline, 9000);
 }
 
 bool TCal::RegisterBezier(MBezier& curve) {
-  return RegisterNumbered(*this, Beziers, curve, "Bezier%d", kBezier, 24000);
+  return RegisterNumbered(*this, Beziers, curve, "Bezier", kBezier, 24000);
 }

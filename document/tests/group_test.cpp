@@ -245,25 +245,32 @@ TEST(GroupTest, ClearKeepsHeadFlagsAndBasePoint) {
   EXPECT_STREQ(next.Name, "Point0");
 }
 
-TEST(GroupTest, AssignIsDeepAndReLinksTheCopy) {
-  MGroup source;
-  CopyField(source.Name, "src");
-  source.Offset = XYZ{5, 6, 7};
-  source.Rotation = 15;
-  source.Modified = 1;
+// A group "src" at (5, 6, 7), modified, with the points a, b and c, the member group, a measure
+// from a to c and the name counter at 9.
+MGroup GroupOfThreePoints(MGroup& member) {
+  MGroup group;
+  CopyField(group.Name, "src");
+  group.Offset = XYZ{5, 6, 7};
+  group.Modified = 1;
   for (const char* name : {"a", "b", "c"}) {
     MPoint point = MakePoint(name, name[0], 0);
-    source.AddPoint(point);
+    group.AddPoint(point);
   }
+  group.AddGroup(member);
+  MMeasure measure = MakeMeasure(0, "a", "c");
+  group.AddMeasure(measure);
+  group.NameCounter = 9;
+  return group;
+}
+
+TEST(GroupTest, AssignIsDeepAndReLinksTheCopy) {
   MGroup member;
   MLine first = MakeLine("l1", 0, 0, 1, 1);
   MLine second = MakeLine("l2", 0, 0, 2, 2);
   member.AddLine(first);
   member.AddLine(second);
-  source.AddGroup(member);
-  MMeasure measure = MakeMeasure(0, "a", "c");
-  source.AddMeasure(measure);
-  source.NameCounter = 9;
+  MGroup source = GroupOfThreePoints(member);
+  source.Rotation = 15;
 
   MGroup copy;
   MPoint stale = MakePoint("old", 0, 0);
@@ -313,6 +320,21 @@ TEST(GroupTest, AssignReLinksWhatTheSourceLeftUnrefreshed) {
   EXPECT_EQ(FollowPoint(second, second.Measures.Data[0].Ref2), &second.Points.Data[0]);
 }
 
+// A copy of a group without dimension records keeps no refresh state of its own; records added
+// to it later still follow the points added after them.
+TEST(GroupTest, RecordsAddedToACopyFollowLaterPoints) {
+  MGroup source;
+  MPoint a = MakePoint("a", 1, 0);
+  source.AddPoint(a);
+  MGroup copy(source);
+  MMeasure measure = MakeMeasure(0, "a", "b");
+  copy.AddMeasure(measure);
+  MPoint b = MakePoint("b", 2, 0);
+  copy.AddPoint(b);
+  EXPECT_EQ(FollowPoint(copy, copy.Measures.Data[0].Ref1), &copy.Points.Data[0]);
+  EXPECT_EQ(FollowPoint(copy, copy.Measures.Data[0].Ref2), &copy.Points.Data[1]);
+}
+
 TEST(GroupTest, AssignReLinksMeasuresOfMemberGroups) {
   MGroup member;
   MPoint a = MakePoint("a", 0, 0);
@@ -328,6 +350,53 @@ TEST(GroupTest, AssignReLinksMeasuresOfMemberGroups) {
   const LPoint* second = FollowPoint(copiedMember, copiedMember.Measures.Data[0].Ref2);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second, &copiedMember.Points.Data[1]);
+}
+
+// A replica is the group as it is, member groups and splines included, where Assign would snap
+// values and set counts and cursors anew; its dimension records follow its own items and it
+// shares no storage with the source.
+TEST(GroupTest, ReplicaIsTheGroupAsItIs) {
+  MGroup member;
+  MLine line = MakeLine("l1", 0, 0, 1, 1);
+  member.AddLine(line);
+  MSpline spline;
+  spline.Spline::Points.Add(LPoint(1, 2));
+  spline.Weights.Add(0.5);
+  member.AddSpline(spline);
+  MGroup source = GroupOfThreePoints(member);
+  source.Groups.GrowBy(3);
+  source.Points.Now = 1;
+  // Values the element copy would snap to 0.
+  source.Groups.Data[0].Lines.Data[0].C = 5e-9;
+  source.Groups.Data[0].Splines.Data[0].Spline::Points.Data[0].y = 5e-9;
+
+  MGroup replica;
+  MPoint stale = MakePoint("old", 0, 0);
+  replica.AddPoint(stale);
+  replica.Replicate(source);
+  EXPECT_STREQ(replica.Name, "src");
+  EXPECT_EQ(replica.Offset.z, 7);
+  EXPECT_EQ(replica.Modified, 1);
+  EXPECT_EQ(replica.NameCounter, 9);
+  ASSERT_EQ(replica.Points.Count, 3);
+  EXPECT_EQ(replica.Points.Now, 1);
+  EXPECT_EQ(replica.Groups.Capacity, source.Groups.Capacity);
+  ASSERT_EQ(replica.Groups.Count, 1);
+  const MGroup& copiedMember = replica.Groups.Data[0];
+  EXPECT_EQ(copiedMember.Lines.Data[0].C, 5e-9);
+  ASSERT_EQ(copiedMember.Splines.Count, 1);
+  EXPECT_EQ(copiedMember.Splines.Data[0].Spline::Points.Data[0].y, 5e-9);
+  EXPECT_EQ(copiedMember.Splines.Data[0].Weights.Data[0], 0.5);
+
+  const MMeasure& copied = replica.Measures.Data[0];
+  EXPECT_EQ(FollowPoint(replica, copied.Ref1), &replica.Points.Data[0]);
+  EXPECT_EQ(FollowPoint(replica, copied.Ref2), &replica.Points.Data[2]);
+  EXPECT_EQ(FollowPoint(source, copied.Ref1), nullptr);
+
+  replica.Groups.Data[0].Splines.Data[0].Weights.Data[0] = 2;
+  replica.Points.Data[1].x = 99;
+  EXPECT_EQ(source.Groups.Data[0].Splines.Data[0].Weights.Data[0], 0.5);
+  EXPECT_EQ(source.Points.Data[1].x, 'b');
 }
 
 TEST(GroupTest, GrowingTheMemberArrayKeepsEveryMember) {

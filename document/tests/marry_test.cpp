@@ -358,6 +358,70 @@ TEST(MarryTest, PointCopiesSnapCoordinates) {
   EXPECT_EQ(points.Data[2].x, 0.0);
 }
 
+// AddMoves tells beforehand whether Add moves the items to new storage, whatever the step and
+// however the room was made.
+TEST(MarryTest, AddMovesForetellsWhetherAddMovesTheItems) {
+  MARRY<int> empty;
+  for (int step : {1, 5, 7}) {
+    MARRY<int> array;
+    array.Step = step;
+    for (int round = 0; round < 3; ++round) {
+      for (int i = 0; i < 100; ++i) {
+        const bool moves = array.AddMoves();
+        const int* before = array.Data;
+        array.Add(i);
+        ASSERT_EQ(moves, array.Data != before) << "step " << step << ", item " << array.Count;
+      }
+      // Room made beforehand, then an array assigned from an empty one: room without storage.
+      array.GrowBy(10);
+      EXPECT_FALSE(array.AddMoves());
+      array.Assign(empty);
+      EXPECT_TRUE(array.AddMoves());
+    }
+  }
+}
+
+// A replica is its source as it is, where a copy makes each item again through the element copy;
+// its stamp changes only when it held items.
+TEST(MarryTest, ReplicaKeepsItemsCountsAndCursorAsTheyAre) {
+  LPoint tiny;
+  tiny.x = 5e-9;
+  MARRY<LPoint> source;
+  source.Step = 3;
+  source.Add(tiny);
+  source.Add(tiny);
+  source.GrowBy(4);
+  source.Data[0].x = 5e-9;
+  source.Data[1].y = -5e-9;
+  source.Now = 1;
+  MARRY<LPoint> replica;
+  const uint64_t emptyStamp = replica.Stamp();
+  replica.Replicate(source);
+  EXPECT_EQ(replica.Stamp(), emptyStamp);
+  EXPECT_NE(replica.Stamp(), source.Stamp());
+  ASSERT_EQ(replica.Count, 2);
+  EXPECT_EQ(replica.Capacity, source.Capacity);
+  EXPECT_EQ(replica.Now, 1);
+  EXPECT_EQ(replica.Step, 3);
+  EXPECT_NE(replica.Data, source.Data);
+  EXPECT_EQ(replica.Data[0].x, 5e-9);
+  EXPECT_EQ(replica.Data[1].y, -5e-9);
+  // As many adds fit without moving the items as into the source.
+  for (int i = source.Count; i < source.Capacity; ++i) {
+    EXPECT_FALSE(replica.AddMoves());
+    replica.Add(tiny);
+  }
+  EXPECT_TRUE(replica.AddMoves());
+
+  const uint64_t heldStamp = replica.Stamp();
+  replica.Replicate(source);
+  EXPECT_NE(replica.Stamp(), heldStamp);
+  MARRY<LPoint> none;
+  replica.Replicate(none);
+  EXPECT_EQ(replica.Count, 0);
+  EXPECT_EQ(replica.Data, nullptr);
+}
+
 TEST(MarryTest, ManyAppendsKeepEveryItem) {
   MARRY<int> array;
   for (int i = 0; i < 10000; ++i) {

@@ -1,5 +1,7 @@
 // MTEXT entities: the whole text, its control codes, its braced group and its placement.
 #include <cmath>
+#include <filesystem>
+#include <new>
 #include <vector>
 
 #include "dxf_reader.h"
@@ -73,14 +75,21 @@ class MTextTranslation {
  public:
   explicit MTextTranslation(std::string_view text) : Text(text) {}
 
+  // Whether the text holds nothing to translate, so that it stays as it is.
+  bool IsPlain() const { return PlainEnd(0) == Text.size(); }
+
   std::string Run() {
     static const std::string kPlusMinus = Utf8ToCp932("±");
+    Out.reserve(Text.size());
     for (size_t i = 0; i < Text.size();) {
+      const size_t plain = PlainEnd(i);
+      Out.append(Text, i, plain - i);
+      i = plain;
+      if (i == Text.size()) {
+        break;
+      }
       char c = Text[i];
-      if (IsLeadByteAt(Text, i)) {
-        Out.append(Text, i, 2);
-        i += 2;
-      } else if (c == '\\' && i + 1 < Text.size()) {
+      if (c == '\\') {
         i = Code(i);
       } else if (c == '{' || c == '}') {
         c == '{' ? Open(i) : Close();
@@ -88,7 +97,7 @@ class MTextTranslation {
       } else if (Text.compare(i, 3, "%%P") == 0) {
         Out += kPlusMinus;
         i += 3;
-      } else if (Stacking && (c == '^' || c == '#' || c == ';')) {
+      } else if (Stacking && c != '%') {
         // "\S a^b;", "\S a/b;" and "\S a#b;" become "a/b".
         Out += c == ';' ? "" : "/";
         Stacking = c != ';';
@@ -102,6 +111,25 @@ class MTextTranslation {
   }
 
  private:
+  // The offset of the first character at or after from that the translation does not copy as it
+  // is: a code, a brace, "%", or while stacking "^", "#" and ";". A backslash that ends the text
+  // starts no code, and a double-byte character is never one.
+  size_t PlainEnd(size_t from) const {
+    for (size_t i = from; i < Text.size();) {
+      const char c = Text[i];
+      if (static_cast<unsigned char>(c) >= 0x80) {
+        i += IsLeadByteAt(Text, i) ? 2 : 1;
+        continue;
+      }
+      if ((c == '\\' && i + 1 < Text.size()) || c == '{' || c == '}' || c == '%' ||
+          (Stacking && (c == '^' || c == '#' || c == ';'))) {
+        return i;
+      }
+      ++i;
+    }
+    return Text.size();
+  }
+
   // Translates the code at at; the offset after it.
   size_t Code(size_t at) {
     char code = Text[at + 1];
@@ -148,6 +176,10 @@ class MTextTranslation {
 // Offset of the first brace (ASCII) at or after from that starts a character and is no escape;
 // npos when there is none.
 size_t FindBrace(std::string_view text, char brace, size_t from = 0) {
+  // Most texts hold no byte of the brace at all.
+  if (text.find(brace, from) == std::string_view::npos) {
+    return std::string_view::npos;
+  }
   for (size_t i = from; i < text.size();) {
     if (text[i] == brace) {
       return i;
@@ -157,18 +189,22 @@ size_t FindBrace(std::string_view text, char brace, size_t from = 0) {
   return std::string_view::npos;
 }
 
-// "\\", "\{" and "\}" become their characters.
+// "\\", "\{" and "\}" become their characters, in place.
 void ResolveEscapes(std::string& text) {
-  std::string out;
+  if (text.find('\\') == std::string::npos) {
+    return;
+  }
+  size_t to = 0;
   for (size_t i = 0; i < text.size();) {
     size_t width = IsLeadByteAt(text, i) ? 2 : 1;
     if (text[i] == '\\' && i + 1 < text.size() && kEscaped.find(text[i + 1]) != std::string::npos) {
       ++i;
     }
-    out.append(text, i, width);
-    i += width;
+    for (size_t end = i + width; i < end && i < text.size(); ++i) {
+      text[to++] = text[i];
+    }
   }
-  text = std::move(out);
+  text.resize(to);
 }
 
 // The text's angle from its direction vector, in degrees.
@@ -192,10 +228,33 @@ void ShiftByAttachment(MText& text, int k, double width, double height) {
   text.y -= height * (2 - row) / 2;
 }
 
+// Appends the current value to the pieces of a long text. Pieces past kLongText take room for
+// the rest of the file at once, as no text can be longer, so that the text is not copied again
+// and again as it grows; where that room cannot be had it grows as usual.
+void AppendPiece(const TDxfFile* reader, std::string& pieces) {
+  constexpr size_t kLongText = size_t{1} << 20;
+  const size_t size = pieces.size() + reader->Line.size();
+  if (size > pieces.capacity() && pieces.size() >= kLongText) {
+    std::error_code error;
+    const uintmax_t fileBytes = std::filesystem::file_size(reader->Path, error);
+    const long at = reader->File.Tell();
+    if (!error && at >= 0 && fileBytes > static_cast<uintmax_t>(at)) {
+      try {
+        pieces.reserve(size + (fileBytes - at));
+      } catch (const std::bad_alloc&) {
+      }
+    }
+  }
+  pieces += reader->Line;
+}
+
 }  // namespace
 
 void TranslateMTextCodes(std::string& text) {
-  text = MTextTranslation(text).Run();
+  MTextTranslation translation(text);
+  if (!translation.IsPlain()) {
+    text = translation.Run();
+  }
 }
 
 double SplitMTextBraces(std::string& s1, std::string& s2) {
@@ -237,7 +296,7 @@ int ReadDxfMText(TDxfFile* reader, MText& text) {
         last = reader->Line;
         break;
       case 3:
-        chunks += reader->Line;
+        AppendPiece(reader, chunks);
         break;
       case 10:
         x = DxfDouble(reader);
@@ -268,7 +327,9 @@ int ReadDxfMText(TDxfFile* reader, MText& text) {
     }
   });
   // The pieces are joined before conversion: a piece may end inside a character.
-  std::string whole = DxfCodePageText(reader, chunks + last);
+  std::string whole = std::move(chunks);
+  whole += last;
+  ToDxfCodePage(reader, whole);
   TranslateMTextCodes(whole);
   if (fromDirection) {
     text.Angle = DirectionAngle(dx, dy);

@@ -1,4 +1,5 @@
 // The document points that arcs, circles and lines register, found again through a grid.
+#include <algorithm>
 #include <cmath>
 
 #include "document/record_copy.h"
@@ -26,21 +27,56 @@ uint64_t CellKey(int64_t x, int64_t y) {
   return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y);
 }
 
+// The slot of the cell with this key, or the free slot where it would go.
+DxfPointCells::Cell& SlotOf(DxfPointCells& cells, uint64_t key) {
+  const size_t mask = cells.Cells.size() - 1;
+  const uint64_t spread = key * 0xBF58476D1CE4E5B9ull;
+  for (size_t at = (spread ^ (spread >> 31)) & mask;; at = (at + 1) & mask) {
+    DxfPointCells::Cell& cell = cells.Cells[at];
+    if (cell.Last < 0 || cell.Key == key) {
+      return cell;
+    }
+  }
+}
+
+// Room for one more cell with at least half of the slots free.
+void MakeRoomForCell(DxfPointCells& cells) {
+  constexpr size_t kFewestSlots = 64;
+  if (2 * static_cast<size_t>(cells.Taken + 1) <= cells.Cells.size()) {
+    return;
+  }
+  std::vector<DxfPointCells::Cell> old(std::max(kFewestSlots, 2 * cells.Cells.size()));
+  old.swap(cells.Cells);
+  for (const DxfPointCells::Cell& cell : old) {
+    if (cell.Last >= 0) {
+      SlotOf(cells, cell.Key) = cell;
+    }
+  }
+}
+
 // Enters the document points added since the last call.
 void IndexNewPoints(DxfPointCells& cells, const TCal& doc) {
   for (int i = static_cast<int>(cells.Next.size()); i < doc.Points.Count; ++i) {
     const MPoint& q = doc.Points.Data[i];
-    auto [first, added] = cells.First.try_emplace(CellKey(CellOf(q.x), CellOf(q.y)), i);
-    cells.Next.push_back(added ? -1 : first->second);
-    first->second = i;
+    const uint64_t key = CellKey(CellOf(q.x), CellOf(q.y));
+    MakeRoomForCell(cells);
+    DxfPointCells::Cell& cell = SlotOf(cells, key);
+    if (cell.Last < 0) {
+      cell.Key = key;
+      ++cells.Taken;
+    }
+    cells.Next.push_back(cell.Last);
+    cell.Last = i;
   }
 }
 
-bool HasPointAt(const DxfPointCells& cells, const TCal& doc, const LPoint& p) {
+bool HasPointAt(DxfPointCells& cells, const TCal& doc, const LPoint& p) {
+  if (cells.Cells.empty()) {
+    return false;
+  }
   for (int64_t x = CellOf(p.x - kReach); x <= CellOf(p.x + kReach); ++x) {
     for (int64_t y = CellOf(p.y - kReach); y <= CellOf(p.y + kReach); ++y) {
-      auto first = cells.First.find(CellKey(x, y));
-      for (int i = first != cells.First.end() ? first->second : -1; i >= 0; i = cells.Next[i]) {
+      for (int i = SlotOf(cells, CellKey(x, y)).Last; i >= 0; i = cells.Next[i]) {
         if (SamePoint(doc.Points.Data[i], p)) {
           return true;
         }
@@ -64,4 +100,6 @@ void AddDxfPointOnce(TDxfFile* reader, const LPoint& p) {
   MPoint point;
   AssignPoint(point, p);
   doc.RegisterPoint(point);
+  // Entered while its cell is at hand.
+  IndexNewPoints(reader->PointCells, doc);
 }

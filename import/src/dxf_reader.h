@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +32,8 @@ std::string DxfText(const TDxfFile* reader);
 // Text read earlier (such as the joined pieces of a long text) in Shift_JIS from the file's
 // character set, its codes left as they are.
 std::string DxfCodePageText(const TDxfFile* reader, std::string_view raw);
+// The same in place: a text that needs no conversion is left as it is.
+void ToDxfCodePage(const TDxfFile* reader, std::string& text);
 // The character set of the texts of a file of the release ($ACADVER) and code page
 // ($DWGCODEPAGE) that its header gives, as TDxfFile::TextCharset holds it.
 std::string DxfTextCharset(std::string_view release, std::string_view codePage);
@@ -205,7 +208,9 @@ class DxfPlacement {
   int Find(const char* name) const { return Names.Find(name, -1); }
   // Adds to group a copy of the block at index block placed as insert says: the block's point P
   // ends at I + R·(S·(P - B)), scaled first and then rotated about the base point B, as DXF
-  // places blocks. depth is the level of the copy below the layout.
+  // places blocks. depth is the level of the copy below the layout. A block placed into the same
+  // group before with the same scale and rotation, whole, is not placed again: its copy is
+  // replicated, being what placing it again would make.
   void PlaceInsert(const TInsert& insert, int block, MGroup& group, int depth = 1);
   // Adds to group a copy of the block at index block on the dimension's layer.
   void PlaceDimension(const TDimension& dimension, int block, MGroup& group, int depth = 1);
@@ -216,8 +221,19 @@ class DxfPlacement {
   MGroup* AddCopy(int block, MGroup& group, int depth);
 
  private:
+  // A block and the scale and rotation of its placement, bit for bit.
+  using PlacementKey = std::array<uint64_t, 5>;
+
   // Counts elements as left out of the drawing.
   void LeaveOut(uint64_t elements);
+  // Whether a copy of the block at depth is made whole: the budget affords all its copies and
+  // none is nested deeper than a copy may hold.
+  bool MadeWhole(int block, int depth) const;
+  // Adds member to group's members (AddGroup) and returns the stored copy.
+  MGroup& AddMember(MGroup& group, MGroup& member);
+  // Adds to group the replica of the copy kept for key, charged to the budget as AddCopy charges
+  // the copies it makes; none when group keeps no such copy or it would not be made whole.
+  MGroup* AddReplica(int block, const PlacementKey& key, MGroup& group, int depth);
 
   // An INSERT or DIMENSION of a block (its index in the block's list) and the block it places.
   struct Placed {
@@ -233,6 +249,12 @@ class DxfPlacement {
   // Elements of a whole copy of each block, and of the copies its placements add to it.
   std::vector<uint64_t> Elements;
   std::vector<uint64_t> Nested;
+  // For each block, the budget a whole copy takes and the levels of copies below it.
+  std::vector<size_t> CopyBytes;
+  std::vector<int> Height;
+  // For each group that copies are being placed into, the index of the first whole copy of each
+  // placement key among its members.
+  std::unordered_map<const MGroup*, std::map<PlacementKey, int>> Kept;
 };
 
 // Takes the storage of a copy of group from the reader's copy budget; false when the budget

@@ -93,13 +93,20 @@ std::string DxfTextCharset(std::string_view release, std::string_view codePage) 
 }
 
 std::string DxfCodePageText(const TDxfFile* reader, std::string_view raw) {
-  if (reader->TextCharset.empty() || IsAscii(raw)) {
-    return std::string(raw);
+  std::string text(raw);
+  ToDxfCodePage(reader, text);
+  return text;
+}
+
+void ToDxfCodePage(const TDxfFile* reader, std::string& text) {
+  if (reader->TextCharset.empty() || IsAscii(text)) {
+    return;
   }
   if (reader->TextCharset == "UTF-8") {
-    return Utf8ToCp932(raw);
+    text = Utf8ToCp932(text);
+  } else {
+    text = SingleByteToCp932(text, reader->TextCharset.c_str());
   }
-  return SingleByteToCp932(raw, reader->TextCharset.c_str());
 }
 
 std::string DxfText(const TDxfFile* reader) {

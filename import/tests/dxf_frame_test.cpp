@@ -224,11 +224,19 @@ TEST(DxfFrame, RegisteredPointsAreFoundAgainWhereverTheyLie) {
   auto circleAt = [](const char* x, const char* y) {
     return DxfPairs({{0, "CIRCLE"}, {10, x}, {20, y}, {40, "1.0"}});
   };
+  // 300 centres on a grid, each given twice: the cells outgrow their first table.
+  std::string twice;
+  for (int i = 0; i < 600; ++i) {
+    const std::string x = std::to_string(i % 300 % 20 * 0.5);
+    const std::string y = std::to_string(i % 300 / 20 * 0.5);
+    twice += circleAt(x.c_str(), y.c_str());
+  }
   struct Case {
     const char* what;
     std::string circles;
     int points;  // with the document's own point at (7, 8)
   } cases[] = {
+      {"many centres, each twice", twice, 301},
       {"either side of a cell border", circleAt("0.000999996", "3") + circleAt("0.001000004", "3"),
        2},
       {"either side in y too",

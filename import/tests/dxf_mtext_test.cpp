@@ -184,6 +184,26 @@ TEST(DxfMText, KeepsItsWholeText) {
   EXPECT_EQ(FieldText(text.Text), "kept");
 }
 
+// Past a megabyte the pieces take room for the rest of the file at once; the text stays whole:
+// its length places it, and the braced group at its end is split off.
+TEST(DxfMText, KeepsAWholeTextPastAMegabyte) {
+  constexpr int kPieces = 5000;
+  constexpr size_t kPieceBytes = 250;
+  std::string pairs = DxfPairs({{10, "100"}, {20, "50"}, {40, "2"}, {71, "2"}});
+  for (int i = 0; i < kPieces; ++i) {
+    std::string piece = std::to_string(i) + ":";
+    pairs += DxfPairs({{3, piece + std::string(kPieceBytes - piece.size(), 'a')}});
+  }
+  const std::string last = "{\\H0.5x;end}";
+  pairs += DxfPairs({{1, last}});
+  MText text = ReadMText(pairs);
+  const double width = static_cast<double>(kPieces * kPieceBytes + last.size()) * 2 * 0.5;
+  EXPECT_DOUBLE_EQ(text.x, 100 - width / 2);
+  EXPECT_EQ(FieldText(text.Text).substr(0, 6), "0:aaaa");
+  EXPECT_EQ(FieldText(text.AltText), "end");
+  EXPECT_DOUBLE_EQ(text.CharWidth, 1.0);
+}
+
 TEST(DxfMText, PiecesOfUtf8TextsMayEndInsideACharacter) {
   std::string hole = "穴";  // three bytes in UTF-8
   TCal doc;

@@ -102,6 +102,9 @@ struct MSpline : Spline, MObj {
   MSpline& operator=(const MSpline& other);
 };
 
+// The replica of a spline that MARRY::Replicate makes: every field and array as it is.
+void ReplicateItem(MSpline& item, const MSpline& source);
+
 // A paper-space viewport of an imported drawing.
 struct MViewPort : ObjList, MObj {
   double x = 0;

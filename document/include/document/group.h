@@ -48,6 +48,11 @@ struct MGroup : ObjList, MObj {
   void Clear();
   // Makes this group a deep copy of source, its dimension records re-linked to its own entities.
   void Assign(const MGroup& source);
+  // Makes this group a replica of source: every value and item bit for bit, each array's count,
+  // capacity and cursor as they are, as MARRY::Replicate makes them; lookup caches are not
+  // copied. For a group made exactly as source was made, where Assign would make every element
+  // again.
+  void Replicate(const MGroup& source);
   // Leaves this group as Assign would, but takes source's twelve arrays (with their lookup caches)
   // instead of copying them; source gets this group's arrays in exchange.
   void TakeOver(MGroup& source);
@@ -92,6 +97,11 @@ struct MGroup : ObjList, MObj {
  private:
   std::unique_ptr<GroupIndex> IndexCache;
 };
+
+// The replica of a member group that MARRY::Replicate makes.
+inline void ReplicateItem(MGroup& item, const MGroup& source) {
+  item.Replicate(source);
+}
 
 // Index of the entity named name within the first array that holds it, in the order points,
 // circles, lines, texts, groups, splines, Béziers, drews, measures, angles, viewports; -1 when

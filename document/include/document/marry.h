@@ -72,6 +72,28 @@ void MakeCopy(T* slot, const T& src) {
   }
 }
 
+// Makes a new item in the raw slot that is src bit for bit. Kinds that own storage (those with a
+// destructor to run) make their replica through ReplicateItem(T& item, const T& src), which
+// their own header declares.
+template <typename T>
+void MakeReplica(T* slot, const T& src) {
+  if constexpr (std::is_scalar_v<T>) {
+    ::new (static_cast<void*>(slot)) T(src);
+  } else {
+    T* item = ::new (static_cast<void*>(slot)) T();
+    if constexpr (std::is_trivially_destructible_v<T>) {
+      std::memcpy(static_cast<void*>(item), &src, sizeof(T));
+    } else {
+      try {
+        ReplicateItem(*item, src);
+      } catch (...) {
+        item->~T();
+        throw;
+      }
+    }
+  }
+}
+
 // A value no other array has held: taken at construction and whenever items are removed or
 // replaced, so that an index remembered together with it can be checked before it is used.
 uint64_t NextArrayStamp();
@@ -107,6 +129,10 @@ struct MARRY {
   void GrowBy(int n);
   // Becomes an item-by-item copy of source, with one spare slot; Now 0; Step kept.
   void Assign(const MARRY& source);
+  // Becomes a replica of source: its items bit for bit and its Count, Capacity, Step, Now and
+  // storage as they are; the stamp stays its own, a new one when it held items. Unlike Assign,
+  // which makes each item again through the element copy, the replica is what source is.
+  void Replicate(const MARRY& source);
   // Appends copies of all items of source after Count.
   void Append(const MARRY& source);
   // Removes one item, moving the later ones down; returns the new Count.
@@ -117,6 +143,14 @@ struct MARRY {
   void Swap(MARRY& other);
   // Append, then Clear of source; an array without storage takes source's instead of copying.
   void AppendAndClear(MARRY& source);
+
+  // Whether Add moves the items to new storage, each made again through the element copy.
+  bool AddMoves() const {
+    if (Count < Capacity) {
+      return Count >= Slots;
+    }
+    return Step > 0 && Step <= INT_MAX - Capacity && Capacity + Step > Slots;
+  }
 
   // Changes whenever items are removed or replaced (Delete, Clear, Assign).
   uint64_t Stamp() const { return ContentStamp; }
@@ -207,6 +241,34 @@ void MARRY<T>::Assign(const MARRY& source) {
   }
   Count = source.Count;
   Capacity = slots;
+}
+
+template <typename T>
+void MARRY<T>::Replicate(const MARRY& source) {
+  if (&source == this) {
+    return;
+  }
+  // An array that held no item keeps its stamp: its items are only added.
+  if (Count != 0) {
+    ContentStamp = NextArrayStamp();
+  }
+  Release();
+  Now = 0;
+  Count = 0;
+  Capacity = 0;
+  if (source.Data != nullptr) {
+    Data = static_cast<T*>(AllocateSlots(sizeof(T) * source.Slots));
+    Slots = source.Slots;
+    for (int i = 0; i < source.Capacity; ++i) {
+      MakeReplica(Data + i, source.Data[i]);
+      Capacity = i + 1;
+    }
+  }
+  // An array assigned from an empty one holds Capacity without storage.
+  Capacity = source.Capacity;
+  Count = source.Count;
+  Step = source.Step;
+  Now = source.Now;
 }
 
 template <typename T>

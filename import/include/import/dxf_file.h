@@ -172,9 +172,14 @@ constexpr size_t kDxfPortScanBudget = size_t{100} << 20;
 // The target document's points by the grid cell they lie in, so that a point already registered
 // is found without looking at every point.
 struct DxfPointCells {
-  std::unordered_map<uint64_t, int> First;  // cell -> index of its last entered document point
-  std::vector<int> Next;                    // document point -> the one entered before it in its
-                                            // cell, -1 none; one entry per point entered so far
+  struct Cell {
+    uint64_t Key = 0;
+    int Last = -1;  // index of the cell's last entered document point; -1: the slot is free
+  };
+  std::vector<Cell> Cells;  // open-addressed by key, a power of two of them or none
+  int Taken = 0;            // slots that hold a cell, at most half of them
+  std::vector<int> Next;    // document point -> the one entered before it in its cell, -1 none;
+                            // one entry per point entered so far
 };
 
 // Reads one DXF file into a document: build, set Target and the options, call ReadDxf once.
