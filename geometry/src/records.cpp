@@ -1,9 +1,8 @@
 // Builders of the point, line and circle records.
 #include "tangrel/records.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -24,12 +23,13 @@ void SetVertical(LINE* l, double x) {
   l->Slope = NoDistance;
 }
 
-// Copies the whole name field (a record-to-record copy of equal size) and the type code.
+// Copies the whole name field (a record-to-record copy of equal size) and the type code. The
+// records are distinct, so the name goes as one fixed-size copy, which the compiler inlines.
 void CopyHead(ObjList* dst, const ObjList* src) {
   if (dst == src) {
     return;
   }
-  std::copy(std::begin(src->Name), std::end(src->Name), std::begin(dst->Name));
+  std::memcpy(dst->Name, src->Name, sizeof dst->Name);
   dst->ObjType = src->ObjType;
 }
 
