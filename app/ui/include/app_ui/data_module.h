@@ -54,8 +54,9 @@ class TDataModule1 : public QObject {
   // Sets up the tabs, then opens the drawing named on the command line, if any.
   void OpenCommandLineFile();
   // Opens a drawing into NowCal (a data file, DXF, ME10 or X/Y text), asking first to save
-  // unsaved changes. A drawing that does not open shows "失敗しました" and leaves the current
-  // drawing, its name, its path and the screen as they were. A DXF file's active view is fitted
+  // unsaved changes. A drawing that does not open (a file in which no reader finds a drawing
+  // included) shows "失敗しました" with the reason and leaves the current drawing, its name, its
+  // path, its undo history and the screen as they were. A DXF file's active view is fitted
   // to the drawing box and shown on both drawing tabs; a drawing read only in part is kept and
   // the message says what was left out. True when the drawing was opened.
   bool OpenCalFile(const std::string& path);
