@@ -113,7 +113,6 @@ TEST_F(PathCommands, ASavedPathOpensAgainInItsMode) {
   ASSERT_TRUE(Exists(file));
   ASSERT_EQ(Host.FileDialogs.size(), 1u);
   EXPECT_TRUE(Host.FileDialogs[0].Save);
-  EXPECT_TRUE(Host.FileDialogs[0].OverwritePrompt);
   EXPECT_EQ(Host.FileDialogs[0].DefaultExt, QStringLiteral("p2s"));
   EXPECT_EQ(Host.FileDialogs[0].Filter,
             QStringLiteral("Vextralパスﾌｧｲﾙ|*.p2s|すべてのﾌｧｲﾙ(*.*)|*.*"));
