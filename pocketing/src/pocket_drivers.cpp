@@ -27,7 +27,7 @@ bool IsLength(double v) {
 }
 
 PocketRefusal CheckValues(PocketKind kind, const PocketValues& v) {
-  if (!IsLength(v.Diameter) || !IsLength(v.Allowance) || !IsLength(v.GainR)) {
+  if (!HasUsableLengths(v)) {
     return PocketRefusal::UnusableValue;
   }
   if (kind != PocketKind::Contour && !IsClearingStep(v.Step, v.Diameter)) {
@@ -292,6 +292,10 @@ PocketRefusal PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, Pocket
     Rough(kind, last, values, plan, budget);
   }
   return Conclude(plan, budget);
+}
+
+bool HasUsableLengths(const PocketValues& values) {
+  return IsLength(values.Diameter) && IsLength(values.Allowance) && IsLength(values.GainR);
 }
 
 bool OffsetsIntoPocket(const PocketValues& values) {
