@@ -133,6 +133,47 @@ TEST(RuvelantProgram, EndsWithAFailureStatusAfterEveryRefusalOrError) {
   }
 }
 
+// A silent run that fails, in a shell without a display, says why on standard error: the memo's
+// last lines, the interpreter's messages and the refusal or the end message last (after what Qt
+// may have said there); a run that ends normally writes none of its memo there.
+TEST(RuvelantProgram, ASilentRunThatFailsSaysWhyOnStandardError) {
+  const struct {
+    const char* Name;
+    QStringList Arguments;
+    int Status;
+    QString Ending;
+  } cases[] = {
+      {"missing source",
+       {"missing.nc", "out.ncd", "s"},
+       kExitRefused,
+       "\nCan not Fined the file!\n"},
+      {"output folder that cannot be written",
+       {"main.nc", "no/out.ncd", "s"},
+       kExitRefused,
+       "\nCan not Open Output file!\n"},
+      {"statement error",
+       {"bad.nc", "out.ncd", "s", "f"},
+       kExitRunFailed,
+       " let error #1=5/0\nmacro error!\n"},
+      {"normal end", {"main.nc", "out.ncd", "s"}, kExitNormal, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TempFolder folder;
+    folder.Write("main.nc", {"O1000", "#1=10", "G01X#1", "M30"});
+    folder.Write("bad.nc", {"G01X1.", "#1=5/0", "M30"});
+    const ProcessRun run = RunRuvelant(c.Arguments, folder.Path(), NoDisplayEnvironment());
+    ASSERT_TRUE(run.Finished);
+    EXPECT_EQ(run.ExitCode, c.Status);
+    if (c.Ending.isEmpty()) {
+      EXPECT_FALSE(run.Errors.contains(QStringLiteral("Open :"))) << run.Errors.toStdString();
+      EXPECT_FALSE(run.Errors.contains(QStringLiteral("終わりだよー"))) << run.Errors.toStdString();
+    } else {
+      EXPECT_TRUE(run.Errors.endsWith(c.Ending)) << run.Errors.toStdString();
+    }
+  }
+}
+
 TEST(RuvelantProgram, WithoutADisplayASilentRunGoesOnAndAnyOtherRunSaysWhyNot) {
   const struct {
     const char* Name;
