@@ -248,6 +248,15 @@ void TDataModule1::SettingExecute() {
   ShowModal(*FormSet);
 }
 
+void TDataModule1::KeepBackupOfChanges() {
+  if (NowCal->Modified) {
+    Backup.Wait();
+    BackupKept = true;
+  }
+}
+
 void TDataModule1::DataModuleDestroy() {
-  Backup.Delete();
+  if (!BackupKept) {
+    Backup.Delete();
+  }
 }

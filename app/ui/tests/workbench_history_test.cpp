@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <filesystem>
 
 #include "app/crash_backup_name.h"
 #include "app/drawing_transform.h"
@@ -150,6 +151,29 @@ TEST_F(Closing, ByeErasesTheSettingsOnlyOnceTheExitIsConfirmed) {
   TCal reread;
   ASSERT_EQ(LoadDrawing(&reread, Path.c_str(), true), 1);
   EXPECT_EQ(reread.Points.Data[0].x, 0);
+}
+
+// Ended from outside, without the save question: a changed drawing's crash backup stays with its
+// newest snapshot; an unchanged drawing's goes as at every end.
+TEST_F(Closing, EndedFromOutsideAChangedDrawingKeepsItsBackup) {
+  for (bool changed : {true, false}) {
+    SCOPED_TRACE(changed ? "changed" : "unchanged");
+    OpenSample();
+    if (changed) {
+      StepRight();
+      StepRight();
+    }
+    DataModule1->KeepBackupOfChanges();
+    Stop();
+    EXPECT_EQ(FileExists(kCrashBackupName), changed);
+    if (changed) {
+      TCal backup;
+      ASSERT_EQ(LoadDrawing(&backup, kCrashBackupName, true), 1);
+      EXPECT_EQ(backup.Points.Data[0].x, 2);
+      std::filesystem::remove(kCrashBackupName);
+    }
+    EXPECT_TRUE(Host.Messages.empty());
+  }
 }
 
 TEST_F(Closing, AFailedSaveKeepsTheProgramOpen) {

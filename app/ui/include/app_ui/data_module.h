@@ -23,7 +23,8 @@ class QAction;
 class TDataModule1 : public QObject {
  public:
   explicit TDataModule1(QObject* owner = nullptr);
-  // Deletes the crash backup (after a write in progress), then frees the paths and the drawings.
+  // Deletes the crash backup (after a write in progress) unless it was kept, then frees the
+  // paths and the drawings.
   ~TDataModule1() override;
 
   // The actions the menus and tool bars carry.
@@ -76,6 +77,11 @@ class TDataModule1 : public QObject {
   void SaveCalExecute();
   // Asks to save a changed drawing: true when the program may go on (saved or not wanted).
   bool QuerySaveCal();
+  // The program is being ended from outside, without the save question: a changed drawing
+  // keeps its crash backup, written up to its newest snapshot; an unchanged one's goes as at
+  // every end.
+  void KeepBackupOfChanges();
+  // Deletes the crash backup unless KeepBackupOfChanges kept it.
   void DataModuleDestroy();
   // The settings dialog.
   void SettingExecute();
@@ -111,6 +117,7 @@ class TDataModule1 : public QObject {
 
   std::unique_ptr<TCal> Cal;
   std::unique_ptr<TPlot> Plots[3];
+  bool BackupKept = false;
 };
 
 extern TDataModule1* DataModule1;
