@@ -292,7 +292,8 @@ TEST_F(OpeningOnThePathTab, AFileWithoutADrawingChangesNothing) {
     const std::string path = (Folder / c.Name).string();
     WriteBytes(path, c.Bytes);
     EXPECT_FALSE(DataModule1->OpenCalFile(path));
-    EXPECT_EQ(MessageTexts(), std::vector<QString>{kFailed + "\n" + c.Reason});
+    ASSERT_EQ(Host.Messages.size(), 1u);
+    EXPECT_EQ(Host.Messages[0].Text, kFailed + "\n" + c.Reason);
     EXPECT_EQ(Host.Messages[0].Caption, QStringLiteral("error"));
     EXPECT_EQ(MainForm->windowTitle(), title);
     EXPECT_EQ(DataModule1->NowCal->FileName, name);

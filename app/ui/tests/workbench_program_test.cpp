@@ -59,7 +59,7 @@ TEST(WorkbenchProgram, AnEndSignalEndsItWithoutAQuestionAndLeavesNoTemporaryFile
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(QString::fromStdString(work.Path()));
     program.start(QStringLiteral(VEXTRAL3_PATH), {QString::fromStdString(path)});
-    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_TRUE(program.waitForStarted(static_cast<int>(kWaitLimit.count())));
     // The drawing is open once its crash backup is written.
     const std::string backup = work.File(kCrashBackupName);
     ASSERT_TRUE(WaitUntil([&] { return Exists(backup); }));

@@ -9,6 +9,7 @@
 #include "expander_ui/mac_main_form.h"
 #include "test_support/file_bytes.h"
 #include "test_support/golden_files.h"
+#include "test_support/wait_until.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -41,7 +42,7 @@ ProcessRun RunRuvelant(const QStringList& arguments, const std::string& workingF
   process.setWorkingDirectory(QString::fromStdString(workingFolder));
   process.start(QStringLiteral(RUVELANT_PATH), arguments);
   ProcessRun run;
-  run.Finished = process.waitForFinished(60000);
+  run.Finished = process.waitForFinished(static_cast<int>(kWaitLimit.count()));
   if (!run.Finished) {
     process.kill();
     process.waitForFinished();
