@@ -176,7 +176,7 @@ void CheckOutcome(benchmark::State& state, bool found, bool expected) {
 }
 
 // The x and y axes with a circle: about (10, 10) two circles touch all three, about (10, -10)
-// none does.
+// none does, neither outside it nor, for its Dir 0, marching the radius downwards.
 void BM_TwoLinesCircleSearch(benchmark::State& state, CIRCLE c, bool solvable) {
   const LINE l1 = LineOf(0, 1, 0);
   const LINE l2 = LineOf(1, 0, 0);
@@ -194,9 +194,11 @@ BENCHMARK_CAPTURE(BM_TwoLinesCircleSearch, solution, CIRCLE(10, 10, 2), true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TwoLinesCircleSearch, no_solution, CIRCLE(10, -10, 2), false)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TwoLinesCircleSearch, no_solution_inward, CIRCLE(10, -10, 2, 0), false)
+    ->Unit(benchmark::kMillisecond);
 
 // The x axis with centres above it: circles about (-10, 0) and (10, 0) give a solution; with
-// one circle below the axis there is none.
+// one circle below the axis, or both, there is none.
 void BM_LineTwoCirclesSearch(benchmark::State& state, CIRCLE c1, CIRCLE c2, bool solvable) {
   const LINE l = LineOf(0, 1, 0, 0);
   CIRCLE o1;
@@ -212,6 +214,9 @@ void BM_LineTwoCirclesSearch(benchmark::State& state, CIRCLE c1, CIRCLE c2, bool
 BENCHMARK_CAPTURE(BM_LineTwoCirclesSearch, solution, CIRCLE(-10, 0, 2), CIRCLE(10, 0, 2), true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LineTwoCirclesSearch, no_solution, CIRCLE(0, 10, 2), CIRCLE(0, -10, 2), false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LineTwoCirclesSearch, no_solution_below, CIRCLE(-10, -10, 2),
+                  CIRCLE(10, -12, 3), false)
     ->Unit(benchmark::kMillisecond);
 
 // Circles about (-10, 0), (10, 0) and (0, 20) have a common touching circle; with the second

@@ -6,6 +6,7 @@
 
 #include "contours/edge_root_ops.h"
 #include "curve_segments.h"
+#include "document/nearest_pick.h"
 #include "document/record_copy.h"
 #include "root_entities.h"
 #include "tangrel/tangrel.h"
@@ -76,13 +77,10 @@ bool VisibleEntityDistance(const TCal& cal, int kind, int index, double& distanc
 }
 
 bool NearestEntity(const TCal& cal, int& kind, int& index, double* distance, const LPoint& p) {
-  bool found = false;
-  double best = 0;
+  NearestPick nearest;
   auto consider = [&](int k, int i) {
     double d = 0;
-    if (VisibleEntityDistance(cal, k, i, d, p) && (!found || d < best)) {
-      found = true;
-      best = d;
+    if (VisibleEntityDistance(cal, k, i, d, p) && nearest.Offer(i, d)) {
       kind = k;
       index = i;
     }
@@ -93,10 +91,10 @@ bool NearestEntity(const TCal& cal, int& kind, int& index, double* distance, con
   for (int i = 0; i < cal.Circles.Count; ++i) {
     consider(2, i);
   }
-  if (found && distance != nullptr) {
-    *distance = best;
+  if (nearest.Found() && distance != nullptr) {
+    *distance = nearest.Distance;
   }
-  return found;
+  return nearest.Found();
 }
 
 bool RootHasNearestEntity(const TCal& cal, const IEdgeRoot& root, const LPoint& p,

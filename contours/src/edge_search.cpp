@@ -3,6 +3,7 @@
 
 #include "contours/edge_root_ops.h"
 #include "contours/edge_root_queries.h"
+#include "document/nearest_pick.h"
 #include "edge_tracer.h"
 #include "root_entities.h"
 #include "tangrel/tangrel.h"
@@ -95,20 +96,22 @@ void TakeCandidate(EdgeSearchState& state, IEdgeSearchView& view, IEdgeRoots& ca
 }  // namespace
 
 int FindEntityAtPoint(const TCal& cal, const LPoint& p, double tolerance, int& kind, int& index) {
-  for (int i = 0; i < cal.Lines.Count; ++i) {
-    const MLine& line = cal.Lines.Data[i];
-    if (line.Segment != 0 && _Onthisl(&line, &p, tolerance)) {
-      kind = 1;
-      index = i;
-      return 1;
-    }
+  const int line = NearestOf(cal.Lines.Count, [&](int i) {
+    const MLine& l = cal.Lines.Data[i];
+    return l.Segment != 0 ? LinePickDistance(l, p, tolerance) : std::nullopt;
+  });
+  if (line >= 0) {
+    kind = 1;
+    index = line;
+    return 1;
   }
-  for (int i = 0; i < cal.Circles.Count; ++i) {
-    if (_Onthisc(&cal.Circles.Data[i], &p, tolerance)) {
-      kind = 2;
-      index = i;
-      return 2;
-    }
+  const int circle = NearestOf(cal.Circles.Count, [&](int i) {
+    return CirclePickDistance(cal.Circles.Data[i], p, tolerance);
+  });
+  if (circle >= 0) {
+    kind = 2;
+    index = circle;
+    return 2;
   }
   return 0;
 }

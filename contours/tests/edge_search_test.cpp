@@ -78,14 +78,17 @@ struct Search {
 
 }  // namespace
 
-TEST(FindEntityAtPoint, LinesWinThenLowestIndex) {
+TEST(FindEntityAtPoint, LinesWinThenTheNearestThenLowestIndex) {
   TCal cal;
   AddCircle(cal, 0, 0, 5);
   AddSegment(cal, 5, -5, 5, 5);
   AddSegment(cal, 5, -5, 5, 5);
+  AddSegment(cal, 5.06, -5, 5.06, 5);
   int kind = 0, index = -1;
   EXPECT_EQ(FindEntityAtPoint(cal, Pt(5, 0), 0.1, kind, index), 1);
   EXPECT_EQ(index, 0);
+  EXPECT_EQ(FindEntityAtPoint(cal, Pt(5.05, 0), 0.1, kind, index), 1);
+  EXPECT_EQ(index, 2);
   EXPECT_EQ(FindEntityAtPoint(cal, Pt(0, -5.05), 0.1, kind, index), 2);
   EXPECT_EQ(kind, 2);
   EXPECT_EQ(FindEntityAtPoint(cal, Pt(1, 1), 0.1, kind, index), 0);

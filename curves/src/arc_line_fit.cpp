@@ -62,30 +62,38 @@ bool CirLine::MakePoints(double pitch) {
   return true;
 }
 
-void CirLine::Prepare() {
-  Arcs.Clear();
-  std::vector<const LPoint*> points;
-  for (int i = 0; i < Input.Count; ++i) {
-    if (points.empty() || !SamePointXY(*points.back(), Input.Data[i])) {
-      points.push_back(&Input.Data[i]);
+bool JoinPoints(const MARRY<LPoint>& points, double lineTolerance, MARRY<CIRCLE>& pieces) {
+  pieces.Clear();
+  std::vector<const LPoint*> distinct;
+  for (int i = 0; i < points.Count; ++i) {
+    if (distinct.empty() || !SamePointXY(*distinct.back(), points.Data[i])) {
+      distinct.push_back(&points.Data[i]);
     }
   }
-  const int n = static_cast<int>(points.size());
+  const int n = static_cast<int>(distinct.size());
   if (n < 3) {
-    return;
+    return false;
   }
+  // Room for every piece at once, so that the pieces are not moved as they come.
+  pieces.GrowBy(n - 1);
   // One working piece: a straight piece keeps the centre of the piece before it.
   CIRCLE piece;
   for (int i = 0; i + 2 < n; ++i) {
-    ArcOrChord(piece, *points[i], *points[i + 1], *points[i + 2], LineTol);
+    ArcOrChord(piece, *distinct[i], *distinct[i + 1], *distinct[i + 2], lineTolerance);
     piece.Dir = 1;
-    Arcs.Add(piece);
+    pieces.Add(piece);
   }
   // The last two points lie on the curve of the last triple.
-  AssignPoint(piece.Ps, *points[n - 2]);
-  AssignPoint(piece.Pe, *points[n - 1]);
+  AssignPoint(piece.Ps, *distinct[n - 2]);
+  AssignPoint(piece.Pe, *distinct[n - 1]);
   piece.Arc = 1;
   piece.EndsSet = 1;
-  Arcs.Add(piece);
-  Prepared = 1;
+  pieces.Add(piece);
+  return true;
+}
+
+void CirLine::Prepare() {
+  if (JoinPoints(Input, LineTol, Arcs)) {
+    Prepared = 1;
+  }
 }

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "curve_points.h"
 #include "curves/arc_line_fit.h"
 #include "document/element_tests.h"
+#include "document/record_copy.h"
+#include "point_blocks.h"
 #include "tangrel/tangrel.h"
 
 namespace {
@@ -27,19 +30,30 @@ bool SplCirLine::MakePoints(double pitch) {
   if (!(pitch > 0) || !std::isfinite(pitch) || !HasEnoughPoints()) {
     return false;
   }
-  Spl spline;
-  spline.Input.Append(Input);
-  if (!spline.MakePoints(pitch)) {
+  if (!KeepSplinePoints()) {
     return false;
   }
-  const MARRY<LPoint>& curve = spline.Output;
-  Output.Add(Input.Data[0]);
+  JoinPoints(Output, LineTol, Arcs);
+  return true;
+}
+
+bool SplCirLine::KeepSplinePoints() {
+  // The spline's points are read only: they need not become a point list.
+  Spl spline;
+  spline.Input.Append(Input);
+  const CurvePoints curve(spline.WalkPoints(Pitch));
+  if (curve.Count() == 0) {
+    return false;
+  }
+  const PointBlocks blocks(curve);
+  Kept.clear();
+  AppendDistinct(Input.Data[0]);
   // Each span is searched from where the previous span began, never from the curve's start.
   int from = 0;
   for (int i = 0; i + 1 < Input.Count; ++i) {
     const LPoint& A = Input.Data[i];
     const LPoint& B = Input.Data[i + 1];
-    const Span span = FindSpanIndices(curve, A, B, from);
+    const Span span = FindSpanIndices(curve, blocks, A, B, from);
     if (span.Last > span.First) {
       from = span.First;
     }
@@ -49,24 +63,32 @@ bool SplCirLine::MakePoints(double pitch) {
       FitArcs(curve, span, A, B);
     }
   }
-  CirLine joiner;
-  joiner.Input.Append(Output);
-  joiner.LineTol = LineTol;
-  joiner.ArcTol = ArcTol;
-  joiner.MakePoints(pitch);
-  Arcs.Append(joiner.Arcs);
+  Output.GrowBy(static_cast<int>(Kept.size()));
+  for (const KeptPoint& p : Kept) {
+    Output.Add(p.Input != nullptr ? *p.Input : curve.At(p.Spline));
+  }
+  Kept.clear();
   return true;
 }
 
-SplCirLine::Span SplCirLine::FindSpanIndices(const MARRY<LPoint>& spline, const LPoint& A,
-                                             const LPoint& B, int from) const {
+SplCirLine::Span SplCirLine::FindSpanIndices(const CurvePoints& spline, const PointBlocks& blocks,
+                                             const LPoint& A, const LPoint& B, int from) const {
   Span span;
   bool nearA = false;
   bool nearB = false;
   double bestA = 0;
   double bestB = 0;
-  for (int k = from; k < spline.Count; ++k) {
-    const double dA = Distance(spline.Data[k], A);
+  for (int k = from; k < spline.Count(); ++k) {
+    // A point farther than a pitch from both ends changes nothing: whole runs of them are
+    // passed over.
+    while (k % PointBlocks::kSize == 0 && k < spline.Count() && blocks.FarFrom(k, A, B, Pitch)) {
+      k += PointBlocks::kSize;
+    }
+    if (k >= spline.Count()) {
+      break;
+    }
+    const LPoint point = spline.At(k);
+    const double dA = Distance(point, A);
     if (dA < Pitch && (!nearA || dA < bestA)) {
       span.First = k;
       bestA = dA;
@@ -75,7 +97,7 @@ SplCirLine::Span SplCirLine::FindSpanIndices(const MARRY<LPoint>& spline, const 
     if (!nearA) {
       continue;
     }
-    const double dB = Distance(spline.Data[k], B);
+    const double dB = Distance(point, B);
     if (!(dB < Pitch)) {
       continue;
     }
@@ -89,13 +111,13 @@ SplCirLine::Span SplCirLine::FindSpanIndices(const MARRY<LPoint>& spline, const 
   return span;
 }
 
-double SplCirLine::NearestSplinePoint(const MARRY<LPoint>& spline, int a, int b, const LPoint& Q,
+double SplCirLine::NearestSplinePoint(const CurvePoints& spline, int a, int b, const LPoint& Q,
                                       int* index) const {
   double best = kSearchLimit;
   *index = 0;
   bool found = false;
   for (int k = a; k < b; ++k) {
-    const double d = Distance(spline.Data[k], Q);
+    const double d = Distance(spline.At(k), Q);
     if (d < best) {
       best = d;
       *index = k;
@@ -107,13 +129,14 @@ double SplCirLine::NearestSplinePoint(const MARRY<LPoint>& spline, int a, int b,
   return best;
 }
 
-int SplCirLine::MostEquidistantPoint(const MARRY<LPoint>& spline, int a, int b, const LPoint& A,
+int SplCirLine::MostEquidistantPoint(const CurvePoints& spline, int a, int b, const LPoint& A,
                                      const LPoint& B) const {
   double best = kSearchLimit;
   int index = 0;
   bool found = false;
   for (int k = a; k < b; ++k) {
-    const double difference = std::fabs(Distance(spline.Data[k], A) - Distance(spline.Data[k], B));
+    const LPoint point = spline.At(k);
+    const double difference = std::fabs(Distance(point, A) - Distance(point, B));
     if (difference < best) {
       best = difference;
       index = k;
@@ -125,13 +148,13 @@ int SplCirLine::MostEquidistantPoint(const MARRY<LPoint>& spline, int a, int b, 
   return index;
 }
 
-bool SplCirLine::FitStep(const MARRY<LPoint>& spline, int a, int b, const LPoint& S,
-                         const LPoint& E, LPoint* point, int* index) {
+bool SplCirLine::FitStep(const CurvePoints& spline, int a, int b, const LPoint& S, const LPoint& E,
+                         LPoint* point, int* index) {
   const int m = MiddleIndex(a, b);
   if (m == a) {
     return false;
   }
-  const LPoint& M = spline.Data[m];
+  const LPoint M = spline.At(m);
   CIRCLE piece;
   ArcOrChord(piece, S, M, E, LineTol);
   if (piece.R < 0) {
@@ -150,7 +173,7 @@ bool SplCirLine::FitStep(const MARRY<LPoint>& spline, int a, int b, const LPoint
   return true;
 }
 
-void SplCirLine::FitArcs(const MARRY<LPoint>& spline, const Span& span, const LPoint& A,
+void SplCirLine::FitArcs(const CurvePoints& spline, const Span& span, const LPoint& A,
                          const LPoint& B) {
   LPoint S = A;
   int first = span.First;
@@ -161,14 +184,14 @@ void SplCirLine::FitArcs(const MARRY<LPoint>& spline, const Span& span, const LP
     if (!FitStep(spline, first, span.Last, S, B, &P, &next)) {
       break;
     }
-    AppendDistinct(P);
+    AppendDistinct(spline, next);
     S = P;
     first = next;
   }
   AppendDistinct(B);
 }
 
-void SplCirLine::FitLight(const MARRY<LPoint>& spline, const Span& span, const LPoint& A,
+void SplCirLine::FitLight(const CurvePoints& spline, const Span& span, const LPoint& A,
                           const LPoint& B) {
   if (Divisions >= 2) {
     FitDivided(spline, span, B);
@@ -176,27 +199,37 @@ void SplCirLine::FitLight(const MARRY<LPoint>& spline, const Span& span, const L
   }
   const int k = MostEquidistantPoint(spline, span.First, span.Last, A, B);
   if (k != 0) {
-    AppendDistinct(spline.Data[k]);
+    AppendDistinct(spline, k);
   }
   AppendDistinct(B);
 }
 
 // Divisions points at equal index steps; never more than the span has points between its ends.
-void SplCirLine::FitDivided(const MARRY<LPoint>& spline, const Span& span, const LPoint& B) {
+void SplCirLine::FitDivided(const CurvePoints& spline, const Span& span, const LPoint& B) {
   const int room = span.Last - span.First - 1;
   const int divisions = std::min(Divisions, room);
   if (divisions > 0) {
     const int step = (span.Last - span.First) / (divisions + 1);
     for (int j = 1; j <= divisions; ++j) {
-      AppendDistinct(spline.Data[span.First + j * step]);
+      AppendDistinct(spline, span.First + j * step);
     }
   }
   AppendDistinct(B);
 }
 
 void SplCirLine::AppendDistinct(const LPoint& p) {
-  if (Output.Count > 0 && SamePointXY(Output.Data[Output.Count - 1], p)) {
+  if (!Kept.empty() && SamePointXY(LastKept, p)) {
     return;
   }
-  Output.Add(p);
+  Kept.push_back({&p, 0});
+  AssignPoint(LastKept, p);
+}
+
+void SplCirLine::AppendDistinct(const CurvePoints& spline, int k) {
+  const LPoint p = spline.At(k);
+  if (!Kept.empty() && SamePointXY(LastKept, p)) {
+    return;
+  }
+  Kept.push_back({nullptr, k});
+  AssignPoint(LastKept, p);
 }

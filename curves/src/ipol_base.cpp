@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "curves/ipol.h"
 #include "document/element_tests.h"
@@ -92,7 +93,7 @@ int IPOL::StepAtPitch(LPoint& previous, LPoint& current, double& t, double& dt) 
   }
   current = p;
   t = a;
-  Output.Add(p);
+  Accept(p);
   previous = p;
   ShortStep = 0;
   LongStep = 0;
@@ -126,11 +127,34 @@ bool IPOL::NextStep(double& dt, double d) {
   return true;
 }
 
+void IPOL::Accept(const LPoint& p) {
+  if (InRun) {
+    RunPoints.push_back(p.x);
+    RunPoints.push_back(p.y);
+  } else {
+    Output.Add(p);
+  }
+}
+
+int IPOL::AcceptedCount() const {
+  return Output.Count + static_cast<int>(RunPoints.size() / 2);
+}
+
 bool IPOL::MakePoints(double pitch) {
+  const std::vector<double> points = WalkPoints(pitch);
+  const int n = static_cast<int>(points.size() / 2);
+  Output.GrowBy(n);
+  for (int i = 0; i < n; ++i) {
+    Output.Add(LPoint(points[2 * i], points[2 * i + 1]));
+  }
+  return n > 0;
+}
+
+std::vector<double> IPOL::WalkPoints(double pitch) {
   Pitch = pitch;
   Output.Clear();
   if (!(pitch > 0) || !std::isfinite(pitch) || !HasEnoughPoints()) {
-    return false;
+    return {};
   }
   LPoint first;
   GetPoint(first, 0);
@@ -138,9 +162,18 @@ bool IPOL::MakePoints(double pitch) {
   LPoint last;
   GetPoint(last, tEnd);
   if (!IsFinitePoint(first) || !IsFinitePoint(last) || !std::isfinite(tEnd)) {
-    return false;
+    return {};
   }
-  Output.Add(first);
+  // Accepted points are gathered from here to the end of the walk, however it ends.
+  struct Run {
+    IPOL& Curve;
+    ~Run() {
+      Curve.InRun = false;
+      Curve.RunPoints.clear();
+    }
+  } run{*this};
+  InRun = true;
+  Accept(first);
   LPoint previous = first;
   LPoint current = first;
   double t = 0;
@@ -157,23 +190,23 @@ bool IPOL::MakePoints(double pitch) {
   // A step this small cannot be told apart from none: the curve cannot be followed further.
   const double smallestStep = tEnd * kParameterResolution;
   while (t < tEnd && stalled < MaxStallTrials && dt > smallestStep &&
-         Output.Count < MaxPoints - 1) {
-    const int count = Output.Count;
+         AcceptedCount() < MaxPoints - 1) {
+    const int count = AcceptedCount();
     const int r = StepAtPitch(previous, current, t, dt);
-    stalled = Output.Count == count ? stalled + 1 : 0;
+    stalled = AcceptedCount() == count ? stalled + 1 : 0;
     if (r != 0) {
       continue;
     }
     Divisor = 10.0;
-    if (Output.Count != count) {
+    if (AcceptedCount() != count) {
       dt = steps.Next(dt);
     }
     if (ZeroSnap(dt) == 0) {
       dt = firstStep;
     }
   }
-  Output.Add(last);
-  return true;
+  Accept(last);
+  return std::move(RunPoints);
 }
 
 bool None::MakePoints(double pitch) {

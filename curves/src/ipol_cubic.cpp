@@ -19,8 +19,10 @@ LPoint ParabolaTangent(const MARRY<LPoint>& p, int i, double t) {
   return d;
 }
 
+// n points at the origin, made in one piece.
 void Resize(MARRY<LPoint>& list, int n) {
   list.Clear();
+  list.GrowBy(n);
   const LPoint zero;
   for (int i = 0; i < n; ++i) {
     list.Add(zero);

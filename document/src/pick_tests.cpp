@@ -4,53 +4,56 @@
 #include <utility>
 
 #include "document/element_tests.h"
+#include "document/nearest_pick.h"
 #include "tangrel/tangrel.h"
 
 namespace {
 
-bool OnSegment(const LPoint& from, const LPoint& to, const LPoint& p, double tol) {
+std::optional<double> SegmentPickDistance(const LPoint& from, const LPoint& to, const LPoint& p,
+                                          double tol) {
   LINE segment;
   LineThroughPoints(segment, from, to);
   segment.Segment = 1;
-  return _Onthisl(&segment, &p, tol);
+  return LinePickDistance(segment, p, tol);
 }
 
 // Kind 6: the polyline through the control points.
-bool IsPointOnPolyline(MARRY<LPoint>& points, const LPoint& p, double tol) {
+std::optional<double> PolylinePickDistance(const MARRY<LPoint>& points, const LPoint& p,
+                                           double tol) {
+  NearestPick pick;
   for (int i = 0; i + 1 < points.Count; ++i) {
-    points.Now = i;
-    if (OnSegment(points.Data[i], points.Data[i + 1], p, tol)) {
-      return true;
-    }
+    pick.Offer(i, SegmentPickDistance(points.Data[i], points.Data[i + 1], p, tol));
   }
-  return false;
+  return pick.NearestDistance();
 }
 
 // Kinds 7 and 8: each piece is an arc (R not 0; a negative R runs clockwise) or the straight
 // piece between its own ends.
-bool IsPointOnPieces(MARRY<CIRCLE>& arcs, const LPoint& p, double tol) {
+std::optional<double> PiecesPickDistance(const MARRY<CIRCLE>& arcs, const LPoint& p, double tol) {
+  NearestPick pick;
   for (int i = 0; i < arcs.Count; ++i) {
-    arcs.Now = i;
     CIRCLE piece;
     ElementCopy(piece, arcs.Data[i]);
-    bool hit;
-    if (piece.R != 0) {
-      if (piece.R < 0) {
-        std::swap(piece.Ps, piece.Pe);
-        piece.R = -piece.R;
-      }
-      if (piece.EndsSet) {
-        piece.Arc = 1;
-      }
-      hit = _Onthisc(&piece, &p, tol);
-    } else {
-      hit = OnSegment(piece.Ps, piece.Pe, p, tol);
+    if (piece.R == 0) {
+      pick.Offer(i, SegmentPickDistance(piece.Ps, piece.Pe, p, tol));
+      continue;
     }
-    if (hit) {
-      return true;
+    if (piece.R < 0) {
+      std::swap(piece.Ps, piece.Pe);
+      piece.R = -piece.R;
     }
+    if (piece.EndsSet) {
+      piece.Arc = 1;
+    }
+    pick.Offer(i, CirclePickDistance(piece, p, tol));
   }
-  return false;
+  return pick.NearestDistance();
+}
+
+// The other kinds: the generated points.
+std::optional<double> PointsPickDistance(const MARRY<LPoint>& points, const LPoint& p, double tol) {
+  const int nearest = NearestPointIn(points, p, tol);
+  return nearest < 0 ? std::nullopt : PointPickDistance(points.Data[nearest], p, tol);
 }
 
 }  // namespace
@@ -87,33 +90,14 @@ bool IsPointInText(const MText& text, const LPoint& p, CornerPoints* corners, Bo
   return IsPointInBox(c, p, box);
 }
 
-bool IsPointOnPointList(MARRY<LPoint>& list, const LPoint& p, double tol) {
-  for (int i = 0; i < list.Count; ++i) {
-    list.Now = i;
-    if (_Onthisp(&list.Data[i], &p, tol)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-int FindPointWithin(const MARRY<LPoint>& list, const LPoint& p, double tol) {
-  for (int i = 0; i < list.Count; ++i) {
-    if (_Onthisp(&list.Data[i], &p, tol)) {
-      return i;
-    }
-  }
-  return -1;
-}
-
-bool IsPointOnSpline(MSpline& spline, const LPoint& p, double tol) {
+std::optional<double> SplinePickDistance(const MSpline& spline, const LPoint& p, double tol) {
   switch (spline.Kind) {
     case 6:
-      return IsPointOnPolyline(spline.Spline::Points, p, tol);
+      return PolylinePickDistance(spline.Spline::Points, p, tol);
     case 7:
     case 8:
-      return IsPointOnPieces(spline.Arcs, p, tol);
+      return PiecesPickDistance(spline.Arcs, p, tol);
     default:
-      return IsPointOnPointList(spline.Points, p, tol);
+      return PointsPickDistance(spline.Points, p, tol);
   }
 }

@@ -280,37 +280,17 @@ TEST(TextPickTest, BoundingBoxOfTheRotatedText) {
   EXPECT_FALSE(IsPointInText(text, LPoint(8, 1), nullptr, nullptr));
 }
 
-TEST(PointListTest, EveryItemIncludingTheFirst) {
-  MARRY<LPoint> list;
-  EXPECT_FALSE(IsPointOnPointList(list, LPoint(0, 0), 1));
-  list.Add(LPoint(0, 0));
-  EXPECT_TRUE(IsPointOnPointList(list, LPoint(0.5, 0), 1));
-  list.Add(LPoint(10, 0));
-  EXPECT_TRUE(IsPointOnPointList(list, LPoint(10, 0.5), 1));
-  EXPECT_EQ(list.Now, 1);
-  EXPECT_FALSE(IsPointOnPointList(list, LPoint(5, 0), 1));
-}
-
-TEST(PointListTest, FirstItemWithinTheTolerance) {
-  MARRY<LPoint> list;
-  EXPECT_EQ(FindPointWithin(list, LPoint(0, 0), 1), -1);
-  list.Add(LPoint(0, 0));
-  list.Add(LPoint(10, 0));
-  list.Add(LPoint(10.5, 0));
-  EXPECT_EQ(FindPointWithin(list, LPoint(10.4, 0), 1), 1);
-  EXPECT_EQ(FindPointWithin(list, LPoint(0, 0.5), 1), 0);
-  EXPECT_EQ(FindPointWithin(list, LPoint(5, 0), 1), -1);
-}
-
-TEST(SplinePickTest, PolylineKind) {
+TEST(SplinePickTest, PolylineKindTakesItsNearestSegment) {
   MSpline spline;
   spline.Kind = 6;
   spline.Spline::Points.Add(LPoint(0, 0));
   spline.Spline::Points.Add(LPoint(10, 0));
   spline.Spline::Points.Add(LPoint(10, 10));
-  EXPECT_TRUE(IsPointOnSpline(spline, LPoint(10.1, 5), 0.2));
-  EXPECT_TRUE(IsPointOnSpline(spline, LPoint(5, 0), 0.2));
-  EXPECT_FALSE(IsPointOnSpline(spline, LPoint(5, 5), 0.2));
+  EXPECT_NEAR(SplinePickDistance(spline, LPoint(10.1, 5), 0.2).value(), 0.1, 1e-12);
+  EXPECT_EQ(SplinePickDistance(spline, LPoint(5, 0), 0.2), 0.0);
+  // Near the corner both segments pass: the nearer one measures.
+  EXPECT_NEAR(SplinePickDistance(spline, LPoint(9.95, 0.15), 0.2).value(), 0.05, 1e-12);
+  EXPECT_FALSE(SplinePickDistance(spline, LPoint(5, 5), 0.2));
 }
 
 TEST(SplinePickTest, ArcAndLinePiecesUseTheirOwnEnds) {
@@ -326,22 +306,26 @@ TEST(SplinePickTest, ArcAndLinePiecesUseTheirOwnEnds) {
   CIRCLE clockwise(20, 0, -10);
   SetCircleEnds(&clockwise, LPoint(10, 0), LPoint(20, 10));
   spline.Arcs.Add(clockwise);
-  EXPECT_TRUE(IsPointOnSpline(spline, LPoint(5, 0.05), 0.1));
-  EXPECT_FALSE(IsPointOnSpline(spline, LPoint(50, 50), 0.1));
+  EXPECT_NEAR(SplinePickDistance(spline, LPoint(5, 0.05), 0.1).value(), 0.05, 1e-12);
+  EXPECT_FALSE(SplinePickDistance(spline, LPoint(50, 50), 0.1));
   // Run clockwise from (10, 0) to (20, 10), the piece is the upper-left quarter.
   LPoint upperLeft(20 - 10 * std::cos(PI / 4), 10 * std::sin(PI / 4));
-  EXPECT_TRUE(IsPointOnSpline(spline, upperLeft, 0.01));
+  EXPECT_TRUE(SplinePickDistance(spline, upperLeft, 0.01));
   LPoint lowerRight(20 + 10 * std::cos(PI / 4), -10 * std::sin(PI / 4));
-  EXPECT_FALSE(IsPointOnSpline(spline, lowerRight, 0.01));
+  EXPECT_FALSE(SplinePickDistance(spline, lowerRight, 0.01));
 }
 
-TEST(SplinePickTest, OtherKindsHitGeneratedPointsIncludingTheFirst) {
+TEST(SplinePickTest, OtherKindsTakeTheNearestGeneratedPointIncludingTheFirst) {
   MSpline spline;
   spline.Kind = 0;
+  EXPECT_FALSE(SplinePickDistance(spline, LPoint(0, 0), 1));
   spline.Points.Add(LPoint(0, 0));
+  EXPECT_EQ(SplinePickDistance(spline, LPoint(0, 0.1), 0.2), 0.1);
+  spline.Points.Add(LPoint(0.5, 0));
   spline.Points.Add(LPoint(10, 0));
-  EXPECT_TRUE(IsPointOnSpline(spline, LPoint(0, 0.1), 0.2));
-  EXPECT_FALSE(IsPointOnSpline(spline, LPoint(5, 0), 0.2));
+  EXPECT_NEAR(SplinePickDistance(spline, LPoint(0.4, 0), 1).value(), 0.1, 1e-12);
+  EXPECT_EQ(SplinePickDistance(spline, LPoint(10, 0.5), 1), 0.5);
+  EXPECT_FALSE(SplinePickDistance(spline, LPoint(5, 0), 0.2));
 }
 
 }  // namespace

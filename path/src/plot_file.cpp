@@ -30,7 +30,7 @@ void TakeReadPlot(TPlot& path, TPlot& read) {
 
 }  // namespace
 
-int WritePlotFile(TPlot& path, const char* fileName) {
+int WritePlotFile(TPlot& path, const char* fileName, std::string* reason) {
   if (!UsableFileName(fileName)) {
     return 0;
   }
@@ -40,7 +40,10 @@ int WritePlotFile(TPlot& path, const char* fileName) {
     return 0;
   }
   out.WriteLine(PlotFileMagic);
-  WritePlotData(path, out);
+  if (!WritePlotData(path, out, reason)) {
+    out.Abandon();
+    return 0;
+  }
   return out.Commit() ? 1 : 0;
 }
 

@@ -1,5 +1,7 @@
 #include "plot_file_records.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 
@@ -15,29 +17,53 @@ namespace {
 
 constexpr char kEndOfFileByte = 26;
 
-void WritePoints(TPlot& path, TextFileWriter& out) {
+// "inf" and "nan" would not read back as the numbers they stand for, so a path that holds one
+// is not written.
+bool AllFinite(std::initializer_list<double> values) {
+  for (double v : values) {
+    if (!std::isfinite(v)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool WritePoints(TPlot& path, TextFileWriter& out, std::string* reason) {
   MARRY<LPoint>& points = path.Points;
   out.Print("%d\n", points.Count);
   for (int i = 0; i < points.Count; ++i) {
     points.Now = i;
     const LPoint& p = points.Data[i];
-    out.Print("%d %s\n%.14f %.14f \n", p.ObjType, PlotFileWord(FieldText(p.Name)).c_str(),
-              ZeroSnap(p.x), ZeroSnap(p.y));
+    const std::string name = PlotFileWord(FieldText(p.Name));
+    if (!AllFinite({p.x, p.y})) {
+      return Fail(reason, FormatText("point %d (%s) of the path is not at finite coordinates",
+                                     i + 1, name.c_str()));
+    }
+    out.Print("%d %s\n%.14f %.14f \n", p.ObjType, name.c_str(), ZeroSnap(p.x), ZeroSnap(p.y));
   }
+  return true;
 }
 
-void WriteElements(TPlot& path, TextFileWriter& out) {
+bool WriteElements(TPlot& path, TextFileWriter& out, std::string* reason) {
   MARRY<TRIMLINE>& lines = path.Path.Lines;
   out.Print("%d\n", lines.Count);
   for (int i = 0; i < lines.Count; ++i) {
     lines.Now = i;
     const TRIMLINE& e = lines.Data[i];
-    out.Print("%d %s\n", kLineCode, PlotFileWord(FieldText(e.Label)).c_str());
+    const std::string label = PlotFileWord(FieldText(e.Label));
+    if (!AllFinite({e.Center.x, e.Center.y, e.R, e.Start.x, e.Start.y, e.End.x, e.End.y})) {
+      return Fail(
+          reason,
+          FormatText("element %d (%s) of the path holds a value that is not a finite number", i + 1,
+                     label.c_str()));
+    }
+    out.Print("%d %s\n", kLineCode, label.c_str());
     out.Print("%d %d %.14f %.14f %.14f  ", e.G, e.D, ZeroSnap(e.Center.x), ZeroSnap(e.Center.y),
               ZeroSnap(e.R));
     out.Print(" %.14f %.14f %.14f %.14f \n", ZeroSnap(e.Start.x), ZeroSnap(e.Start.y),
               ZeroSnap(e.End.x), ZeroSnap(e.End.y));
   }
+  return true;
 }
 
 enum class RecordRead { Read, Ended, Refused };
@@ -53,6 +79,33 @@ struct PlotReadState {
     return RecordRead::Refused;
   }
 };
+
+bool ParseNumber(std::string_view word, int& value) {
+  return ParseInt(word, value);
+}
+
+bool ParseNumber(std::string_view word, double& value) {
+  return ParseDouble(word, value);
+}
+
+// The next words as numbers, in order: Ended at the end of the input, Refused at a word that is
+// no number of its kind ("inf" and "nan" among them), else Read.
+template <typename... Numbers>
+RecordRead ReadNumbers(WordReader& in, PlotReadState& state, Numbers&... values) {
+  RecordRead result = RecordRead::Read;
+  const auto readOne = [&](auto& value) {
+    std::string_view word;
+    if (!in.Word(word)) {
+      result = RecordRead::Ended;
+    } else if (!ParseNumber(word, value)) {
+      result = state.Refuse(FormatText("the path file holds \"%.20s\" where a number belongs",
+                                       std::string(word).c_str()));
+    }
+    return result == RecordRead::Read;
+  };
+  static_cast<void>((readOne(values) && ...));
+  return result;
+}
 
 // The code that opens a record: Ended at the end of the input, Refused when it is another word
 // than the code of the record's kind (a file read out of step), else Read with the record's
@@ -88,8 +141,8 @@ RecordRead ReadPoint(TPlot& path, WordReader& in, PlotReadState& state) {
   CopyField(point.Name, name);
   double x;
   double y;
-  if (!in.Double(x) || !in.Double(y)) {
-    return RecordRead::Ended;
+  if (RecordRead read = ReadNumbers(in, state, x, y); read != RecordRead::Read) {
+    return read;
   }
   point.x = ZeroSnap(x);
   point.y = ZeroSnap(y);
@@ -115,9 +168,9 @@ RecordRead ReadElement(TPlot& path, WordReader& in, PlotReadState& state) {
   double sy;
   double ex;
   double ey;
-  if (!in.Int(element.G) || !in.Int(element.D) || !in.Double(cx) || !in.Double(cy) ||
-      !in.Double(r) || !in.Double(sx) || !in.Double(sy) || !in.Double(ex) || !in.Double(ey)) {
-    return RecordRead::Ended;
+  if (RecordRead read = ReadNumbers(in, state, element.G, element.D, cx, cy, r, sx, sy, ex, ey);
+      read != RecordRead::Read) {
+    return read;
   }
   element.Center.x = ZeroSnap(cx);
   element.Center.y = ZeroSnap(cy);
@@ -134,8 +187,8 @@ RecordRead ReadElement(TPlot& path, WordReader& in, PlotReadState& state) {
 template <typename ReadRecord>
 RecordRead ReadRecords(TPlot& path, WordReader& in, PlotReadState& state, ReadRecord read) {
   int count;
-  if (!in.Int(count)) {
-    return RecordRead::Ended;
+  if (RecordRead read = ReadNumbers(in, state, count); read != RecordRead::Read) {
+    return read;
   }
   for (int i = 0; i < count; ++i) {
     RecordRead result = read(path, in, state);
@@ -148,32 +201,36 @@ RecordRead ReadRecords(TPlot& path, WordReader& in, PlotReadState& state, ReadRe
 
 }  // namespace
 
-int WritePlotData(TPlot& path, TextFileWriter& out) {
+bool WritePlotData(TPlot& path, TextFileWriter& out, std::string* reason) {
   out.Print("%d\n", path.Mode);
   if (path.Mode == PlotModeAraR) {
+    if (!std::isfinite(path.AraR)) {
+      return Fail(reason, "the corner radius of the path is not a finite number");
+    }
     out.Print("%.14f\n", ZeroSnap(path.AraR));
   }
-  WritePoints(path, out);
-  if (path.Mode == PlotModeTrim) {
-    WriteElements(path, out);
+  if (!WritePoints(path, out, reason)) {
+    return false;
   }
-  return 1;
+  return path.Mode != PlotModeTrim || WriteElements(path, out, reason);
 }
 
 int ReadPlotData(TPlot& path, WordReader& in, size_t budget, std::string* reason) {
-  if (!in.Int(path.Mode)) {
-    path.Mode = PlotModeGeometry;
-    return 1;
-  }
-  if (path.Mode == PlotModeAraR && !in.Double(path.AraR)) {
-    return 1;
-  }
   PlotReadState state{budget, budget, reason};
-  RecordRead points = ReadRecords(path, in, state, ReadPoint);
-  if (points == RecordRead::Read && path.Mode == PlotModeTrim) {
-    return ReadRecords(path, in, state, ReadElement) == RecordRead::Refused ? 0 : 1;
+  RecordRead read = ReadNumbers(in, state, path.Mode);
+  if (read == RecordRead::Ended) {
+    path.Mode = PlotModeGeometry;
   }
-  return points == RecordRead::Refused ? 0 : 1;
+  if (read == RecordRead::Read && path.Mode == PlotModeAraR) {
+    read = ReadNumbers(in, state, path.AraR);
+  }
+  if (read == RecordRead::Read) {
+    read = ReadRecords(path, in, state, ReadPoint);
+  }
+  if (read == RecordRead::Read && path.Mode == PlotModeTrim) {
+    read = ReadRecords(path, in, state, ReadElement);
+  }
+  return read == RecordRead::Refused ? 0 : 1;
 }
 
 std::string PlotFileWord(std::string_view name) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <new>
 #include <optional>
 #include <string>
@@ -200,9 +201,8 @@ TEST_F(PlotFile, TruncatedFileKeepsTheRecordsReadSoFar) {
   EXPECT_EQ(plot.Path.Lines.Count, 0);
 
   TPlot elements;
-  ASSERT_EQ(Read(elements,
-                 "ZUNBELDATAFILE\n1\n0\n5\n1002 e1\n1 10 0 0 0 0 0 1 1\n1002 e2\n1 10 0 0 oops"),
-            1);
+  ASSERT_EQ(
+      Read(elements, "ZUNBELDATAFILE\n1\n0\n5\n1002 e1\n1 10 0 0 0 0 0 1 1\n1002 e2\n1 10 0 0"), 1);
   ASSERT_EQ(elements.Path.Lines.Count, 1);
   EXPECT_EQ(FieldText(elements.Path.Lines.Data[0].Label), "e1");
 }
@@ -240,9 +240,6 @@ TEST_F(PlotFile, HugeCountsStopAtTheEndOfTheFile) {
   TPlot plot;
   ASSERT_EQ(Read(plot, "ZUNBELDATAFILE\n1\n2000000000\n1000 a\n1 2\n"), 1);
   EXPECT_EQ(plot.Points.Count, 1);
-  TPlot tooBig;
-  ASSERT_EQ(Read(tooBig, "ZUNBELDATAFILE\n0\n99999999999999999999\n1000 a\n1 2\n"), 1);
-  EXPECT_EQ(tooBig.Points.Count, 0);
 }
 
 // A trim path with two points and one element, to see whether a read changed it.
@@ -320,6 +317,75 @@ TEST_F(PlotFile, RecordWithAnotherCodeIsRefusedAndKeepsThePath) {
     EXPECT_EQ(Read(plot, text, &reason), 0) << text;
     EXPECT_NE(reason.find("instead of"), std::string::npos) << text;
     ExpectKept(plot, text);
+  }
+}
+
+// A word where a number belongs is refused, not taken as the end of the file: "inf" and "nan"
+// (which no writer of ours writes) or a count too large for its kind.
+TEST_F(PlotFile, AWordThatIsNoNumberIsRefusedAndKeepsThePath) {
+  const struct {
+    const char* text;
+    const char* word;
+  } cases[] = {
+      {"ZUNBELDATAFILE\nthree\n", "three"},
+      {"ZUNBELDATAFILE\n3\nnan\n1\n1000 a\n1 2 \n", "nan"},
+      {"ZUNBELDATAFILE\n3\n-nan\n1\n1000 a\n1 2 \n", "-nan"},
+      {"ZUNBELDATAFILE\n0\n99999999999999999999\n1000 a\n1 2\n", "99999999999999999999"},
+      {"ZUNBELDATAFILE\n0\n2\n1000 a\n1 2 \n1000 b\ninf 4 \n", "inf"},
+      {"ZUNBELDATAFILE\n1\n0\n2\n1002 e1\n1 10 0 0 0 0 0 1 1\n1002 e2\n1 10 0 0 1e999 0 0 1 1\n",
+       "1e999"},
+      {"ZUNBELDATAFILE\n1\n0\n1\n1002 e\n1.5 10 0 0 0 0 0 1 1\n", "1.5"},
+  };
+  for (const auto& c : cases) {
+    TPlot plot;
+    FillKept(plot);
+    std::string reason;
+    EXPECT_EQ(Read(plot, c.text, &reason), 0) << c.text;
+    EXPECT_EQ(reason, std::string("the path file holds \"") + c.word + "\" where a number belongs")
+        << c.text;
+    ExpectKept(plot, c.text);
+  }
+}
+
+// A number that is not finite would be written as "inf" or "nan": the write is refused with the
+// reason and the file of that name stays as it was. What the mode does not write is not looked at.
+TEST_F(PlotFile, ANumberThatIsNotFiniteIsNotWritten) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    int mode;
+    double radius, pointY, elementR, elementEndX;
+    const char* reason;  // empty: written
+  } cases[] = {
+      {PlotModeAraR, nan, 1, 0, 1, "the corner radius of the path is not a finite number"},
+      {PlotModeAraR, inf, 1, 0, 1, "the corner radius of the path is not a finite number"},
+      {PlotModeAra, 2, -inf, 0, 1, "point 2 (b) of the path is not at finite coordinates"},
+      {PlotModeTrim, 2, 1, nan, 1,
+       "element 1 (G1a,b) of the path holds a value that is not a finite number"},
+      {PlotModeTrim, 2, 1, 0, inf,
+       "element 1 (G1a,b) of the path holds a value that is not a finite number"},
+      {PlotModeAra, nan, 1, nan, inf, ""},
+  };
+  const std::string file = Folder.File("kept.p2s");
+  for (const auto& c : cases) {
+    TPlot plot;
+    plot.Mode = c.mode;
+    plot.AraR = c.radius;
+    plot.Points.Add(Named("a", 0, 0));
+    plot.Points.Add(Named("b", 1, c.pointY));
+    TRIMLINE element = Element("G1a,b", kFeedMotion, LPoint(0, 0), LPoint(c.elementEndX, 1));
+    element.R = c.elementR;
+    plot.AddTrimLine(element);
+    WriteBytes(file, "old");
+    std::string reason;
+    const int written = WritePlotFile(plot, file.c_str(), &reason);
+    EXPECT_EQ(written, c.reason[0] == '\0' ? 1 : 0) << c.reason;
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(ReadBytes(file) == "old", written == 0) << c.reason;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << c.reason;
   }
 }
 

@@ -1,51 +1,24 @@
 #include "plotting/approach_previews.h"
 
 #include "document/element_tests.h"
+#include "document/nearest_pick.h"
 #include "plotting/approach_geometry.h"
+#include "plotting/cursor_hits.h"
 #include "tangrel/tangrel.h"
 
 namespace {
 
-// The first point of the list near the cursor that lies exactly on the element.
-template <typename Point, typename OnElement>
-const LPoint* PointOnElement(const MARRY<Point>& points, const LPoint& cursor, double tolerance,
-                             OnElement onElement) {
-  for (int i = 0; i < points.Count; ++i) {
-    const LPoint& p = points.Data[i];
-    if (_Onthisp(&p, &cursor, tolerance) && onElement(p)) {
-      return &p;
-    }
-  }
-  return nullptr;
-}
-
-// A drawing point, or better a path point, near the cursor and exactly on the element; null when
-// there is none.
+// The path point, or else the drawing point, nearest to the cursor within the tolerance that lies
+// exactly on the element; null when there is none.
 template <typename OnElement>
 const LPoint* PickedOnElement(const TCal& cal, const TPlot& plot, const LPoint& cursor,
                               double tolerance, OnElement onElement) {
-  const LPoint* onPath = PointOnElement(plot.Points, cursor, tolerance, onElement);
-  return onPath != nullptr ? onPath : PointOnElement(cal.Points, cursor, tolerance, onElement);
-}
-
-int FirstVisibleLine(const TCal& cal, const LPoint& cursor, double tolerance) {
-  for (int i = 0; i < cal.Lines.Count; ++i) {
-    const MLine& line = cal.Lines.Data[i];
-    if (line.Visible != 0 && _Onthisl(&line, &cursor, tolerance)) {
-      return i;
-    }
+  const int onPath = NearestPointIn(plot.Points, cursor, tolerance, onElement);
+  if (onPath >= 0) {
+    return &plot.Points.Data[onPath];
   }
-  return -1;
-}
-
-int FirstVisibleCircle(const TCal& cal, const LPoint& cursor, double tolerance) {
-  for (int i = 0; i < cal.Circles.Count; ++i) {
-    const MCircle& circle = cal.Circles.Data[i];
-    if (circle.Visible != 0 && _Onthisc(&circle, &cursor, tolerance)) {
-      return i;
-    }
-  }
-  return -1;
+  const int onDrawing = NearestPointIn(cal.Points, cursor, tolerance, onElement);
+  return onDrawing >= 0 ? &cal.Points.Data[onDrawing] : nullptr;
 }
 
 // The point of the circle under the cursor: on the ray from the centre, snapped to the circle's
@@ -139,10 +112,10 @@ void AddArcs(const TCal& cal, ApproachPreview& preview, double radius) {
 ApproachPreview FindArcApproach(const TCal& cal, const TPlot& plot, const LPoint& cursor,
                                 double tolerance, std::optional<double> radius) {
   ApproachPreview preview;
-  preview.Index = FirstVisibleLine(cal, cursor, tolerance);
+  preview.Index = NearestVisibleLine(cal, cursor, tolerance);
   preview.Kind = preview.Index >= 0 ? 0 : -1;
   if (preview.Kind < 0) {
-    preview.Index = FirstVisibleCircle(cal, cursor, tolerance);
+    preview.Index = NearestVisibleCircle(cal, cursor, tolerance);
     preview.Kind = preview.Index >= 0 ? 1 : -1;
   }
   if (preview.Kind < 0 || !radius) {
@@ -170,41 +143,47 @@ ApproachPreview FindArcApproach(const TCal& cal, const TPlot& plot, const LPoint
 
 namespace {
 
-// A line of the drawing with a drawing point on it near the cursor: the point and the range of
-// the distance on both sides along the line.
+// The ends of the range of the distance on both sides of p along the line; false when they do
+// not hold p between them.
+bool RangeAround(const LINE& line, const LPoint& p, double distance, LPoint& ahead,
+                 LPoint& behind) {
+  if (!_spp(&ahead, &line, &p, distance) || !_spp(&behind, &line, &p, -distance)) {
+    return false;
+  }
+  LINE range;
+  LineFromPoints(&range, ahead, behind, 1);
+  range.Segment = 1;
+  return _Onthisl(&range, &p, 0.0);
+}
+
+// The drawing point on the line nearest to the cursor within the distance of it: the point and
+// the range of the distance on both sides along the line.
 bool LineTarget(const TCal& cal, const LINE& line, const LPoint& cursor, double distance,
                 ApproachPreview& preview) {
-  for (int i = 0; i < cal.Points.Count; ++i) {
-    const LPoint& p = cal.Points.Data[i];
-    if (!_Onthisp(&p, &cursor, distance) || !_Onthisl(&line, &p, 0.0)) {
-      continue;
-    }
-    LPoint ahead;
-    LPoint behind;
-    if (!_spp(&ahead, &line, &p, distance) || !_spp(&behind, &line, &p, -distance)) {
-      continue;
-    }
-    LINE range;
-    LineFromPoints(&range, ahead, behind, 1);
-    range.Segment = 1;
-    if (!_Onthisl(&range, &p, 0.0)) {
-      continue;
-    }
-    CopyPoint(&preview.Point, &p);
-    preview.RangeFrom = ahead;
-    preview.RangeTo = behind;
-    const bool behindNearer = _pplength(&behind, &cursor) < _pplength(&ahead, &cursor);
-    preview.Marker = behindNearer ? behind : ahead;
-    preview.HasPoint = true;
-    return true;
+  LPoint ahead;
+  LPoint behind;
+  const int nearest = NearestPointIn(cal.Points, cursor, distance, [&](const LPoint& p) {
+    return _Onthisl(&line, &p, 0.0) && RangeAround(line, p, distance, ahead, behind);
+  });
+  if (nearest < 0) {
+    return false;
   }
-  return false;
+  const LPoint& p = cal.Points.Data[nearest];
+  RangeAround(line, p, distance, ahead, behind);
+  CopyPoint(&preview.Point, &p);
+  preview.RangeFrom = ahead;
+  preview.RangeTo = behind;
+  const bool behindNearer = _pplength(&behind, &cursor) < _pplength(&ahead, &cursor);
+  preview.Marker = behindNearer ? behind : ahead;
+  preview.HasPoint = true;
+  return true;
 }
 
 }  // namespace
 
 ApproachPreview FindLineApproach(const TCal& cal, const TPlot& plot, const LPoint& cursor,
                                  double tolerance, double distance) {
+  NearestPick nearest;
   ApproachPreview preview;
   for (int i = 0; i < cal.Lines.Count; ++i) {
     if (cal.Lines.Data[i].Visible == 0) {
@@ -214,13 +193,18 @@ ApproachPreview FindLineApproach(const TCal& cal, const TPlot& plot, const LPoin
     if (line.EndsSet != 0) {
       line.Segment = 0;
     }
-    if (_Onthisl(&line, &cursor, tolerance) && LineTarget(cal, line, cursor, distance, preview)) {
-      preview.Kind = 0;
-      preview.Index = i;
-      return preview;
+    const std::optional<double> under = LinePickDistance(line, cursor, tolerance);
+    ApproachPreview target;
+    if (under && LineTarget(cal, line, cursor, distance, target) && nearest.Offer(i, under)) {
+      preview = target;
     }
   }
-  preview.Index = FirstVisibleCircle(cal, cursor, tolerance);
+  if (nearest.Found()) {
+    preview.Kind = 0;
+    preview.Index = nearest.Index;
+    return preview;
+  }
+  preview.Index = NearestVisibleCircle(cal, cursor, tolerance);
   if (preview.Index < 0) {
     return preview;
   }

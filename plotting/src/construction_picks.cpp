@@ -1,5 +1,10 @@
 #include "plotting/construction_picks.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "document/nearest_pick.h"
 #include "tangrel/tangrel.h"
 
 namespace {
@@ -42,32 +47,62 @@ bool Passes(const PickRule& rule, const MCircle& circle) {
          _Onthisc(&circle, &rule.Cursor, rule.Tolerance);
 }
 
-// Whether the entity's working copy (the entity itself, or the entity taken whole) passes.
+std::optional<double> PickDistance(const PickRule& rule, const MLine& line) {
+  return LinePickDistance(line, rule.Cursor, rule.Tolerance);
+}
+
+std::optional<double> PickDistance(const PickRule& rule, const MCircle& circle) {
+  return CirclePickDistance(circle, rule.Cursor, rule.Tolerance);
+}
+
+// How far the cursor lies from the entity's working copy (the entity itself, or the entity
+// taken whole) when the rule takes it; no value when it does not.
 template <typename Entity>
-bool PassesAsCopy(const PickRule& rule, const Entity& entity) {
+std::optional<double> TakenDistance(const PickRule& rule, const Entity& entity) {
+  if (!Considers(rule, entity)) {
+    return std::nullopt;
+  }
   if (!TakenWhole(rule, entity)) {
-    return Passes(rule, entity);
+    return Passes(rule, entity) ? PickDistance(rule, entity) : std::nullopt;
   }
   Entity whole = entity;
   MakeWhole(whole);
-  return Passes(rule, whole);
+  return Passes(rule, whole) ? PickDistance(rule, whole) : std::nullopt;
 }
 
-// Fills table and index with the working copies of the first kMaxPicks entities of the array
-// that the rule takes.
+// Fills table, index and distance with the working copies of the entities of the array that the
+// rule takes, in array order; of more than kMaxPicks the nearest to the cursor (the earlier of
+// equally near ones).
 template <typename Entity>
 int PickFrom(const MARRY<Entity>& entities, const PickRule& rule,
-             std::array<Entity, kMaxPicks>& table, std::array<int, kMaxPicks>& index) {
-  int count = 0;
-  for (int i = 0; i < entities.Count && count < kMaxPicks; ++i) {
-    const Entity& entity = entities.Data[i];
-    if (Considers(rule, entity) && PassesAsCopy(rule, entity)) {
-      table[count] = entity;
-      if (TakenWhole(rule, entity)) {
-        MakeWhole(table[count]);
-      }
-      index[count++] = i;
+             std::array<Entity, kMaxPicks>& table, std::array<int, kMaxPicks>& index,
+             std::array<double, kMaxPicks>& distance) {
+  struct Taken {
+    int Index;
+    double Distance;
+  };
+  std::vector<Taken> taken;
+  for (int i = 0; i < entities.Count; ++i) {
+    if (const std::optional<double> d = TakenDistance(rule, entities.Data[i])) {
+      taken.push_back({i, *d});
     }
+  }
+  if (taken.size() > kMaxPicks) {
+    std::stable_sort(taken.begin(), taken.end(),
+                     [](const Taken& a, const Taken& b) { return a.Distance < b.Distance; });
+    taken.resize(kMaxPicks);
+    std::sort(taken.begin(), taken.end(),
+              [](const Taken& a, const Taken& b) { return a.Index < b.Index; });
+  }
+  int count = 0;
+  for (const Taken& t : taken) {
+    const Entity& entity = entities.Data[t.Index];
+    table[count] = entity;
+    if (TakenWhole(rule, entity)) {
+      MakeWhole(table[count]);
+    }
+    index[count] = t.Index;
+    distance[count++] = t.Distance;
   }
   return count;
 }
@@ -76,11 +111,14 @@ int PickFrom(const MARRY<Entity>& entities, const PickRule& rule,
 
 void PickEntities(const TCal& cal, const PickRule& rule, EntityPicks& picks) {
   const bool lines = rule.Kinds != PickKinds::Circles;
-  picks.LineCount = lines ? PickFrom(cal.Lines, rule, picks.Lines, picks.LineIndex) : 0;
+  picks.LineCount =
+      lines ? PickFrom(cal.Lines, rule, picks.Lines, picks.LineIndex, picks.LineDistance) : 0;
   const bool circles = rule.Kinds == PickKinds::Circles ||
                        rule.Kinds == PickKinds::LinesAndCircles ||
                        (rule.Kinds == PickKinds::LinesElseCircles && picks.LineCount == 0);
-  picks.CircleCount = circles ? PickFrom(cal.Circles, rule, picks.Circles, picks.CircleIndex) : 0;
+  picks.CircleCount =
+      circles ? PickFrom(cal.Circles, rule, picks.Circles, picks.CircleIndex, picks.CircleDistance)
+              : 0;
 }
 
 bool SameLine(const LINE& a, const LINE& b) {
@@ -100,12 +138,15 @@ int TakeFirstPick(const TCal& cal, const PickRule& rule, MLine& line, MCircle& c
   first.Kinds = PickKinds::LinesElseCircles;
   EntityPicks picks;
   PickEntities(cal, first, picks);
-  if (picks.LineCount > 0) {
-    line = picks.Lines[0];
+  const int nearestLine = NearestOf(picks.LineCount, [&](int i) { return picks.LineDistance[i]; });
+  if (nearestLine >= 0) {
+    line = picks.Lines[nearestLine];
     return kPickedLine;
   }
-  if (picks.CircleCount > 0) {
-    circle = picks.Circles[0];
+  const int nearestCircle =
+      NearestOf(picks.CircleCount, [&](int i) { return picks.CircleDistance[i]; });
+  if (nearestCircle >= 0) {
+    circle = picks.Circles[nearestCircle];
     return kPickedCircle;
   }
   return 0;

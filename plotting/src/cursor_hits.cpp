@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/element_tests.h"
+#include "document/nearest_pick.h"
 #include "tangrel/tangrel.h"
 
 namespace {
@@ -19,95 +20,118 @@ double ReachOf(const HitRequest& r) {
          1e-9 * (std::fabs(r.Tolerance) + std::fabs(r.Cursor.x) + std::fabs(r.Cursor.y));
 }
 
-// The cursor Now of an array whose candidates were all tried without a hit: the last index.
+// Leaves the array's cursor Now at the entity hit, else at the last index, as a scan of every
+// entity that ends without a hit would; true on a hit.
 template <typename T>
-void LeaveAfterFullScan(MARRY<T>& items) {
-  if (items.Count > 0) {
+bool SettleCursor(MARRY<T>& items, const NearestPick& pick) {
+  if (pick.Found()) {
+    items.Now = pick.Index;
+  } else if (items.Count > 0) {
     items.Now = items.Count - 1;
   }
+  return pick.Found();
 }
 
+// The nearest of the start point and the visible points; the start point of equally near ones.
 int HitPoints(MARRY<MPoint>& points, const std::vector<int>& candidates, const HitRequest& r,
               LPoint& point) {
+  NearestPick pick;
   for (int i : candidates) {
-    points.Now = i;
     const MPoint& p = points.Data[i];
-    if (p.Visible != 0 && _Onthisp(&p, &r.Cursor, r.Tolerance)) {
-      CopyPoint(&point, &p);
-      return kHitPoint;
+    if (p.Visible != 0) {
+      pick.Offer(i, PointPickDistance(p, r.Cursor, r.Tolerance));
     }
   }
-  LeaveAfterFullScan(points);
-  return 0;
+  const std::optional<double> toStart = PointPickDistance(r.Start, r.Cursor, r.Tolerance);
+  if (toStart && !(pick.Found() && pick.Distance < *toStart)) {
+    CopyPoint(&point, &r.Start);
+    return kHitPoint;
+  }
+  if (!SettleCursor(points, pick)) {
+    return 0;
+  }
+  CopyPoint(&point, &points.Data[pick.Index]);
+  return kHitPoint;
 }
 
-// -1 when the circles are all passed by; else the answer, 0 included.
+// The point of the circle's outline on the ray from its centre through the cursor, the first of
+// the two that lies within the tolerance; false when neither does.
+bool OutlinePoint(const CIRCLE& c, const HitRequest& r, LPoint& point) {
+  LINE ray;
+  LineFromPoints(&ray, c.Org, r.Cursor, 1);
+  LPoint first;
+  LPoint second;
+  if (!_sr(&first, &second, &ray, &c)) {
+    return false;
+  }
+  for (const LPoint* on : {&first, &second}) {
+    if (_Onthisp(on, &r.Cursor, r.Tolerance)) {
+      point = MadePoint(on->x, on->y);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The nearest of the circles' centres (when asked) and outline points; a circle's centre is
+// tried before its outline.
 int HitCircles(MARRY<MCircle>& circles, const std::vector<int>& candidates, const HitRequest& r,
                LPoint& point) {
+  NearestPick pick;
+  bool centre = false;
+  LPoint outline;
   for (int i : candidates) {
-    circles.Now = i;
     const MCircle& c = circles.Data[i];
     if (c.Visible == 0) {
       continue;
     }
-    if (r.CircleCentres && _Onthisp(&c.Org, &r.Cursor, r.Tolerance)) {
-      CopyPoint(&point, &c.Org);
-      return kHitPoint;
+    if (r.CircleCentres && pick.Offer(i, PointPickDistance(c.Org, r.Cursor, r.Tolerance))) {
+      centre = true;
     }
-    if (!_Onthisc(&c, &r.Cursor, r.Tolerance)) {
-      continue;
+    LPoint on;
+    if (_Onthisc(&c, &r.Cursor, r.Tolerance) && OutlinePoint(c, r, on) &&
+        pick.Offer(i, _pplength(&on, &r.Cursor))) {
+      centre = false;
+      outline = on;
     }
-    LINE ray;
-    LineFromPoints(&ray, c.Org, r.Cursor, 1);
-    LPoint first;
-    LPoint second;
-    if (_sr(&first, &second, &ray, &c)) {
-      for (const LPoint* on : {&first, &second}) {
-        if (_Onthisp(on, &r.Cursor, r.Tolerance)) {
-          point = MadePoint(on->x, on->y);
-          return kHitCircle;
-        }
-      }
-    }
+  }
+  if (!SettleCursor(circles, pick)) {
     return 0;
   }
-  LeaveAfterFullScan(circles);
-  return -1;
+  if (centre) {
+    CopyPoint(&point, &circles.Data[pick.Index].Org);
+    return kHitPoint;
+  }
+  point = outline;
+  return kHitCircle;
 }
 
+// The nearest line; on a segment its midpoint when that lies within the tolerance, else the foot.
 int HitLines(MARRY<MLine>& lines, const std::vector<int>& candidates, const HitRequest& r,
              LPoint& point) {
+  NearestPick pick;
   for (int i : candidates) {
-    lines.Now = i;
     const MLine& l = lines.Data[i];
-    if (l.Visible == 0 || !_Onthisl(&l, &r.Cursor, r.Tolerance)) {
-      continue;
-    }
-    if (l.Segment != 0) {
-      const LPoint middle =
-          MadePoint(l.Ps.x + (l.Pe.x - l.Ps.x) * 0.5, l.Ps.y + (l.Pe.y - l.Ps.y) * 0.5);
-      if (_Onthisp(&middle, &r.Cursor, r.Tolerance)) {
-        point = middle;
-        return kHitPoint;
-      }
-    }
-    LPoint foot;
-    _sr2(&foot, &l, &r.Cursor);
-    point = MadePoint(foot.x, foot.y);
-    return kHitLine;
-  }
-  LeaveAfterFullScan(lines);
-  return 0;
-}
-
-template <typename T, typename Test>
-int FirstIndex(MARRY<T>& items, Test test) {
-  for (int i = 0; i < items.Count; ++i) {
-    if (test(items.Data[i])) {
-      return i;
+    if (l.Visible != 0) {
+      pick.Offer(i, LinePickDistance(l, r.Cursor, r.Tolerance));
     }
   }
-  return -1;
+  if (!SettleCursor(lines, pick)) {
+    return 0;
+  }
+  const MLine& l = lines.Data[pick.Index];
+  if (l.Segment != 0) {
+    const LPoint middle =
+        MadePoint(l.Ps.x + (l.Pe.x - l.Ps.x) * 0.5, l.Ps.y + (l.Pe.y - l.Ps.y) * 0.5);
+    if (_Onthisp(&middle, &r.Cursor, r.Tolerance)) {
+      point = middle;
+      return kHitPoint;
+    }
+  }
+  LPoint foot;
+  _sr2(&foot, &l, &r.Cursor);
+  point = MadePoint(foot.x, foot.y);
+  return kHitLine;
 }
 
 }  // namespace
@@ -119,29 +143,34 @@ double PickApertureOf(int clipwidth, double zoom) {
 int HitTest(TCal& cal, HitIndex& index, const HitRequest& r, LPoint& point) {
   point.x = r.Cursor.x;
   point.y = r.Cursor.y;
-  if (_Onthisp(&r.Start, &r.Cursor, r.Tolerance)) {
-    CopyPoint(&point, &r.Start);
-    return kHitPoint;
-  }
   HitCandidates candidates;
   index.Collect(cal, r.Cursor, ReachOf(r), candidates);
   LPoint found;
-  if (HitPoints(cal.Points, candidates.Points, r, found) != 0) {
-    point = found;
-    return kHitPoint;
+  int hit = HitPoints(cal.Points, candidates.Points, r, found);
+  if (hit == 0) {
+    hit = HitCircles(cal.Circles, candidates.Circles, r, found);
   }
-  const int circle = HitCircles(cal.Circles, candidates.Circles, r, found);
-  if (circle < 0) {
-    const int line = HitLines(cal.Lines, candidates.Lines, r, found);
-    if (line != 0) {
-      point = found;
-    }
-    return line;
+  if (hit == 0) {
+    hit = HitLines(cal.Lines, candidates.Lines, r, found);
   }
-  if (circle != 0) {
+  if (hit != 0) {
     point = found;
   }
-  return circle;
+  return hit;
+}
+
+int NearestVisibleLine(const TCal& cal, const LPoint& cursor, double tolerance) {
+  return NearestOf(cal.Lines.Count, [&](int i) {
+    const MLine& line = cal.Lines.Data[i];
+    return line.Visible != 0 ? LinePickDistance(line, cursor, tolerance) : std::nullopt;
+  });
+}
+
+int NearestVisibleCircle(const TCal& cal, const LPoint& cursor, double tolerance) {
+  return NearestOf(cal.Circles.Count, [&](int i) {
+    const MCircle& circle = cal.Circles.Data[i];
+    return circle.Visible != 0 ? CirclePickDistance(circle, cursor, tolerance) : std::nullopt;
+  });
 }
 
 bool SnapToGrid(LPoint& point, double step) {
@@ -165,20 +194,23 @@ bool SnapCursor(TCal& cal, HitIndex& index, const SnapRequest& request, LPoint& 
   return false;
 }
 
-InfoEntity FindInfoEntity(TCal& cal, const LPoint& cursor, double tolerance) {
-  int i = FirstIndex(cal.Points, [&](const MPoint& p) { return _Onthisp(&p, &cursor, tolerance); });
+InfoEntity FindInfoEntity(const TCal& cal, const LPoint& cursor, double tolerance) {
+  int i = NearestPointIn(cal.Points, cursor, tolerance);
   if (i >= 0) {
     return {kHitPoint, i};
   }
-  i = FirstIndex(cal.Circles, [&](const MCircle& c) { return _Onthisc(&c, &cursor, tolerance); });
+  i = NearestOf(cal.Circles.Count,
+                [&](int k) { return CirclePickDistance(cal.Circles.Data[k], cursor, tolerance); });
   if (i >= 0) {
     return {kHitCircle, i};
   }
-  i = FirstIndex(cal.Lines, [&](const MLine& l) { return _Onthisl(&l, &cursor, tolerance); });
+  i = NearestOf(cal.Lines.Count,
+                [&](int k) { return LinePickDistance(cal.Lines.Data[k], cursor, tolerance); });
   if (i >= 0) {
     return {kHitLine, i};
   }
-  i = FirstIndex(cal.Splines, [&](MSpline& s) { return IsPointOnSpline(s, cursor, tolerance); });
+  i = NearestOf(cal.Splines.Count,
+                [&](int k) { return SplinePickDistance(cal.Splines.Data[k], cursor, tolerance); });
   if (i >= 0) {
     return {kSplineCode, i};
   }

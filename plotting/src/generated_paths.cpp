@@ -4,12 +4,32 @@
 #include "pocketing/offset_plot.h"
 #include "pocketing/trochoid.h"
 
+namespace {
+
+// Fills source with the stock path, its cut from the start point, where it begins with one, made
+// a rapid move: it only takes the cutter to the contour.
+void PositionFromStart(const TPlot& stock, TPlot& source) {
+  source.UseUpperLevel = stock.UseUpperLevel;
+  source.Path = stock.Path;
+  MARRY<TRIMLINE>& blocks = source.Path.Lines;
+  if (blocks.Count > 0 && blocks.Data[0].G != kRapidMotion &&
+      SamePoint(blocks.Data[0].Start, stock.StarPoint)) {
+    blocks.Data[0].G = kRapidMotion;
+  }
+}
+
+}  // namespace
+
 void BuildOffsetPath(const TPlot& stock, TPlot& offset, bool left, double distance, bool shift,
                      bool xPlus, bool yPlus) {
   // Made aside and taken over whole, so that running out of memory leaves offset as it was.
   TPlot made;
-  MakeOffsetPlot(stock, made, left, distance, shift, xPlus, yPlus);
-  if (!HasDepthActions(stock.Path.Lines)) {
+  if (HasDepthActions(stock.Path.Lines)) {
+    MakeOffsetPlot(stock, made, left, distance, shift, xPlus, yPlus);
+  } else {
+    TPlot source;
+    PositionFromStart(stock, source);
+    MakeOffsetPlot(source, made, left, distance, shift, xPlus, yPlus);
     EnterAndLeaveWork(made.Path.Lines, stock.StarPoint);
   }
   offset.Clear();

@@ -3,22 +3,12 @@
 #include <cmath>
 
 #include "document/element_tests.h"
+#include "document/nearest_pick.h"
+#include "plotting/cursor_hits.h"
 #include "tangrel/tangrel.h"
 
 bool NearestLineAtCursor(const TCal& cal, const LPoint& cursor, double tolerance, LINE& out) {
-  int nearest = -1;
-  double best = 0;
-  for (int i = 0; i < cal.Lines.Count; ++i) {
-    const MLine& line = cal.Lines.Data[i];
-    if (line.Visible == 0 || !_Onthisl(&line, &cursor, tolerance)) {
-      continue;
-    }
-    const double distance = _pllength(&cursor, &line);
-    if (nearest < 0 || distance < best) {
-      nearest = i;
-      best = distance;
-    }
-  }
+  const int nearest = NearestVisibleLine(cal, cursor, tolerance);
   if (nearest < 0) {
     return false;
   }
@@ -28,17 +18,15 @@ bool NearestLineAtCursor(const TCal& cal, const LPoint& cursor, double tolerance
 
 bool PickLineEnd(const LINE& line, const LPoint& cursor, double tolerance, LPoint& picked,
                  LPoint& other) {
-  if (_Onthisp(&line.Ps, &cursor, tolerance)) {
-    picked = line.Ps;
-    other = line.Pe;
-    return true;
+  NearestPick nearest;
+  nearest.Offer(0, PointPickDistance(line.Ps, cursor, tolerance));
+  nearest.Offer(1, PointPickDistance(line.Pe, cursor, tolerance));
+  if (!nearest.Found()) {
+    return false;
   }
-  if (_Onthisp(&line.Pe, &cursor, tolerance)) {
-    picked = line.Pe;
-    other = line.Ps;
-    return true;
-  }
-  return false;
+  picked = nearest.Index == 0 ? line.Ps : line.Pe;
+  other = nearest.Index == 0 ? line.Pe : line.Ps;
+  return true;
 }
 
 bool ExtensionSegment(const LINE& line, const LPoint& from, const LPoint& cursor, double step,

@@ -2,6 +2,7 @@
 
 #include "contours/edge_root_ops.h"
 #include "contours/edge_root_queries.h"
+#include "document/nearest_pick.h"
 #include "tangrel/tangrel.h"
 
 bool IsHeldLoop(const IEdgeRoots& held, const IEdgeRoot& loop) {
@@ -15,19 +16,24 @@ bool IsHeldLoop(const IEdgeRoots& held, const IEdgeRoot& loop) {
 }
 
 bool RestartHeldLoop(const TCal& cal, IEdgeRoots& held, const LPoint& point, double tolerance) {
+  NearestPick nearest;
+  int corner = -1;
   for (int i = 0; i < held.Roots.Count; ++i) {
-    IEdgeRoot& loop = held.Roots.Data[i];
+    const IEdgeRoot& loop = held.Roots.Data[i];
     if (!RootHasNearestEntity(cal, loop, point, tolerance)) {
       continue;
     }
-    for (int k = 0; k < loop.Points.Count; ++k) {
-      // A copy: the restart rearranges the corners.
-      const LPoint corner = loop.Points.Data[k];
-      if (_Onthisp(&corner, &point, tolerance)) {
-        RestartEdgeRootAt(loop, corner);
-        return true;
-      }
+    const int k = NearestPointIn(loop.Points, point, tolerance);
+    if (k >= 0 && nearest.Offer(i, PointPickDistance(loop.Points.Data[k], point, tolerance))) {
+      corner = k;
     }
   }
-  return false;
+  if (!nearest.Found()) {
+    return false;
+  }
+  IEdgeRoot& loop = held.Roots.Data[nearest.Index];
+  // A copy: the restart rearranges the corners.
+  const LPoint start = loop.Points.Data[corner];
+  RestartEdgeRootAt(loop, start);
+  return true;
 }

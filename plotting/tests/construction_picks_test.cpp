@@ -17,16 +17,21 @@ PickRule RuleAt(double x, double y, PickKinds kinds = PickKinds::LinesAndCircles
   return rule;
 }
 
-TEST(ConstructionPicks, AtMostTenLinesInArrayOrder) {
+// Of more lines under the cursor the ten nearest, the earlier of equally near ones, in array
+// order.
+TEST(ConstructionPicks, AtMostTheTenNearestLinesInArrayOrder) {
   TCal cal;
-  for (int i = 0; i < 12; ++i) {
+  AddSegment(cal, -10, 0.4, 10, 0.4, "farther");
+  for (int i = 0; i < 11; ++i) {
     AddSegment(cal, -10, -10 + i, 10, 10 - i, "l" + std::to_string(i));
   }
   EntityPicks picks;
   PickEntities(cal, RuleAt(0, 0), picks);
   ASSERT_EQ(picks.LineCount, kMaxPicks);
   EXPECT_STREQ(picks.Lines[0].Name, "l0");
-  EXPECT_EQ(picks.LineIndex[9], 9);
+  EXPECT_EQ(picks.LineIndex[0], 1);
+  EXPECT_EQ(picks.LineIndex[9], 10);
+  EXPECT_EQ(picks.LineDistance[9], 0);
 }
 
 TEST(ConstructionPicks, HiddenEntitiesOnlyForTheClicks) {

@@ -58,24 +58,38 @@ TEST_F(CursorHits, StartPointWinsOverADocumentPoint) {
   EXPECT_STREQ(Point.Name, "start");
 }
 
-TEST_F(CursorHits, EarlierCircleOutlineBeforeLaterCentre) {
+// Centres and outline points are tried together: the nearest wins, and of equally near ones the
+// earlier circle's (a circle's centre before its outline).
+TEST_F(CursorHits, TheNearestCircleCentreOrOutlineThenTheEarlierCircle) {
   // A's outline passes through B's centre (20, 0).
   AddCircle(Cal, 10, 0, 10, "A");
   AddCircle(Cal, 20, 0, 3, "B");
-  EXPECT_EQ(HitAt(20, 0.1, true), kHitCircle);
-  EXPECT_NEAR(std::hypot(Point.x - 10, Point.y), 10, 1e-9);
-  EXPECT_NEAR(Point.y, 0.1, 1e-3);
+  EXPECT_EQ(HitAt(20, 0, true), kHitCircle);
+  EXPECT_EQ(Point.x, 20);
+  EXPECT_EQ(Point.y, 0);
   EXPECT_STREQ(Point.Name, "");
+  EXPECT_EQ(Cal.Circles.Now, 0);
 
   TCal reversed;
   AddCircle(reversed, 20, 0, 3, "B");
   AddCircle(reversed, 10, 0, 10, "A");
   HitIndex index;
-  Request.Cursor = Pt(20, 0.1);
+  Request.Cursor = Pt(20, 0);
   Request.CircleCentres = true;
   EXPECT_EQ(HitTest(reversed, index, Request, Point), kHitPoint);
   EXPECT_STREQ(Point.Name, "BOrg");
   EXPECT_EQ(reversed.Circles.Now, 0);
+  // A little off B's centre A's outline lies nearer.
+  Request.Cursor = Pt(20, 0.1);
+  EXPECT_EQ(HitTest(reversed, index, Request, Point), kHitCircle);
+  EXPECT_NEAR(std::hypot(Point.x - 10, Point.y), 10, 1e-9);
+  EXPECT_EQ(reversed.Circles.Now, 1);
+
+  // A later circle's centre nearer than an earlier circle's outline.
+  AddCircle(Cal, 30.3, 0, 2, "C");
+  EXPECT_EQ(HitAt(30.25, 0, true), kHitPoint);
+  EXPECT_STREQ(Point.Name, "COrg");
+  EXPECT_EQ(Cal.Circles.Now, 2);
 }
 
 TEST_F(CursorHits, CircleCentreOnlyWithCircleCentres) {

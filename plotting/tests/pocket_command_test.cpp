@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,28 +13,36 @@
 
 namespace {
 
+// Distance from a point (x, y) to an island.
+using IslandDistance = std::function<double(double, double)>;
+
 // Distance from the square island (32,17)-(48,33).
-double IslandDistance(double x, double y) {
+double SquareIslandDistance(double x, double y) {
   const double dx = std::max({32 - x, 0.0, x - 48});
   const double dy = std::max({17 - y, 0.0, y - 33});
   return std::hypot(dx, dy);
 }
 
+// Distance from the round island of radius r about (cx, cy).
+IslandDistance RoundIsland(double cx, double cy, double r) {
+  return [=](double x, double y) { return std::hypot(x - cx, y - cy) - r; };
+}
+
 // The least island distance over points every 0.1 mm along a straight move.
-double LeastIslandDistance(const LPoint& a, const LPoint& b) {
+double LeastIslandDistance(const IslandDistance& island, const LPoint& a, const LPoint& b) {
   const int n = 1 + static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 0.1);
-  double least = IslandDistance(a.x, a.y);
+  double least = island(a.x, a.y);
   for (int i = 1; i <= n; ++i) {
     const double t = static_cast<double>(i) / n;
-    least = std::min(least, IslandDistance(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)));
+    least = std::min(least, island(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)));
   }
   return least;
 }
 
 // The least island distance along a block: a straight move, or an arc sampled every 0.1 mm.
-double LeastIslandDistance(const TRIMLINE& b) {
+double LeastIslandDistance(const IslandDistance& island, const TRIMLINE& b) {
   if (!IsArcCode(b.G)) {
-    return LeastIslandDistance(b.Start, b.End);
+    return LeastIslandDistance(island, b.Start, b.End);
   }
   constexpr double kTurn = 2 * 3.141592653589793;
   const double a0 = std::atan2(b.Start.y - b.Center.y, b.Start.x - b.Center.x);
@@ -44,11 +53,10 @@ double LeastIslandDistance(const TRIMLINE& b) {
   }
   const double sense = b.G == kCounterClockwiseArc ? 1 : -1;
   const int n = 1 + static_cast<int>(run * b.R / 0.1);
-  double least = IslandDistance(b.Start.x, b.Start.y);
+  double least = island(b.Start.x, b.Start.y);
   for (int i = 1; i <= n; ++i) {
     const double a = a0 + sense * run * i / n;
-    least = std::min(
-        least, IslandDistance(b.Center.x + b.R * std::cos(a), b.Center.y + b.R * std::sin(a)));
+    least = std::min(least, island(b.Center.x + b.R * std::cos(a), b.Center.y + b.R * std::sin(a)));
   }
   return least;
 }
@@ -171,18 +179,51 @@ TEST_F(PocketCommand, TheFirstMoveSetsTheDepthActionsOfTheFirstBlocks) {
   }
 }
 
-// With the island picked the zigzag's scan lines stop at its keep-out: no cut comes nearer the
-// island than the cutter radius, whichever way the lines run.
-TEST_F(PocketCommand, ZigzagGoesRoundThePickedIsland) {
-  for (int direction = 0; direction < 6; ++direction) {
-    TPlot plot;
-    PocketRequest r = Request(PocketKind::Zigzag);
-    r.Values.PathDirection = direction;
-    ASSERT_EQ(BuildPocketPath(Pass, Loops, r, plot), PocketRefusal::None) << direction;
-    for (int i = 0; i < plot.Path.Lines.Count; ++i) {
-      const TRIMLINE& b = plot.Path.Lines.Data[i];
-      if (b.G != kRapidMotion) {
-        EXPECT_GE(LeastIslandDistance(b), 5 - 1e-6) << direction << " " << b.Label;
+// Every kind of pocket goes round the picked island, also where the island lies half a millimetre
+// from the wall or its offset touches the wall's: no cut comes nearer the island than the cutter
+// radius, whichever way the zigzag's lines run.
+TEST(PocketCommandIslands, EveryKindGoesRoundThePickedIsland) {
+  const struct {
+    const char* name;
+    void (PocketDrawing::*draw)();
+    IslandDistance island;
+    double diameter;
+    double allowance;
+  } cases[] = {
+      {"square island", &PocketDrawing::PlateWithIsland, SquareIslandDistance, 10, 0.2},
+      {"island whose offset touches the wall's", &PocketDrawing::StripWithTouchingIsland,
+       RoundIsland(0, -10, 2), 8, 0},
+      {"island half a millimetre from the wall", &PocketDrawing::LPocketWithIslandNearTheWall,
+       RoundIsland(31.5, 70, 8), 10, 0.2},
+      {"island half a millimetre from the wall, cutter 6",
+       &PocketDrawing::LPocketWithIslandNearTheWall, RoundIsland(31.5, 70, 8), 6, 0.2},
+  };
+  const struct {
+    PocketKind kind;
+    int direction;
+  } kinds[] = {{PocketKind::Contour, -1}, {PocketKind::Island, -1}, {PocketKind::Zigzag, 0},
+               {PocketKind::Zigzag, 1},   {PocketKind::Zigzag, 2},  {PocketKind::Zigzag, 3},
+               {PocketKind::Zigzag, 4},   {PocketKind::Zigzag, 5}};
+  for (const auto& c : cases) {
+    for (const auto& k : kinds) {
+      const std::string context =
+          std::string(c.name) + ", kind " + KindName(k.kind) + " " + std::to_string(k.direction);
+      PocketDrawing drawing;
+      (drawing.*c.draw)();
+      PocketRequest r = PocketDrawing::Request(k.kind);
+      r.Values.Diameter = c.diameter;
+      r.Values.Allowance = c.allowance;
+      r.Values.Step = c.diameter / 2;
+      r.Values.PathDirection = k.direction;
+      TPlot plot;
+      ASSERT_EQ(BuildPocketPath(drawing.Pass, drawing.Loops, r, plot), PocketRefusal::None)
+          << context;
+      for (int i = 0; i < plot.Path.Lines.Count; ++i) {
+        const TRIMLINE& b = plot.Path.Lines.Data[i];
+        if (b.G != kRapidMotion) {
+          EXPECT_GE(LeastIslandDistance(c.island, b), c.diameter / 2 - 1e-6)
+              << context << " " << b.Label;
+        }
       }
     }
   }
@@ -246,7 +287,7 @@ TEST_F(PocketCommand, TheWayBackNeverCrossesTheIsland) {
   const LPoint from = built.Data[built.Count - 1].End;
   const LPoint to = built.Data[0].End;
   const int count = built.Count;
-  EXPECT_LT(LeastIslandDistance(from, to), 5);
+  EXPECT_LT(LeastIslandDistance(SquareIslandDistance, from, to), 5);
 
   r.LastMove = PocketLastMove::ReturnToStart;
   ASSERT_EQ(BuildPocketPath(Pass, Loops, r, Plot), PocketRefusal::None);
@@ -263,7 +304,7 @@ TEST_F(PocketCommand, TheWayBackNeverCrossesTheIsland) {
     EXPECT_EQ(b.ZMove, i + 1 == blocks.Count ? kDepthToggle : kDepthNone);
     EXPECT_EQ(b.Offset, 0);
     EXPECT_TRUE(SamePoint(b.Start, at)) << i;
-    EXPECT_GE(LeastIslandDistance(b.Start, b.End), 5 - 1e-9) << i;
+    EXPECT_GE(LeastIslandDistance(SquareIslandDistance, b.Start, b.End), 5 - 1e-9) << i;
     at = b.End;
   }
   EXPECT_TRUE(SamePoint(at, to));

@@ -30,6 +30,21 @@ class PocketDrawing {
     Pick(40, 0.2);
     Pick(40, 16.8);
   }
+  // A strip of 100 x 50 with a round island of radius 2 whose centre lies 10 below the wall: the
+  // island's offset by a cutter of 8 touches the wall's.
+  void StripWithTouchingIsland() {
+    AddPolygon(Cal, {{-50, -50}, {50, -50}, {50, 0}, {-50, 0}});
+    AddCircle(Cal, 0, -10, 2);
+    Pick(0, -49.8);
+    Pick(0, -12);
+  }
+  // An L pocket with a round island of radius 8 half a millimetre from its wall.
+  void LPocketWithIslandNearTheWall() {
+    AddPolygon(Cal, {{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}});
+    AddCircle(Cal, 31.5, 70, 8);
+    Pick(50, 0.2);
+    Pick(31.5, 62);
+  }
   // Two squares of 40 joined by a neck 6 wide, narrower than the cutter of Request: the pocket
   // falls into two parts.
   void Dumbbell() {

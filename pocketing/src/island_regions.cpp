@@ -32,11 +32,11 @@ bool InsideOneOf(const TrimLines& loop, const MARRY<TrimLines>& loops) {
   return false;
 }
 
-// The islands that lie inside loop.
+// The islands that lie inside loop, touching it at single points or not at all.
 MARRY<TrimLines> IslandsInside(const MARRY<TrimLines>& islands, const TrimLines& loop) {
   MARRY<TrimLines> inside;
   for (int i = 0; i < islands.Count; ++i) {
-    if (LoopInside(islands.Data[i], loop)) {
+    if (IslandOfArea(islands.Data[i], loop)) {
       inside.Add(islands.Data[i]);
     }
   }
@@ -87,11 +87,19 @@ bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<
     const TrimLines& island = merged.Data[h];
     std::vector<IslandRegion> next;
     for (IslandRegion& region : regions) {
-      if (LoopsMeet(region.Outer, island)) {
+      if (IslandOfArea(island, region.Outer)) {
+        // An island in an area that merged islands enclose goes with that area.
+        if (!InsideOneOf(island, enclosed)) {
+          region.Islands.Add(island);
+        }
+        next.push_back(region);
+      } else if (LoopsMeet(region.Outer, island)) {
         MARRY<TrimLines> pieces;
         if (InnerCrossingLoops(pass, pieces, island, region.Outer) < 0) {
           return false;
         }
+        // Where the island runs along the outer loop the cutter fits there exactly.
+        SlitsAlong(region.Outer, island, pieces);
         for (int p = 0; p < pieces.Count; ++p) {
           IslandRegion piece;
           piece.Outer = pieces.Data[p];
@@ -99,12 +107,6 @@ bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<
           piece.Cut = true;
           next.push_back(piece);
         }
-      } else if (LoopInside(island, region.Outer)) {
-        // An island in an area that merged islands enclose goes with that area.
-        if (!InsideOneOf(island, enclosed)) {
-          region.Islands.Add(island);
-        }
-        next.push_back(region);
       } else if (!LoopInside(region.Outer, island)) {
         next.push_back(region);
       }

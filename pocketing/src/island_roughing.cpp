@@ -3,6 +3,7 @@
 
 #include "contours/loop_measures.h"
 #include "island_regions.h"
+#include "loop_booleans.h"
 #include "pocketing/roughing.h"
 #include "pocketing/steps.h"
 #include "ring_steps.h"
@@ -11,12 +12,16 @@ using namespace pocketing;
 
 namespace {
 
-// Appends each region's outer loop followed by its roughing; -1 when the budget ran out.
+// Appends each region's outer loop followed by its roughing (none where it encloses no area); -1
+// when the budget ran out.
 int RoughRegions(TPocketPass& pass, MARRY<TrimLines>& passes,
                  const std::vector<IslandRegion>& regions, double step, int side, int maximumCount,
                  RoughBudget& budget) {
   for (const IslandRegion& region : regions) {
     passes.Add(region.Outer);
+    if (!EnclosesArea(region.Outer)) {
+      continue;
+    }
     const int result =
         region.Islands.Count > 0
             ? RoughIslandRings(pass, passes, region.Outer, region.Islands, step, side, maximumCount,

@@ -2,6 +2,7 @@
 #include "loop_booleans.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "contours/loop_measures.h"
@@ -105,9 +106,66 @@ bool Clear(const TrimLines& loop, const MARRY<TrimLines>& loops) {
   return true;
 }
 
+// The loop run the other way round.
+TrimLines ReversedLoop(const TrimLines& loop) {
+  TrimLines out;
+  for (int i = loop.Lines.Count - 1; i >= 0; --i) {
+    out.Lines.Add(Reversed(loop.Lines.Data[i]));
+  }
+  return out;
+}
+
+// Where the runs of loop a between the points where it meets loop b lie with respect to b.
+struct RunPlaces {
+  bool Inside = false;
+  bool Outside = false;
+  bool Along = false;
+};
+
+// The runs of loop a between the points where it meets loop b, each with its place with respect
+// to b (Outside for the empty runs of points that lie close together).
+std::vector<std::pair<LoopSlice, Place>> PlacedRuns(const TrimLines& a, const TrimLines& b) {
+  const Sense senses[] = {{a, LoopSignedArea(a) > 0}, {b, LoopSignedArea(b) > 0}};
+  std::vector<std::pair<LoopSlice, Place>> runs;
+  for (LoopSlice& slice : SliceLoops({&a, &b})) {
+    if (slice.Loop == 0) {
+      const Place p =
+          slice.Elements.empty() ? Place::Outside : SlicePlace(slice, senses[0], senses[1]);
+      runs.emplace_back(std::move(slice), p);
+    }
+  }
+  return runs;
+}
+
+RunPlaces PlacesOfRuns(const TrimLines& a, const TrimLines& b) {
+  RunPlaces places;
+  for (const auto& [slice, p] : PlacedRuns(a, b)) {
+    if (slice.Elements.empty()) {
+      continue;
+    }
+    places.Inside = places.Inside || p == Place::Inside;
+    places.Outside = places.Outside || p == Place::Outside;
+    places.Along = places.Along || p == Place::SameSide || p == Place::OppositeSides;
+  }
+  return places;
+}
+
+// Whether hole lies inside outer and meets it at single points only: no loop runs round the area
+// between them, which is outer with hole as an island.
+bool TouchesFromInside(const TrimLines& hole, const TrimLines& outer) {
+  const RunPlaces places = PlacesOfRuns(hole, outer);
+  return places.Inside && !places.Outside && !places.Along;
+}
+
 }  // namespace
 
-bool LoopDifference(const TrimLines& outer, const TrimLines& hole, MARRY<TrimLines>& out) {
+bool LoopDifference(const TrimLines& outer, const TrimLines& givenHole, MARRY<TrimLines>& out) {
+  // The hole bounds the area the other way round from outer.
+  const bool sameSense = (LoopSignedArea(givenHole) > 0) == (LoopSignedArea(outer) > 0);
+  const TrimLines hole = sameSense ? ReversedLoop(givenHole) : givenHole;
+  if (TouchesFromInside(hole, outer)) {
+    return false;
+  }
   MARRY<TrimLines> loops;
   MARRY<TrimLines> reversed;
   Combine(
@@ -161,6 +219,43 @@ bool LoopsUnion(const MARRY<TrimLines>& holes, MARRY<TrimLines>& out, MARRY<Trim
 
 bool LoopInside(const TrimLines& a, const TrimLines& b) {
   return a.Lines.Count > 0 && PointInLoop(a.Lines.Data[0].Start, b) == 1;
+}
+
+bool LoopWithin(const TrimLines& a, const TrimLines& b) {
+  const RunPlaces places = PlacesOfRuns(a, b);
+  return places.Inside && !places.Outside;
+}
+
+bool IslandOfArea(const TrimLines& hole, const TrimLines& outer) {
+  return !LoopsMeet(hole, outer) ? LoopInside(hole, outer) : TouchesFromInside(hole, outer);
+}
+
+void SlitsAlong(const TrimLines& outer, const TrimLines& hole, MARRY<TrimLines>& out) {
+  const std::vector<std::pair<LoopSlice, Place>> runs = PlacedRuns(outer, hole);
+  const int n = static_cast<int>(runs.size());
+  const auto slit = [&](int i) { return runs[i].second == Place::SameSide; };
+  for (int first = 0; first < n; ++first) {
+    // Runs follow each other in loop order; a slit starts where the run before is none.
+    if (!slit(first) || slit((first + n - 1) % n)) {
+      continue;
+    }
+    std::vector<TRIMLINE> there;
+    for (int i = first; slit(i); i = (i + 1) % n) {
+      there.insert(there.end(), runs[i].first.Elements.begin(), runs[i].first.Elements.end());
+    }
+    TrimLines loop;
+    for (const TRIMLINE& e : there) {
+      loop.Lines.Add(e);
+    }
+    for (auto e = there.rbegin(); e != there.rend(); ++e) {
+      loop.Lines.Add(Reversed(*e));
+    }
+    out.Add(loop);
+  }
+}
+
+bool EnclosesArea(const TrimLines& loop) {
+  return std::fabs(LoopSignedArea(loop)) > kPointTolerance * TrimLinesLength(loop);
 }
 
 }  // namespace pocketing

@@ -7,10 +7,12 @@
 
 namespace pocketing {
 
-// Appends the loops around the area inside outer and outside hole, running the way outer runs.
-// Runs that the two loops share bound the area where their insides lie on opposite sides. False,
-// with out unchanged, when the loops found leave some of hole inside them or cover less than
-// outer less hole: the area could not be built.
+// Appends the loops around the area inside outer and outside hole (whichever way hole runs),
+// running the way outer runs. Runs that the two loops share bound the area where their insides
+// lie on opposite sides. False, with out unchanged, when hole lies inside outer touching it at
+// single points only (no loop runs round that area: hole is an island of it, IslandOfArea), or
+// when the loops found leave some of hole inside them or cover less than outer less hole: the
+// area could not be built.
 bool LoopDifference(const TrimLines& outer, const TrimLines& hole, MARRY<TrimLines>& out);
 
 // Appends to out the outlines of the area that the holes cover together, running the way they
@@ -22,5 +24,22 @@ bool LoopsUnion(const MARRY<TrimLines>& holes, MARRY<TrimLines>& out, MARRY<Trim
 
 // Whether loop a, which does not meet loop b, lies inside it.
 bool LoopInside(const TrimLines& a, const TrimLines& b);
+
+// Whether loop a lies inside loop b, touching it or running along it in places but nowhere
+// outside it.
+bool LoopWithin(const TrimLines& a, const TrimLines& b);
+
+// Whether hole is an island of the area inside outer: inside it without meeting it, or touching
+// it at single points only.
+bool IslandOfArea(const TrimLines& hole, const TrimLines& outer);
+
+// Appends to out the runs of outer that hole runs along with its inside on the side of outer's
+// inside, where the area inside outer and outside hole narrows to a line: each a loop that runs
+// along the run and back again, without area.
+void SlitsAlong(const TrimLines& outer, const TrimLines& hole, MARRY<TrimLines>& out);
+
+// Whether the loop encloses an area: a loop that runs along a line and back again (the finishing
+// pass of a corridor as wide as the cutter) has none to offset into.
+bool EnclosesArea(const TrimLines& loop);
 
 }  // namespace pocketing

@@ -2,7 +2,6 @@
 #include "loop_distance.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace pocketing {
 
@@ -11,8 +10,13 @@ namespace {
 // Cells along the longer side of the loops' bounds, at most.
 constexpr int kMostCellsAcross = 64;
 
+// The cell v falls in, 0 to n - 1; clamped before it becomes an int, which a point far outside
+// the grid (or no number) would overflow.
 int Clamp(double v, int n) {
-  return std::clamp(static_cast<int>(std::floor(v)), 0, n - 1);
+  if (!(v > 0)) {
+    return 0;
+  }
+  return v < n - 1 ? static_cast<int>(v) : n - 1;
 }
 
 }  // namespace
@@ -79,7 +83,7 @@ bool LoopDistance::Within(const XY& p, double limit) const {
   return VisitNear(query, [&](int i) { return DistanceTo(Curves[i], p) < limit; });
 }
 
-std::vector<const Curve*> LoopDistance::Near(const Box& b) const {
+std::vector<int> LoopDistance::NearIndices(const Box& b) const {
   std::vector<int> found;
   VisitNear(b, [&](int i) {
     found.push_back(i);
@@ -87,8 +91,12 @@ std::vector<const Curve*> LoopDistance::Near(const Box& b) const {
   });
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+std::vector<const Curve*> LoopDistance::Near(const Box& b) const {
   std::vector<const Curve*> near;
-  for (int i : found) {
+  for (int i : NearIndices(b)) {
     near.push_back(&Curves[i]);
   }
   return near;

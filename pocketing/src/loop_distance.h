@@ -19,6 +19,10 @@ class LoopDistance {
 
   // The elements whose cells the box meets (each once): those that may lie within reach of it.
   std::vector<const Curve*> Near(const Box& b) const;
+  // The same as indices, counting the elements of the loops one after another.
+  std::vector<int> NearIndices(const Box& b) const;
+  // Element i so counted.
+  const Curve& Element(int i) const { return Curves[i]; }
 
  private:
   // The columns and rows of the cells a box covers.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -40,8 +41,9 @@ struct Piece {
   JoinKind After = JoinKind::Corner;  // how it meets the next piece
   double Order = 0;                   // place in the chain, round pieces between their neighbours
   int Source = -1;                    // index of the source element, -1 for a round piece
-  bool Vanished = false;              // an arc whose radius vanished, moved as its chord
+  bool Vanished = false;              // an arc whose radius vanished (MoveThroughCentre)
   Curve SourceArc;                    // and that arc
+  Curve Beside;  // what was moved: the source element, or the chord of a vanished arc
 };
 
 struct Join {
@@ -76,11 +78,45 @@ void MoveStraight(const XY& start, const XY& end, int side, double distance, Pie
   piece.TangentOut = u;
 }
 
+// The arc about the source's centre through the points at signed radius r on its radii (below
+// 0 beyond the centre), run the same way round.
+void MoveArc(const Curve& source, int g, double r, Piece& piece) {
+  piece.G = g;
+  piece.Path = source;
+  piece.Path.R = std::fabs(r);
+  piece.Path.Length = source.Sweep * std::fabs(r);
+  piece.Path.Start = Offset(source.Center, Unit(source.Center, source.Start), r);
+  piece.Path.End = Offset(source.Center, Unit(source.Center, source.End), r);
+  if (r < 0) {
+    piece.Path.A0 = source.A0 + std::numbers::pi;
+  }
+  piece.SourceSweep = source.Sweep;
+  piece.TangentIn = TangentAt(source, 0);
+  piece.TangentOut = TangentAt(source, 1);
+}
+
+// An arc whose radius vanishes on the offset side (to r, 0 or less), moved by the distance along
+// its radii through its centre: the arc beyond the centre, or the centre alone where the radius
+// and the distance are equal. Every point of it but its ends comes closer than the distance to
+// the source arc, so the clean-up of a closed offset cuts it out; the arcs about the source arc's
+// ends that join it to its neighbours reach into the corner the arc rounds as far as a cutter of
+// the distance can.
+void MoveThroughCentre(const Curve& source, int g, double r, Piece& piece) {
+  MoveArc(source, g, r, piece);
+  if (r >= -kPointTolerance) {
+    piece.Path = Curve{};
+    piece.Path.Start = source.Center;
+    piece.Path.End = source.Center;
+  }
+  piece.Vanished = true;
+  piece.SourceArc = source;
+}
+
 // The element moved sideways; false when it is left out. An arc whose radius vanishes on the
-// offset side bulges away from that side, so its moved chord keeps at least the distance from it:
-// OnBoth moves it so, and leaves it out later (DropVanishedArcs) where its neighbours meet clear
-// of it. Nearest leaves it out and cuts its neighbours against each other (the chord would run
-// back between them), unless it comes first and has no neighbour before it.
+// offset side: OnBoth moves it through its centre (MoveThroughCentre) and leaves it out later
+// (DropVanishedArcs) where its neighbours cross clear of it. Nearest leaves it out and cuts its
+// neighbours against each other, unless it comes first and has no neighbour before it: then it is
+// moved as its chord, which bulges away from the offset side and so keeps the distance from it.
 bool MakePiece(const TRIMLINE& e, int side, double distance, const OffsetChainOptions& options,
                bool first, Piece& piece) {
   const Curve source = CurveOf(e);
@@ -89,26 +125,23 @@ bool MakePiece(const TRIMLINE& e, int side, double distance, const OffsetChainOp
   }
   piece.SourceStart = source.Start;
   piece.SourceEnd = source.End;
+  piece.Beside = source;
   // Left of travel lies towards the centre on a counter-clockwise arc.
   const bool shrinks = (side != 0) == (e.G == kCounterClockwiseArc);
   const double r = source.Arc ? e.R + (shrinks ? -distance : distance) : 0;
   if (r > kPointTolerance) {
-    piece.G = e.G;
-    piece.Path = source;
-    piece.Path.R = r;
-    piece.Path.Length = source.Sweep * r;
-    piece.Path.Start = Offset(source.Center, Unit(source.Center, source.Start), r);
-    piece.Path.End = Offset(source.Center, Unit(source.Center, source.End), r);
-    piece.SourceSweep = source.Sweep;
-    piece.TangentIn = TangentAt(source, 0);
-    piece.TangentOut = TangentAt(source, 1);
+    MoveArc(source, e.G, r, piece);
   } else if (SamePoint(e.Start, e.End) ||
              (source.Arc && !first && options.Overlaps == OverlapCorners::Nearest)) {
     return false;
+  } else if (source.Arc && options.Overlaps == OverlapCorners::OnBoth) {
+    MoveThroughCentre(source, e.G, r, piece);
   } else {
     MoveStraight(source.Start, source.End, side, distance, piece);
-    piece.Vanished = source.Arc;
-    piece.SourceArc = source;
+    piece.Beside = Curve{};
+    piece.Beside.Start = source.Start;
+    piece.Beside.End = source.End;
+    piece.Beside.Length = Distance(source.Start, source.End);
   }
   piece.Start = piece.Path.Start;
   piece.End = piece.Path.End;
@@ -155,11 +188,18 @@ bool OnBoth(const Piece& a, const Piece& b, const XY& x, bool away) {
   return ta >= -ea && ta <= 1 + ea && tb >= -eb && tb <= 1 + eb;
 }
 
+// Whether x lies within reach of what the piece was moved from: a crossing farther away (of
+// neighbours that turn back almost onto each other, or of nearly parallel ones) would take the
+// offset far from its source.
+bool Beside(const Piece& p, const XY& x, double reach) {
+  return DistanceTo(p.Beside, x) <= reach;
+}
+
 // How a meets b: where the corner turns away, at the crossing of their lines and circles nearest
 // their moved ends that lies on both continuations (OnBoth); where they overlap, at the crossing
-// nearest the source corner (Nearest) or at the one nearest their moved ends that lies on both
-// (OnBoth); else by an arc about their source corner, or, where they were no neighbours in the
-// source, at the nearest crossing or by a straight bridge.
+// nearest the source corner that lies beside both (Nearest) or at the one nearest their moved ends
+// that lies on both (OnBoth); else by an arc about their source corner, or, where they were no
+// neighbours in the source, at the nearest crossing (beside both, Nearest) or by a straight bridge.
 Join JoinPieces(const Piece& a, const Piece& b, int side, double distance,
                 OverlapCorners overlaps) {
   const XY pa = a.Path.End;
@@ -180,8 +220,10 @@ Join JoinPieces(const Piece& a, const Piece& b, int side, double distance,
   const double reach = distance + kReachSlack;
   for (int k = 0; k < n; ++k) {
     const XY& x = hits[k].Point;
-    if (nearest ||
-        ((!away || Distance(x, a.SourceEnd) <= reach) && (!adjacent || OnBoth(a, b, x, away)))) {
+    const bool corner = nearest ? Beside(a, x, reach) && Beside(b, x, reach)
+                                : (!away || Distance(x, a.SourceEnd) <= reach) &&
+                                      (!adjacent || OnBoth(a, b, x, away));
+    if (corner) {
       return {JoinKind::Corner, x};
     }
   }
@@ -210,6 +252,8 @@ Piece RoundPiece(const Piece& a, const Piece& b, int side, double distance) {
   round.Path = CurveOf(arc);
   round.SourceStart = a.SourceEnd;
   round.SourceEnd = a.SourceEnd;
+  round.Beside.Start = a.SourceEnd;
+  round.Beside.End = a.SourceEnd;
   round.TangentIn = a.TangentOut;
   round.TangentOut = b.TangentIn;
   round.SourceSweep = round.Path.Sweep;
@@ -272,17 +316,20 @@ class Chain {
  private:
   int Size() const { return static_cast<int>(Pieces.size()); }
 
-  // An arc whose radius vanished is left out where its neighbours meet at a point that keeps the
-  // distance from it, so that the offset reaches into the corner it rounds as far as the cutter
-  // can; elsewhere its moved chord stays.
+  // An arc whose radius vanished is left out where its neighbours cross on both their moved
+  // elements at a point that keeps the distance from it (a fillet smaller than the distance):
+  // what runs between them and that crossing comes too close to the source. Elsewhere (a notch
+  // narrower than twice the distance) it stays, for the clean-up.
   void DropVanishedArcs() {
     for (int i = 0; i < Size(); ++i) {
       const Piece& p = Pieces[i];
       if (!p.Vanished || p.Prev < 0 || p.Next < 0 || p.Prev == p.Next) {
         continue;
       }
-      const Join join = JoinPieces(Pieces[p.Prev], Pieces[p.Next], Side, Distance, Overlaps);
-      if (join.Kind == JoinKind::Corner &&
+      const Piece& before = Pieces[p.Prev];
+      const Piece& after = Pieces[p.Next];
+      const Join join = JoinPieces(before, after, Side, Distance, Overlaps);
+      if (join.Kind == JoinKind::Corner && OnBoth(before, after, join.Point, false) &&
           DistanceTo(p.SourceArc, join.Point) >= Distance - kPointTolerance) {
         Remove(i);
       }
@@ -357,6 +404,9 @@ TRIMLINE Element(const XY& start, const XY& end, int g, const char* base, int nu
 // The joined piece as an element; an arc whose joins overlap runs the other way round. False
 // for a piece left without length.
 bool PieceElement(const Piece& p, const char* base, int number, TRIMLINE& e) {
+  if (p.G != kFeedMotion && !p.Path.Arc) {
+    return false;  // an arc moved onto its centre
+  }
   if (p.G == kFeedMotion) {
     e = Element(p.Start, p.End, kFeedMotion, base, number);
     return !Near(p.Start, p.End);

@@ -12,6 +12,7 @@
 #include "platform/number_text.h"
 #include "pocketing/contour_offset.h"
 #include "pocketing/offset_chain.h"
+#include "ring_tracks.h"
 
 using namespace pocketing;
 
@@ -41,34 +42,146 @@ void AddRapid(const TrimLines& source, int index, std::vector<Made>& path) {
   path.push_back(rapid);
 }
 
-// A run of cuts (between rapid moves) being moved.
-class RunOffset {
+// A run of cuts between rapid moves: its elements (blocks that follow a spline's points or switch
+// compensation as straight feeds), the index in the source of its first, and its rings and open
+// stretches.
+struct Run {
+  TrimLines Lines;
+  int Base = 0;
+  std::vector<PathStretch> Stretches;
+};
+
+Run MakeRun(const TrimLines& source, int first, int last) {
+  Run run;
+  run.Base = first;
+  for (int i = first; i < last; ++i) {
+    run.Lines.Lines.Add(source.Lines.Data[i]);
+    if (run.Lines.Lines.Data[i - first].G > 4) {
+      run.Lines.Lines.Data[i - first].G = kFeedMotion;
+    }
+  }
+  run.Stretches = SplitIntoStretches(run.Lines);
+  return run;
+}
+
+// The runs of the source, in order.
+std::vector<Run> SplitIntoRuns(const TrimLines& source) {
+  std::vector<Run> runs;
+  const int n = source.Lines.Count;
+  for (int i = 0; i < n;) {
+    if (IsRapid(source.Lines.Data[i])) {
+      ++i;
+      continue;
+    }
+    int end = i;
+    while (end < n && !IsRapid(source.Lines.Data[end])) {
+      ++end;
+    }
+    runs.push_back(MakeRun(source, i, end));
+    i = end;
+  }
+  return runs;
+}
+
+// The rings of the runs, each a closed loop.
+std::vector<TrimLines> Rings(const std::vector<Run>& runs) {
+  std::vector<TrimLines> rings;
+  for (const Run& run : runs) {
+    for (const PathStretch& p : run.Stretches) {
+      if (!p.Ring) {
+        continue;
+      }
+      rings.emplace_back();
+      for (int i = p.First; i < p.Last; ++i) {
+        rings.back().Lines.Add(run.Lines.Lines.Data[i]);
+      }
+    }
+  }
+  return rings;
+}
+
+// What the offset keeps its distance from: every element of the source but its rapid moves, the
+// elements it leaves out included.
+TrimLines SourceCuts(const TrimLines& source) {
+  TrimLines cuts;
+  for (int i = 0; i < source.Lines.Count; ++i) {
+    if (!IsRapid(source.Lines.Data[i])) {
+      cuts.Lines.Add(source.Lines.Data[i]);
+    }
+  }
+  return cuts;
+}
+
+// The source being moved run by run. What comes closer than the distance to any cut of the source
+// is cut out of what is made.
+class PathOffset {
  public:
-  // base is the index in the source of the run's first element.
-  RunOffset(const TrimLines& run, int side, double distance, int base, std::vector<Made>& path)
-      : Run(run),
-        Side(side),
+  PathOffset(const TrimLines& source, const std::vector<Run>& runs, int side, double distance,
+             std::vector<Made>& path)
+      : Side(side),
         OffsetDistance(distance),
-        Base(base),
-        Clearance(run, distance),
+        Clearance(SourceCuts(source), distance),
+        Tracks(Rings(runs), side),
         Path(path) {}
 
-  // The open stretch first to last - 1 moved as a chain; before and after (-1 for none) are the
-  // ring elements it meets, moved with it so that its ends are cut against theirs, and left out.
-  // What comes closer than the distance to the run is cut out.
-  void AddOpenStretch(int first, int last, int before, int after) {
+  // Moves the run and appends it; the rapid move before it now ends where it starts. Rings the run
+  // closes are moved as closed loops, the open stretches between them as chains.
+  void AddRun(const Run& run) {
+    const size_t before = Path.size();
+    const std::vector<PathStretch>& stretches = run.Stretches;
+    for (size_t s = 0; s < stretches.size(); ++s) {
+      const PathStretch& p = stretches[s];
+      if (p.Ring) {
+        AddRing(run, p.First, p.Last);
+        continue;
+      }
+      const bool ringBefore = s > 0 && stretches[s - 1].Ring;
+      const bool ringAfter = s + 1 < stretches.size() && stretches[s + 1].Ring;
+      AddOpenStretch(run, p.First, p.Last, ringBefore ? p.First - 1 : -1, ringAfter ? p.Last : -1);
+    }
+    if (Path.size() > before && before > 0 && IsRapid(Path[before - 1].Element)) {
+      Path[before - 1].Element.End = Path[before].Element.Start;
+    }
+  }
+
+ private:
+  // The open stretch first to last - 1 of the run, cut into chains of elements that move to one
+  // side (an element that runs back along a ring moves with the ring, RingTracks); before and after
+  // (-1 for none) are the ring elements it meets, which a chain moved to the offset side is cut
+  // against.
+  void AddOpenStretch(const Run& run, int first, int last, int before, int after) {
+    std::vector<int> sides;
+    for (int i = first; i < last; ++i) {
+      sides.push_back(Tracks.SideOf(run.Lines.Lines.Data[i]));
+    }
+    for (int from = first; from < last;) {
+      const int side = sides[from - first];
+      int to = from + 1;
+      while (to < last && sides[to - first] == side) {
+        ++to;
+      }
+      const bool offsetSide = side == Side;
+      AddChain(run, from, to, offsetSide && from == first ? before : -1,
+               offsetSide && to == last ? after : -1, side);
+      from = to;
+    }
+  }
+
+  // The chain first to last - 1 moved to the side; before and after (-1 for none) are ring
+  // elements moved with it so that its ends are cut against theirs, and left out.
+  void AddChain(const Run& run, int first, int last, int before, int after, int side) {
     TrimLines chain;
     const int from = before >= 0 ? before : first;
     const int to = after >= 0 ? after + 1 : last;
     for (int i = from; i < to; ++i) {
-      chain.Lines.Add(Run.Lines.Data[i]);
+      chain.Lines.Add(run.Lines.Lines.Data[i]);
     }
     OffsetChainOptions options;
     options.Closed = false;
     options.Overlaps = OverlapCorners::Nearest;
     TrimLines moved;
     std::vector<int> origins;
-    if (!OffsetChain(chain, Side, OffsetDistance, "", options, moved, &origins)) {
+    if (!OffsetChain(chain, side, OffsetDistance, "", options, moved, &origins)) {
       return;
     }
     // Only what lies after the last piece of the ring before and before the first of the ring
@@ -85,31 +198,28 @@ class RunOffset {
       }
     }
     TrimLines own;
+    std::vector<int> ownOrigins;
     for (int k = k0; k < k1; ++k) {
       own.Lines.Add(moved.Lines.Data[k]);
+      ownOrigins.push_back(origins[k] < 0 ? -1 : run.Base + from + origins[k]);
     }
-    for (const std::vector<ChainPiece>& part : Clearance.DistantRuns(own)) {
-      MoveTo(part.front().Element.Start);
-      for (const ChainPiece& piece : part) {
-        const int origin = origins[k0 + piece.Index];
-        Add(piece.Element, origin < 0 ? -1 : from + origin);
-      }
-    }
+    AddDistantParts(own, ownOrigins);
   }
 
-  // The ring first to last - 1 moved as a closed loop, cleaned of what comes closer than the
-  // distance to it; each loop left is cut once round from its place nearest to where the path
-  // ends (the ring's start when nothing comes before). The first element made carries the ring's
-  // first origin, the others its last.
-  void AddRing(int first, int last) {
+  // The ring first to last - 1 of the run moved as a closed loop, cleaned of what comes closer than
+  // the distance to it; each loop left is cut once round from its place nearest to where the path
+  // ends (the ring's start when nothing comes before), without what comes closer than the distance
+  // to the rest of the source. The first element made carries the ring's first origin, the others
+  // its last.
+  void AddRing(const Run& run, int first, int last) {
     TrimLines ring;
     for (int i = first; i < last; ++i) {
-      ring.Lines.Add(Run.Lines.Data[i]);
+      ring.Lines.Add(run.Lines.Lines.Data[i]);
     }
     MARRY<TrimLines> loops;
     OffsetLoopRegions(ring, loops, "", Side, OffsetDistance);
+    const size_t before = Path.size();
     std::vector<char> done(loops.Count, 0);
-    bool firstMade = true;
     for (int n = 0; n < loops.Count; ++n) {
       const XY at = ToXY(Path.empty() ? ring.Lines.Data[0].Start : Path.back().Element.End);
       int next = -1;
@@ -122,22 +232,35 @@ class RunOffset {
         }
       }
       done[next] = 1;
-      const std::vector<TRIMLINE> round = LoopFrom(loops.Data[next], place);
-      MoveTo(round.front().Start);
-      for (const TRIMLINE& e : round) {
-        Add(e, firstMade ? first : last - 1);
-        firstMade = false;
+      TrimLines round;
+      for (const TRIMLINE& e : LoopFrom(loops.Data[next], place)) {
+        round.Lines.Add(e);
+      }
+      AddDistantParts(round, std::vector<int>(round.Lines.Count, run.Base + last - 1));
+    }
+    for (size_t k = before; k < Path.size(); ++k) {
+      if (Path[k].Origin >= 0) {
+        Path[k].Origin = run.Base + first;
+        break;
       }
     }
   }
 
- private:
-  // A cut made from the run's element origin (-1 for none).
-  void Add(const TRIMLINE& e, int origin) { Path.push_back({e, origin < 0 ? -1 : Base + origin}); }
+  // Appends the parts of a moved chain that keep the distance from the source, each reached from
+  // where the path ends; origins holds for each element of the chain the index of the source
+  // element it was made from (-1 for none).
+  void AddDistantParts(const TrimLines& moved, const std::vector<int>& origins) {
+    for (const std::vector<ChainPiece>& part : Clearance.DistantRuns(moved)) {
+      MoveTo(part.front().Element.Start);
+      for (const ChainPiece& piece : part) {
+        Path.push_back({piece.Element, origins[piece.Index]});
+      }
+    }
+  }
 
   // From where the path ends to p: nothing where it ends there or in a rapid move (which is made
-  // to end at p), a straight feed where that keeps the distance from the run, else a lift (up, a
-  // rapid move, down).
+  // to end at p), a straight feed where that keeps the distance from the source, else a lift (up,
+  // a rapid move, down).
   void MoveTo(const LPoint& p) {
     if (Path.empty() || IsRapid(Path.back().Element) || SamePoint(Path.back().Element.End, p)) {
       return;
@@ -152,45 +275,12 @@ class RunOffset {
     Path.push_back(made);
   }
 
-  const TrimLines& Run;
   int Side;
   double OffsetDistance;
-  int Base;
   ChainClearance Clearance;
+  RingTracks Tracks;
   std::vector<Made>& Path;
 };
-
-// Moves the source elements first to last - 1 (a run between rapid moves) and appends them; the
-// rapid move before them now ends where they start. Rings the run closes are moved as closed
-// loops, the open stretches between them as chains; what comes closer than the distance to the
-// ring, respectively to the run, is cut out.
-void AddRun(const TrimLines& source, int first, int last, int side, double distance,
-            std::vector<Made>& path) {
-  TrimLines run;
-  for (int i = first; i < last; ++i) {
-    run.Lines.Add(source.Lines.Data[i]);
-    // Blocks that follow a spline's points or switch compensation are straight feeds too.
-    if (run.Lines.Data[i - first].G > 4) {
-      run.Lines.Data[i - first].G = kFeedMotion;
-    }
-  }
-  const size_t before = path.size();
-  RunOffset offset(run, side, distance, first, path);
-  const std::vector<PathStretch> stretches = SplitIntoStretches(run);
-  for (size_t s = 0; s < stretches.size(); ++s) {
-    const PathStretch& p = stretches[s];
-    if (p.Ring) {
-      offset.AddRing(p.First, p.Last);
-      continue;
-    }
-    const bool ringBefore = s > 0 && stretches[s - 1].Ring;
-    const bool ringAfter = s + 1 < stretches.size() && stretches[s + 1].Ring;
-    offset.AddOpenStretch(p.First, p.Last, ringBefore ? p.First - 1 : -1, ringAfter ? p.Last : -1);
-  }
-  if (path.size() > before && before > 0 && IsRapid(path[before - 1].Element)) {
-    path[before - 1].Element.End = path[before].Element.Start;
-  }
-}
 
 // The depth action that descends along its element instead of acting after it.
 constexpr int kDescendAlong = 5;
@@ -266,19 +356,18 @@ void ApplyLifts(std::vector<Made>& path) {
 
 // The source path moved: runs of cuts between rapid moves each on its own, the rapid moves kept.
 std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance) {
-  const int n = source.Lines.Count;
+  const std::vector<Run> runs = SplitIntoRuns(source);
   std::vector<Made> path;
-  for (int i = 0; i < n;) {
+  PathOffset offset(source, runs, side, distance, path);
+  size_t next = 0;
+  for (int i = 0; i < source.Lines.Count;) {
     if (IsRapid(source.Lines.Data[i])) {
       AddRapid(source, i++, path);
       continue;
     }
-    int end = i;
-    while (end < n && !IsRapid(source.Lines.Data[end])) {
-      ++end;
-    }
-    AddRun(source, i, end, side, distance, path);
-    i = end;
+    const Run& run = runs[next++];
+    offset.AddRun(run);
+    i += run.Lines.Lines.Count;
   }
   CarryDepthActions(source, path);
   ApplyLifts(path);

@@ -6,9 +6,31 @@
 #include <utility>
 
 #include "contours/loop_measures.h"
-#include "curve_math.h"
+#include "loop_distance.h"
 
 namespace pocketing {
+
+Box Widened(const Box& b, double margin) {
+  return {b.Left - margin, b.Right + margin, b.Bottom - margin, b.Top + margin};
+}
+
+int Along(const Curve& c, const Curve& track) {
+  if (c.Arc != track.Arc || c.Length <= kPointTolerance) {
+    return 0;
+  }
+  if (c.Arc &&
+      (Distance(c.Center, track.Center) > kOnTrack || std::fabs(c.R - track.R) > kOnTrack)) {
+    return 0;
+  }
+  const XY middle = PointAt(c, 0.5);
+  if (DistanceTo(track, c.Start) > kOnTrack || DistanceTo(track, c.End) > kOnTrack ||
+      DistanceTo(track, middle) > kOnTrack) {
+    return 0;
+  }
+  const XY u = TangentAt(c, 0.5);
+  const XY v = TangentAt(track, NearestPosition(track, middle));
+  return u.x * v.x + u.y * v.y > 0 ? 1 : -1;
+}
 
 namespace {
 
@@ -43,18 +65,52 @@ class StartsIndex {
   std::vector<std::pair<double, int>> Starts;
 };
 
-bool EnclosesArea(const TrimLines& run, int first, int last) {
+// Whether some element of the loop runs back along another of its elements: the loop encloses
+// nothing on either side of them.
+bool RunsBackAlongItself(const TrimLines& loop) {
+  const LoopDistance near({&loop}, kOnTrack);
+  for (int i = 0; i < loop.Lines.Count; ++i) {
+    const Curve c = CurveOf(loop.Lines.Data[i]);
+    for (const Curve* track : near.Near(Widened(BoundsOf(c), kOnTrack))) {
+      if (Along(c, *track) < 0) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Whether each element of the loop is a cut the offset moves (G 1 to 3) and begins where the one
+// before ends: gaps and elements left out join their neighbours without a corner to roll round.
+bool Unbroken(const TrimLines& loop) {
+  for (int i = 0; i < loop.Lines.Count; ++i) {
+    const TRIMLINE& e = loop.Lines.Data[i];
+    if (e.G < kFeedMotion || e.G > kCounterClockwiseArc ||
+        (i > 0 && !SamePoint(loop.Lines.Data[i - 1].End, e.Start))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether elements first to last - 1 of the run make a ring: unbroken, they enclose an area and
+// never run back along themselves (a pocket's link and the pass it retraces are no ring).
+bool IsRing(const TrimLines& run, int first, int last) {
   TrimLines ring;
   for (int i = first; i < last; ++i) {
     ring.Lines.Add(run.Lines.Data[i]);
   }
-  return std::fabs(LoopSignedArea(ring)) > kPointTolerance * TrimLinesLength(ring);
+  if (!Unbroken(ring)) {
+    return false;
+  }
+  return std::fabs(LoopSignedArea(ring)) > kPointTolerance * TrimLinesLength(ring) &&
+         !RunsBackAlongItself(ring);
 }
 
 // The first element of the shortest ring from open on that ends with element j, -1 when none.
 int RingStart(const TrimLines& run, const StartsIndex& starts, int open, int j) {
   for (int i : starts.StartingAt(run.Lines.Data[j].End, open, j)) {
-    if (EnclosesArea(run, i, j + 1)) {
+    if (IsRing(run, i, j + 1)) {
       return i;
     }
   }

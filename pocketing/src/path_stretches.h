@@ -3,9 +3,20 @@
 
 #include <vector>
 
+#include "curve_math.h"
 #include "path/trimline.h"
 
 namespace pocketing {
+
+// Points this close to an element lie on it.
+inline constexpr double kOnTrack = 1e-6;
+
+// The box with the margin added all round.
+Box Widened(const Box& b, double margin);
+
+// How c lies along track: 1 on it (its ends and middle, an arc on the same circle) running with
+// it, -1 running against it, 0 not along it.
+int Along(const Curve& c, const Curve& track);
 
 // Elements First to Last - 1 of a run; a ring ends where it begins and encloses an area.
 struct PathStretch {
@@ -15,8 +26,9 @@ struct PathStretch {
 };
 
 // The run cut into stretches in order: a ring closes as soon as the run comes back to where one
-// of its elements after the ring before began, enclosing an area (a whole circle is a ring by
-// itself); what lies between rings is open.
+// of its elements after the ring before began, each of its cuts (G 1 to 3) beginning where the
+// one before ends, enclosing an area without running back along itself (a whole circle is a ring
+// by itself); what lies between rings is open.
 std::vector<PathStretch> SplitIntoStretches(const TrimLines& run);
 
 }  // namespace pocketing

@@ -110,12 +110,24 @@ long long ZigzagLines(const TrimLines& loop, double step, int maximumCount) {
 }
 
 // The finishing loops bound the area of the links: the side of each loop that the offsets went to.
+// A loop without area (along a corridor as wide as the cutter) is a way of its own.
 void BoundArea(PocketPlan& plan, const MARRY<TrimLines>& finishing, int side) {
   for (int i = 0; i < finishing.Count; ++i) {
     const TrimLines& loop = finishing.Data[i];
-    const bool inside = (side != 0) == (LoopSignedArea(loop) > 0);
+    const bool inside = (side != 0) == (LoopSignedArea(loop) > 0) || !EnclosesArea(loop);
     (inside ? plan.Area.Outer : plan.Area.Holes).Add(loop);
   }
+}
+
+// The loops that enclose an area: only those leave room for further offsets inside them.
+MARRY<TrimLines> WithArea(const MARRY<TrimLines>& loops) {
+  MARRY<TrimLines> kept;
+  for (int i = 0; i < loops.Count; ++i) {
+    if (EnclosesArea(loops.Data[i])) {
+      kept.Add(loops.Data[i]);
+    }
+  }
+  return kept;
 }
 
 // Each scan line cuts at least one element: a zigzag whose lines alone would pass the element
@@ -132,7 +144,7 @@ int Zigzag(MARRY<TrimLines>& passes, TrimLines& loop, const MARRY<TrimLines>& is
   return made;
 }
 
-void Rough(PocketKind kind, MARRY<TrimLines>& last, const PocketValues& v, PocketPlan& plan,
+void Rough(PocketKind kind, MARRY<TrimLines> last, const PocketValues& v, PocketPlan& plan,
            RoughBudget& budget) {
   const int mustShrink = v.Turn == v.Side ? 1 : 0;
   const MARRY<TrimLines> noIslands;
@@ -160,13 +172,16 @@ MARRY<TrimLines> RegionLoops(const std::vector<IslandRegion>& regions, bool isla
   return loops;
 }
 
-// The regions of the next offset level: every outer loop and island offset by distance. False
-// when the regions of a level could not be built or an island's offset came out empty (an island
-// only grows, so that would leave it out).
+// The regions of the next offset level: every outer loop that encloses an area and its islands
+// offset by distance. False when the regions of a level could not be built or an island's offset
+// came out empty (an island only grows, so that would leave it out).
 bool OffsetRegions(TPocketPass& pass, const std::vector<IslandRegion>& regions, double distance,
                    int side, const char* name, std::vector<IslandRegion>& next) {
   next.clear();
   for (const IslandRegion& region : regions) {
+    if (!EnclosesArea(region.Outer)) {
+      continue;
+    }
     MARRY<TrimLines> outers;
     MARRY<TrimLines> islands;
     OffsetLoopRegions(region.Outer, outers, name, side, distance);
@@ -189,12 +204,13 @@ void AddRegionPasses(PocketPlan& plan, const std::vector<IslandRegion>& regions)
   AddPasses(plan, RegionLoops(regions, true));
 }
 
-// The index of the loop that holds all the others, -1 when there is none or one crosses it.
+// The index of the loop that holds all the others (they may touch it or run along it inside), -1
+// when there is none or one crosses it.
 int OuterLoop(const std::vector<TrimLines>& loops) {
   for (size_t i = 0; i < loops.size(); ++i) {
     bool holds = true;
     for (size_t j = 0; j < loops.size() && holds; ++j) {
-      holds = j == i || (!LoopsMeet(loops[i], loops[j]) && LoopInside(loops[j], loops[i]));
+      holds = j == i || LoopWithin(loops[j], loops[i]);
     }
     if (holds) {
       return static_cast<int>(i);
@@ -206,6 +222,9 @@ int OuterLoop(const std::vector<TrimLines>& loops) {
 // The roughing of one region of the last offset level.
 void RoughRegion(TPocketPass& pass, PocketKind kind, const IslandRegion& region,
                  const PocketValues& v, PocketPlan& plan, RoughBudget& budget) {
+  if (kind == PocketKind::Contour || !EnclosesArea(region.Outer)) {
+    return;
+  }
   if (kind == PocketKind::Zigzag) {
     TrimLines outer = region.Outer;
     MARRY<TrimLines> passes;
@@ -284,12 +303,13 @@ PocketRefusal PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, Pocket
   AddPasses(plan, fine);
   plan.FinishCount = fine.Count;
   BoundArea(plan, fine, values.Side);
+  MARRY<TrimLines> enclosing = WithArea(fine);
   MARRY<TrimLines> last;
-  OffsetLoopList(last, fine, 0, values.Allowance, values.Side, "last");
+  OffsetLoopList(last, enclosing, 0, values.Allowance, values.Side, "last");
   AddPasses(plan, last);
   RoughBudget budget = StartBudget(plan);
   if (kind != PocketKind::Contour) {
-    Rough(kind, last, values, plan, budget);
+    Rough(kind, WithArea(last), values, plan, budget);
   }
   return Conclude(plan, budget);
 }
@@ -305,7 +325,7 @@ bool OffsetsIntoPocket(const PocketValues& values) {
 PocketRefusal PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops,
                                const PocketValues& values, PocketPlan& plan, PocketKind kind) {
   const int count = loops.Roots.Count;
-  if (count == 0 || kind == PocketKind::Contour) {
+  if (count == 0) {
     return PocketRefusal::NotOuterAndIslands;
   }
   if (count == 1) {
@@ -343,9 +363,6 @@ PocketRefusal PlanPocket(TPocketPass& pass, const IEdgeRoots& loops, PocketKind 
                          const PocketValues& values, PocketPlan& plan) {
   if (loops.Roots.Count == 0) {
     return PocketRefusal::OpenLoop;
-  }
-  if (kind == PocketKind::Contour || kind == PocketKind::Loop) {
-    return PlanContourPocket(pass, loops.Roots.Data[0], kind, values, plan);
   }
   return PlanIslandPocket(pass, loops, values, plan, kind);
 }

@@ -228,6 +228,49 @@ TEST(OffsetLoopRegions, ConvexCornersAreRolledRound) {
   }
 }
 
+// Half-circle notches narrower than twice the distance, in a wall level with them, rising or
+// falling towards them: the offset follows the wall into each on arcs about its corners, which
+// meet sqrt(9 - r^2) from the corners' line, and nowhere lies farther than the distance from the
+// source.
+TEST(OffsetLoopRegions, FollowsTheWallIntoNotchesNarrowerThanTwiceTheDistance) {
+  const struct {
+    double radius;
+    double rise;  // of the notch's corners above the wall's far ends
+  } cases[] = {{2, 0}, {1, 0}, {2.9, 0}, {3, 0}, {2, 1}, {2, -1}};
+  for (const auto& c : cases) {
+    const double left = 30 - c.radius;
+    const double right = 30 + c.radius;
+    TrimLines notched;
+    notched.Lines.Add(Straight(0, 0, left, c.rise));
+    notched.Lines.Add(
+        ArcElement(left, c.rise, right, c.rise, 30, c.rise, c.radius, kCounterClockwiseArc));
+    for (const TRIMLINE& e : {Straight(right, c.rise, 60, 0), Straight(60, 0, 60, 40),
+                              Straight(60, 40, 0, 40), Straight(0, 40, 0, 0)}) {
+      notched.Lines.Add(e);
+    }
+    for (int start = 0; start < notched.Lines.Count; ++start) {
+      for (int side : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius << " rise " << c.rise << " start "
+                                        << start << " side " << side);
+        const TrimLines rotated = RotatedLoop(notched, start);
+        const TrimLines source = side != 0 ? rotated : ReversedLoop(rotated);
+        MARRY<TrimLines> out;
+        ASSERT_EQ(OffsetLoopRegions(source, out, "fine", side, 3), 1);
+        ExpectExact(out.Data[0], source, 3);
+        double lowest = 40;
+        for (int i = 0; i < out.Data[0].Lines.Count; ++i) {
+          for (const LPoint& p : ElementSamples(out.Data[0].Lines.Data[i], 15)) {
+            if (std::fabs(p.x - 30) < c.radius) {
+              lowest = std::min(lowest, p.y);
+            }
+          }
+        }
+        EXPECT_NEAR(lowest, c.rise + std::sqrt(9 - c.radius * c.radius), 1e-6);
+      }
+    }
+  }
+}
+
 TEST(OffsetTrimLines, SpikeTipGetsAnArcInsteadOfAFarCorner) {
   // A thin spike runs from the base out to (50, 0.001) and back.
   TrimLines source =

@@ -153,24 +153,18 @@ TEST(MakeOffsetPlot, ClosedSquareIsOffsetAsAClosedLoop) {
 }
 
 TEST(MakeOffsetPlot, WholeCircleStaysWhole) {
-  // Entered and left along a radius: the moved circle runs once all round from where the moved
-  // entry meets it; the moved exit lies on the other side of the entry, so the cutter is lifted
-  // over it (up after the circle, down after the rapid move).
-  TPlot plot;
-  SetPath(plot,
-          {Straight(30, 0, 40, 0), CircleLoop(0, 0, 40).Lines.Data[0], Straight(40, 0, 30, 0)});
-  TPlot target;
-  MakeOffsetPlot(plot, target, true, 0.5, false, false, false);
-  EXPECT_EQ(Described(target),
-            "G1: (30, 0.5) -> (39.4968, 0.5)\n"
-            "G3: (39.4968, 0.5) -> (39.4968, 0.5) about (0, 0) R 39.5\n"
-            "G0: (39.4968, 0.5) -> (39.4968, -0.5)\n"
-            "G1: (39.4968, -0.5) -> (30, -0.5)\n");
-  ASSERT_EQ(target.Path.Lines.Count, 4);
-  EXPECT_EQ(target.Path.Lines.Data[1].ZMove, kDepthToggle);
-  EXPECT_EQ(target.Path.Lines.Data[2].ZMove, kDepthToggle);
+  // Alone, a whole circle moves as one.
   EXPECT_EQ(Offset({CircleLoop(0, 0, 40, 2).Lines.Data[0]}, true, 0.5),
             "G2: (40.5, 0) -> (40.5, 0) about (0, 0) R 40.5\n");
+  // Entered and left along a radius: the moved circle runs round from where the moved entry meets
+  // it to where the moved exit leaves it; the short piece between them would pass over the entry
+  // and the exit closer than the distance.
+  EXPECT_EQ(
+      Offset({Straight(30, 0, 40, 0), CircleLoop(0, 0, 40).Lines.Data[0], Straight(40, 0, 30, 0)},
+             true, 0.5),
+      "G1: (30, 0.5) -> (39.4968, 0.5)\n"
+      "G3: (39.4968, 0.5) -> (39.4968, -0.5) about (0, 0) R 39.5\n"
+      "G1: (39.4968, -0.5) -> (30, -0.5)\n");
 }
 
 TEST(MakeOffsetPlot, ArcThatVanishesOnTheOffsetSide) {
@@ -509,27 +503,22 @@ TEST(MakeOffsetPlot, RoundedCornersKeepTheDistanceOnBothSides) {
 
 namespace {
 
-// The pocket of the shape (cutter 6, allowance 0.25, step 4) picked from element start, and its
-// finishing loops.
+constexpr double kAllowance = 0.25;
+
+// The pocket of the shape (cutter 6, allowance kAllowance, step 4) picked from element start, and
+// its finishing loops.
 bool PocketPath(const CorpusShape& shape, int start, bool forward, int turn, PocketKind kind,
                 TPlot& pocket, std::vector<TrimLines>& fine) {
-  TCal cal;
-  const IEdgeRoot root = AddContour(cal, shape, start, forward);
-  TPocketPass pass;
-  pass.Cal = &cal;
   PocketValues v = CutterValues(turn, turn);
   v.Diameter = 6;
-  v.Allowance = 0.25;
-  PocketPlan plan;
-  if (PlanContourPocket(pass, root, kind, v, plan) != PocketRefusal::None) {
-    return false;
-  }
-  fine.assign(plan.Passes.Data, plan.Passes.Data + plan.FinishCount);
-  return WritePocket(plan, v, pocket) == PocketRefusal::None;
+  v.Allowance = kAllowance;
+  return ShapePocketPath(shape, start, forward, kind, v, pocket, &fine);
 }
 
 // The pocket's path moved by d into the pocket keeps the cutter radius plus d from the wall,
-// runs on without gaps and follows the finishing loops' offsets all the way round.
+// runs on without gaps and follows the offsets of its "last" loops (the finishing loops moved by
+// the allowance) all the way round, wherever they keep the distance from the pocket's path (its
+// links cross them).
 void CheckMovedPocket(const TPlot& pocket, const std::vector<TrimLines>& fine,
                       const TrimLines& wall, int turn, double d) {
   TPlot moved;
@@ -539,18 +528,25 @@ void CheckMovedPocket(const TPlot& pocket, const std::vector<TrimLines>& fine,
   EXPECT_GE(LeastDistance(feeds, ContourShapes({&wall})), 3 + d - 1e-6);
   MARRY<TrimLines> expected;
   for (const TrimLines& loop : fine) {
-    OffsetLoopRegions(loop, expected, "", turn, d);
+    OffsetLoopRegions(loop, expected, "", turn, kAllowance + d);
   }
   ASSERT_GT(expected.Count, 0);
+  const TrimLines source = FeedMoves(pocket.Path);
+  const ContourShapes passes({&source});
   const ContourShapes cut({&feeds});
   double farthest = 0;
+  int followed = 0;
   for (int l = 0; l < expected.Count; ++l) {
     for (int i = 0; i < expected.Data[l].Lines.Count; ++i) {
       for (const LPoint& p : ElementSamples(expected.Data[l].Lines.Data[i], 8)) {
-        farthest = std::max(farthest, cut.DistanceTo(p));
+        if (passes.DistanceTo(p, d) >= d - 1e-6) {
+          farthest = std::max(farthest, cut.DistanceTo(p));
+          ++followed;
+        }
       }
     }
   }
+  EXPECT_GT(followed, 0);
   EXPECT_LT(farthest, 1e-6);
 }
 

@@ -6,6 +6,7 @@
 
 #include "drawing_fixtures.h"
 #include "loop_fixtures.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -117,6 +118,23 @@ CorpusShape Dumbbell(const std::string& name, double neck) {
   return Polygon(name, DumbbellCorners(neck));
 }
 
+CorpusShape TwoRooms(double corridor) {
+  const double low = 30 - corridor / 2;
+  const double high = 30 + corridor / 2;
+  return Polygon(FormatText("two_rooms_%g", corridor), {{0, 0},
+                                                        {60, 0},
+                                                        {60, low},
+                                                        {80, low},
+                                                        {80, 0},
+                                                        {140, 0},
+                                                        {140, 60},
+                                                        {80, 60},
+                                                        {80, high},
+                                                        {60, high},
+                                                        {60, 60},
+                                                        {0, 60}});
+}
+
 std::vector<CorpusShape> PocketCorpus() {
   std::vector<CorpusShape> corpus = {
       Polygon("rectangle", {{0, 0}, {100, 0}, {100, 60}, {0, 60}}),
@@ -143,6 +161,37 @@ std::vector<CorpusShape> PocketCorpus() {
   return corpus;
 }
 
+std::vector<CorpusShape> NotchCorpus() {
+  return {
+      WithCutter(
+          {"half_circle_notches",
+           {L(0, 0, 18, 0), A(18, 0, 22, 0, 20, 0), L(22, 0, 49, 0), A(49, 0, 51, 0, 50, 0),
+            L(51, 0, 80, 0), L(80, 0, 80, 22.1), A(80, 22.1, 80, 27.9, 80, 25), L(80, 27.9, 80, 50),
+            L(80, 50, 43, 50), A(43, 50, 37, 50, 40, 50), L(37, 50, 0, 50), L(0, 50, 0, 0)}},
+          6),
+      WithCutter(Polygon("v_notches_and_slot", {{0, 0},
+                                                {28, 0},
+                                                {30, -5},
+                                                {32, 0},
+                                                {80, 0},
+                                                {80, 24.5},
+                                                {86, 25},
+                                                {80, 25.5},
+                                                {80, 50},
+                                                {42, 50},
+                                                {42, 55},
+                                                {38, 55},
+                                                {38, 50},
+                                                {0, 50}}),
+                 6),
+      // Below, the walls fall away from the notch: their offsets cross above it, clear of it.
+      WithCutter({"notches_between_tilted_walls",
+                  {L(0, 0, 38, 1), A(38, 1, 42, 1, 40, 1), L(42, 1, 80, 0), L(80, 0, 80, 49),
+                   L(80, 49, 42, 50), A(42, 50, 38, 50, 40, 50), L(38, 50, 0, 49), L(0, 49, 0, 0)}},
+                 6),
+  };
+}
+
 std::vector<CorpusShape> OffsetPathCorpus() {
   return {Polygon("acute_triangle", {{0, 0}, {120, 0}, {10, 40}}), Circle("circle_r40", 0, 0, 40)};
 }
@@ -155,6 +204,16 @@ std::vector<IslandCorpusCase> IslandCorpus() {
        outer,
        {Circle("round", 30, 40, 12), Polygon("square", {{65, 25}, {95, 25}, {95, 55}, {65, 55}})}},
       {"island_near_the_wall", outer, {Circle("island", 60, 16, 10)}},
+      // Notches narrower than the cutter in the wall and in the island: a half circle of radius
+      // 2 below, one of radius 4 in the island's top and a V in its left side.
+      {"notched_wall_and_island",
+       {"outer",
+        {L(0, 0, 28, 0), A(28, 0, 32, 0, 30, 0), L(32, 0, 120, 0), L(120, 0, 120, 80),
+         L(120, 80, 0, 80), L(0, 80, 0, 0)}},
+       {{"island",
+         {L(50, 30, 80, 30), L(80, 30, 80, 50), L(80, 50, 69, 50), A(69, 50, 61, 50, 65, 50, false),
+          L(61, 50, 50, 50), L(50, 50, 50, 41.5), L(50, 41.5, 53, 40), L(53, 40, 50, 38.5),
+          L(50, 38.5, 50, 30)}}}},
   };
 }
 
@@ -309,6 +368,74 @@ std::vector<IslandCorpusCase> ZigzagIslandCorpus() {
   return cases;
 }
 
+std::vector<CorpusShape> CorridorCorpus() {
+  std::vector<CorpusShape> corpus;
+  for (double width : {16.0, 16.5}) {
+    const std::string name = width == 16 ? "the_cutter" : "the_cutter_and_allowance";
+    const double w = width;
+    corpus.push_back(WithCutter(Polygon("l_corridor_as_wide_as_" + name,
+                                        {{0, 0}, {80, 0}, {80, w}, {w, w}, {w, 80}, {0, 80}}),
+                                16));
+    corpus.push_back(
+        WithCutter(Polygon("rooms_joined_by_a_corridor_as_wide_as_" + name, {{0, 0},
+                                                                             {96, 0},
+                                                                             {96, 80},
+                                                                             {120, 80},
+                                                                             {120, 120},
+                                                                             {60, 120},
+                                                                             {60, 80},
+                                                                             {96 - w, 80},
+                                                                             {96 - w, w},
+                                                                             {40, w},
+                                                                             {40, 40},
+                                                                             {0, 40}}),
+                   16));
+  }
+  return corpus;
+}
+
+std::vector<IslandCorpusCase> NearWallIslandCorpus() {
+  const CorpusShape lShape =
+      Polygon("l_pocket", {{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}});
+  const CorpusShape strip = Polygon("strip", {{-50, -50}, {50, -50}, {50, 0}, {-50, 0}});
+  const CorpusShape plate = Polygon("plate", {{0, 0}, {120, 0}, {120, 80}, {0, 80}});
+  // A cutter of 8 without allowance: the offset of an island of radius 2 whose centre lies 10
+  // below the wall touches the wall's.
+  PocketValues touching = DiameterValues(8);
+  touching.Allowance = 0;
+  std::vector<IslandCorpusCase> cases = {
+      {"round_island_half_a_millimetre_from_the_wall_d10",
+       lShape,
+       {Circle("island", 31.5, 70, 8)},
+       DiameterValues(10)},
+      {"round_island_half_a_millimetre_from_the_wall_d6",
+       lShape,
+       {Circle("island", 31.5, 70, 8)},
+       DiameterValues(6)},
+      {"diamond_with_a_corner_on_the_wall",
+       plate,
+       {Polygon("diamond", {{60, 0}, {70, 15}, {60, 30}, {50, 15}})},
+       DiameterValues(6)},
+      {"round_island_touching_the_wall", plate, {Circle("island", 60, 10, 10)}, DiameterValues(6)},
+      {"square_island_a_cutter_width_from_the_wall",
+       plate,
+       {Polygon("square", {{40, 10}, {60, 10}, {60, 30}, {40, 30}})},
+       DiameterValues(10)},
+      {"square_island_on_the_wall",
+       plate,
+       {Polygon("square", {{40, 0}, {60, 0}, {60, 20}, {40, 20}})},
+       DiameterValues(6)},
+  };
+  for (const auto& [shift, name] :
+       {std::pair<double, const char*>{0, "exactly"}, {1e-4, "nearer"}, {-1e-4, "farther"}}) {
+    cases.push_back({std::string("island_offset_touching_the_walls_") + name,
+                     strip,
+                     {Circle("island", 0, -10 + shift, 2)},
+                     touching});
+  }
+  return cases;
+}
+
 PocketValues CutterValues(int turn, int side, int direction) {
   PocketValues v;
   v.Diameter = 10;
@@ -392,4 +519,20 @@ TrimLines ShapeLoop(const CorpusShape& shape) {
     }
   }
   return loop;
+}
+
+bool ShapePocketPath(const CorpusShape& shape, int start, bool forward, PocketKind kind,
+                     const PocketValues& values, TPlot& pocket, std::vector<TrimLines>* fine) {
+  TCal cal;
+  const IEdgeRoot root = AddContour(cal, shape, start, forward);
+  TPocketPass pass;
+  pass.Cal = &cal;
+  PocketPlan plan;
+  if (PlanContourPocket(pass, root, kind, values, plan) != PocketRefusal::None) {
+    return false;
+  }
+  if (fine != nullptr) {
+    fine->assign(plan.Passes.Data, plan.Passes.Data + plan.FinishCount);
+  }
+  return WritePocket(plan, values, pocket) == PocketRefusal::None;
 }

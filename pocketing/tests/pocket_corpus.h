@@ -35,8 +35,16 @@ inline void PrintTo(const CorpusShape& shape, std::ostream* os) {
 // The dumbbell of DumbbellCorners (two squares joined by a neck of the given width).
 CorpusShape Dumbbell(const std::string& name, double neck);
 
+// Two rooms of 60 x 60, 20 apart, joined in the middle by a corridor of the given width.
+CorpusShape TwoRooms(double corridor);
+
 // The contours without islands.
 std::vector<CorpusShape> PocketCorpus();
+
+// Notches in the walls narrower than their cutter of 6, which reaches into each as far as the
+// notch's corners let it: half circles of radius 2, 1, 2.9 and 3, a V, a V of a few degrees and a
+// slot, and half circles between walls that rise or fall towards them.
+std::vector<CorpusShape> NotchCorpus();
 
 // The pocket values of the property checks: a cutter of 10, allowance 0.2, step 4, at most 60
 // rings or lines, GainR 0.5.
@@ -75,6 +83,16 @@ IslandCorpusCase RandomIslands(unsigned seed);
 // a square of 100 with a round island and a square one turned by 30 degrees.
 std::vector<IslandCorpusCase> ZigzagIslandCorpus();
 
+// Corridors as wide as the cutter (16), and as wide as the cutter and twice the allowance: an L
+// corridor, and two rooms joined by one.
+std::vector<CorpusShape> CorridorCorpus();
+
+// Islands near the wall, with the cutter each shows its fault with: a round island half a
+// millimetre from an L pocket's wall, a round island whose offset touches the wall's (and one
+// ten-thousandth nearer or farther), a diamond with a corner on the wall, a round island touching
+// the wall, a square island a cutter's width from the wall and one standing on the wall.
+std::vector<IslandCorpusCase> NearWallIslandCorpus();
+
 // The pocket values for the shape: with its own cutter, allowance 0.25 and step half the
 // cutter, else CutterValues.
 PocketValues ShapeValues(const CorpusShape& shape, int turn = 1, int side = 1, int direction = 0);
@@ -89,3 +107,10 @@ IEdgeRoot AddContour(TCal& cal, const CorpusShape& shape, int start, bool forwar
 
 // The shape as a loop of path elements, counter-clockwise.
 TrimLines ShapeLoop(const CorpusShape& shape);
+
+// The path of the pocket of kind inside the shape (PlanContourPocket, WritePocket), picked from
+// element start and run forward or back; fine, when given, receives its finishing loops. False
+// when the pocket is refused.
+bool ShapePocketPath(const CorpusShape& shape, int start, bool forward, PocketKind kind,
+                     const PocketValues& values, TPlot& pocket,
+                     std::vector<TrimLines>* fine = nullptr);

@@ -559,6 +559,64 @@ TEST_F(PocketDriverTest, IslandNearTheWallMergesTheFinishingPasses) {
   EXPECT_GE(LeastDistance(plan.Passes.Data[0], islandShape), 5 - 1e-6);
 }
 
+// Where the cutter fits exactly, along a corridor as wide as it or between an island and the wall
+// a cutter's width apart, every kind of pocket runs there and cuts what lies on either side; the
+// parts of the pocket it cannot travel between are cut one after the other.
+TEST_F(PocketDriverTest, TheCutterRunsWhereItFitsExactly) {
+  const struct {
+    const char* name;
+    CorpusShape outer;
+    std::vector<CorpusShape> islands;
+    double diameter;
+    std::vector<LPoint> reached;
+  } cases[] = {
+      {"l corridor as wide as the cutter",
+       {"l",
+        {{0, 0, 80, 0},
+         {80, 0, 80, 16},
+         {80, 16, 16, 16},
+         {16, 16, 16, 80},
+         {16, 80, 0, 80},
+         {0, 80, 0, 0}}},
+       {},
+       16,
+       {Pt(40, 0.5), Pt(40, 15.5), Pt(0.5, 40), Pt(15.5, 40)}},
+      {"island a cutter's width from the wall",
+       kRectangle,
+       {Square("island", 40, 10, 20)},
+       10,
+       {Pt(50, 0.5), Pt(50, 9.5)}},
+  };
+  for (const auto& c : cases) {
+    for (PocketKind kind :
+         {PocketKind::Contour, PocketKind::Loop, PocketKind::Zigzag, PocketKind::Island}) {
+      const std::string context =
+          std::string(c.name) + ", kind " + std::to_string(static_cast<int>(kind));
+      TCal cal;
+      TPocketPass pass;
+      pass.Cal = &cal;
+      IEdgeRoots loops = Loops({AddContour(cal, c.outer, 0, true)});
+      for (const CorpusShape& island : c.islands) {
+        loops.Roots.Add(AddContour(cal, island, 0, false));
+      }
+      const PocketValues v = {.Diameter = c.diameter,
+                              .Allowance = 0.2,
+                              .Step = c.diameter / 2,
+                              .GainR = 0.5,
+                              .PathDirection = 0};
+      PocketPlan plan;
+      ASSERT_EQ(PlanPocket(pass, loops, kind, v, plan), PocketRefusal::None) << context;
+      TPlot plot;
+      ASSERT_EQ(WritePocket(plan, v, plot), PocketRefusal::None) << context;
+      const TrimLines feeds = FeedMoves(plot.Path);
+      const ContourShapes swept({&feeds});
+      for (const LPoint& p : c.reached) {
+        EXPECT_LT(swept.DistanceTo(p), c.diameter / 2) << context << " at " << p.x << ", " << p.y;
+      }
+    }
+  }
+}
+
 // The plan says when the maximum count ended the rings before the pocket was cleared.
 TEST_F(PocketDriverTest, AnUnclearedPocketIsReported) {
   IEdgeRoots plain;

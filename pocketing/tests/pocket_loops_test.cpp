@@ -141,3 +141,59 @@ TEST(InnerCrossingLoops, IslandsAlongAnEdgeOfTheOuterLoop) {
     }
   }
 }
+
+// Holes that touch the outer loop from inside, reach across it or run along it, each run either
+// way round and from every element: the area found is the outer loop's less the hole's part inside
+// it. A hole that touches the outer loop at single points only leaves no loop that runs round the
+// area (the hole is an island of it): the call refuses and appends nothing.
+TEST(InnerCrossingLoops, TheAreaFoundIsTheOuterLoopsLessTheHoles) {
+  constexpr double kPi = 3.141592653589793;
+  constexpr double kRefused = -1;
+  const TrimLines rectangle = RectangleLoop(0, 0, 40, 20);
+  const TrimLines circle = CircleLoop(0, 0, 10);
+  struct Case {
+    const char* name;
+    const TrimLines& outer;
+    TrimLines hole;
+    double area;
+  } cases[] = {
+      {"circle touching a side", rectangle, CircleLoop(20, 3, 3), kRefused},
+      {"circle touching two sides", rectangle, CircleLoop(20, 10, 10), kRefused},
+      {"corner on a side", rectangle, PolygonLoop({{20, 0}, {25, 5}, {20, 10}, {15, 5}}), kRefused},
+      {"corner in a corner", rectangle, PolygonLoop({{0, 0}, {10, 5}, {5, 10}}), kRefused},
+      {"circles touching inside", circle, CircleLoop(5, 0, 5), kRefused},
+      {"circle a ten-thousandth across a side", rectangle, CircleLoop(20, 2.9999, 3),
+       800 - 9 * kPi},
+      {"circle across a side", rectangle, CircleLoop(40, 10, 5), 800 - 12.5 * kPi},
+      {"square along a side", rectangle, RectangleLoop(10, 0, 10, 10), 700},
+  };
+  for (const Case& c : cases) {
+    for (bool reversed : {false, true}) {
+      const TrimLines hole = reversed ? ReversedLoop(c.hole) : c.hole;
+      for (int k = 0; k < hole.Lines.Count; ++k) {
+        SCOPED_TRACE(std::string(c.name) + (reversed ? " reversed" : "") + " from " +
+                     std::to_string(k));
+        TPocketPass pass;
+        MARRY<TrimLines> dest;
+        dest.Add(Square(100, 100, 1));
+        const int n = InnerCrossingLoops(pass, dest, RotatedLoop(hole, k), c.outer);
+        if (c.area == kRefused) {
+          EXPECT_EQ(n, kCrossingAreaUnbuilt);
+          EXPECT_EQ(dest.Count, 1);
+          continue;
+        }
+        ASSERT_GE(n, 0);
+        ASSERT_GT(dest.Count, 1);
+        double area = 0;
+        for (int i = 1; i < dest.Count; ++i) {
+          EXPECT_EQ(LoopDirection(dest.Data[i]), 0);
+          EXPECT_EQ(ChainGap(dest.Data[i], true), "");
+          area += LoopSignedArea(dest.Data[i]);
+        }
+        // The arc of the circle outside the side is no wider than 0.05: its segment is a few
+        // square microns.
+        EXPECT_NEAR(area, c.area, 1e-5);
+      }
+    }
+  }
+}

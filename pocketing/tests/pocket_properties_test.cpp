@@ -1,8 +1,10 @@
 // Every pass of every pocket of the corpus, picked from every element and run either way: closed
-// (roughing paths of the zigzag apart), not crossing itself, keeping its distance from the walls
-// and clear of the islands; the feed moves of the linked path never come nearer the walls than
-// the cutter radius; the program (one depth pass of it, as the last depth cuts it) leaves standing
-// no more than a few square microns per corner of what a cutter of its radius can reach.
+// (roughing paths of the zigzag apart), not crossing itself (a zigzag round islands apart), keeping
+// its distance from the walls and clear of the islands; the feed moves of the linked path never
+// come nearer the walls than the cutter radius; the program (one depth pass of it, as the last
+// depth cuts it) leaves standing no more than a few square microns per corner of what a cutter of
+// its radius can reach (of a contour pocket, which has no roughing, of what it reaches within its
+// diameter of the walls).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,10 +62,10 @@ void CheckUncut(const TrimLines& program, const ReachableArea& reach, const Wall
       << uncut.WidestX << ", " << uncut.WidestY << ")";
 }
 
-// The checks on the passes of a plan and on its linked path.
-// A full pocket is also measured against reach, what the cutter can reach in it.
+// The checks on the passes of a plan and on its linked path, which is measured against reach,
+// what the cutter must cut of the pocket.
 void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& walls,
-                 bool roughingClosed, const ReachableArea* reach, const std::string& context) {
+                 bool roughingClosed, const ReachableArea& reach, const std::string& context) {
   SCOPED_TRACE(context);
   const double r = v.Diameter / 2;
   const ContourShapes shapes(walls.All());
@@ -75,7 +77,10 @@ void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& wal
     const bool finishing = StartsWith(pass.Lines.Data[0], "fine");
     const bool closed = roughingClosed || finishing || StartsWith(pass.Lines.Data[0], "last");
     EXPECT_EQ(ChainGap(pass, closed), "");
-    EXPECT_EQ(SelfCrossings(pass), 0);
+    // A zigzag's links along the islands' and the walls' offsets may pass the ends of its cuts.
+    if (closed || walls.Islands.empty()) {
+      EXPECT_EQ(SelfCrossings(pass), 0);
+    }
     EXPECT_GE(LeastDistance(pass, shapes), (finishing ? r : r + v.Allowance) - kMicron);
     for (const TrimLines& island : walls.Islands) {
       EXPECT_EQ(SamplesInside(pass, island), 0);
@@ -91,9 +96,7 @@ void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& wal
   for (const TrimLines& island : walls.Islands) {
     EXPECT_EQ(SamplesInside(feeds, island), 0);
   }
-  if (reach != nullptr) {
-    CheckUncut(plot.Path, *reach, walls);
-  }
+  CheckUncut(plot.Path, reach, walls);
 }
 
 class PocketCorpusTest : public ::testing::TestWithParam<CorpusShape> {};
@@ -101,7 +104,9 @@ class PocketCorpusTest : public ::testing::TestWithParam<CorpusShape> {};
 TEST_P(PocketCorpusTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
   const CorpusShape& shape = GetParam();
   const Walls walls{ShapeLoop(shape), {}};
-  const ReachableArea reach(walls.Region(), ShapeValues(shape).Diameter / 2, kRowPitch);
+  const double r = ShapeValues(shape).Diameter / 2;
+  const ReachableArea reach(walls.Region(), r, kRowPitch);
+  const ReachableArea alongWalls(walls.Region(), r, kRowPitch, ReachKind::AlongWalls);
   for (int start = 0; start < static_cast<int>(shape.Elements.size()); ++start) {
     for (bool forward : {true, false}) {
       for (int turn : {1, 0}) {
@@ -119,7 +124,7 @@ TEST_P(PocketCorpusTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
           const PocketValues v = ShapeValues(shape, turn, turn, direction);
           ASSERT_EQ(PlanContourPocket(pass, root, kind, v, plan), PocketRefusal::None) << context;
           CheckPocket(plan, v, walls, kind != PocketKind::Zigzag,
-                      kind != PocketKind::Contour ? &reach : nullptr,
+                      kind != PocketKind::Contour ? reach : alongWalls,
                       context + " kind " + std::to_string(static_cast<int>(kind)));
         }
       }
@@ -129,36 +134,56 @@ TEST_P(PocketCorpusTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
 
 INSTANTIATE_TEST_SUITE_P(Corpus, PocketCorpusTest, ::testing::ValuesIn(PocketCorpus()),
                          [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Notches, PocketCorpusTest, ::testing::ValuesIn(NotchCorpus()),
+                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Corridors, PocketCorpusTest, ::testing::ValuesIn(CorridorCorpus()),
+                         [](const auto& info) { return info.param.Name; });
+
+// The walls of an island case.
+Walls CaseWalls(const IslandCorpusCase& c) {
+  Walls walls{ShapeLoop(c.Outer), {}};
+  for (const CorpusShape& island : c.Islands) {
+    walls.Islands.push_back(ShapeLoop(island));
+  }
+  return walls;
+}
+
+// The loops of an island case added to the drawing: the outer contour picked from element start
+// and run the shape's way (forward) or the other, the islands the other way round.
+IEdgeRoots CaseLoops(TCal& cal, const IslandCorpusCase& c, int start, bool forward) {
+  IEdgeRoots roots;
+  roots.Roots.Add(AddContour(cal, c.Outer, start, forward));
+  for (const CorpusShape& island : c.Islands) {
+    roots.Roots.Add(AddContour(cal, island, start % island.Elements.size(), !forward));
+  }
+  return roots;
+}
+
+std::string CaseContext(const std::string& name, int start, bool forward, int turn) {
+  return name + " start " + std::to_string(start) + (forward ? " forward" : " backward") +
+         " turn " + std::to_string(turn);
+}
 
 class IslandCorpusTest : public ::testing::TestWithParam<IslandCorpusCase> {};
 
 TEST_P(IslandCorpusTest, EveryPassKeepsClearOfWallsAndIslands) {
   const IslandCorpusCase& c = GetParam();
-  Walls walls{ShapeLoop(c.Outer), {}};
-  for (const CorpusShape& island : c.Islands) {
-    walls.Islands.push_back(ShapeLoop(island));
-  }
+  const Walls walls = CaseWalls(c);
   const ReachableArea reach(walls.Region(), c.Values.Diameter / 2, kRowPitch);
   for (int start = 0; start < static_cast<int>(c.Outer.Elements.size()); ++start) {
     for (bool forward : {true, false}) {
       for (int turn : {1, 0}) {
         TCal cal;
-        IEdgeRoots roots;
-        roots.Roots.Add(AddContour(cal, c.Outer, start, forward));
-        for (const CorpusShape& island : c.Islands) {
-          roots.Roots.Add(AddContour(cal, island, start % island.Elements.size(), !forward));
-        }
+        const IEdgeRoots roots = CaseLoops(cal, c, start, forward);
         TPocketPass pass;
         pass.Cal = &cal;
         PocketPlan plan;
         PocketValues v = c.Values;
         v.Turn = turn;
         v.Side = turn;
-        const std::string context = c.Name + " start " + std::to_string(start) +
-                                    (forward ? " forward" : " backward") + " turn " +
-                                    std::to_string(turn);
+        const std::string context = CaseContext(c.Name, start, forward, turn);
         ASSERT_EQ(PlanIslandPocket(pass, roots, v, plan), PocketRefusal::None) << context;
-        CheckPocket(plan, v, walls, true, &reach, context);
+        CheckPocket(plan, v, walls, true, reach, context);
       }
     }
   }
@@ -167,6 +192,47 @@ TEST_P(IslandCorpusTest, EveryPassKeepsClearOfWallsAndIslands) {
 INSTANTIATE_TEST_SUITE_P(Corpus, IslandCorpusTest, ::testing::ValuesIn(IslandCorpus()),
                          [](const auto& info) { return info.param.Name; });
 INSTANTIATE_TEST_SUITE_P(Meeting, IslandCorpusTest, ::testing::ValuesIn(MeetingIslandCorpus()),
+                         [](const auto& info) { return info.param.Name; });
+
+// Every kind of pocket goes round the picked islands near the wall: no pass and no feed move of
+// the linked path comes nearer a wall or an island than the cutter radius, and every kind that
+// roughs clears what the cutter can reach of the pocket less the islands (the contour pocket what
+// it reaches within its diameter of the walls).
+class NearWallIslandTest : public ::testing::TestWithParam<IslandCorpusCase> {};
+
+TEST_P(NearWallIslandTest, EveryKindGoesRoundTheIslands) {
+  const IslandCorpusCase& c = GetParam();
+  const Walls walls = CaseWalls(c);
+  const double r = c.Values.Diameter / 2;
+  const ReachableArea reach(walls.Region(), r, kRowPitch);
+  const ReachableArea alongWalls(walls.Region(), r, kRowPitch, ReachKind::AlongWalls);
+  for (int start = 0; start < 2; ++start) {
+    for (bool forward : {true, false}) {
+      for (int turn : {1, 0}) {
+        TCal cal;
+        const IEdgeRoots roots = CaseLoops(cal, c, start, forward);
+        for (PocketKind kind :
+             {PocketKind::Contour, PocketKind::Loop, PocketKind::Zigzag, PocketKind::Island}) {
+          const std::string context = CaseContext(c.Name, start, forward, turn) + " kind " +
+                                      std::to_string(static_cast<int>(kind));
+          TPocketPass pass;
+          pass.Cal = &cal;
+          PocketValues v = c.Values;
+          v.Turn = turn;
+          v.Side = turn;
+          v.PathDirection = (start + 2 * turn + (forward ? 0 : 3)) % kZigzagDirections;
+          PocketPlan plan;
+          ASSERT_EQ(PlanPocket(pass, roots, kind, v, plan), PocketRefusal::None) << context;
+          CheckPocket(plan, v, walls, kind != PocketKind::Zigzag,
+                      kind != PocketKind::Contour ? reach : alongWalls, context);
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NearTheWall, NearWallIslandTest,
+                         ::testing::ValuesIn(NearWallIslandCorpus()),
                          [](const auto& info) { return info.param.Name; });
 
 // Seeded random star shapes with arcs bulging either way: six groups of eight.
@@ -190,7 +256,7 @@ TEST_P(RandomPocketTest, EveryPassKeepsItsDistanceAndThePocketIsCleared) {
       PocketValues v = CutterValues(1, 1, seed % kZigzagDirections);
       v.MaximumCount = 200;
       ASSERT_EQ(PlanContourPocket(pass, root, kind, v, plan), PocketRefusal::None) << shape.Name;
-      CheckPocket(plan, v, walls, kind == PocketKind::Loop, &reach,
+      CheckPocket(plan, v, walls, kind == PocketKind::Loop, reach,
                   shape.Name + " kind " + std::to_string(static_cast<int>(kind)));
     }
   }
@@ -207,22 +273,16 @@ class RandomIslandsTest : public ::testing::TestWithParam<unsigned> {};
 TEST_P(RandomIslandsTest, EveryPassKeepsClearOfWallsAndIslands) {
   for (unsigned k = 0; k < 4; ++k) {
     const IslandCorpusCase c = RandomIslands(GetParam() * 100 + k);
-    Walls walls{ShapeLoop(c.Outer), {}};
+    const Walls walls = CaseWalls(c);
     TCal cal;
-    IEdgeRoots roots;
-    const bool forward = k % 2 == 0;
-    roots.Roots.Add(AddContour(cal, c.Outer, k % 4, forward));
-    for (const CorpusShape& island : c.Islands) {
-      walls.Islands.push_back(ShapeLoop(island));
-      roots.Roots.Add(AddContour(cal, island, k % island.Elements.size(), !forward));
-    }
+    const IEdgeRoots roots = CaseLoops(cal, c, k % 4, k % 2 == 0);
     TPocketPass pass;
     pass.Cal = &cal;
     PocketPlan plan;
     const PocketRefusal why = PlanIslandPocket(pass, roots, c.Values, plan);
     ASSERT_EQ(why, PocketRefusal::None) << c.Name << ", refusal " << static_cast<int>(why);
     const ReachableArea reach(walls.Region(), c.Values.Diameter / 2, kRowPitch);
-    CheckPocket(plan, c.Values, walls, true, &reach, c.Name);
+    CheckPocket(plan, c.Values, walls, true, reach, c.Name);
   }
 }
 

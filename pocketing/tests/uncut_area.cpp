@@ -4,53 +4,15 @@
 #include <cmath>
 #include <limits>
 
-#include "tangrel/records.h"
+#include "drawn_pieces.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-struct Point {
-  double x = 0;
-  double y = 0;
-};
-
-// A drawn element: a segment, or a counter-clockwise arc from angle A0 through Sweep.
-struct Piece {
-  bool Arc = false;
-  Point A, B;  // segment ends; arc start and end
-  Point C;
-  double R = 0;
-  double A0 = 0;
-  double Sweep = 0;
-};
-
-double Angle(const Point& c, const LPoint& p) {
-  return std::atan2(p.y - c.y, p.x - c.x);
-}
-
-Piece PieceOf(const TRIMLINE& e) {
-  Piece p;
-  p.A = {e.Start.x, e.Start.y};
-  p.B = {e.End.x, e.End.y};
-  if (!IsArcCode(e.G) || !(e.R > 0)) {
-    return p;
-  }
-  p.Arc = true;
-  p.C = {e.Center.x, e.Center.y};
-  p.R = e.R;
-  const bool ccw = e.G == kCounterClockwiseArc;
-  p.A0 = Angle(p.C, ccw ? e.Start : e.End);
-  const double a1 = Angle(p.C, ccw ? e.End : e.Start);
-  p.Sweep = SamePoint(e.Start, e.End) ? 2 * kPi : a1 - p.A0;
-  while (p.Sweep <= 0) {
-    p.Sweep += 2 * kPi;
-  }
-  p.A = {p.C.x + p.R * std::cos(p.A0), p.C.y + p.R * std::sin(p.A0)};
-  p.B = {p.C.x + p.R * std::cos(p.A0 + p.Sweep), p.C.y + p.R * std::sin(p.A0 + p.Sweep)};
-  return p;
-}
+using Point = PlanePoint;
+using Piece = DrawnPiece;
 
 std::vector<Piece> PiecesOf(const TrimLines& loop, bool feedsOnly) {
   std::vector<Piece> pieces;
@@ -202,6 +164,20 @@ std::vector<RowSpan> Without(const std::vector<RowSpan>& a, const std::vector<Ro
   return out;
 }
 
+// The parts of a (merged) inside b (merged).
+std::vector<RowSpan> Common(const std::vector<RowSpan>& a, const std::vector<RowSpan>& b) {
+  std::vector<RowSpan> out;
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    const RowSpan s = Meet(a[i], b[j]);
+    if (!Empty(s)) {
+      out.push_back(s);
+    }
+    ++(a[i].High < b[j].High ? i : j);
+  }
+  return out;
+}
+
 // Where the walls cross the row through y, each crossing counted once: segments and y-monotone
 // parts of arcs over [low, high) of their y.
 void Crossings(const Piece& p, double y, std::vector<double>& xs) {
@@ -233,7 +209,8 @@ void Crossings(const Piece& p, double y, std::vector<double>& xs) {
 
 }  // namespace
 
-ReachableArea::ReachableArea(const CutterRegion& region, double radius, double pitch, double margin)
+ReachableArea::ReachableArea(const CutterRegion& region, double radius, double pitch,
+                             ReachKind kind, double margin)
     : Radius(radius), Pitch(pitch) {
   std::vector<Piece> walls = PiecesOf(*region.Outer, false);
   for (const TrimLines* island : region.Islands) {
@@ -267,7 +244,8 @@ ReachableArea::ReachableArea(const CutterRegion& region, double radius, double p
     Merge(near);
     centres[j] = Without(inside, near);
   }
-  // Every point within radius less margin of a centre.
+  // Every point within radius less margin of a centre (and, along the walls, within the
+  // diameter less margin of a wall).
   const double reach = radius - margin;
   const int span = static_cast<int>(std::floor(reach / pitch));
   Reachable.resize(rows);
@@ -281,6 +259,14 @@ ReachableArea::ReachableArea(const CutterRegion& region, double radius, double p
       }
     }
     Merge(out);
+    if (kind == ReachKind::AlongWalls) {
+      std::vector<RowSpan> band;
+      for (const Piece& p : walls) {
+        SweepRow(p, 2 * radius - margin, Bottom + (j + 0.5) * pitch, band);
+      }
+      Merge(band);
+      out = Common(out, band);
+    }
   }
 }
 

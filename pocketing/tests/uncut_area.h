@@ -35,6 +35,11 @@ struct UncutArea {
   double Widest = 0;  // and its length
 };
 
+// Which reachable points count: all of them, or those within the cutter's diameter (less the
+// margin) of a wall, which the rings at the cutter radius from the walls sweep on their own
+// whatever lies farther in.
+enum class ReachKind { Everywhere, AlongWalls };
+
 // The reachable part of a region for one cutter radius, row by row.
 class ReachableArea {
  public:
@@ -42,7 +47,8 @@ class ReachableArea {
   // radius less margin of a point of a row that is inside the region and at least radius from
   // every wall, so that the rounding of a program's coordinates never counts as uncut. Nothing
   // unreachable is counted; along walls that run along the rows up to a pitch may be missed.
-  ReachableArea(const CutterRegion& region, double radius, double pitch, double margin = 1e-3);
+  ReachableArea(const CutterRegion& region, double radius, double pitch,
+                ReachKind kind = ReachKind::Everywhere, double margin = 1e-3);
 
   // The reachable area that no cutter position on the moves covers: the program's feed moves
   // (G 1 to 3) each sweep the disk of the radius along them; rapid moves (G 0) cut nothing.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "loop_fixtures.h"
 
@@ -72,4 +73,57 @@ TEST(ReachableArea, IslandsAreNotReachable) {
   const ReachableArea reach({&outer, {&island}}, 2, 0.05);
   // The island's corners are convex: only the corners of the outer walls are lost.
   ExpectMeasured(reach.Area(), 800 - 100 - (4 - kPi) * 4, 100, 0.05);
+}
+
+// Along the walls only what lies within the cutter's diameter of a wall counts: a 40 x 40 square
+// and a cutter of radius 5 lose the square of 20 in the middle, which the ring 5 in leaves.
+TEST(ReachableArea, AlongTheWallsCountsWhatTheRingsAtTheWallsSweep) {
+  const TrimLines square = RectangleLoop(0, 0, 40, 40);
+  const TrimLines ring = RectangleLoop(5, 5, 30, 30);
+  const struct {
+    ReachKind kind;
+    double area;
+    double uncut;
+  } cases[] = {{ReachKind::Everywhere, 1500 + 25 * kPi, 400},
+               {ReachKind::AlongWalls, 1100 + 25 * kPi, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    const ReachableArea reach({&square, {}}, 5, 0.05, c.kind);
+    ExpectMeasured(reach.Area(), c.area, 160, 0.05);
+    ExpectMeasured(reach.UncutBy(ring).Area, c.uncut, 80, 0.05);
+  }
+}
+
+// Notches narrower than a cutter of radius 3, their corners 4 apart on the bottom wall: its centre
+// comes between the corners to sqrt(5) above them, and reaches the segment of the disk about that
+// place that lies below the wall, whatever the notch is like below it.
+TEST(ReachableArea, CountsWhatTheCutterReachesOfANotchNarrowerThanIt) {
+  const double segment = 9 * std::acos(std::sqrt(5.0) / 3) - 2 * std::sqrt(5.0);
+  // The ring 3 in of the 40 x 12 rectangle sweeps all of it but the notch, passing straight over
+  // it; a plunge at the notch's lowest place then takes what is left.
+  const TrimLines ring = RectangleLoop(3, 3, 34, 6);
+  TrimLines dipped = ring;
+  dipped.Lines.Add(Straight(20, std::sqrt(5.0), 20, std::sqrt(5.0)));
+  const struct {
+    const char* name;
+    std::vector<TRIMLINE> notch;
+  } cases[] = {
+      {"half circle", {ArcElement(18, 0, 22, 0, 20, 0, 2, kCounterClockwiseArc)}},
+      {"v 5 deep", {Straight(18, 0, 20, -5), Straight(20, -5, 22, 0)}},
+      {"slot 5 deep", {Straight(18, 0, 18, -5), Straight(18, -5, 22, -5), Straight(22, -5, 22, 0)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TrimLines notched = Moves({Straight(0, 0, 18, 0)});
+    for (const TRIMLINE& e : c.notch) {
+      notched.Lines.Add(e);
+    }
+    for (const TRIMLINE& e : {Straight(22, 0, 40, 0), Straight(40, 0, 40, 12),
+                              Straight(40, 12, 0, 12), Straight(0, 12, 0, 0)}) {
+      notched.Lines.Add(e);
+    }
+    const ReachableArea reach({&notched, {}}, 3, 0.05);
+    ExpectMeasured(reach.UncutBy(ring).Area, segment, 4, 0.05);
+    EXPECT_LT(reach.UncutBy(dipped).Area, 1e-6);
+  }
 }

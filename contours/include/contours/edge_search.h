@@ -31,8 +31,9 @@ inline constexpr int kMaxChainEntities = 301;
 inline constexpr int kMaxTraceCalls = 200000;
 inline constexpr int kMaxRecordedChains = 500;
 
-// 0 nothing within tolerance, 1 a line, 2 a circle or arc; kind and index of the entity hit
-// (lines first, each in array order; lines without the segment flag are skipped).
+// 0 nothing within tolerance, 1 a line, 2 a circle or arc; kind and index of the entity hit:
+// the segment nearest to the point, else the nearest circle or arc (the first in array order of
+// equally near ones); lines without the segment flag are skipped.
 int FindEntityAtPoint(const TCal& cal, const LPoint& p, double tolerance, int& kind, int& index);
 
 // Searches the contour through the entity under click, picked with the given tolerance (pick

@@ -60,7 +60,8 @@ class IPOL {
   long MaxStallTrials = kMaxStallTrials;
 
   // One trial from the previous point with the parameter step dt: 0 when a point was accepted
-  // (or the step was doubled, or the end was reached), otherwise the step was refined.
+  // (or the step was doubled, or the end was reached), otherwise the step was refined. The
+  // point is appended to Output (by the end of a run of MakePoints, when in one).
   virtual int StepAtPitch(LPoint& previous, LPoint& current, double& t, double& dt);
   // The curve point at parameter t (x and y only).
   virtual void GetPoint(LPoint& point, double t);
@@ -71,6 +72,9 @@ class IPOL {
   // Replaces Output with points from the start of the curve to its end, about pitch apart.
   // False (Output empty) when the pitch is not positive or the input has too few points.
   virtual bool MakePoints(double pitch);
+  // The points MakePoints of the base makes, x and y side by side as GetPoint gave them, for a
+  // caller that only reads them: Output is left empty. Empty when MakePoints would fail.
+  std::vector<double> WalkPoints(double pitch);
 
  protected:
   // The input has enough points for the kind.
@@ -82,6 +86,16 @@ class IPOL {
   // The step to try after a trial of dt whose chord d missed the pitch; false when no step
   // between the ones tried is left and the trial is to be taken as it is.
   bool NextStep(double& dt, double d);
+  // Appends an accepted point to Output, or to the points of the current walk.
+  void Accept(const LPoint& p);
+  // The points in Output and those of the current walk.
+  int AcceptedCount() const;
+
+  // While WalkPoints runs: the accepted points' x and y, side by side. MakePoints fills Output
+  // from them in one piece: grown point by point it would move to fresh memory at every
+  // doubling, which costs more than the curve itself.
+  std::vector<double> RunPoints;
+  bool InRun = false;
 
   // The parameter at which the current run of MakePoints ends.
   double StepEnd = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 #include "document/entities.h"
 #include "document/group.h"
@@ -89,10 +90,7 @@ bool IsPointInBox(const CornerPoints& corners, const LPoint& p, BoxExtent* box);
 // Whether p lies in the bounding box of the rotated text box; corners and box may be null.
 bool IsPointInText(const MText& text, const LPoint& p, CornerPoints* corners, BoxExtent* box);
 
-// Whether p lies within tol of an item of the list.
-bool IsPointOnPointList(MARRY<LPoint>& list, const LPoint& p, double tol);
-// Index of the first item of the list within tol of p; -1 when none.
-int FindPointWithin(const MARRY<LPoint>& list, const LPoint& p, double tol);
-// Whether p lies within tol of the spline: its segments (kind 6), its pieces (kinds 7 and 8) or
-// its generated points (the other kinds).
-bool IsPointOnSpline(MSpline& spline, const LPoint& p, double tol);
+// How far p lies from the spline when it lies within tol of it: of its segments (kind 6), its
+// pieces (kinds 7 and 8) or its generated points (the other kinds), the nearest; no value when
+// p lies within tol of none.
+std::optional<double> SplinePickDistance(const MSpline& spline, const LPoint& p, double tol);

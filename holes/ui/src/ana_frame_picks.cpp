@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "document/element_tests.h"
+#include "document/nearest_pick.h"
 #include "hole_picking.h"
 #include "holes_ui/ana_frame.h"
 #include "platform_ui/status_bar.h"
@@ -69,24 +70,18 @@ bool TAnaFrame::ToggleHoleAt() {
     return false;
   }
   UpdatePickTolerance();
-  const LPoint p = MousePoint();
   const MARRY<LPoint>& points = Work->Holes.Items.Data[index].Points;
-  const int near = FindPointWithin(points, p, PickTolerance);
-  bool changed = false;
-  if (near >= 0) {
-    const LPoint position = points.Data[near];
+  const HolePickOptions options{CircleClip->isChecked(), GroupObjSelect->isChecked()};
+  HolePick pick;
+  const bool found = FindHolePick(*NowCal, points, MousePoint(), PickTolerance, options, pick);
+  if (found && pick.Position >= 0) {
+    const LPoint position = points.Data[pick.Position];
     RemoveHolePoint(position);
-    changed = true;
-  } else {
-    LPoint candidate;
-    const HolePickOptions options{CircleClip->isChecked(), GroupObjSelect->isChecked()};
-    if (FindHoleCandidate(*NowCal, p, PickTolerance, options, candidate)) {
-      AddHolePoint(candidate);
-      changed = true;
-    }
+  } else if (found) {
+    AddHolePoint(pick.Point);
   }
   DrawAll();
-  return changed;
+  return found;
 }
 
 void TAnaFrame::RemoveHoleAt() {
@@ -96,7 +91,7 @@ void TAnaFrame::RemoveHoleAt() {
   }
   UpdatePickTolerance();
   const MARRY<LPoint>& points = Work->Holes.Items.Data[index].Points;
-  const int near = FindPointWithin(points, MousePoint(), PickTolerance);
+  const int near = NearestPointIn(points, MousePoint(), PickTolerance);
   if (near >= 0) {
     const LPoint position = points.Data[near];
     RemoveHolePoint(position);

@@ -1,6 +1,7 @@
 #include "hole_picking.h"
 
 #include "document/element_tests.h"
+#include "document/nearest_pick.h"
 #include "tangrel/record_codes.h"
 #include "tangrel/tangrel.h"
 
@@ -12,165 +13,151 @@ LPoint SnappedCopy(const LPoint& source) {
   return copy;
 }
 
-template <typename T, typename Test>
-const T* FirstOf(const MARRY<T>& items, Test test) {
-  for (int i = 0; i < items.Count; ++i) {
-    if (test(items.Data[i])) {
-      return &items.Data[i];
-    }
+// Visits the top level, then with groups each member group (groups inside them are not searched),
+// with the origin that moves a member by its group's offset (nullptr for the top level).
+template <typename Visit>
+void ForEachOwner(const TCal& cal, bool groups, Visit visit) {
+  visit(static_cast<const MGroup&>(cal), nullptr);
+  for (int g = 0; groups && g < cal.Groups.Count; ++g) {
+    const MGroup& group = cal.Groups.Data[g];
+    LPoint origin;
+    SetPointXYZ(&origin, -group.Offset.x, -group.Offset.y, 0);
+    visit(group, &origin);
   }
-  return nullptr;
 }
 
-// Candidate among one group's points and circles, moved by origin (-offset).
-bool FindInGroup(const MGroup& group, const LPoint* origin, const LPoint& p, double tolerance,
-                 bool circles, LPoint& out) {
-  for (int i = 0; i < group.Points.Count; ++i) {
-    LPoint copy = SnappedCopy(group.Points.Data[i]);
-    if (origin != nullptr) {
-      _moveorgp(origin, &copy);
+// Of one kind of entity, the top level's and the member groups' at their stored coordinates, the
+// nearest by distance(entity); nullptr when none is under the cursor.
+template <typename T, typename Distance>
+const T* NearestEntity(const TCal& cal, bool groups, MARRY<T> MGroup::*kind, Distance distance) {
+  NearestPick pick;
+  const T* nearest = nullptr;
+  ForEachOwner(cal, groups, [&](const MGroup& owner, const LPoint*) {
+    const MARRY<T>& items = owner.*kind;
+    for (int i = 0; i < items.Count; ++i) {
+      if (pick.Offer(i, distance(items.Data[i]))) {
+        nearest = &items.Data[i];
+      }
     }
-    if (_Onthisp(&copy, &p, tolerance)) {
-      out = copy;
-      return true;
-    }
-  }
-  if (!circles) {
-    return false;
-  }
-  for (int i = 0; i < group.Circles.Count; ++i) {
-    CIRCLE copy;
-    CopyCircle(&copy, &group.Circles.Data[i]);
-    if (origin != nullptr) {
-      _moveorgc(origin, &copy);
-    }
-    if (_Onthisc(&copy, &p, tolerance)) {
-      out = NamedCentre(copy);
-      return true;
-    }
-  }
-  return false;
+  });
+  return nearest;
 }
 
-// kCircleCode with out set when p is on the circle and the line from its centre meets it near p;
-// -1 when p is on the circle but no meeting point is near; 0 when p is not on it.
-int PickOnCircle(const CIRCLE& circle, const LPoint& p, double tolerance, LPoint& out) {
-  if (!_Onthisc(&circle, &p, tolerance)) {
-    return 0;
+const MPoint* NearestPoint(const TCal& cal, bool groups, const LPoint& p, double tolerance) {
+  return NearestEntity(cal, groups, &MGroup::Points,
+                       [&](const MPoint& e) { return PointPickDistance(e, p, tolerance); });
+}
+
+const MCircle* NearestCircle(const TCal& cal, bool groups, const LPoint& p, double tolerance) {
+  return NearestEntity(cal, groups, &MGroup::Circles,
+                       [&](const MCircle& e) { return CirclePickDistance(e, p, tolerance); });
+}
+
+const MLine* NearestLine(const TCal& cal, bool groups, const LPoint& p, double tolerance) {
+  return NearestEntity(cal, groups, &MGroup::Lines,
+                       [&](const MLine& e) { return LinePickDistance(e, p, tolerance); });
+}
+
+// A member as a hole position sees it: moved by origin, when there is one.
+LPoint MovedPoint(const LPoint& point, const LPoint* origin) {
+  LPoint copy = SnappedCopy(point);
+  if (origin != nullptr) {
+    _moveorgp(origin, &copy);
   }
+  return copy;
+}
+
+CIRCLE MovedCircle(const CIRCLE& circle, const LPoint* origin) {
+  CIRCLE copy;
+  CopyCircle(&copy, &circle);
+  if (origin != nullptr) {
+    _moveorgc(origin, &copy);
+  }
+  return copy;
+}
+
+// Where the line from the circle's centre through p meets it, the first meeting point within the
+// tolerance of p; false when neither is.
+bool OutlinePointNear(const CIRCLE& circle, const LPoint& p, double tolerance, LPoint& out) {
   LPoint centre;
   SetPointXYZ(&centre, circle.cx, circle.cy, 0);
   LINE line;
   LineFromPoints(&line, centre, p, 1);
   LPoint first;
   LPoint second;
-  if (_sr(&first, &second, &line, &circle)) {
-    for (const LPoint* meet : {&first, &second}) {
-      if (_Onthisp(&p, meet, tolerance)) {
-        out = LPoint();
-        SetPointXYZ(&out, meet->x, meet->y, 0);
-        return kCircleCode;
-      }
-    }
-  }
-  return -1;
-}
-
-// Points then circles of one group at their stored coordinates.
-int PickInGroup(const MGroup& group, const LPoint& p, double tolerance, LPoint& out) {
-  if (const MPoint* point =
-          FirstOf(group.Points, [&](const MPoint& e) { return _Onthisp(&e, &p, tolerance); })) {
-    out = SnappedCopy(*point);
-    return kPointCode;
-  }
-  for (int i = 0; i < group.Circles.Count; ++i) {
-    const int found = PickOnCircle(group.Circles.Data[i], p, tolerance, out);
-    if (found != 0) {
-      return found;
-    }
-  }
-  return 0;
-}
-
-bool FindEntityInGroup(const MGroup& group, const LPoint& p, double tolerance, EntityAt& out) {
-  out.Point = FirstOf(group.Points, [&](const MPoint& e) { return _Onthisp(&e, &p, tolerance); });
-  if (out.Point == nullptr) {
-    out.Circle =
-        FirstOf(group.Circles, [&](const MCircle& e) { return _Onthisc(&e, &p, tolerance); });
-  }
-  if (out.Point == nullptr && out.Circle == nullptr) {
-    out.Line = FirstOf(group.Lines, [&](const MLine& e) { return _Onthisl(&e, &p, tolerance); });
-  }
-  return out.Point != nullptr || out.Circle != nullptr || out.Line != nullptr;
-}
-
-}  // namespace
-
-bool FindHoleCandidate(TCal& cal, const LPoint& p, double tolerance, const HolePickOptions& options,
-                       LPoint& out) {
-  if (FindInGroup(cal, nullptr, p, tolerance, options.Circles, out)) {
-    return true;
-  }
-  if (!options.Groups) {
+  if (!_sr(&first, &second, &line, &circle)) {
     return false;
   }
-  for (int g = 0; g < cal.Groups.Count; ++g) {
-    const MGroup& group = cal.Groups.Data[g];
-    LPoint origin;
-    SetPointXYZ(&origin, -group.Offset.x, -group.Offset.y, 0);
-    if (FindInGroup(group, &origin, p, tolerance, options.Circles, out)) {
+  for (const LPoint* meet : {&first, &second}) {
+    if (_Onthisp(&p, meet, tolerance)) {
+      out = LPoint();
+      SetPointXYZ(&out, meet->x, meet->y, 0);
       return true;
     }
   }
   return false;
 }
 
+}  // namespace
+
+bool FindHolePick(TCal& cal, const MARRY<LPoint>& positions, const LPoint& p, double tolerance,
+                  const HolePickOptions& options, HolePick& out) {
+  out = HolePick();
+  NearestPick pick;
+  const auto offerPoint = [&](int position, const LPoint& point) {
+    if (pick.Offer(0, PointPickDistance(point, p, tolerance))) {
+      out.Position = position;
+      out.Point = point;
+    }
+  };
+  for (int i = 0; i < positions.Count; ++i) {
+    offerPoint(i, positions.Data[i]);
+  }
+  ForEachOwner(cal, options.Groups, [&](const MGroup& owner, const LPoint* origin) {
+    for (int i = 0; i < owner.Points.Count; ++i) {
+      offerPoint(-1, MovedPoint(owner.Points.Data[i], origin));
+    }
+  });
+  if (pick.Found() || !options.Circles) {
+    return pick.Found();
+  }
+  ForEachOwner(cal, options.Groups, [&](const MGroup& owner, const LPoint* origin) {
+    for (int i = 0; i < owner.Circles.Count; ++i) {
+      const CIRCLE moved = MovedCircle(owner.Circles.Data[i], origin);
+      if (pick.Offer(0, CirclePickDistance(moved, p, tolerance))) {
+        out.Point = NamedCentre(moved);
+      }
+    }
+  });
+  return pick.Found();
+}
+
 int PickEntityAt(TCal& cal, const LPoint& p, double tolerance, bool groups, LPoint& out) {
-  if (const MPoint* point =
-          FirstOf(cal.Points, [&](const MPoint& e) { return _Onthisp(&e, &p, tolerance); })) {
+  if (const MPoint* point = NearestPoint(cal, groups, p, tolerance)) {
     out = SnappedCopy(*point);
     return kPointCode;
   }
-  for (int i = 0; i < cal.Circles.Count; ++i) {
-    const int found = PickOnCircle(cal.Circles.Data[i], p, tolerance, out);
-    if (found != 0) {
-      return found < 0 ? 0 : found;
-    }
+  if (const MCircle* circle = NearestCircle(cal, groups, p, tolerance)) {
+    return OutlinePointNear(*circle, p, tolerance, out) ? kCircleCode : 0;
   }
-  if (const MLine* line =
-          FirstOf(cal.Lines, [&](const MLine& e) { return _Onthisl(&e, &p, tolerance); })) {
-    LPoint foot;
-    if (_sr2(&foot, line, &p)) {
-      out = foot;
-      return kLineCode;
-    }
-  }
-  if (!groups) {
-    return 0;
-  }
-  for (int g = 0; g < cal.Groups.Count; ++g) {
-    const int found = PickInGroup(cal.Groups.Data[g], p, tolerance, out);
-    if (found != 0) {
-      return found < 0 ? 0 : found;
-    }
+  LPoint foot;
+  if (const MLine* line = NearestLine(cal, false, p, tolerance); line && _sr2(&foot, line, &p)) {
+    out = foot;
+    return kLineCode;
   }
   return 0;
 }
 
 bool FindEntityAt(TCal& cal, const LPoint& p, double tolerance, bool groups, EntityAt& out) {
   out = EntityAt();
-  if (FindEntityInGroup(cal, p, tolerance, out)) {
-    return true;
+  out.Point = NearestPoint(cal, groups, p, tolerance);
+  if (out.Point == nullptr) {
+    out.Circle = NearestCircle(cal, groups, p, tolerance);
   }
-  if (!groups) {
-    return false;
+  if (out.Point == nullptr && out.Circle == nullptr) {
+    out.Line = NearestLine(cal, groups, p, tolerance);
   }
-  for (int g = 0; g < cal.Groups.Count; ++g) {
-    if (FindEntityInGroup(cal.Groups.Data[g], p, tolerance, out)) {
-      return true;
-    }
-  }
-  return false;
+  return out.Point != nullptr || out.Circle != nullptr || out.Line != nullptr;
 }
 
 bool SamePosition(const LPoint& a, const LPoint& b) {

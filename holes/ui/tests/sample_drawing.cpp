@@ -2,39 +2,39 @@
 
 #include "platform/fixed_field.h"
 
-namespace {
-
-MPoint Point(const char* name, double x, double y) {
+MPoint NamedPoint(const char* name, double x, double y) {
   MPoint point;
   CopyField(point.Name, name);
   SetPointXYZ(&point, x, y, 0);
   return point;
 }
 
-MCircle Circle(const char* name, double x, double y, double r) {
+MCircle NamedCircle(const char* name, double x, double y, double r) {
   MCircle circle;
   CircleFromXY(&circle, x, y, r, 1);
   CopyField(circle.Name, name);
   return circle;
 }
 
-}  // namespace
+MLine NamedSegment(const char* name, double x1, double y1, double x2, double y2) {
+  MLine line;
+  LineFromPoints(&line, NamedPoint("", x1, y1), NamedPoint("", x2, y2), 1);
+  SetLineSegment(&line, 1);
+  CopyField(line.Name, name);
+  return line;
+}
 
 void BuildSampleDrawing(TCal& cal) {
-  for (MPoint point :
-       {Point("point1", 10, 20), Point("point2", 30.5, -5), Point("point3", 10, 20)}) {
+  for (MPoint point : {NamedPoint("point1", 10, 20), NamedPoint("point2", 30.5, -5),
+                       NamedPoint("point3", 10, 20)}) {
     cal.Points.Add(point);
   }
-  cal.Circles.Add(Circle("circle1", 50, 10, 5));
-  MLine line;
-  LineFromPoints(&line, Point("", 0, -20), Point("", 60, -20), 1);
-  SetLineSegment(&line, 1);
-  CopyField(line.Name, "line1");
-  cal.Lines.Add(line);
+  cal.Circles.Add(NamedCircle("circle1", 50, 10, 5));
+  cal.Lines.Add(NamedSegment("line1", 0, -20, 60, -20));
   MGroup group;
   CopyField(group.Name, "group1");
   group.Offset.x = 10;
-  group.Points.Add(Point("inner", 70, 30));
-  group.Circles.Add(Circle("ring", 80, 30, 3));
+  group.Points.Add(NamedPoint("inner", 70, 30));
+  group.Circles.Add(NamedCircle("ring", 80, 30, 3));
   cal.Groups.Add(group);
 }

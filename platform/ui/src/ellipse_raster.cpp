@@ -158,22 +158,35 @@ void MakeShape(int64_t width, int64_t height, KeptShape& shape) {
   }
   SortByRows(shape.Outline);
   SortByRows(shape.Inside);
+  for (const ShapePixel& p : shape.Outline) {
+    shape.Around.push_back({p, int(2 * p.Dx - (width - 1)), int((height - 1) - 2 * p.Dy)});
+  }
+}
+
+const ShapePixel& PixelOf(const ShapePixel& p) {
+  return p;
+}
+
+const ShapePixel& PixelOf(const OutlinePixel& p) {
+  return p.Pixel;
 }
 
 // Calls paint(address, pixel) for each pixel of a kept shape placed at the box.
-template <typename Paint>
-void ForEachShapePixel(QImage& picture, const FigureBox& box, const std::vector<ShapePixel>& pixels,
+template <typename Pixel, typename Paint>
+void ForEachShapePixel(QImage& picture, const FigureBox& box, const std::vector<Pixel>& pixels,
                        Paint&& paint) {
   const qsizetype stride = picture.bytesPerLine();
   uchar* const origin = picture.bits() + box.Top * stride + box.Left * qsizetype(sizeof(QRgb));
-  for (const ShapePixel& p : pixels) {
-    paint(reinterpret_cast<QRgb*>(origin + p.Dy * stride + p.Dx * qsizetype(sizeof(QRgb))), p);
+  for (const Pixel& p : pixels) {
+    const ShapePixel& at = PixelOf(p);
+    paint(reinterpret_cast<QRgb*>(origin + at.Dy * stride + at.Dx * qsizetype(sizeof(QRgb))), p);
   }
 }
 
 // 1 when b lies counter-clockwise from a (y up), -1 clockwise, 0 on the same line.
-int Turn(double au, double av, double bu, double bv) {
-  const double c = au * bv - av * bu;
+template <typename T>
+int Turn(T au, T av, T bu, T bv) {
+  const T c = au * bv - av * bu;
   return c > 0 ? 1 : c < 0 ? -1 : 0;
 }
 
@@ -189,24 +202,41 @@ class Sweep {
         Kind(Turn(Su, Sv, Eu, Ev)),
         Whole(Kind == 0 && Su * Eu + Sv * Ev > 0) {}
 
-  bool Contains(double u, double v) const {
+  bool Contains(double u, double v) const { return Holds(Su, Sv, Eu, Ev, u, v); }
+
+  // Contains for a direction given doubled in whole numbers, which the doubled rays turn against
+  // exactly in 64 bits (as in doubles, for a pixel within a kept box and rays within int range):
+  // the same answer with less work.
+  bool ContainsDoubled(int64_t u, int64_t v) const {
+    return Holds(DoubledSu, DoubledSv, DoubledEu, DoubledEv, u, v);
+  }
+
+  bool IsWhole() const { return Whole; }
+
+ private:
+  template <typename T>
+  bool Holds(T su, T sv, T eu, T ev, T u, T v) const {
     if (Whole || (u == 0 && v == 0)) {
       return true;
     }
     if (Kind > 0) {
-      return Turn(Su, Sv, u, v) >= 0 && Turn(u, v, Eu, Ev) >= 0;
+      return Turn(su, sv, u, v) >= 0 && Turn(u, v, eu, ev) >= 0;
     }
     if (Kind < 0) {
-      return !(Turn(Eu, Ev, u, v) > 0 && Turn(u, v, Su, Sv) > 0);
+      return !(Turn(eu, ev, u, v) > 0 && Turn(u, v, su, sv) > 0);
     }
-    return Turn(Su, Sv, u, v) >= 0;
+    return Turn(su, sv, u, v) >= 0;
   }
 
- private:
   double Su;
   double Sv;
   double Eu;
   double Ev;
+  // The same, doubled: whole numbers, as the centre lies on whole or half pixels.
+  int64_t DoubledSu = int64_t(2 * Su);
+  int64_t DoubledSv = int64_t(2 * Sv);
+  int64_t DoubledEu = int64_t(2 * Eu);
+  int64_t DoubledEv = int64_t(2 * Ev);
   // 1: less than half a turn; -1: more; 0: half a turn or (Whole) a full one.
   int Kind;
   bool Whole;
@@ -287,12 +317,15 @@ void PaintOutline(QImage& picture, EllipseShapes& shapes, const FigureBox& box, 
   const EllipseColumns e(box.Left, box.Top, box.Width, box.Height);
   const Sweep sweep(e.CentreX, e.CentreY, *rays);
   if (whole != nullptr) {
-    // The centre's offsets from the box's corner are whole or half pixels: (u, v) come out
-    // exactly as from the picture's coordinates below.
-    const double centreX = (double(box.Width) - 1) / 2;
-    const double centreY = (double(box.Height) - 1) / 2;
-    ForEachShapePixel(picture, box, whole->Outline, [&](QRgb* pixel, const ShapePixel& p) {
-      if (sweep.Contains(double(p.Dx) - centreX, centreY - double(p.Dy))) {
+    if (sweep.IsWhole()) {
+      ForEachShapePixel(picture, box, whole->Outline,
+                        [&](QRgb* pixel, const ShapePixel&) { put(pixel); });
+      return;
+    }
+    // The centre's offsets from the box's corner are whole or half pixels: doubled, (u, v) are
+    // whole and turn as those from the picture's coordinates below.
+    ForEachShapePixel(picture, box, whole->Around, [&](QRgb* pixel, const OutlinePixel& p) {
+      if (sweep.ContainsDoubled(p.U, p.V)) {
         put(pixel);
       }
     });

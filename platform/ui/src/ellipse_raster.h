@@ -31,12 +31,22 @@ struct ShapePixel {
   int Dy = 0;
 };
 
+// A pixel of a kept outline with its offsets from the box's centre doubled, so that they are
+// whole (y up).
+struct OutlinePixel {
+  ShapePixel Pixel;
+  int U = 0;
+  int V = 0;
+};
+
 // A small box's outline: its columns, and the pixels of its outline and of its inside row by
-// row, for boxes that lie wholly inside the clip.
+// row, for boxes that lie wholly inside the clip; the outline's pixels also with their offsets
+// from the centre, for arcs.
 struct KeptShape {
   std::vector<ColumnRun> Columns;
   std::vector<ShapePixel> Outline;
   std::vector<ShapePixel> Inside;
+  std::vector<OutlinePixel> Around;
 };
 
 // The outlines of small boxes, made once per box size: a picture's point markers and small

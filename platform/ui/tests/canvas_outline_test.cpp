@@ -287,4 +287,64 @@ TEST(CanvasOutline, WholeBoxesPaintAsBoxesCutByTheEdge) {
   }
 }
 
+// Arcs of kept sizes are painted by the direction of their pixels from the centre: the same
+// pixels as the column walk of a box cut by the edge, for rays that start or end at the centre,
+// lie on one line, run together, nearly close the outline or lie too far out for their turn to
+// be worked out exactly, in copy and not-XOR mode.
+TEST(CanvasOutline, KeptArcsPaintAsArcsCutByTheEdge) {
+  const int widths[] = {1, 3, 8, 21, 64};
+  const int heights[] = {2, 5, 13, 63};
+  // The rays' points as offsets from the box's middle pixel.
+  const TPoint rays[][2] = {{{0, 0}, {5, 3}},
+                            {{5, 3}, {0, 0}},
+                            {{0, 0}, {0, 0}},
+                            {{10, 0}, {-10, 0}},
+                            {{0, 100}, {0, -100}},
+                            {{3, 7}, {3, 7}},
+                            {{3, 7}, {6, 14}},
+                            {{100, 1}, {100, -1}},
+                            {{100, -1}, {100, 1}},
+                            {{-7, 100}, {3, -5}},
+                            {{1, 1}, {-1, -1}},
+                            {{2, 1}, {-1, 2}},
+                            {{2000000000, 1999999999}, {-1999999999, 2000000000}}};
+  auto stripes = [](TBitmap& bitmap, int shift) {
+    for (int y = 0; y < bitmap.Image().height(); ++y) {
+      for (int x = 0; x < bitmap.Image().width(); ++x) {
+        bitmap.Canvas()->SetPixel(x, y, (x + shift + y) % 3 == 0 ? clRed : clWhite);
+      }
+    }
+  };
+  for (int w : widths) {
+    for (int h : heights) {
+      for (const auto& ray : rays) {
+        for (TPenMode mode : {pmCopy, pmNotXor}) {
+          // The arc in a box w x h whose left edge lies at x.
+          auto arc = [&](TBitmap& bitmap, int x) {
+            TCanvas& c = *bitmap.Canvas();
+            c.Pen.Mode = mode;
+            const int cx = x + w / 2;
+            const int cy = 1 + h / 2;
+            c.Arc(x, 1, x + w, 1 + h, cx + ray[0].x, cy + ray[0].y, cx + ray[1].x, cy + ray[1].y);
+          };
+          TBitmap whole(w + 2, h + 2);
+          stripes(whole, 0);
+          arc(whole, 1);
+          TBitmap cut(w + 2, h + 2);
+          stripes(cut, 2);
+          arc(cut, -1);
+          int differing = 0;
+          for (int y = 0; y < h + 2; ++y) {
+            for (int x = 0; x < w; ++x) {
+              differing += whole.Image().pixel(x + 2, y) != cut.Image().pixel(x, y);
+            }
+          }
+          EXPECT_EQ(differing, 0) << w << "x" << h << " rays " << ray[0].x << "," << ray[0].y << " "
+                                  << ray[1].x << "," << ray[1].y << " mode " << mode;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -26,18 +26,20 @@ struct ApproachPreview {
   LPoint RangeTo;
 };
 
-// The arc approach under the cursor: the first visible line that passes it, else the first
-// visible circle. On a line the point is the foot of the cursor (of a segment's midpoint, or of
-// a drawing or path point on the line, near the cursor); on a circle the ray from the centre
-// through the cursor meets it at the nearer point, which snaps to the nearest 30- or 45-degree
-// point unless a drawing or path point on the circle lies near the cursor (a path point wins).
-// Without a radius the reference is found but no point.
+// The arc approach under the cursor: the nearest visible line that passes it, else the nearest
+// visible circle (the first in array order of equally near ones). On a line the point is the
+// foot of the cursor (of a segment's midpoint, or of the nearest drawing or path point on the
+// line, near the cursor); on a circle the ray from the centre through the cursor meets it at the
+// nearer point, which snaps to the nearest 30- or 45-degree point unless a drawing or path point
+// on the circle lies near the cursor (the nearest, a path point before a drawing point). Without
+// a radius the reference is found but no point.
 ApproachPreview FindArcApproach(const TCal& cal, const TPlot& plot, const LPoint& cursor,
                                 double tolerance, std::optional<double> radius);
 
-// The line approach under the cursor: the first visible line (unbounded when its ends are set)
-// that passes the cursor and holds a drawing point within the distance of the cursor, which
-// becomes the point with the range of the distance on both sides along the line; else the first
-// visible circle, with the point as for the arc approach and the range along its tangent.
+// The line approach under the cursor: the nearest visible line (unbounded when its ends are set)
+// that passes the cursor and holds a drawing point within the distance of the cursor, whose
+// nearest such point becomes the point with the range of the distance on both sides along the
+// line; else the nearest visible circle, with the point as for the arc approach and the range
+// along its tangent. Of equally near ones the first in array order.
 ApproachPreview FindLineApproach(const TCal& cal, const TPlot& plot, const LPoint& cursor,
                                  double tolerance, double distance);

@@ -11,13 +11,15 @@
 inline constexpr int kMaxPicks = 10;
 
 // Working copies of the lines and circles under the cursor, in array order, with their indices
-// in the drawing.
+// in the drawing and their distances from the cursor.
 struct EntityPicks {
   std::array<MLine, kMaxPicks> Lines;
   std::array<int, kMaxPicks> LineIndex{};
+  std::array<double, kMaxPicks> LineDistance{};
   int LineCount = 0;
   std::array<MCircle, kMaxPicks> Circles;
   std::array<int, kMaxPicks> CircleIndex{};
+  std::array<double, kMaxPicks> CircleDistance{};
   int CircleCount = 0;
 
   std::span<const MLine> PickedLines() const { return {Lines.data(), size_t(LineCount)}; }
@@ -44,8 +46,8 @@ struct PickRule {
   const CIRCLE* SkipCircle = nullptr;
 };
 
-// The entities under the cursor that the rule takes: of each kind the first kMaxPicks in array
-// order.
+// The entities under the cursor that the rule takes, in array order: of each kind at most
+// kMaxPicks, the nearest to the cursor (the earlier in array order of equally near ones).
 void PickEntities(const TCal& cal, const PickRule& rule, EntityPicks& picks);
 
 // Every stored value equal: the construction values, coefficients, slope and intercept exactly,
@@ -59,7 +61,8 @@ bool SameCircle(const CIRCLE& a, const CIRCLE& b);
 inline constexpr int kPickedLine = 1;
 inline constexpr int kPickedCircle = 2;
 
-// The first pick of a two-pick tool: the first line under the cursor into line, else the first
-// circle into circle, each copied whole (the rule's kinds do not matter). Its kind; 0 when nothing
-// is under the cursor (line and circle are then left as they were).
+// The first pick of a two-pick tool: the line under the cursor nearest to it into line, else the
+// nearest circle into circle (the earlier in array order of equally near ones), each copied whole
+// (the rule's kinds do not matter). Its kind; 0 when nothing is under the cursor (line and circle
+// are then left as they were).
 int TakeFirstPick(const TCal& cal, const PickRule& rule, MLine& line, MCircle& circle);

@@ -16,21 +16,27 @@ inline constexpr int kHitLine = kLineCode;
 double PickApertureOf(int clipwidth, double zoom);
 
 struct HitRequest {
-  LPoint Start;   // the path's start point, tried first
+  LPoint Start;   // the path's start point, a point among the document's
   LPoint Cursor;  // the cursor in drawing coordinates
   double Tolerance = 0;
   bool CircleCentres = false;  // circles are picked at their centres too
 };
 
-// The object under the cursor, tried in order: the start point, the visible points, the visible
-// circles (each at its centre first when asked, then on its outline), the visible lines (a
-// segment at its midpoint first). point becomes a copy of the start point, document point or
-// centre (1000), the outline point on the ray from the centre (1001), the midpoint (1000) or the
-// foot on the line (1002); made-up points are nameless. 0 when nothing is there, or when a
-// circle's outline passes but neither of its ray points lies within the tolerance: point then
-// takes the cursor's x and y and keeps its head and z. Each array's cursor Now is left at the
-// last index tried.
+// The object under the cursor, the kinds tried in order: the points (the start point and the
+// visible document points), the visible circles (at their centres when asked, and on their
+// outlines), the visible lines. Within a kind the nearest wins, the first in array order of equally
+// near ones (the start point before the document's, a circle's centre before its outline). point
+// becomes a copy of the start point, document point or centre (1000), the outline point on the ray
+// from the centre (1001), the line's midpoint when that lies within the tolerance (1000) or the
+// foot on the line (1002); made-up points are nameless. 0 when nothing is there: point then takes
+// the cursor's x and y and keeps its head and z. Each array's cursor Now is left at the entity hit,
+// else at its last index.
 int HitTest(TCal& cal, HitIndex& index, const HitRequest& request, LPoint& point);
+
+// The visible line, or circle, nearest to the cursor within the tolerance (a segment or arc only
+// where it is drawn), the first in array order of equally near ones; -1 when none is there.
+int NearestVisibleLine(const TCal& cal, const LPoint& cursor, double tolerance);
+int NearestVisibleCircle(const TCal& cal, const LPoint& cursor, double tolerance);
 
 struct SnapRequest {
   bool OnObjects = false;  // "OnObj": onto the object under the cursor
@@ -49,9 +55,10 @@ bool SnapCursor(TCal& cal, HitIndex& index, const SnapRequest& request, LPoint& 
 bool SnapToGrid(LPoint& point, double step);
 
 // The document entity a double click shows: points, circles (on the outline), lines, splines,
-// in this order, hidden ones too. Kind is the entity's record code, 0 when nothing is there.
+// the kinds in this order, hidden ones too; within a kind the nearest, the first in array order
+// of equally near ones. Kind is the entity's record code, 0 when nothing is there.
 struct InfoEntity {
   int Kind = 0;
   int Index = -1;
 };
-InfoEntity FindInfoEntity(TCal& cal, const LPoint& cursor, double tolerance);
+InfoEntity FindInfoEntity(const TCal& cal, const LPoint& cursor, double tolerance);

@@ -8,7 +8,9 @@
 
 // The offset path of the stock path (MakeOffsetPlot) as a chain of elements (Trim mode). A stock
 // path that carries no depth actions gives one that enters and leaves the work as a pocket does
-// (EnterAndLeaveWork from the stock's start point); otherwise it carries the stock's own.
+// (EnterAndLeaveWork from the stock's start point), its cut from the start point (the first block
+// of a Trim path) taken as the rapid move that brings the cutter to the contour, so that it plunges
+// at the first cut of the moved contour; otherwise it carries the stock's own.
 void BuildOffsetPath(const TPlot& stock, TPlot& offset, bool left, double distance, bool shift,
                      bool xPlus, bool yPlus);
 

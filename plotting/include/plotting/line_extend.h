@@ -8,8 +8,8 @@
 // false when no visible line is under the cursor.
 bool NearestLineAtCursor(const TCal& cal, const LPoint& cursor, double tolerance, LINE& out);
 
-// The end of the line that the cursor rests on (the start tried first) into picked, the other end
-// into other; false when the cursor rests on neither.
+// The end of the line that the cursor rests on (the nearer one, the start of equally near ones)
+// into picked, the other end into other; false when the cursor rests on neither.
 bool PickLineEnd(const LINE& line, const LPoint& cursor, double tolerance, LPoint& picked,
                  LPoint& other);
 

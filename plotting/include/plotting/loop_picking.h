@@ -9,7 +9,8 @@
 // closed loop run the other way.
 bool IsHeldLoop(const IEdgeRoots& held, const IEdgeRoot& loop);
 
-// The first held loop whose entity nearest to the point lies within the tolerance starts anew at
-// its first corner within the tolerance of the point (an open loop stays as it is). True when a
-// corner was hit; the loops are unchanged otherwise.
+// Of the held loops that hold the drawing's entity nearest to the point within the tolerance, the
+// corner nearest to the point within the tolerance (the first of equally near ones, in the order
+// of the loops and their corners) becomes its loop's start (an open loop stays as it is). True
+// when a corner was hit; the loops are unchanged otherwise.
 bool RestartHeldLoop(const TCal& cal, IEdgeRoots& held, const LPoint& point, double tolerance);

@@ -5,7 +5,8 @@
 #include "document/document.h"
 #include "path/plot.h"
 
-// Index of the first path point within the tolerance of the cursor; -1 when none.
+// Index of the path point nearest to the cursor within the tolerance, the first of equally near
+// ones; -1 when none.
 int FindPathPointAt(const TPlot& plot, const LPoint& cursor, double tolerance);
 
 struct PathPickRequest {
@@ -20,9 +21,11 @@ struct PathPickRequest {
   LPoint ApproachPoint;
 };
 
-// The point a default click adds to the path: the first of the start point, a path point (it
-// may be picked again), a document point (hidden ones too), with CircleCentres the centre of a
-// circle whose outline passes the cursor (named after the circle with "Org"), and with Approach
-// the approach point when the cursor is at the marker or the preview's cursor point. False when
-// nothing is under the cursor.
+// The point a default click adds to the path, the kinds tried in this order: a point (the start
+// point, a path point, which may be picked again, or a document point, hidden ones too), with
+// CircleCentres the centre of a circle whose outline passes the cursor (named after the circle
+// with "Org"), and with Approach the approach point when the cursor is at the marker or the
+// preview's cursor point. Within a kind the nearest to the cursor, the first of equally near ones
+// (of points, the start point, then the path's, then the document's). False when nothing is under
+// the cursor.
 bool FindPathPick(const TCal& cal, const TPlot& plot, const PathPickRequest& request, LPoint& out);

@@ -38,16 +38,15 @@ PocketValues FirstPocketValues(double diameter);
 // The label of the way back to the pocket's start.
 inline constexpr char kReturnPocketTop[] = "return_pocket_top";
 
-// Replaces plot's path by the pocket of the picked loops (the first loop for Contour and Loop, all
-// of them for Zigzag and Island: the first outer contour with the islands inside it) and gives its
-// first blocks the depth actions of the first move. ReturnToStart appends the way from the end of
-// the last block back to the end of block 0, every piece labelled kReturnPocketTop: a straight feed
-// move where that stays in the pocket's area, else a detour along a finishing pass, so that it
-// never crosses an island or a peninsula (nothing is appended when no such way exists). Lift lifts
-// after the last block. Returns why the pocket was refused, with the path unchanged (NoKind when
-// no kind is chosen, ZigzagIslands for a zigzag that cannot go round its islands), or for a built
-// pocket (PocketBuilt) None, or CountStopped when the maximum count stopped its roughing before it
-// was cleared.
+// Replaces plot's path by the pocket of the picked loops (the outer contour with the islands inside
+// it, which every kind goes round) and gives its first blocks the depth actions of the first move.
+// ReturnToStart appends the way from the end of the last block back to the end of block 0, every
+// piece labelled kReturnPocketTop: a straight feed move where that stays in the pocket's area, else
+// a detour along a finishing pass, so that it never crosses an island or a peninsula (nothing is
+// appended when no such way exists). Lift lifts after the last block. Returns why the pocket was
+// refused, with the path unchanged (NoKind when no kind is chosen, ZigzagIslands for a zigzag that
+// cannot go round its islands), or for a built pocket (PocketBuilt) None, or CountStopped when the
+// maximum count stopped its roughing before it was cleared.
 PocketRefusal BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops,
                               const PocketRequest& request, TPlot& plot);
 

@@ -57,8 +57,9 @@ void TPlotFrame::SavePassExecuteClick(QObject*) {
   if (!IsBound() || !SaveDialog1.Execute()) {
     return;
   }
-  if (WritePlotFile(*NowPlot, SaveDialog1.FileName.toStdString().c_str()) == 0) {
-    ShowFailureMessage();
+  std::string reason;
+  if (WritePlotFile(*NowPlot, SaveDialog1.FileName.toStdString().c_str(), &reason) == 0) {
+    ShowFailureMessage(reason);
     return;
   }
   OpenDialog1.FileName = SaveDialog1.FileName;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
@@ -81,6 +82,35 @@ TEST_F(GeneratedPrograms, TheOffsetPathOfAChainWithoutDepthActions) {
   ASSERT_GT(Offset.Path.Lines.Count, 3);
   EXPECT_EQ(WrittenFaults(Offset, "offset.nc"), "");
   EXPECT_EQ(DepthFaultsInEveryForm(Offset, Folder.File("forms.nc")), "");
+}
+
+// A Trim path laid from the start point round a rectangle, moved inward by the cutter radius: its
+// move from the start point only takes the cutter to the rectangle, so every pass of the offset
+// path's program plunges at the moved rectangle and feeds in the work only along it.
+TEST_F(GeneratedPrograms, TheOffsetPathOfATrimPathPlungesAtItsContourNotAtTheStartPoint) {
+  Now.StarPoint = Pt(-57, -78);
+  Now.AddTrimLine(Straight(-57, -78, 0, 0));
+  Now.AddTrimLine(Straight(0, 0, 60, 0));
+  Now.AddTrimLine(Straight(60, 0, 60, 30));
+  Now.AddTrimLine(Straight(60, 30, 0, 30));
+  Now.AddTrimLine(Straight(0, 30, 0, 0));
+  Frame.Stock->setChecked(true);
+  Frame.Edit4->setText(QStringLiteral("3"));
+  Frame.FOffset->setChecked(true);
+  ASSERT_EQ(WrittenFaults(Offset, "rectangle.nc"), "");
+  const NcWalk walk = WalkNcProgram(ReadBytes(Folder.File("rectangle.nc")), Post);
+  int cuts = 0;
+  for (const NcMove& move : walk.Moves) {
+    if (move.Rapid || std::min(move.FromZ, move.Z) >= 0) {
+      continue;
+    }
+    ++cuts;
+    for (auto [x, y] : {std::pair{move.FromX, move.FromY}, {move.X, move.Y}}) {
+      EXPECT_TRUE(x > 3 - 1e-6 && x < 57 + 1e-6 && y > 3 - 1e-6 && y < 27 + 1e-6)
+          << "line " << move.Line << " cuts at (" << x << ", " << y << ")";
+    }
+  }
+  EXPECT_GT(cuts, 4);
 }
 
 TEST_F(GeneratedPrograms, TheTrochoidGroove) {

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QToolButton>
+#include <limits>
 
 #include "command_tab_fixture.h"
 #include "document/marry.h"
@@ -216,6 +217,23 @@ TEST_F(PathCommands, AFailedPathFileWriteIsReported) {
   EXPECT_TRUE(Frame.OpenDialog1.FileName.isEmpty());
 }
 
+// A radius that is not a number would be written as "nan" and read back as something else: the
+// save is refused with the reason and the file saved before stays.
+TEST_F(PathCommands, APathWithANumberThatIsNotFiniteIsNotSaved) {
+  Bind();
+  Now.Path.Lines.Data[1].R = std::numeric_limits<double>::quiet_NaN();
+  const std::string file = Folder.Write("kept.p2s", {"old"});
+  Host.AnswerFile(QString::fromStdString(file));
+  Frame.SavePassExecuteClick(Frame.ToolButton16);
+  ASSERT_EQ(MessageTexts(),
+            std::vector<QString>{
+                kFailed + "\nelement 2 (b) of the path holds a value that is not a finite number"});
+  EXPECT_EQ(Host.Messages[0].Caption, QStringLiteral("error"));
+  EXPECT_EQ(ReadBytes(file), Crlf("old\n"));
+  EXPECT_EQ(Folder.Listing(), "kept.p2s");
+  EXPECT_TRUE(Frame.OpenDialog1.FileName.isEmpty());
+}
+
 // Emptying, stock and the manual switch.
 
 TEST_F(PathCommands, EmptyingThePathKeepsTheLoopsAndTheOtherPaths) {
@@ -266,7 +284,10 @@ struct FirstBlock {
 
 class OffsetPath : public PathCommands {
  protected:
+  // The start point lies off the path: its first block is a cut of its own, not the move that
+  // brings the cutter from the start point.
   OffsetPath() {
+    Now.StarPoint = Pt(0, -20);
     Bind();
     Frame.Stock->setChecked(true);
   }

@@ -12,17 +12,22 @@
 // side), and where they leave a gap.
 enum class OverlapCorners {
   // Only at a crossing that lies on both moved elements, else by an arc about the source corner;
-  // an arc whose radius vanishes is left out where its neighbours meet at a point that keeps the
-  // distance from it, else moved as its chord; collinear lines merge. Swallowed elements then run
+  // an arc whose radius vanishes is left out where its neighbours cross on both their moved
+  // elements at a point that keeps the distance from it, else moved through its centre (the arc
+  // of the distance less its radius) and joined by arcs about its ends, which reach into the
+  // notch it rounds as far as a cutter does; collinear lines merge. Swallowed elements then run
   // back between their neighbours, for the clean-up of a closed offset. Where the moved elements
   // leave a gap, their crossing is kept only within the distance (and a hair) of the source
   // corner: elsewhere an arc about the corner rolls round it, as a cutter does.
   OnBoth,
-  // At the crossing of the whole lines and circles nearest the source corner; where the moved
-  // elements leave a gap, as with OnBoth, only within the distance (and a hair) of the corner,
-  // elsewhere by an arc about it. An arc whose radius vanishes is left out and its neighbours cut
-  // against each other, unless it begins the chain (then moved as its chord). Every other element
-  // keeps one moved element of its own. For a path offset element by element.
+  // At the crossing of the whole lines and circles nearest the source corner that lies within the
+  // distance (and a hair) of both source elements, else by an arc about the corner: neighbours
+  // that turn back almost onto each other never meet at their far crossing. Where the moved
+  // elements leave a gap, as with OnBoth, only within the distance of the corner, elsewhere by an
+  // arc about it. An arc whose radius vanishes is left out and its neighbours cut against each
+  // other where they cross beside both, else joined by a straight bridge, unless it begins the
+  // chain (then moved as its chord). Every other element keeps one moved element of its own. For
+  // a path offset element by element.
   Nearest,
 };
 
@@ -34,10 +39,10 @@ struct OffsetChainOptions {
 
 // Fills out with source moved by distance (0 or more) to the left of its travel (side not 0) or
 // to the right (side 0): lines as G 1, arcs with their G code about their centre with the radius
-// changed; an arc whose radius vanishes on that side is moved as its chord or left out
-// (options.Overlaps). Elements whose G code is not 0 to 3 and lines without length are left out.
-// Neighbours are cut or extended to a crossing of their lines and circles: where the corner turns
-// away from the offset side, one on both continuations (near enough the corner, as
+// changed; an arc whose radius vanishes on that side is moved through its centre, as its chord or
+// left out (options.Overlaps). Elements whose G code is not 0 to 3 and lines without length are
+// left out. Neighbours are cut or extended to a crossing of their lines and circles: where the
+// corner turns away from the offset side, one on both continuations (near enough the corner, as
 // options.Overlaps says); where the moved elements overlap, as options.Overlaps says. Any other
 // corner gets an arc about the source corner, and neighbours that were not neighbours in the source
 // (left-out elements between them) their crossing nearest the source or a straight bridge. An

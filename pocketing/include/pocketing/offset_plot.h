@@ -7,24 +7,29 @@
 // Empties target (TPlot::Clear, which keeps its mode and start point) and fills its path with the
 // path of source moved by distance to the left of its travel (left) or to the right; a negative
 // distance moves it to the other side. Each run of cuts between rapid moves is moved on its own.
-// Where the run comes back to where one of its elements began, enclosing an area (a ring), the
-// ring is moved as a closed loop and what comes closer to it than the distance is cut out
-// (OffsetLoopRegions); each loop left is cut once round from its place nearest to where the path
-// arrives. The open stretches between rings are moved element by element: lines as lines, arcs
-// as arcs about their centres, neighbours (a ring's element where the stretch meets one) cut at
-// the crossing of their lines and circles nearest their source corner where they overlap, and
-// where they leave a gap joined by an arc about the corner unless they cross within the distance
-// of it (OffsetChain with OverlapCorners::Nearest), so that every cut keeps to the distance from
-// its source; what comes closer than the distance to the run is cut out. The parts
-// left follow one another by a straight feed where that keeps the distance from the run, else by
-// a lift (up after the cut before it, a rapid move, down). Codes above 4 (following a spline,
-// compensation) are straight feeds like G 1; elements of G code 4 or below 0 are left out. The
-// rapid moves (G 0) stay rapid moves, from the end of the moved run before them to the start of
-// the one after. Every element is labelled "offset%d" in path order and carries the depth action
-// (Z-move kind) of the source element it was made from (of a ring, the last element made carries
-// its last element's, the first made those of the others; a descent along an element, kind 5,
-// goes with the first element made from it, every other action with the last); the target takes
-// the source's UseUpperLevel with them. With shift, every point of the result moves by the distance
+// Where the run comes back to where one of its elements began, unbroken (no gap, no element left
+// out), enclosing an area without running back along itself (a ring), the ring is moved as a closed
+// loop and what comes closer to it than the distance is cut out (OffsetLoopRegions); each loop left
+// is cut once round from its place nearest to where the path arrives. The open stretches between
+// rings are moved element by element: lines as lines, arcs as arcs about their centres, neighbours
+// (a ring's element where the stretch meets one) cut at the crossing of their lines and circles
+// nearest their source corner where it lies within the distance of both, else, and where they leave
+// a gap, joined by an arc about the corner unless they cross within the distance of it (OffsetChain
+// with OverlapCorners::Nearest): neighbours that turn back almost onto each other never meet at
+// their far crossing. An element that runs back along a ring moves with the ring, to the other side
+// of its own travel (a pocket's link along its finishing ring stays inside the pocket). Whatever
+// comes closer than the distance to any element of the source but its rapid moves (of every run,
+// the elements left out included) is cut out: every cut keeps the distance from the whole source,
+// and every point lies within the source's bounds widened by the distance. The parts left follow
+// one another by a straight feed where that keeps the distance from the source, else by a lift (up
+// after the cut before it, a rapid move, down). Codes above 4 (following a spline, compensation)
+// are straight feeds like G 1; elements of G code 4 or below 0 are left out. The rapid moves (G 0)
+// stay rapid moves, from the end of the moved run before them to the start of the one after.
+// Every element is labelled "offset%d" in path order and carries the depth action (Z-move kind)
+// of the source element it was made from (of a ring, the last element made carries its last
+// element's, the first made those of the others; a descent along an element, kind 5, goes with
+// the first element made from it, every other action with the last); the target takes the
+// source's UseUpperLevel with them. With shift, every point of the result moves by the distance
 // along x and along y, towards plus where xPlus (yPlus) is set, towards minus where not. Nothing is
 // made when the distance is not a finite number.
 void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distance, bool shift,

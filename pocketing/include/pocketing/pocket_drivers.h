@@ -47,7 +47,9 @@ bool HasUsableLengths(const PocketValues& values);
 bool OffsetsIntoPocket(const PocketValues& values);
 
 // Fills plan with the passes of the pocket inside the closed contour loop of pass.Cal (made to
-// run the way values.Turn says; empties pass.Crossings); Loop and Island rough it by rings.
+// run the way values.Turn says; empties pass.Crossings); Loop and Island rough it by rings. A
+// finishing pass that encloses no area (along a corridor as wide as the cutter) is all that is cut
+// there: it gets no "last" pass and no roughing, and is a part of the link area of its own.
 // Returns PocketRefusal::None, or why it was refused: the contour is not closed or does not match
 // the drawing, a value is unusable (a negative or not finite diameter, allowance or GainR; for
 // roughing a step that does not clear the pocket, IsClearingStep; for zigzag a path direction
@@ -57,24 +59,25 @@ PocketRefusal PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, Pocket
                                 const PocketValues& values, PocketPlan& plan);
 
 // Fills plan with the passes of the pocket inside the loop of loops that holds all the others and
-// outside those (islands, which must lie inside it without meeting it); with one loop only, as
-// PlanContourPocket with the roughing of kind. With islands the outer contour is made to run so
-// that the offsets to values.Side go into the pocket (counter-clockwise for the left side) and
-// the islands the other way; a ring roughing (Island or Loop) does not use values.Turn, a zigzag
-// must have its offsets go into the pocket (OffsetsIntoPocket). Each offset level is the outer
-// offset less the islands' offsets (crossings recorded in pass.Crossings); the last level is
-// roughed by rings or by a zigzag whose scan lines stop at the islands' offsets (Zigzag). Returns
-// PocketRefusal::None, or why it was refused as PlanContourPocket does and also when the loops are
-// not one outer contour with islands inside it, kind is Contour, or islands that meet cannot be
-// merged or an area around islands cannot be built: an island is never left out.
+// outside those (islands, which lie inside it and may touch it or run along it); with one loop
+// only, as PlanContourPocket with the roughing of kind. With islands the outer contour is made to
+// run so that the offsets to values.Side go into the pocket (counter-clockwise for the left side)
+// and the islands the other way; the finishing of Contour and a ring roughing (Island or Loop) do
+// not use values.Turn, a zigzag must have its offsets go into the pocket (OffsetsIntoPocket). Each
+// offset level is the outer offset less the islands' offsets (crossings recorded in
+// pass.Crossings), an island whose offset touches the outer one at single points staying an
+// island of it; the last level is roughed by rings or by a zigzag whose scan lines stop at the
+// islands' offsets (Zigzag), and not at all for Contour. Returns PocketRefusal::None, or why it
+// was refused as PlanContourPocket does and also when the loops are not one outer contour with
+// islands inside it, or islands that meet cannot be merged or an area around islands cannot be
+// built: an island is never left out.
 PocketRefusal PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops,
                                const PocketValues& values, PocketPlan& plan,
                                PocketKind kind = PocketKind::Island);
 
-// Fills plan with the pocket of kind from the picked loops: Contour and Loop of the first loop
-// (PlanContourPocket), Zigzag and Island of all of them, one outer contour with the islands inside
-// it (PlanIslandPocket). Returns PocketRefusal::None, or why it was refused (OpenLoop when no loop
-// is given).
+// Fills plan with the pocket of kind from all the picked loops, one outer contour with the islands
+// inside it, whatever the kind (PlanIslandPocket). Returns PocketRefusal::None, or why it was
+// refused (OpenLoop when no loop is given).
 PocketRefusal PlanPocket(TPocketPass& pass, const IEdgeRoots& loops, PocketKind kind,
                          const PocketValues& values, PocketPlan& plan);
 

@@ -33,9 +33,10 @@ inline constexpr int kCrossingLoopEmpty = -1;    // either loop is empty
 inline constexpr int kCrossingAreaUnbuilt = -2;  // the area between the loops could not be built
 
 // Records the crossings of loop a with loop b in pass.Crossings and, where the loops meet,
-// appends to dest (not emptied) the loops of the area inside b and outside a, each at least
-// kShortestSubLoop long and running the way b runs. Returns kCrossingLoopEmpty when either loop
-// is empty, kCrossingAreaUnbuilt (nothing appended) when that area could not be built, else the
-// number of crossings.
+// appends to dest (not emptied) the loops of the area inside b and outside a (whichever way a
+// runs), each at least kShortestSubLoop long and running the way b runs. Returns kCrossingLoopEmpty
+// when either loop is empty, kCrossingAreaUnbuilt (nothing appended) when that area could not be
+// built, as where a lies inside b touching it at single points only and no loop runs round the
+// area, else the number of crossings.
 int InnerCrossingLoops(TPocketPass& pass, MARRY<TrimLines>& dest, const TrimLines& a,
                        const TrimLines& b);

@@ -1,6 +1,7 @@
 #include "group_placement.h"
 
 #include "document/group_transforms.h"
+#include "document/marry.h"
 #include "document/record_copy.h"
 #include "tangrel/tangrel.h"
 
@@ -9,13 +10,13 @@ namespace {
 // The world origin, about which every level turns.
 const LPoint kCentre(0, 0, 0);
 
-// The group scaling's step for one text, circle or line: it works on a copy that it stores back.
+// The group scaling's step for one text, circle or line: it works on a copy that it stores back,
+// an element copy. The working copy it is given is an element copy already, which a copy would
+// leave as it is: it is scaled in place and made again as its element copy.
 template <typename T, typename Scale>
 void ScaleThroughCopy(T& entity, Scale scale) {
-  T copy;
-  copy = entity;
-  scale(copy);
-  entity = copy;
+  scale(entity);
+  RenewItem(entity);
 }
 
 }  // namespace

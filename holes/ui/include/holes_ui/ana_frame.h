@@ -45,7 +45,10 @@ class TAnaFrame : public QWidget {
   void RemoveHolePoint(const LPoint& point);
   // The drawing point under MousePos.
   LPoint MousePoint() const;
+  // A left click: the nearest point under the cursor, a position (removed) or a drawing point
+  // (added), else the nearest circle's centre (added); true when something was under it.
   bool ToggleHoleAt();
+  // A right-button release: removes the nearest position under the cursor.
   void RemoveHoleAt();
   void ShowEntityInfo();
 

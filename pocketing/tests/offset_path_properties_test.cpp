@@ -1,0 +1,202 @@
+// What every offset path keeps, whatever its source: each cut at least the distance from every
+// element of the source, and every point within the source's bounds widened by the distance. Over
+// narrow Vs, nearly collinear pieces and chains with small gaps, rings that cross themselves or
+// that stretches leave, elements the offset leaves out, and the paths of pockets whose rooms are
+// joined by a corridor little wider than the cutter, moved into the pocket.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "element_gaps.h"
+#include "loop_fixtures.h"
+#include "platform/number_text.h"
+#include "pocket_corpus.h"
+#include "pocketing/offset_plot.h"
+
+namespace {
+
+// A cut may come this much closer than the distance.
+constexpr double kSlack = 1e-6;
+
+TrimLines Path(const std::vector<TRIMLINE>& elements) {
+  TrimLines path;
+  for (const TRIMLINE& e : elements) {
+    path.Lines.Add(e);
+  }
+  return path;
+}
+
+TRIMLINE Coded(TRIMLINE e, int g) {
+  e.G = g;
+  return e;
+}
+
+std::string Describe(const TRIMLINE& e) {
+  return FormatText("G%d (%.9g, %.9g) -> (%.9g, %.9g)", e.G, e.Start.x, e.Start.y, e.End.x,
+                    e.End.y);
+}
+
+// The first cut of made that comes closer than least to an element of walls, "" when none.
+std::string FirstCloserThan(const TrimLines& made, const TrimLines& walls, double least) {
+  for (int k = 0; k < made.Lines.Count; ++k) {
+    const TRIMLINE& cut = made.Lines.Data[k];
+    if (cut.G == kRapidMotion) {
+      continue;
+    }
+    for (int i = 0; i < walls.Lines.Count; ++i) {
+      const TRIMLINE& wall = walls.Lines.Data[i];
+      const double gap = wall.G == kRapidMotion ? least : ElementGap(cut, wall);
+      if (gap < least - kSlack) {
+        return FormatText("cut %d, ", k) + Describe(cut) +
+               FormatText(", lies %.9g from element %d, ", gap, i) + Describe(wall);
+      }
+    }
+  }
+  return "";
+}
+
+// The first element of made with a point outside the bounds of source widened by d, "" when none.
+std::string FirstOutside(const TrimLines& made, const TrimLines& source, double d) {
+  ElementBounds box = BoundsOfElement(source.Lines.Data[0]);
+  for (int i = 0; i < source.Lines.Count; ++i) {
+    const ElementBounds b = BoundsOfElement(source.Lines.Data[i]);
+    box = {std::min(box.Left, b.Left), std::max(box.Right, b.Right), std::min(box.Bottom, b.Bottom),
+           std::max(box.Top, b.Top)};
+  }
+  const double reach = d + kSlack;
+  for (int k = 0; k < made.Lines.Count; ++k) {
+    const ElementBounds b = BoundsOfElement(made.Lines.Data[k]);
+    if (b.Left < box.Left - reach || b.Right > box.Right + reach || b.Bottom < box.Bottom - reach ||
+        b.Top > box.Top + reach) {
+      return FormatText("element %d, ", k) + Describe(made.Lines.Data[k]) +
+             FormatText(", reaches x %.9g..%.9g, y %.9g..%.9g", b.Left, b.Right, b.Bottom, b.Top);
+    }
+  }
+  return "";
+}
+
+// The offset path of source; what of it breaks the offset property ("" when nothing).
+std::string OffsetFaults(const TrimLines& source, bool left, double d, TPlot& made) {
+  TPlot plot;
+  plot.Path = source;
+  MakeOffsetPlot(plot, made, left, d, false, false, false);
+  const std::string outside = FirstOutside(made.Path, source, d);
+  return outside.empty() ? FirstCloserThan(made.Path, source, d) : outside;
+}
+
+struct PathCase {
+  std::string Name;
+  TrimLines Source;
+  std::vector<double> Distances;
+};
+
+// A feed up 25.6 and back down beside its start, the given opening apart at the bottom.
+PathCase Vee(double opening) {
+  return {FormatText("v_opening_%g", opening),
+          Path({Straight(0, 0, opening / 2, 25.6), Straight(opening / 2, 25.6, opening, 0)}),
+          {6.85, 0.5}};
+}
+
+// A five-pointed star drawn in one stroke: a ring that crosses itself five times.
+TrimLines Pentagram(double r) {
+  TrimLines star;
+  auto corner = [r](int k) {
+    const double a = 3.141592653589793 / 2 + 4 * 3.141592653589793 * k / 5;
+    return std::pair{r * std::cos(a), r * std::sin(a)};
+  };
+  for (int k = 0; k < 5; ++k) {
+    const auto [x0, y0] = corner(k);
+    const auto [x1, y1] = corner(k + 1);
+    star.Lines.Add(Straight(x0, y0, x1, y1));
+  }
+  return star;
+}
+
+std::vector<PathCase> PathCases() {
+  std::vector<PathCase> cases;
+  for (double opening : {1.0, 0.1, 0.001, 0.0006}) {
+    cases.push_back(Vee(opening));
+  }
+  cases.push_back({"v_stroke_of_lettering",
+                   Path({Straight(-10, 0, 0, 0), Straight(0, 0, 0.05, 12),
+                         Straight(0.05, 12, 0.1, 0), Straight(0.1, 0, 10, 0)}),
+                   {0.3, 2}});
+  cases.push_back({"nearly_collinear_pieces_with_small_gaps",
+                   Path({Straight(0, 0, 10, 0), Straight(10.001, -0.001, 20, -0.00098),
+                         Straight(20.001, -0.00098, 30, 0)}),
+                   {0.5, 25}});
+  TrimLines gaps = RectangleLoop(0, 0, 30, 20);
+  gaps.Lines.Data[1].Start = Pt(30.01, 0.01);
+  gaps.Lines.Data[2].Start = Pt(29.99, 20.01);
+  cases.push_back({"rectangle_with_gaps_of_a_hundredth", gaps, {0.5, 6.95}});
+  cases.push_back(
+      {"v_closed_with_a_gap_at_its_tip",
+       Path({Straight(0, 0, 0.05, 25.6), Straight(0.06, 25.6, 0.1, 0), Straight(0.1, 0, 0, 0)}),
+       {0.5, 6.85}});
+  cases.push_back({"pentagram", Pentagram(20), {0.925, 3}});
+  cases.push_back({"figure_eight", PolygonLoop({{0, 0}, {40, 20}, {40, 0}, {0, 12}}), {0.925, 2}});
+  TrimLines squareWithStretches = Path({Straight(-20, -10, 0, 0)});
+  squareWithStretches.Lines.Append(RectangleLoop(0, 0, 30, 30).Lines);
+  squareWithStretches.Lines.Add(Straight(0, 0, 15, 15));
+  squareWithStretches.Lines.Add(Straight(15, 15, 45, 15));
+  cases.push_back({"square_ring_with_stretches_in_and_out", squareWithStretches, {0.575, 8.2, 10}});
+  TrimLines circleWithStretches = Path({Straight(10, 0, 20, 0)});
+  circleWithStretches.Lines.Append(CircleLoop(0, 0, 20).Lines);
+  circleWithStretches.Lines.Add(Straight(20, 0, 20, 30));
+  cases.push_back({"circle_with_stretches_in_and_out", circleWithStretches, {0.575, 8.2}});
+  cases.push_back({"left_out_elements",
+                   Path({Straight(0, 0, 20, 0), Coded(Straight(20, 0, 25, 5), -1),
+                         ArcElement(25, 5, 25, 25, 25, 15, 10, kClockwiseArc)}),
+                   {2, 6.95}});
+  return cases;
+}
+
+}  // namespace
+
+TEST(OffsetPathProperty, CutsKeepTheDistanceFromTheWholeSourceAndStayBesideIt) {
+  for (const PathCase& c : PathCases()) {
+    for (bool reversed : {false, true}) {
+      const TrimLines source = reversed ? ReversedLoop(c.Source) : c.Source;
+      for (bool left : {true, false}) {
+        for (double d : c.Distances) {
+          TPlot made;
+          EXPECT_EQ(OffsetFaults(source, left, d, made), "")
+              << c.Name << (reversed ? " reversed" : "") << (left ? " left " : " right ") << d;
+        }
+      }
+    }
+  }
+}
+
+// Two rooms joined by a corridor from a hair to a millimetre wider than the cutter, pocketed by
+// rings both ways round, the path moved half a millimetre into the pocket: besides the offset
+// property, a cutter of the pocket's radius on the moved path keeps the finishing allowance and
+// the half millimetre from the wall. (A corridor exactly as wide as the cutter, without
+// allowance, is left out: the pocket runs through it and back along one line, which moves to
+// both sides as any line run there and back does.)
+TEST(OffsetPathProperty, PocketPathsMovedInwardStayInsideThePocket) {
+  const double d = 0.5;
+  for (double diameter : {6.0, 16.0}) {
+    for (double wider : {0.001, 0.01, 0.1, 0.3, 0.49, 0.5, 0.75, 1.0}) {
+      const CorpusShape rooms = TwoRooms(diameter + wider);
+      const TrimLines wall = ShapeLoop(rooms);
+      for (int turn : {1, 0}) {
+        for (PocketKind kind : {PocketKind::Contour, PocketKind::Loop}) {
+          SCOPED_TRACE(rooms.Name + FormatText(" cutter %g turn %d kind %d", diameter, turn,
+                                               static_cast<int>(kind)));
+          PocketValues values = CutterValues(turn, turn);
+          values.Diameter = diameter;
+          values.Allowance = 0;
+          values.Step = diameter / 2;
+          TPlot pocket;
+          ASSERT_TRUE(ShapePocketPath(rooms, 0, true, kind, values, pocket));
+          TPlot moved;
+          EXPECT_EQ(OffsetFaults(pocket.Path, turn == 1, d, moved), "");
+          EXPECT_EQ(FirstCloserThan(moved.Path, wall, diameter / 2 + values.Allowance + d), "");
+        }
+      }
+    }
+  }
+}
