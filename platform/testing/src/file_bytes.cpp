@@ -38,8 +38,9 @@ std::string CrlfLines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-std::string RandomBytes(size_t length, unsigned seed) {
-  std::mt19937 random(seed);
+std::string RandomBytes(size_t length) {
+  // The generator's default seed: the same bytes on every run.
+  std::mt19937 random;
   std::string bytes(length, '\0');
   for (char& byte : bytes) {
     byte = static_cast<char>(random() & 0xFF);
