@@ -273,10 +273,14 @@ TEST_F(OpeningOnThePathTab, AFileWithoutADrawingChangesNothing) {
   const int history = DataModule1->History.HistoryNo;
   const int marks = Tab->MarkPoints.Count;
   const QImage screen = Tab->DrawFrame1->DrawBox1->DrawBox->Image();
-  QStringList status;
-  for (int i = 0; i < Tab->StatusBar1->PanelCount(); ++i) {
-    status << Tab->StatusBar1->PanelText(i);
-  }
+  const auto statusTexts = [this] {
+    QStringList texts;
+    for (int i = 0; i < Tab->StatusBar1->PanelCount(); ++i) {
+      texts << Tab->StatusBar1->PanelText(i);
+    }
+    return texts;
+  };
+  const QStringList status = statusTexts();
   const struct {
     const char* Name;
     std::string Bytes;
@@ -301,11 +305,7 @@ TEST_F(OpeningOnThePathTab, AFileWithoutADrawingChangesNothing) {
     EXPECT_EQ(DataModule1->History.HistoryNo, history);
     EXPECT_EQ(Tab->EdgeRoots.Roots.Count, 1);
     EXPECT_EQ(Tab->MarkPoints.Count, marks);
-    QStringList after;
-    for (int i = 0; i < Tab->StatusBar1->PanelCount(); ++i) {
-      after << Tab->StatusBar1->PanelText(i);
-    }
-    EXPECT_EQ(after, status);
+    EXPECT_EQ(statusTexts(), status);
     QApplication::processEvents();
     EXPECT_TRUE(Tab->DrawFrame1->DrawBox1->DrawBox->Image() == screen);
   }
