@@ -5,6 +5,7 @@
 
 #include "app_ui/about_box.h"
 #include "app_ui/main_form.h"
+#include "app_ui/outside_end.h"
 #include "app_ui/workbench.h"
 #include "platform_ui/window_placement.h"
 
@@ -18,13 +19,15 @@ int main(int argc, char** argv) {
   splash.show();
   // QApplication has taken its own options out of argv.
   const std::string drawing = argc > 1 ? argv[1] : "";
+  // Ended from outside, the workbench asks nothing.
+  OutsideEnd outsideEnd;
   int result = 0;
   {
     TWorkbench workbench(drawing);
     ShowMaximized(*MainForm);
     // Showing the main window takes the activation from the splash.
     splash.FormDeactivate();
-    result = QApplication::exec();
+    result = outsideEnd.Exec();
   }
   AboutBox = nullptr;
   return result;

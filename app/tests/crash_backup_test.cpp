@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "test_support/file_bytes.h"
 #include "test_support/process_settings.h"
 #include "test_support/temp_folder.h"
+#include "test_support/wait_until.h"
 
 namespace {
 
@@ -119,13 +119,16 @@ TEST_F(CrashBackupWriterTest, DeleteWaitsForTheWriteInProgressAndDropsTheNext) {
   CrashBackupWriter backup(writes.Function());
   backup.Write(DrawingWithPoints(1));
   writes.WaitForStarts(1);
-  backup.Write(DrawingWithPoints(2));
+  std::shared_ptr<const TCal> next = DrawingWithPoints(2);
+  const std::weak_ptr<const TCal> handedOver = next;
+  backup.Write(std::move(next));
   std::atomic<bool> deleted = false;
   std::thread closing([&] {
     backup.Delete();
     deleted = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // The next snapshot is let go once Delete has dropped it; Delete then waits for the write.
+  ASSERT_TRUE(WaitUntil([&] { return handedOver.expired(); }));
   EXPECT_FALSE(deleted);
   writes.Open();
   closing.join();

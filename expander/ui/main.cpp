@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
     if (status == 0) {
       status = form.ExitStatus();
     }
+    // A build script sees the status; the one who reads its log, why.
+    if (status != kExitNormal) {
+      std::fputs(form.FailureReport().toLocal8Bit().constData(), stderr);
+    }
   }
   // A worker that freed itself during the last pass of the event loop goes here.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

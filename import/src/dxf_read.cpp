@@ -1,6 +1,7 @@
 // ReadDxf: the main reading loop, the sections, the placement of entities and the end steps.
 #include "document/import_lines.h"
 #include "dxf_reader.h"
+#include "platform/write_failure.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ void FinishDxfRead(TDxfFile* reader) {
 
 }  // namespace
 
-int ReadDxf(TDxfFile* reader, const char* path) {
+int ReadDxf(TDxfFile* reader, const char* path, std::string* reason) {
   if (reader == nullptr) {
     return 0;
   }
@@ -204,15 +205,24 @@ int ReadDxf(TDxfFile* reader, const char* path) {
   ReadFirstPair(reader, binary);
   if (binary) {
     reader->File.Close();
+    Fail(reason, "binary DXF files are not read");
     return 0;
   }
   WorkingRecords work;
+  // A section, or an entity or table entry outside of one.
+  bool itemFound = false;
   while (!reader->Ended && !IsDxfItem(reader, "EOF")) {
-    if (reader->Code != 0 || !ReadDxfItem(reader, work)) {
+    if (reader->Code == 0 && ReadDxfItem(reader, work)) {
+      itemFound = true;
+    } else {
       ReadDxfPair(reader);
     }
   }
   reader->File.Close();
+  if (!itemFound) {
+    Fail(reason, "no drawing found: no DXF section or entity");
+    return 0;
+  }
   FinishDxfRead(reader);
   return 1;
 }

@@ -14,6 +14,7 @@
 #include "import/xy_text_reader.h"
 #include "platform/fixed_field.h"
 #include "platform/text_file.h"
+#include "platform/write_failure.h"
 
 namespace {
 
@@ -55,29 +56,31 @@ bool FirstLineStartsMe10(const char* path) {
   return file.Open(path) && file.ReadLine(line, kMaxFirstLine) && line.rfind("#~", 0) == 0;
 }
 
-int ReadDxfInto(TCal& work, const char* path, DrawingLoadNotes& notes) {
+int ReadDxfInto(TCal& work, const char* path, DrawingLoadNotes& notes, std::string* reason) {
   TDxfFile reader;
   reader.Target = &work;
   reader.Option = work.OpenFlag;
   reader.PaperLoad = work.DxfOption1;
   reader.AllBlocks = work.DxfOption2;
-  int result = ReadDxf(&reader, path);
+  int result = ReadDxf(&reader, path, reason);
   notes = reader.Notes;
   return result;
 }
 
-int ReadMe10Into(TCal& work, const char* path) {
+int ReadMe10Into(TCal& work, const char* path, std::string* reason) {
   TMIFile reader;
   reader.Cal = &work;
   reader.Option = work.OpenFlag;
-  return ReadMiFile(&reader, path);
+  return ReadMiFile(&reader, path, reason);
 }
 
 // Reads the file into work with the reader its kind asks for.
-int ReadInto(TCal& work, const char* path, bool replace, DrawingLoadNotes& notes) {
+int ReadInto(TCal& work, const char* path, bool replace, DrawingLoadNotes& notes,
+             std::string* reason) {
   // A folder opens like an empty file but holds no drawing.
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
+    Fail(reason, "the path names a folder");
     return 0;
   }
   TextFileReader file;
@@ -96,17 +99,18 @@ int ReadInto(TCal& work, const char* path, bool replace, DrawingLoadNotes& notes
   }
   file.Close();
   if (PathNamesDxf(path)) {
-    return ReadDxfInto(work, path, notes);
+    return ReadDxfInto(work, path, notes, reason);
   }
   if (FirstLineStartsMe10(path)) {
-    return ReadMe10Into(work, path);
+    return ReadMe10Into(work, path, reason);
   }
-  return ReadXYTextFile(&work, path);
+  return ReadXYTextFile(&work, path, reason);
 }
 
 }  // namespace
 
-int LoadDrawing(TCal* doc, const char* path, bool replace, DrawingLoadNotes* notes) {
+int LoadDrawing(TCal* doc, const char* path, bool replace, DrawingLoadNotes* notes,
+                std::string* reason) {
   DrawingLoadNotes told;
   if (notes != nullptr) {
     *notes = told;
@@ -127,8 +131,11 @@ int LoadDrawing(TCal* doc, const char* path, bool replace, DrawingLoadNotes* not
   // The DXF reader fits its active view to the size of the window.
   work.ViewPixelWidth = doc->ViewPixelWidth;
   work.ViewPixelHeight = doc->ViewPixelHeight;
-  int result = ReadInto(work, path, replace, told);
-  if (result != 0) {
+  std::string why;
+  int result = ReadInto(work, path, replace, told, &why);
+  if (result == 0) {
+    Fail(reason, why.empty() ? "the file cannot be read" : why);
+  } else {
     doc->TakeOver(work);
     doc->Layouts.Swap(work.Layouts);
     if (notes != nullptr) {

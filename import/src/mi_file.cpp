@@ -5,6 +5,7 @@
 #include "mi_lines.h"
 #include "mi_part.h"
 #include "mi_records.h"
+#include "platform/write_failure.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void ReadMiBody(TMIFile& reader) {
 
 }  // namespace
 
-int ReadMiFile(TMIFile* reader, const char* path) {
+int ReadMiFile(TMIFile* reader, const char* path, std::string* reason) {
   if (reader == nullptr || reader->Cal == nullptr) {
     return 0;
   }
@@ -79,6 +80,7 @@ int ReadMiFile(TMIFile* reader, const char* path) {
   }
   reader->File.Close();
   if (!hasHeader) {
+    Fail(reason, "no drawing found: no ME10 header record");
     return 0;
   }
   BuildMiDocument(*reader);

@@ -5,6 +5,7 @@
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
+#include "platform/write_failure.h"
 
 namespace {
 
@@ -48,19 +49,21 @@ bool ReadAxisValue(char letter, const char* line, double* value) {
   return true;
 }
 
-int ReadXYTextFile(TCal* doc, const char* path) {
+int ReadXYTextFile(TCal* doc, const char* path, std::string* reason) {
   MPoint position;
   TextFileReader file;
   if (doc == nullptr || path == nullptr || !file.Open(path)) {
     return 0;
   }
+  // -1 once a point was found.
   int misses = 0;
   std::string line;
   for (;;) {
-    if (file.AtEnd()) {
+    if (file.AtEnd() && misses == -1) {
       return 1;
     }
-    if (misses >= kMaxMisses) {
+    if (file.AtEnd() || misses >= kMaxMisses) {
+      Fail(reason, "no drawing found: no X or Y word");
       return 0;
     }
     file.ReadLine(line, kMaxLine);

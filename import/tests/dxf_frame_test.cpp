@@ -26,17 +26,40 @@ TEST(DxfFrame, FailsWithoutTargetPathOrFile) {
   EXPECT_EQ(doc.Lines.Count, 0);
 }
 
-TEST(DxfFrame, AnEmptyFileIsAnEmptyDrawing) {
-  TCal doc;
-  EXPECT_EQ(ReadDxfString(doc, ""), 1);
-  EXPECT_EQ(doc.Lines.Count, 0);
-  EXPECT_EQ(doc.Layers.Count, 0);
+// A file in which the reader finds nothing of a drawing is no empty drawing; a file of sections
+// without entities is.
+TEST(DxfFrame, AFileWithoutSectionsOrEntitiesIsRefused) {
+  const struct {
+    const char* Name;
+    std::string Text;
+    int Result;
+  } cases[] = {
+      {"empty", "", 0},
+      {"no group codes", "garbage\nSECTION\n", 0},
+      {"unknown items only", DxfPairs({{0, "THING"}, {8, "0"}, {0, "EOF"}}), 0},
+      {"an empty section", DxfPairs({{0, "SECTION"}, {2, "ENTITIES"}, {0, "ENDSEC"}}), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TCal doc;
+    TDxfFile reader;
+    reader.Target = &doc;
+    DxfTempFile file(c.Text);
+    std::string reason;
+    EXPECT_EQ(ReadDxf(&reader, file.Path().c_str(), &reason), c.Result);
+    EXPECT_EQ(reason, c.Result == 0 ? "no drawing found: no DXF section or entity" : "");
+    EXPECT_EQ(doc.Lines.Count, 0);
+  }
 }
 
 TEST(DxfFrame, RefusesBinaryDxf) {
   TCal doc;
-  std::string binary("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0", 31);
-  EXPECT_EQ(ReadDxfString(doc, binary), 0);
+  TDxfFile reader;
+  reader.Target = &doc;
+  DxfTempFile file(std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0", 31));
+  std::string reason;
+  EXPECT_EQ(ReadDxf(&reader, file.Path().c_str(), &reason), 0);
+  EXPECT_EQ(reason, "binary DXF files are not read");
 }
 
 TEST(DxfFrame, ReadsEveryFormOfLineEndAndGroupCode) {

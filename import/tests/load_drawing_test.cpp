@@ -133,20 +133,51 @@ TEST_F(LoadDrawingTest, NcProgramOpensAsItsPoints) {
   EXPECT_EQ(FieldText(doc.FileName), path);
 }
 
-TEST_F(LoadDrawingTest, TextFilesWithoutLetters) {
-  TCal three;
-  FillDocument(three);
-  ASSERT_EQ(LoadDrawing(&three, Write("three.txt", "a\nb\nc\n").c_str(), true), 1);
-  EXPECT_EQ(three.Points.Count, 0);
-  EXPECT_EQ(three.Layouts.Count, 1);
-  TCal empty;
-  FillDocument(empty);
-  ASSERT_EQ(LoadDrawing(&empty, Write("empty.txt", "").c_str(), true), 1);
-  EXPECT_EQ(empty.Points.Count, 0);
+// A file in which the reader of its kind finds nothing is refused with that reason and changes
+// nothing, in both modes; a file without a drawing never opens as an empty one.
+TEST_F(LoadDrawingTest, AFileWithoutADrawingIsRefusedWithTheReason) {
+  struct Case {
+    const char* Name;
+    std::string Bytes;
+    std::string Reason;
+  };
+  const Case cases[] = {
+      {"garbage.dxf", RandomBytes(4000), "no drawing found: no DXF section or entity"},
+      {"pairs.dxf", "0\nTHING\n8\n0\n0\nEOF\n", "no drawing found: no DXF section or entity"},
+      {"empty.dxf", "", "no drawing found: no DXF section or entity"},
+      {"binary.dxf", "AutoCAD Binary DXF\r\n\x1a", "binary DXF files are not read"},
+      {"part.mi", "#~1\n" + RandomBytes(4000), "no drawing found: no ME10 header record"},
+      {"three.txt", "a\nb\nc\n", "no drawing found: no X or Y word"},
+      {"five.txt", "no\nletters\nin\nfive\nlines\nX1\n", "no drawing found: no X or Y word"},
+      {"empty.txt", "", "no drawing found: no X or Y word"},
+      {"empty.cal", "", "no drawing found: no X or Y word"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = Write(c.Name, c.Bytes);
+    for (bool replace : {true, false}) {
+      SCOPED_TRACE(std::string(c.Name) + (replace ? " replacing" : " merging"));
+      TCal doc;
+      FillDocument(doc);
+      std::string reason;
+      EXPECT_EQ(LoadDrawing(&doc, path.c_str(), replace, nullptr, &reason), 0);
+      EXPECT_EQ(reason, c.Reason);
+      ExpectUnchanged(doc);
+    }
+  }
+  TCal doc;
+  std::string reason;
+  EXPECT_EQ(LoadDrawing(&doc, Folder.File("missing.cal").c_str(), true, nullptr, &reason), 0);
+  EXPECT_EQ(reason, "the file cannot be read");
+  EXPECT_EQ(LoadDrawing(&doc, Folder.Path().c_str(), true, nullptr, &reason), 0);
+  EXPECT_EQ(reason, "the path names a folder");
+}
+
+TEST_F(LoadDrawingTest, AnXYWordAfterLinesWithoutOneStillOpens) {
   TCal merged;
   FillDocument(merged);
-  ASSERT_EQ(LoadDrawing(&merged, Write("one.txt", "X3\n").c_str(), false), 1);
-  EXPECT_EQ(merged.Points.Count, 2);
+  ASSERT_EQ(LoadDrawing(&merged, Write("one.txt", "%\nO1\nX3\n").c_str(), false), 1);
+  ASSERT_EQ(merged.Points.Count, 2);
+  EXPECT_EQ(merged.Points.Data[1].x, 3);
 }
 
 TEST_F(LoadDrawingTest, MagicWordMustMatchWhole) {

@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,14 +9,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
 
 namespace {
+
+// A temporary file is named "<target><kTempMark><process id>-<counter>".
+constexpr std::string_view kTempMark = ".tmp-";
 
 // Creates a new temporary file beside the target; -1 when none could be created.
 int CreateTempBeside(const std::string& target, std::string& tempPath) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    tempPath = target + std::string(kTempMark) + std::to_string(getpid()) + "-" +
+               std::to_string(counter++);
     int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) {
       return fd;
@@ -51,6 +58,29 @@ bool FileToReplace(const std::string& target, std::string& file, struct stat& ex
   exists = true;
   return S_ISREG(existing.st_mode) && (existing.st_mode & kAnyWriteBit) != 0 &&
          faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The process that wrote the temporary file of that name; 0 when the name is none.
+pid_t WriterOf(std::string_view name) {
+  const size_t mark = name.rfind(kTempMark);
+  if (mark == 0 || mark == std::string_view::npos) {
+    return 0;
+  }
+  const std::string_view tail = name.substr(mark + kTempMark.size());
+  const size_t dash = tail.find('-');
+  if (dash == std::string_view::npos || !AllDigits(tail.substr(0, dash)) ||
+      !AllDigits(tail.substr(dash + 1)) || dash > 9) {
+    return 0;
+  }
+  return static_cast<pid_t>(std::stol(std::string(tail.substr(0, dash))));
+}
+
+bool ProcessRuns(pid_t process) {
+  return process == getpid() || kill(process, 0) == 0 || errno == EPERM;
 }
 
 }  // namespace
@@ -125,4 +155,14 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   }
   file.Write(bytes);
   return file.Commit();
+}
+
+void RemoveStaleTemporaries(const std::string& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const pid_t writer = WriterOf(entry.path().filename().string());
+    if (writer > 0 && entry.is_regular_file(error) && !ProcessRuns(writer)) {
+      std::filesystem::remove(entry.path(), error);
+    }
+  }
 }

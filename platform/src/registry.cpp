@@ -6,14 +6,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "ini_file.h"
+#include "platform/atomic_file.h"
 #include "platform/encoding.h"
 #include "platform/number_text.h"
 #include "platform/paths.h"
 
 namespace {
+
+constexpr char kIniExtension[] = ".ini";
 
 std::string ConfigHome() {
   const char* xdg = getenv("XDG_CONFIG_HOME");
@@ -87,7 +91,15 @@ std::string TRegIniFile::KeyFilePath(const std::string& key) {
     }
     path += "/" + part;
   }
-  return path + ".ini";
+  return path + kIniExtension;
+}
+
+void TRegIniFile::RemoveStaleWrites(const std::string& key) {
+  const std::string file = KeyFilePath(key);
+  // The folder of the sub-keys is the key's file without its extension.
+  if (!file.empty()) {
+    RemoveStaleTemporaries(file.substr(0, file.size() - std::strlen(kIniExtension)));
+  }
 }
 
 bool TRegIniFile::ReadText(const std::string& section, const std::string& name,

@@ -1,12 +1,17 @@
 #include "platform/registry.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/paths.h"
+#include "test_support/ended_process.h"
 #include "test_support/file_bytes.h"
 #include "test_support/process_settings.h"
 #include "test_support/temp_folder.h"
@@ -25,6 +30,29 @@ class Registry : public testing::Test {
   TempFolder Config;
   ScopedEnv Xdg{"XDG_CONFIG_HOME", Config.Path().c_str()};
 };
+
+// What writes left behind when their process ended in the middle of one goes; the temporary
+// files of running processes and every other file stay.
+TEST_F(Registry, StaleWritesOfEndedProcessesAreRemoved) {
+  TRegIniFile(kZunbel).WriteString("setting", "MacroDIR", "./macro");
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string running = std::to_string(getpid());
+  const std::string folder = Config.File("Kv");
+  for (const std::string& name : {"Zunbel.ini.tmp-" + ended + "-0", "cal.ini.tmp-" + ended + "-12",
+                                  "Init.ini.tmp-" + running + "-1", std::string("notes.tmp-x-1"),
+                                  "Zunbel.ini.tmp-" + ended}) {
+    WriteBytes(folder + "/" + name, "part");
+  }
+  TRegIniFile::RemoveStaleWrites("Software\\Kv");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    left.push_back(entry.path().filename().string());
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"Init.ini.tmp-" + running + "-1", "Zunbel.ini",
+                                            "Zunbel.ini.tmp-" + ended, "notes.tmp-x-1"}));
+  EXPECT_EQ(TRegIniFile(kZunbel).ReadString("setting", "MacroDIR", ""), "./macro");
+}
 
 TEST_F(Registry, KeysMapToIniFilesUnderTheConfigFolder) {
   const struct {

@@ -28,7 +28,7 @@ bool IsLength(double v) {
 }
 
 PocketRefusal CheckValues(PocketKind kind, const PocketValues& v) {
-  if (!IsLength(v.Diameter) || !IsLength(v.Allowance) || !IsLength(v.GainR)) {
+  if (!HasUsableLengths(v)) {
     return PocketRefusal::UnusableValue;
   }
   if (kind != PocketKind::Contour && !IsClearingStep(v.Step, v.Diameter)) {
@@ -323,6 +323,10 @@ PocketRefusal PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, Pocket
     Rough(kind, WithArea(last), values, plan, budget);
   }
   return Conclude(plan, budget);
+}
+
+bool HasUsableLengths(const PocketValues& values) {
+  return IsLength(values.Diameter) && IsLength(values.Allowance) && IsLength(values.GainR);
 }
 
 bool OffsetsIntoPocket(const PocketValues& values) {

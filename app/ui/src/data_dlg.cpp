@@ -35,3 +35,9 @@ void TDataDlg::ok() {
   *Value = number;
   done(mrOk);
 }
+
+void TDataDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Edit1->setFocus();
+  Edit1->selectAll();
+}

@@ -120,7 +120,7 @@ bool TDataModule1::OpenCalFile(const std::string& path) {
   }
   const std::string name = CalNameOf(path);
   if (name.size() >= sizeof(NowCal->FileName)) {
-    ShowFailureMessage();
+    ShowFailureMessage("the path is too long");
     return false;
   }
   const int openFlag = NowCal->OpenFlag;
@@ -131,13 +131,15 @@ bool TDataModule1::OpenCalFile(const std::string& path) {
     NowCal->ViewPixelHeight = box.height();
   }
   DrawingLoadNotes notes;
+  std::string reason;
   // The drawing is read aside and taken over only when read whole.
   int loaded = 0;
-  const bool ran = RunCommand([&] { loaded = LoadDrawing(NowCal, path.c_str(), true, &notes); });
+  const bool ran =
+      RunCommand([&] { loaded = LoadDrawing(NowCal, path.c_str(), true, &notes, &reason); });
   if (!loaded) {
     NowCal->OpenFlag = openFlag;
     if (ran) {
-      ShowFailureMessage();
+      ShowFailureMessage(reason);
     }
     return false;
   }
@@ -246,6 +248,15 @@ void TDataModule1::SettingExecute() {
   ShowModal(*FormSet);
 }
 
+void TDataModule1::KeepBackupOfChanges() {
+  if (NowCal->Modified) {
+    Backup.Wait();
+    BackupKept = true;
+  }
+}
+
 void TDataModule1::DataModuleDestroy() {
-  Backup.Delete();
+  if (!BackupKept) {
+    Backup.Delete();
+  }
 }

@@ -16,6 +16,7 @@
 #include "path_ui/interplot_form.h"
 #include "path_ui/nurbs_form.h"
 #include "path_ui/post_form.h"
+#include "platform/registry.h"
 #include "plotting_ui/aproch_form.h"
 #include "plotting_ui/loop_select_form.h"
 #include "plotting_ui/plot_out_form.h"
@@ -39,6 +40,8 @@ T* TWorkbench::Create(T*& global, Args&&... args) {
 }
 
 TWorkbench::TWorkbench(const std::string& commandLineFile) {
+  // Before the settings are read and written: what a crash left of a write of them goes.
+  TRegIniFile::RemoveStaleWrites("Software\\Kv");
   Create(DataModule1)->CommandLineFile = commandLineFile;
   Create(MainForm);
   Create(SelectForm)->ShowTrimLine = [](const TRIMLINE& block) { MainForm->ShowTrimLine(block); };

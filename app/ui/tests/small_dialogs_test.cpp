@@ -1,9 +1,12 @@
 // The number, point and mirror dialogs driven through their buttons with a scripted host.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <cstring>
 #include <functional>
 
@@ -11,6 +14,7 @@
 #include "app_ui/form_mirror.h"
 #include "app_ui/point_dlg.h"
 #include "platform_ui/scripted_dialog_host.h"
+#include "test_support_ui/event_wait.h"
 #include "view/cal_edit.h"
 
 namespace {
@@ -55,6 +59,27 @@ TEST_F(SmallDialogs, DataDlgShowsTheValueAndStoresTheTypedNumber) {
             mrOk);
   EXPECT_EQ(angle, -22.5);
   EXPECT_TRUE(Host.Messages.empty());
+}
+
+// Shown by Qt as the user meets it: the value is selected at every showing, the first one too,
+// so that the number typed replaces it.
+TEST_F(SmallDialogs, TheNumberTypedIntoDataDlgReplacesTheValueAtEveryShowing) {
+  ScopedDialogHost real(QtDialogHost());
+  TDataDlg dialog;
+  for (double typed : {5.0, 7.0}) {
+    SCOPED_TRACE(typed);
+    double value = 1;
+    dialog.SetValue(&value, QStringLiteral("距離"));
+    QTimer::singleShot(0, &dialog, [&] {
+      EXPECT_TRUE(ProcessEventsUntil([&] { return dialog.isActiveWindow(); }));
+      if (QWidget* focused = QApplication::focusWidget()) {
+        QTest::keyClicks(focused, QString::number(typed));
+      }
+      dialog.BitBtn1->click();
+    });
+    EXPECT_EQ(ShowModal(dialog), mrOk);
+    EXPECT_EQ(value, typed);
+  }
 }
 
 TEST_F(SmallDialogs, DataDlgCancelKeepsTheValue) {

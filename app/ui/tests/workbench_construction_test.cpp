@@ -1,5 +1,9 @@
 // The path tab's construction tools on the example drawing, clicked as the user clicks them: what
 // each adds to the drawing, under which names and numbers, and that undo takes it back.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 #include <string>
@@ -9,6 +13,8 @@
 #include "app_ui/data_module.h"
 #include "path_tab_on_the_example.h"
 #include "platform_ui/check_list_box.h"
+#include "platform_ui/dialog_host.h"
+#include "test_support_ui/event_wait.h"
 #include "view/cal_edit.h"
 
 namespace {
@@ -72,6 +78,24 @@ TEST_F(Construction, AParallelAndAConcentricCircleAreUndoneOneByOne) {
   EXPECT_EQ(Cal().Lines.Count, lines + 1);
   Undo();
   EXPECT_EQ(Cal().Lines.Count, lines);
+}
+
+// The distance typed, as the user types it, into the dialog's first showing makes the parallel.
+TEST_F(Construction, AParallelAtTheDistanceTypedAtTheDialogsFirstShowing) {
+  ScopedDialogHost real(QtDialogHost());
+  const int lines = Cal().Lines.Count;
+  QTimer::singleShot(0, DataDlg, [] {
+    EXPECT_TRUE(ProcessEventsUntil([] { return DataDlg->isActiveWindow(); }));
+    if (QWidget* focused = QApplication::focusWidget()) {
+      QTest::keyClicks(focused, QStringLiteral("5"));
+    }
+    DataDlg->BitBtn1->click();
+  });
+  Tab->LineMakeSd->click();
+  ClickAt(0, -29.8);
+  ASSERT_EQ(Cal().Lines.Count, lines + 1);
+  const MLine& parallel = Cal().Lines.Data[lines];
+  EXPECT_EQ(std::vector<double>({parallel.Ps.y, parallel.Pe.y}), std::vector<double>({-25, -25}));
 }
 
 TEST_F(Construction, AChamferAcrossTheBottomLeftCorner) {

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <functional>
 #include <map>
 
 #include "app/drawing_transform.h"
@@ -15,9 +16,14 @@
 #include "app_ui/workbench.h"
 #include "holes_ui/ana_frame.h"
 #include "holes_ui/ana_post_form.h"
+#include "holes_ui/tools_frame.h"
+#include "path_ui/post_form.h"
 #include "platform/registry.h"
+#include "plotting_ui/plot_frame.h"
+#include "plotting_ui/plot_out_form.h"
 #include "settings/setting.h"
 #include "settings/setting_registry.h"
+#include "test_support/file_bytes.h"
 #include "view/cal_edit.h"
 #include "workbench_fixture.h"
 
@@ -202,6 +208,62 @@ TEST_F(SettingsExit, EraseAndEndAsksToSaveFirst) {
   EXPECT_FALSE(SettingsKeyExists());
   EXPECT_FALSE(MainForm->isVisible());
   EXPECT_EQ(MessageTexts(), (std::vector<QString>{kClosePrompt, kClosePrompt}));
+}
+
+}  // namespace
+
+namespace {
+
+using Saving = WorkbenchTest;
+
+// Every command that writes a file under a name chosen in a file dialog (or picks the name of an
+// NC program to be written) asks before it takes a file that exists; the default answer keeps
+// the file and its name field as they were.
+TEST_F(Saving, NoFileIsReplacedUnasked) {
+  CreateSettingsKey();
+  Start();
+  SplashTimesOut();
+  THOLE machining;
+  machining.Drilling.Steps.Add(TTOOLAT());
+  DataModule1->Work.Holes.Items.Add(machining);
+  MainForm->ToolsFrame1->RefreshAll();
+  const struct {
+    const char* Name;
+    std::function<void()> Command;
+    std::function<QString()> ChosenName;  // the field the name goes into, if any
+  } saves[] = {
+      {"tool list", [] { MainForm->ToolsFrame1->ToolListSaveButtonClick(); }, {}},
+      {"machining", [] { MainForm->ToolsFrame1->AnaListSaveButtonClick(); }, {}},
+      {"work list", [] { MainForm->FrameAna1->ToolButton11Click(); }, {}},
+      {"path file",
+       [] { MainForm->PlotFrame1->SavePassExecuteClick(MainForm->PlotFrame1->ToolButton16); },
+       {}},
+      {"path NC program", [] { PostForm->GetFileName(); },
+       [] { return PostForm->FileName->text(); }},
+      {"path NC program of the output dialog", [] { PlotOutForm->FileNameDblClick(nullptr); },
+       [] { return PlotOutForm->FileName->text(); }},
+      {"drilling program", [] { AnaPostForm->BitBtn3Click(); },
+       [] { return AnaPostForm->Edit5->text(); }},
+  };
+  const std::string kept = (Folder / "kept.file").string();
+  WriteBytes(kept, "old");
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.Name);
+    Host.Messages.clear();
+    Host.FileDialogs.clear();
+    const QString field = save.ChosenName ? save.ChosenName() : QString();
+    Host.AnswerFile(QString::fromStdString(kept));
+    save.Command();
+    EXPECT_EQ(
+        MessageTexts(),
+        std::vector<QString>{QStringLiteral("「kept.file」はすでにあります。\n上書きしますか?")});
+    // No: the dialog comes again, and is cancelled.
+    EXPECT_EQ(Host.FileDialogs.size(), 2u);
+    EXPECT_EQ(ReadBytes(kept), "old");
+    if (save.ChosenName) {
+      EXPECT_EQ(save.ChosenName(), field);
+    }
+  }
 }
 
 }  // namespace

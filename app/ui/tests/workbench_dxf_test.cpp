@@ -135,6 +135,18 @@ TEST_F(DxfOpen, TheFilesActiveViewShowsThePartOnBothTabs) {
   ShowPage(kHolePage);
   EXPECT_TRUE(ShowsThePlate(HoleBox()));
   EXPECT_TRUE(ShowsThePlate(PathBox()));
+  EXPECT_EQ(MainForm->FrameAna1->StatusBar1->PanelText(2),
+            QString::asprintf("scall %.4f", HoleBox()->Scall));
+}
+
+// Opened while the hole tab is shown, the file's view sets that tab's zoom and its text.
+TEST_F(DxfOpen, TheHoleTabShowsTheZoomOfTheFilesView) {
+  ShowPage(kHolePage);
+  ASSERT_TRUE(DataModule1->OpenCalFile(Write("far plate.dxf", kFarPlate)));
+  EXPECT_TRUE(ShowsThePlate(HoleBox()));
+  EXPECT_NE(HoleBox()->Scall, 1.0);
+  EXPECT_EQ(MainForm->FrameAna1->StatusBar1->PanelText(2),
+            QString::asprintf("scall %.4f", HoleBox()->Scall));
 }
 
 TEST_F(DxfOpen, ADrawingWithoutViewLeavesTheTabsViewsAlone) {

@@ -1,12 +1,20 @@
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "app/crash_backup_name.h"
 #include "app/drawing_transform.h"
 #include "app_ui/data_module.h"
 #include "app_ui/main_form.h"
+#include "app_ui/outside_end.h"
 #include "import/load_drawing.h"
 #include "path_ui/nurbs_form.h"
 #include "platform/paths.h"
+#include "test_support/wait_until.h"
 #include "workbench_fixture.h"
 
 namespace {
@@ -150,6 +158,55 @@ TEST_F(Closing, ByeErasesTheSettingsOnlyOnceTheExitIsConfirmed) {
   TCal reread;
   ASSERT_EQ(LoadDrawing(&reread, Path.c_str(), true), 1);
   EXPECT_EQ(reread.Points.Data[0].x, 0);
+}
+
+// Ended from outside by either signal, while the main loop runs or before it does (in the
+// first-start dialog's loop), the workbench asks nothing and ends with 128 + the signal; a changed
+// drawing's crash backup stays with its newest snapshot, an unchanged drawing's goes as at every
+// end.
+TEST_F(Closing, AnEndSignalAsksNothingAndAChangedDrawingKeepsItsBackup) {
+  const struct {
+    int Signal;
+    bool Changed;
+    bool BeforeTheMainLoop;
+  } cases[] = {{SIGTERM, true, false}, {SIGTERM, false, false}, {SIGINT, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(strsignal(c.Signal)) + (c.Changed ? " changed" : " unchanged") +
+                 (c.BeforeTheMainLoop ? " before the main loop" : ""));
+    OpenSample();
+    if (c.Changed) {
+      StepRight();
+      StepRight();
+    }
+    int status = 0;
+    {
+      OutsideEnd outside;
+      // A loop the signal does not end ends here.
+      QTimer bound;
+      bound.setSingleShot(true);
+      QObject::connect(&bound, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+      bound.start(kWaitLimit);
+      QTimer::singleShot(0, [signal = c.Signal] { raise(signal); });
+      if (c.BeforeTheMainLoop) {
+        QEventLoop dialog;
+        dialog.exec();
+      }
+      status = outside.Exec();
+    }
+    EXPECT_EQ(status, 128 + c.Signal);
+    Stop();
+    EXPECT_EQ(FileExists(kCrashBackupName), c.Changed);
+    if (c.Changed) {
+      TCal backup;
+      ASSERT_EQ(LoadDrawing(&backup, kCrashBackupName, true), 1);
+      EXPECT_EQ(backup.Points.Data[0].x, 2);
+      std::filesystem::remove(kCrashBackupName);
+    }
+    EXPECT_TRUE(Host.Messages.empty());
+  }
+  // The main loop that never ran lets later loops of this process run again.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QApplication::exec();
 }
 
 TEST_F(Closing, AFailedSaveKeepsTheProgramOpen) {

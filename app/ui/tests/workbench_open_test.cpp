@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "app/crash_backup_name.h"
 #include "app/drawing_transform.h"
@@ -11,12 +12,16 @@
 #include "app_ui/main_form.h"
 #include "document/marry.h"
 #include "import/load_drawing.h"
+#include "path_tab_on_the_example.h"
 #include "platform/paths.h"
 #include "platform_ui/edit.h"
 #include "platform_ui/status_bar.h"
 #include "platform_ui/timer.h"
 #include "plotting_ui/plot_frame.h"
 #include "test_support/allocation_failures.h"
+#include "test_support/file_bytes.h"
+#include "view/draw_box.h"
+#include "view/draw_frame.h"
 #include "workbench_fixture.h"
 
 namespace {
@@ -131,11 +136,13 @@ TEST_F(Opening, AFailedOpenKeepsTheDrawingItsNameAndItsPath) {
   DataModule1->NowPlot->Points.Add(LPoint(1, 1));
   const QString title = MainForm->windowTitle();
 
-  for (const std::string& bad : {(Folder / "missing.cal").string(), Folder.string()}) {
+  for (const auto& [bad, reason] :
+       {std::pair{(Folder / "missing.cal").string(), "the file cannot be read"},
+        std::pair{Folder.string(), "the path names a folder"}}) {
     Host.Messages.clear();
     EXPECT_FALSE(DataModule1->OpenCalFile(bad));
     ASSERT_EQ(Host.Messages.size(), 1u);
-    EXPECT_EQ(Host.Messages[0].Text, kFailed);
+    EXPECT_EQ(Host.Messages[0].Text, kFailed + "\n" + reason);
     EXPECT_EQ(Host.Messages[0].Caption, QStringLiteral("error"));
     EXPECT_EQ(PointXs(*DataModule1->NowCal), (std::vector<double>{4, 5}));
     EXPECT_STREQ(DataModule1->NowCal->FileName, good.c_str());
@@ -222,7 +229,7 @@ TEST_F(Opening, DroppedFilesOpenInTurnAndTheLastStays) {
   MainForm->FilesDropped({QString::fromStdString(a),
                           QString::fromStdString((Folder / "gone.cal").string()),
                           QString::fromStdString(b)});
-  EXPECT_EQ(MessageTexts(), std::vector<QString>{kFailed});
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{kFailed + "\nthe file cannot be read"});
   EXPECT_EQ(PointXs(*DataModule1->NowCal), (std::vector<double>{2, 3}));
   EXPECT_STREQ(DataModule1->NowCal->FileName, b.c_str());
 }
@@ -250,6 +257,59 @@ TEST_F(Opening, ADrawingOfAnotherKindIsNamedAsADataFile) {
 }  // namespace
 
 namespace {
+
+using OpeningOnThePathTab = PathTabOnTheExample;
+
+// A file in which no reader finds a drawing fails with the reason, and the drawing open before
+// stays as it was shown: its entities, name, title and undo history, the path tab's picked loop
+// with its markers, and the status texts.
+TEST_F(OpeningOnThePathTab, AFileWithoutADrawingChangesNothing) {
+  Tab->TBFindEdgeMode->click();
+  ClickAt(0, -30);
+  ASSERT_EQ(Tab->EdgeRoots.Roots.Count, 1);
+  const QString title = MainForm->windowTitle();
+  const std::string name = DataModule1->NowCal->FileName;
+  const int lines = DataModule1->NowCal->Lines.Count;
+  const int history = DataModule1->History.HistoryNo;
+  const int marks = Tab->MarkPoints.Count;
+  const QImage screen = Tab->DrawFrame1->DrawBox1->DrawBox->Image();
+  const auto statusTexts = [this] {
+    QStringList texts;
+    for (int i = 0; i < Tab->StatusBar1->PanelCount(); ++i) {
+      texts << Tab->StatusBar1->PanelText(i);
+    }
+    return texts;
+  };
+  const QStringList status = statusTexts();
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    const char* Reason;
+  } cases[] = {
+      {"garbage.dxf", RandomBytes(4000), "no drawing found: no DXF section or entity"},
+      {"garbage.mi", "#~1\n" + RandomBytes(4000), "no drawing found: no ME10 header record"},
+      {"notes.txt", "no\nwords\nfor\nthe\naxes\n", "no drawing found: no X or Y word"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Host.Messages.clear();
+    const std::string path = (Folder / c.Name).string();
+    WriteBytes(path, c.Bytes);
+    EXPECT_FALSE(DataModule1->OpenCalFile(path));
+    ASSERT_EQ(Host.Messages.size(), 1u);
+    EXPECT_EQ(Host.Messages[0].Text, kFailed + "\n" + c.Reason);
+    EXPECT_EQ(Host.Messages[0].Caption, QStringLiteral("error"));
+    EXPECT_EQ(MainForm->windowTitle(), title);
+    EXPECT_EQ(DataModule1->NowCal->FileName, name);
+    EXPECT_EQ(DataModule1->NowCal->Lines.Count, lines);
+    EXPECT_EQ(DataModule1->History.HistoryNo, history);
+    EXPECT_EQ(Tab->EdgeRoots.Roots.Count, 1);
+    EXPECT_EQ(Tab->MarkPoints.Count, marks);
+    EXPECT_EQ(statusTexts(), status);
+    QApplication::processEvents();
+    EXPECT_TRUE(Tab->DrawFrame1->DrawBox1->DrawBox->Image() == screen);
+  }
+}
 
 TEST_F(Opening, TheExampleDrawingOpens) {
   CreateSettingsKey();

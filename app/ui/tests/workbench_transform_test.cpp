@@ -1,13 +1,13 @@
 #include <sys/stat.h>
 
-#include <QElapsedTimer>
-#include <QThread>
+#include <filesystem>
 #include <fstream>
 
 #include "app/drawing_transform.h"
 #include "app_ui/data_module.h"
 #include "app_ui/main_form.h"
 #include "settings/setting.h"
+#include "test_support/wait_until.h"
 #include "workbench_fixture.h"
 
 namespace {
@@ -86,11 +86,7 @@ TEST_F(Expander, RuvelantStartsFromTheMacroFolderWithItsArguments) {
   chmod(program.c_str(), 0755);
   SysSetting.MacroDIR = macroDir;
   MainForm->Macro1Click();
-  QElapsedTimer clock;
-  clock.start();
-  while (!std::filesystem::exists(record) && clock.elapsed() < 10000) {
-    QThread::msleep(10);
-  }
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(record); }));
   std::ifstream in(record);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "[default.ncd]\n[outputmac.ncd]\n[d]\n[" + macroDir + "]\n");

@@ -1,5 +1,6 @@
 // Conversion runs: starting one, its batches of steps, its end and Stop.
 #include <QFile>
+#include <algorithm>
 
 #include "expander_ui/end_texts.h"
 #include "expander_ui/mac_main_form.h"
@@ -12,6 +13,8 @@ namespace {
 // A batch yields to the event loop after this many steps, so that a loop of macro lines
 // that writes nothing keeps the window and Stop working.
 constexpr int kStepsPerBatch = 1000;
+// Lines of the memo in a failure report: the interpreter's messages that led to the end.
+constexpr qsizetype kReportLines = 10;
 
 // Paths are file-system bytes.
 std::string PathOf(const QString& text) {
@@ -147,4 +150,10 @@ void TMacMainForm::RunFinished() {
   if (Silent) {
     CloseSilently(Status);
   }
+}
+
+QString TMacMainForm::FailureReport() const {
+  const QStringList lines = Memo1->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  return lines.mid(std::max<qsizetype>(0, lines.size() - kReportLines)).join(QLatin1Char('\n')) +
+         QLatin1Char('\n');
 }

@@ -13,6 +13,7 @@
 
 #include "platform_ui/scripted_dialog_host.h"
 #include "test_support/file_bytes.h"
+#include "test_support_ui/event_wait.h"
 #include "test_support_ui/field_widths.h"
 #include "ui_test_support.h"
 
@@ -43,6 +44,23 @@ class MacMainFormTest : public testing::Test {
     return texts;
   }
   std::string Output() const { return ReadBytes(Folder.File("out.ncd")); }
+  // Starts a run that writes one line and then loops for ever without writing anything; the
+  // source's path.
+  std::string StartEndlessRun() {
+    const std::string endless = Folder.Write("endless.nc", {"G01X1.", "DO1", "#1=#1+1", "END1"});
+    Form->Edit1->setText(QString::fromStdString(endless));
+    Form->Edit2->setText(QFilePath(Folder, "out.ncd"));
+    Form->Button1Click();
+    EXPECT_TRUE(Form->Running());
+    return endless;
+  }
+  // Processes events until the run's first batch has been done: the memo tells that the source
+  // was opened, and the batch went on past the line it writes into the endless loop.
+  bool WaitForTheLoop() {
+    return ProcessEventsUntil([this] {
+      return MemoLines(*Form).contains(QStringLiteral("Open :") + Form->Edit1->text());
+    });
+  }
 
   TempFolder Folder;
   TScriptedDialogHost Host;
@@ -216,14 +234,10 @@ TEST_F(MacMainFormTest, AnExistingOutputIsOverwrittenOnlyOnYes) {
 // A loop of macro lines that writes nothing: the batches still yield, so Stop works.
 TEST_F(MacMainFormTest, StopEndsARunThatNeverEndsAndTheNextRunStarts) {
   Show();
-  const std::string endless = Folder.Write("endless.nc", {"G01X1.", "DO1", "#1=#1+1", "END1"});
-  Form->Edit1->setText(QString::fromStdString(endless));
-  Form->Edit2->setText(QFilePath(Folder, "out.ncd"));
-  Form->Button1Click();
-  ASSERT_TRUE(Form->Running());
+  const std::string endless = StartEndlessRun();
   EXPECT_FALSE(Form->Button1->isEnabled());
   EXPECT_TRUE(Form->Button3->isEnabled());
-  SpinUntil([] { return false; }, 200);
+  ASSERT_TRUE(WaitForTheLoop());
   ASSERT_TRUE(Form->Running());
   // A second press while running starts nothing.
   Form->Button1Click();
@@ -244,11 +258,8 @@ TEST_F(MacMainFormTest, StopEndsARunThatNeverEndsAndTheNextRunStarts) {
 
 TEST_F(MacMainFormTest, ClosingTheWindowDuringARunKeepsTheOutput) {
   Show();
-  const std::string endless = Folder.Write("endless.nc", {"G01X1.", "DO1", "#1=#1+1", "END1"});
-  Form->Edit1->setText(QString::fromStdString(endless));
-  Form->Edit2->setText(QFilePath(Folder, "out.ncd"));
-  Form->Button1Click();
-  SpinUntil([] { return false; }, 100);
+  StartEndlessRun();
+  ASSERT_TRUE(WaitForTheLoop());
   Form.reset();
   EXPECT_EQ(Output(), CrlfLines({"G01X1."}));
 }
@@ -279,7 +290,7 @@ TEST_F(MacMainFormTest, ASilentRunWritesItsNotesIntoTheMemoAndCloses) {
     Show(c.Parameters);
     EXPECT_TRUE(Form->Silent);
     ASSERT_TRUE(WaitForRun(*Form));
-    ASSERT_TRUE(SpinUntil([&] { return !Form->isVisible(); }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !Form->isVisible(); }));
     EXPECT_EQ(MemoLines(*Form).last(), c.LastMemoLine);
     EXPECT_EQ(Form->ExitStatus(), c.Status);
     EXPECT_TRUE(Host.Messages.empty());

@@ -9,6 +9,7 @@
 #include "expander_ui/mac_main_form.h"
 #include "test_support/file_bytes.h"
 #include "test_support/golden_files.h"
+#include "test_support/wait_until.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -41,7 +42,7 @@ ProcessRun RunRuvelant(const QStringList& arguments, const std::string& workingF
   process.setWorkingDirectory(QString::fromStdString(workingFolder));
   process.start(QStringLiteral(RUVELANT_PATH), arguments);
   ProcessRun run;
-  run.Finished = process.waitForFinished(60000);
+  run.Finished = process.waitForFinished(static_cast<int>(kWaitLimit.count()));
   if (!run.Finished) {
     process.kill();
     process.waitForFinished();
@@ -130,6 +131,47 @@ TEST(RuvelantProgram, EndsWithAFailureStatusAfterEveryRefusalOrError) {
     const ProcessRun run = RunRuvelant(arguments, folder.Path());
     ASSERT_TRUE(run.Finished) << arguments.join(' ').toStdString();
     EXPECT_EQ(run.ExitCode, kExitRefused) << run.Errors.toStdString();
+  }
+}
+
+// A silent run that fails, in a shell without a display, says why on standard error: the memo's
+// last lines, the interpreter's messages and the refusal or the end message last (after what Qt
+// may have said there); a run that ends normally writes none of its memo there.
+TEST(RuvelantProgram, ASilentRunThatFailsSaysWhyOnStandardError) {
+  const struct {
+    const char* Name;
+    QStringList Arguments;
+    int Status;
+    QString Ending;
+  } cases[] = {
+      {"missing source",
+       {"missing.nc", "out.ncd", "s"},
+       kExitRefused,
+       "\nCan not Fined the file!\n"},
+      {"output folder that cannot be written",
+       {"main.nc", "no/out.ncd", "s"},
+       kExitRefused,
+       "\nCan not Open Output file!\n"},
+      {"statement error",
+       {"bad.nc", "out.ncd", "s", "f"},
+       kExitRunFailed,
+       " let error #1=5/0\nmacro error!\n"},
+      {"normal end", {"main.nc", "out.ncd", "s"}, kExitNormal, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TempFolder folder;
+    folder.Write("main.nc", {"O1000", "#1=10", "G01X#1", "M30"});
+    folder.Write("bad.nc", {"G01X1.", "#1=5/0", "M30"});
+    const ProcessRun run = RunRuvelant(c.Arguments, folder.Path(), NoDisplayEnvironment());
+    ASSERT_TRUE(run.Finished);
+    EXPECT_EQ(run.ExitCode, c.Status);
+    if (c.Ending.isEmpty()) {
+      EXPECT_FALSE(run.Errors.contains(QStringLiteral("Open :"))) << run.Errors.toStdString();
+      EXPECT_FALSE(run.Errors.contains(QStringLiteral("終わりだよー"))) << run.Errors.toStdString();
+    } else {
+      EXPECT_TRUE(run.Errors.endsWith(c.Ending)) << run.Errors.toStdString();
+    }
   }
 }
 

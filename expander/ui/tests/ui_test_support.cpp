@@ -1,12 +1,10 @@
 #include "ui_test_support.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QRegularExpression>
-#include <functional>
 
 #include "expander_ui/mac_main_form.h"
+#include "test_support_ui/event_wait.h"
 
 void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
@@ -16,17 +14,8 @@ QString QFilePath(const TempFolder& folder, const std::string& name) {
   return QString::fromStdString(folder.File(name));
 }
 
-bool SpinUntil(const std::function<bool()>& condition, int milliseconds) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition() && clock.elapsed() < milliseconds) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return condition();
-}
-
 bool WaitForRun(TMacMainForm& form) {
-  const bool ended = SpinUntil([&] { return !form.Running(); });
+  const bool ended = ProcessEventsUntil([&] { return !form.Running(); });
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return ended;
 }

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <ostream>
 #include <string>
 
@@ -18,10 +17,8 @@ class TMacMainForm;
 // Path of a file name inside the folder, as the window's fields hold it.
 QString QFilePath(const TempFolder& folder, const std::string& name);
 
-// Processes events until the form's run has ended and its worker is deleted; false after
-// ten seconds.
+// Processes events until the form's run has ended and its worker is deleted; false when it has
+// not ended within the tests' wait limit.
 bool WaitForRun(TMacMainForm& form);
-// Processes events until the condition holds; false after the time has passed.
-bool SpinUntil(const std::function<bool()>& condition, int milliseconds = 10000);
 // The memo's lines, log lines without their time of day.
 QStringList MemoLines(const TMacMainForm& form);

@@ -119,13 +119,13 @@ void TAnaFrame::InitFromData(TCal* cal, WORK* work) {
   NowCal = cal;
   Work = work;
   TDrowPanel* panel = DrawFrame->DrawBox1;
-  ShowScall();
   panel->SetPScall(SysSetting.PrinterScall);
   panel->SetDScall(SysSetting.DisplayScall);
   panel->SetScallLenge(SysSetting.scallleng);
   panel->SetOrigin(TPoint(panel->width() / 2, panel->height() / 2));
   panel->SetButton(mbRight);
   DrawFrame->InitDrawFrame();
+  ShowScall();
   Edit1->setText(QStringLiteral("選択されていません"));
 }
 
@@ -252,6 +252,8 @@ void TAnaFrame::DrawAll() {
     return;
   }
   Drawing = true;
+  // Every change of the zoom (a fit, a file's own view, the buttons) ends in a redraw.
+  ShowScall();
   TDrowPanel* panel = DrawFrame->DrawBox1;
   panel->Cls(SysSetting.bkgrand);
   DrawFrame->DrawBackground(7);
@@ -289,7 +291,6 @@ void TAnaFrame::PaintBoxDisp(QObject* sender) {
   } else if (sender == ToolButton6) {
     panel->Zoomdown();
   }
-  ShowScall();
   DrawAll();
 }
 

@@ -229,7 +229,9 @@ void TToolsFrame::AnaListUpButtonClick() {
   if (index <= 0) {
     return;
   }
-  StringGrid1Exit();
+  if (!StringGrid1Exit()) {
+    return;
+  }
   SwapHoles(index, index - 1);
   RefreshAll();
   ListBox1->SetItemIndex(index - 1);
@@ -241,7 +243,9 @@ void TToolsFrame::AnaListDownClick() {
   if (index < 0 || index + 1 >= Work->Holes.Items.Count) {
     return;
   }
-  StringGrid1Exit();
+  if (!StringGrid1Exit()) {
+    return;
+  }
   SwapHoles(index, index + 1);
   RefreshAll();
   ListBox1->SetItemIndex(index + 1);

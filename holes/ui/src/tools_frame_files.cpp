@@ -46,10 +46,9 @@ void TToolsFrame::ToolListLoadButtonClick() {
 }
 
 void TToolsFrame::ToolListSaveButtonClick() {
-  if (Work == nullptr) {
+  if (Work == nullptr || !StringGrid1Exit()) {
     return;
   }
-  StringGrid1Exit();
   CheckToolList();
   if (!AskFile(QStringLiteral("工具リストの保存"), kToolListFilter, QStringLiteral("tools"),
                Work->Holes.FileName, /*load=*/false)) {
@@ -65,9 +64,8 @@ void TToolsFrame::ToolListSaveButtonClick() {
 }
 
 void TToolsFrame::AnaListSaveButtonClick() {
-  StringGrid1Exit();
   const int index = SelectedHole();
-  if (index < 0) {
+  if (index < 0 || !StringGrid1Exit()) {
     return;
   }
   const THOLE& hole = Work->Holes.Items.Data[index];
@@ -79,8 +77,9 @@ void TToolsFrame::AnaListSaveButtonClick() {
 }
 
 void TToolsFrame::AnaListLoadButtonClick() {
-  if (Work == nullptr || !AskFile(QStringLiteral("穴加工リストの読み込み"), kDrillingFilter,
-                                  QStringLiteral("anas"), std::string(), /*load=*/true)) {
+  if (Work == nullptr || !StringGrid1Exit() ||
+      !AskFile(QStringLiteral("穴加工リストの読み込み"), kDrillingFilter, QStringLiteral("anas"),
+               std::string(), /*load=*/true)) {
     return;
   }
   THOLE hole;
@@ -88,7 +87,6 @@ void TToolsFrame::AnaListLoadButtonClick() {
     ShowFailureMessage();
     return;
   }
-  StringGrid1Exit();
   Work->Holes.Items.Add(hole);
   RefreshAll();
 }

@@ -18,23 +18,12 @@ namespace {
 enum Column { kName = 1, kT, kS, kCode, kZ, kR, kF, kQ, kP, kD, kDiameter };
 constexpr int kCycleColumn = kCode;
 
-// An empty cell gives 0.
-bool IntegerCell(const QString& text, int32_t& value) {
-  int number = 0;
-  if (!text.isEmpty() && !IntegerOfField(text, number)) {
-    return false;
+// A number cell as it is converted: an empty cell gives 0.
+TNumberField NumberCell(TNumberField field) {
+  if (field.Text.isEmpty()) {
+    field.Text = QStringLiteral("0");
   }
-  value = number;
-  return true;
-}
-
-bool RealCell(const QString& text, double& value) {
-  double number = 0.0;
-  if (!text.isEmpty() && !NumberOfField(text, number)) {
-    return false;
-  }
-  value = number;
-  return true;
+  return field;
 }
 
 }  // namespace
@@ -92,19 +81,26 @@ void TToolsFrame::FillStepRow(int row, const TTOOLAT& step) {
   StringGrid1->SetCell(kDiameter, row, FloatToStr(step.Diameter));
 }
 
-bool TToolsFrame::ReadStepRow(int row, TTOOLAT& step) const {
+int TToolsFrame::ReadStepRow(int row, TTOOLAT& step) const {
   const auto cell = [this, row](int column) { return StringGrid1->Cells(column, row); };
   step.Name = FromUnicode(cell(kName));
-  if (!IntegerCell(cell(kT), step.T) || !IntegerCell(cell(kS), step.S)) {
-    return false;
-  }
   step.Code = cell(kCode).isEmpty() ? std::string("non") : FromUnicode(cell(kCode));
-  return RealCell(cell(kZ), step.Z) && RealCell(cell(kR), step.R) && RealCell(cell(kF), step.F) &&
-         RealCell(cell(kQ), step.Q) && IntegerCell(cell(kP), step.P) &&
-         RealCell(cell(kDiameter), step.Diameter) && IntegerCell(cell(kD), step.D);
+  const std::pair<int, TNumberField> numbers[] = {
+      {kT, {cell(kT), step.T}}, {kS, {cell(kS), step.S}},
+      {kZ, {cell(kZ), step.Z}}, {kR, {cell(kR), step.R}},
+      {kF, {cell(kF), step.F}}, {kQ, {cell(kQ), step.Q}},
+      {kP, {cell(kP), step.P}}, {kDiameter, {cell(kDiameter), step.Diameter}},
+      {kD, {cell(kD), step.D}}};
+  for (const auto& [column, field] : numbers) {
+    if (!ReadNumberFields({NumberCell(field)}, /*report=*/false)) {
+      return column;
+    }
+  }
+  return 0;
 }
 
 bool TToolsFrame::StringGrid1Exit() {
+  StringGrid1->CommitEdit();
   const int index = SelectedHole();
   // The grid may only be written into the machining it shows, as it showed it.
   if (index < 0 || index != GridHole) {
@@ -116,12 +112,22 @@ bool TToolsFrame::StringGrid1Exit() {
   }
   for (int i = 0; i < steps.Count; ++i) {
     TTOOLAT step = steps.Data[i];
-    if (!ReadStepRow(i + 1, step)) {
+    if (const int column = ReadStepRow(i + 1, step)) {
+      ShowBadCell(column, i + 1);
       return false;
     }
     steps.Data[i] = step;
   }
   return true;
+}
+
+void TToolsFrame::ShowBadCell(int column, int row) {
+  MessageDlg(QStringLiteral("%1行目「%2」の「%3」は数ではありません")
+                 .arg(row)
+                 .arg(StringGrid1->Cells(column, 0), StringGrid1->Cells(column, row)),
+             mtError, {mbOK});
+  StringGrid1->SetSelection(column, row);
+  StringGrid1->setFocus();
 }
 
 int TToolsFrame::SelectedStep() const {
@@ -139,7 +145,9 @@ void TToolsFrame::ToolButton14Click() {
     MessageDlg(QStringLiteral("穴が選択されていません"), mtInformation, {mbOK});
     return;
   }
-  StringGrid1Exit();
+  if (!StringGrid1Exit()) {
+    return;
+  }
   Work->Holes.Items.Data[index].Drilling.Steps.Add(TTOOLAT());
   FillToolGrid();
 }
@@ -186,10 +194,9 @@ void TToolsFrame::StringGrid1DblClick() {
       !FileExists(SysSetting.MacroListFilePath)) {
     return;
   }
-  if (MacroCallForm->Execute() != mrOk) {
+  if (MacroCallForm->Execute() != mrOk || !StringGrid1Exit()) {
     return;
   }
-  StringGrid1Exit();
   Work->Holes.Items.Data[SelectedHole()].Drilling.Steps.Data[step].Code =
       FromUnicode(MacroCallForm->CodeEdit->text());
   FillToolGrid();
@@ -209,10 +216,9 @@ void TToolsFrame::StringGrid1MouseDown(bool rightButton) {
   }
   const std::string& listPath = SysSetting.FixedCycleListFilePath;
   std::string line = Work->Holes.Items.Data[SelectedHole()].Drilling.Steps.Data[step].Code;
-  if (!FileExists(listPath) || !PickFixedCycle(at, listPath, line)) {
+  if (!FileExists(listPath) || !PickFixedCycle(at, listPath, line) || !StringGrid1Exit()) {
     return;
   }
-  StringGrid1Exit();
   Work->Holes.Items.Data[SelectedHole()].Drilling.Steps.Data[step].Code = line;
   FillToolGrid();
 }

@@ -161,6 +161,10 @@ TEST_F(AnaFrame, FitUsesTheExtentAndSkipsAFlatDrawing) {
   EXPECT_DOUBLE_EQ(panel->GetScall(), zoom);
   EXPECT_EQ(panel->GetOrigin(),
             TPoint(int(box->width() / 2 - 50 * d * zoom), int(25 * d * zoom + box->height() / 2)));
+  EXPECT_EQ(Frame.StatusBar1->PanelText(2), QString::asprintf("scall %.4f", zoom));
+  // Set up again: the zoom is 1 again, and so is its text.
+  Frame.InitFromData(&Cal, &Work);
+  EXPECT_EQ(Frame.StatusBar1->PanelText(2), QStringLiteral("scall 1.0000"));
 }
 
 TEST_F(AnaFrame, DoubleClickShowsTheEntityUnderTheCursor) {

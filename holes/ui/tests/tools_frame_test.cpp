@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 #include <fstream>
+#include <iterator>
 
 #include "holes/list_files.h"
 #include "holes_ui/macro_call_form.h"
@@ -18,6 +22,7 @@
 #include "settings/setting.h"
 #include "test_support/settings_sandbox.h"
 #include "test_support_ui/dialog_user.h"
+#include "test_support_ui/event_wait.h"
 
 namespace {
 
@@ -167,10 +172,50 @@ TEST_F(ToolsFrame, CommitStopsAtACellThatDoesNotConvert) {
   Frame.StringGrid1->SetCell(2, 2, QStringLiteral("x"));
   EXPECT_FALSE(Frame.StringGrid1Exit());
   ASSERT_EQ(Scripted.Messages.size(), 1u);
-  EXPECT_EQ(Scripted.Messages[0].Text, QStringLiteral("'x' is not a valid integer value."));
+  EXPECT_EQ(Scripted.Messages[0].Text, QStringLiteral("2行目「T」の「x」は数ではありません"));
   EXPECT_EQ(Steps(0).Data[0].T, 11);
   EXPECT_EQ(Steps(0).Data[1].T, 2);
   EXPECT_EQ(Steps(0).Data[1].Name, "Two");
+  EXPECT_EQ(Frame.StringGrid1->SelectionLeft(), 2);
+  EXPECT_EQ(Frame.StringGrid1->SelectionTop(), 2);
+}
+
+// Text typed into a number cell, then a save over an existing file, with Qt's message boxes and
+// file dialogs: one message names the cell's row and column, no file dialog opens and the file
+// stays whole, the cell keeps the focus; closing the window afterwards says nothing more.
+TEST_F(ToolsFrame, TextInANumberCellStopsASaveWithOneMessageNamingTheCell) {
+  Start({Machining("A", {{2, "Drill"}})});
+  Write("kept.tools", "old");
+  ScopedDialogHost real(QtDialogHost());
+  DialogUser user;
+  user.TypeFileName(QString::fromStdString(Path("kept.tools")));
+  Frame.show();
+  Frame.activateWindow();
+  ASSERT_TRUE(ProcessEventsUntil([this] { return Frame.isActiveWindow(); }));
+  Frame.StringGrid1->SetSelection(11, 1);
+  Frame.StringGrid1->setFocus();
+  for (char key : std::string("abc")) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+  }
+  for (QToolButton* save : {Frame.ToolListSaveButton, Frame.AnaListSaveButton}) {
+    SCOPED_TRACE(save->toolTip().toStdString());
+    user.Messages.clear();
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(user.Messages,
+              QStringList{QStringLiteral("1行目「直径」の「abc」は数ではありません")});
+    EXPECT_TRUE(user.FileDialogs.isEmpty());
+    std::ifstream kept(Path("kept.tools"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+    EXPECT_EQ(Steps(0).Data[0].Diameter, 0);
+    EXPECT_EQ(Cell(11, 1), QStringLiteral("abc"));
+    EXPECT_EQ(Frame.StringGrid1->SelectionLeft(), 11);
+    EXPECT_EQ(Frame.StringGrid1->SelectionTop(), 1);
+    // The control that has the keyboard focus whenever the window is active.
+    EXPECT_EQ(Frame.focusWidget(), Frame.StringGrid1);
+  }
+  user.Messages.clear();
+  Frame.close();
+  EXPECT_TRUE(user.Messages.isEmpty()) << user.Messages.join('|').toStdString();
 }
 
 // After a delete or a move the grid shows the machining that is then selected, so a commit

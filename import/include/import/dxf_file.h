@@ -226,9 +226,11 @@ class TDxfFile {
   DrawingLoadNotes Notes;                      // what the read left out, whether it set the view
 };
 
-// Reads the file at path into reader->Target. 0 when there is no target, the path is empty, the
-// file cannot be opened or it is a binary DXF; otherwise 1, with whatever was read added.
-int ReadDxf(TDxfFile* reader, const char* path);
+// Reads the file at path into reader->Target. 0 when there is no target, the path is empty or
+// the file cannot be opened, and 0 with the reason for a binary DXF and for a file in which no
+// section, entity or table entry was found (no drawing); otherwise 1, with whatever was read
+// added.
+int ReadDxf(TDxfFile* reader, const char* path, std::string* reason = nullptr);
 
 // Building blocks of the reader, exposed for the tests.
 

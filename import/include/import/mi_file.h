@@ -161,5 +161,6 @@ class TMIFile {
 
 // Reads the file at path (or reader->Path when path is empty) and adds its parts to
 // reader->Cal. Returns 0, changing nothing, without a target, without a path or when the file
-// cannot be opened, and 0 (nothing added) when the file has no "#~3" header line; otherwise 1.
-int ReadMiFile(TMIFile* reader, const char* path);
+// cannot be opened, and 0 with the reason (nothing added) when the file has no "#~3" header
+// record; otherwise 1.
+int ReadMiFile(TMIFile* reader, const char* path, std::string* reason = nullptr);

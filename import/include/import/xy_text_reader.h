@@ -1,12 +1,14 @@
 // Any text file read as the points its X and Y words give, such as an NC program.
 #pragma once
 
+#include <string>
+
 #include "document/document.h"
 
 // Registers a point for every line holding an X or a Y; a coordinate a line lacks keeps its
-// value from the line before. 0 when the file does not open or when its first five lines hold
-// neither letter, else 1.
-int ReadXYTextFile(TCal* doc, const char* path);
+// value from the line before. 0 when the file does not open, and 0 with the reason when no line
+// holds either letter or its first five lines hold neither; else 1.
+int ReadXYTextFile(TCal* doc, const char* path, std::string* reason = nullptr);
 
 // Finds the letter in line (not as part of a double-byte character) and reads the number after
 // it: an optional minus sign, then digits and points. False when the letter is missing.

@@ -33,3 +33,8 @@ class AtomicFile {
 
 // Writes the whole file atomically.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Removes from folder the temporary files of writes whose process no longer runs: what a crash
+// between a temporary file's creation and its rename left behind. Those of running processes
+// stay.
+void RemoveStaleTemporaries(const std::string& folder);

@@ -38,6 +38,10 @@ class TRegIniFile {
 
   // File that holds a key; empty for a key with no file of its own.
   static std::string KeyFilePath(const std::string& key);
+  // Removes what writes of the sub-keys' files left in the key's folder when their process
+  // ended in the middle of one (a crash): "Software\Kv" cleans the folder of Zunbel.ini,
+  // cal.ini and the others.
+  static void RemoveStaleWrites(const std::string& key);
 
  private:
   // Stored text of a value, CP932; false when the value is missing.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -33,6 +34,16 @@ std::string CrlfLines(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) {
     bytes += line + "\r\n";
+  }
+  return bytes;
+}
+
+std::string RandomBytes(size_t length) {
+  // The generator's default seed: the same bytes on every run.
+  std::mt19937 random;
+  std::string bytes(length, '\0');
+  for (char& byte : bytes) {
+    byte = static_cast<char>(random() & 0xFF);
   }
   return bytes;
 }

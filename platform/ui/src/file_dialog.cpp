@@ -1,9 +1,27 @@
 #include "platform_ui/file_dialog.h"
 
+#include <QFileInfo>
+
 #include "platform_ui/dialog_host.h"
 
+namespace {
+
+// True when the user agrees that the chosen file, which exists, be replaced.
+bool MayReplace(const TFileDialog& dialog) {
+  const QString text = QStringLiteral("「%1」はすでにあります。\n上書きしますか?")
+                           .arg(QFileInfo(dialog.FileName).fileName());
+  return DialogHost().ShowMessage({text, dialog.Title, mtWarning, {mbYes, mbNo}, mrNo}) == mrYes;
+}
+
+}  // namespace
+
 bool TFileDialog::Execute() {
-  return DialogHost().ExecuteFileDialog(*this);
+  while (DialogHost().ExecuteFileDialog(*this)) {
+    if (!NamesFileToWrite() || !QFileInfo::exists(FileName) || MayReplace(*this)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 QStringList QtNameFilters(const QString& filter) {

@@ -88,7 +88,8 @@ bool TQtDialogHost::ExecuteFileDialog(TFileDialog& dialog) {
   qtDialog.setAcceptMode(dialog.IsSave() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   qtDialog.setFileMode(!dialog.IsSave() && dialog.FileMustExist ? QFileDialog::ExistingFile
                                                                 : QFileDialog::AnyFile);
-  qtDialog.setOption(QFileDialog::DontConfirmOverwrite, !dialog.OverwritePrompt);
+  // The dialog's caller asks before a file is replaced, whatever the host.
+  qtDialog.setOption(QFileDialog::DontConfirmOverwrite);
   const QStringList filters = QtNameFilters(dialog.Filter);
   if (!filters.isEmpty()) {
     qtDialog.setNameFilters(filters);

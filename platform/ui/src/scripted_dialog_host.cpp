@@ -32,8 +32,7 @@ int TScriptedDialogHost::ShowMessage(const TMessageRequest& request) {
 
 bool TScriptedDialogHost::ExecuteFileDialog(TFileDialog& dialog) {
   FileDialogs.push_back({dialog.IsSave(), dialog.Title, dialog.Filter, dialog.InitialDir,
-                         dialog.DefaultExt, dialog.FileName, dialog.OverwritePrompt,
-                         dialog.FileMustExist});
+                         dialog.DefaultExt, dialog.FileName, dialog.FileMustExist});
   if (FileAnswers.empty()) {
     return false;
   }

@@ -1,9 +1,12 @@
 #include "platform_ui/string_grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget* old, QWidget* now) { FocusChanged(old, now); });
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -86,9 +89,23 @@ void TStringGrid::mousePressEvent(QMouseEvent* event) {
   }
 }
 
-void TStringGrid::focusOutEvent(QFocusEvent* event) {
-  QTableWidget::focusOutEvent(event);
-  if (OnExit) {
+void TStringGrid::CommitEdit() {
+  if (state() != QAbstractItemView::EditingState) {
+    return;
+  }
+  if (QWidget* editor = indexWidget(currentIndex())) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+}
+
+bool TStringGrid::Holds(const QWidget* widget) const {
+  return widget == this || isAncestorOf(widget);
+}
+
+void TStringGrid::FocusChanged(QWidget* old, QWidget* now) {
+  if (OnExit && old != nullptr && Holds(old) && now != nullptr && !Holds(now) &&
+      now->window() == window()) {
     OnExit(this);
   }
 }

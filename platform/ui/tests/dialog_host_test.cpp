@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QMessageBox>
+#include <vector>
 
 #include "platform_ui/file_dialog.h"
 #include "platform_ui/scripted_dialog_host.h"
@@ -186,6 +188,97 @@ TEST(FileDialog, QtDialogTakesANewNameUnlessTheFileMustExist) {
       ASSERT_EQ(user.Messages.size(), 1);
       EXPECT_TRUE(user.Messages[0].contains(QStringLiteral("File not found")))
           << user.Messages[0].toStdString();
+    }
+  }
+}
+
+// A dialog that names a file to be written asks before it takes a file that exists; No, the
+// default, shows the dialog again. A dialog that loads never asks.
+TEST(FileDialog, AnExistingFileIsTakenForWritingOnlyWhenTheUserSaysSo) {
+  TempFolder folder;
+  const QString kept = QString::fromStdString(folder.Write("kept.tools", {"x"}));
+  const QString fresh = QString::fromStdString(folder.File("new.tools"));
+  struct Case {
+    const char* Name;
+    bool Save;
+    bool MustExist;
+    std::vector<QString> Chosen;  // the names chosen in turn; the dialog is then cancelled
+    std::vector<int> Answers;     // to the question
+    QString Taken;                // empty: cancelled
+    size_t Asked;
+  };
+  const Case cases[] = {
+      {"save dialog, new name", true, false, {fresh}, {}, fresh, 0},
+      {"save dialog, existing file, yes", true, false, {kept}, {mrYes}, kept, 1},
+      {"save dialog, existing file, default answer", true, false, {kept}, {}, QString(), 1},
+      {"open dialog naming an output, existing file, no, then a new name",
+       false,
+       false,
+       {kept, fresh},
+       {mrNo},
+       fresh,
+       1},
+      {"open dialog that loads, existing file", false, true, {kept}, {}, kept, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TScriptedDialogHost host;
+    ScopedDialogHost installed(host);
+    for (const QString& name : c.Chosen) {
+      host.AnswerFile(name);
+    }
+    for (int answer : c.Answers) {
+      host.AnswerMessage(answer);
+    }
+    TOpenDialog open;
+    TSaveDialog save;
+    TFileDialog& dialog = c.Save ? static_cast<TFileDialog&>(save) : open;
+    dialog.Title = QStringLiteral("工具リストの保存");
+    dialog.FileMustExist = c.MustExist;
+    EXPECT_EQ(dialog.Execute(), !c.Taken.isEmpty());
+    if (!c.Taken.isEmpty()) {
+      EXPECT_EQ(dialog.FileName, c.Taken);
+    }
+    // Each No shows the dialog again.
+    EXPECT_EQ(host.FileDialogs.size(), c.Taken.isEmpty() ? c.Chosen.size() + 1 : c.Chosen.size());
+    ASSERT_EQ(host.Messages.size(), c.Asked);
+    for (const TMessageRequest& question : host.Messages) {
+      EXPECT_EQ(question.Text, QStringLiteral("「kept.tools」はすでにあります。\n上書きしますか?"));
+      EXPECT_EQ(question.Caption, dialog.Title);
+      EXPECT_EQ(question.Buttons, (TMsgDlgButtons{mbYes, mbNo}));
+      EXPECT_EQ(question.DefaultResult, mrNo);
+    }
+  }
+}
+
+// Qt's dialog as a user meets it: a name of a file that exists typed into a save dialog brings
+// one question (Qt's own is not asked as well); Enter answers No and the dialog comes again.
+TEST(FileDialog, QtDialogAsksOnceBeforeAFileIsReplaced) {
+  TempFolder folder;
+  const std::string kept = folder.Write("kept.tools", {"x"});
+  ScopedDialogHost real(QtDialogHost());
+  for (bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "yes" : "default answer");
+    for (bool save : {true, false}) {
+      TOpenDialog open;
+      TSaveDialog saveDialog;
+      TFileDialog& dialog = save ? static_cast<TFileDialog&>(saveDialog) : open;
+      dialog.Title = QStringLiteral("工具リストの保存");
+      dialog.Filter = QStringLiteral("工具リスト|*.tools|すべてのファイル|*.*");
+      dialog.DefaultExt = QStringLiteral("tools");
+      dialog.InitialDir = QString::fromStdString(folder.Path());
+      DialogUser user;
+      user.TypeFileName(QString::fromStdString(kept));
+      if (yes) {
+        user.PressInMessage(QMessageBox::Yes);
+      }
+      EXPECT_EQ(dialog.Execute(), yes);
+      EXPECT_EQ(user.Messages,
+                QStringList{QStringLiteral("「kept.tools」はすでにあります。\n上書きしますか?")});
+      EXPECT_EQ(user.FileDialogs.size(), 1);
+      if (yes) {
+        EXPECT_EQ(dialog.FileName, QString::fromStdString(kept));
+      }
     }
   }
 }

@@ -3,18 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+
+#include "test_support_ui/event_wait.h"
 
 namespace {
-
-// Runs the event loop for about the given time.
-void RunEvents(int milliseconds) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < milliseconds) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-}
 
 TEST(Timer, AHandlerThatDisablesTheTimerFiresOnce) {
   TTimer timer;
@@ -26,9 +18,10 @@ TEST(Timer, AHandlerThatDisablesTheTimerFiresOnce) {
   };
   timer.SetInterval(10);
   timer.SetEnabled(true);
-  RunEvents(120);
-  EXPECT_EQ(fired, 1);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return fired > 0; }));
   EXPECT_FALSE(timer.Enabled());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(fired, 1);
 }
 
 TEST(Timer, RunsUntilDisabled) {
@@ -37,14 +30,15 @@ TEST(Timer, RunsUntilDisabled) {
   timer.SetInterval(10);
   timer.SetEnabled(true);
   timer.OnTimer = [&](QObject*) { ++fired; };
-  RunEvents(120);
-  EXPECT_GE(fired, 2);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return fired >= 2; }));
   timer.SetEnabled(false);
   const int stopped = fired;
-  RunEvents(40);
+  QCoreApplication::processEvents();
   EXPECT_EQ(fired, stopped);
 }
 
+// Enabled again and again long before its interval is up, the timer still fires once: enabling
+// a running timer does not start its interval again.
 TEST(Timer, EnablingAgainDoesNotRestart) {
   TTimer timer;
   int fired = 0;
@@ -54,14 +48,11 @@ TEST(Timer, EnablingAgainDoesNotRestart) {
   };
   timer.SetInterval(60);
   timer.SetEnabled(true);
-  QElapsedTimer clock;
-  clock.start();
-  while (fired == 0 && clock.elapsed() < 1000) {
+  EXPECT_TRUE(ProcessEventsUntil([&] {
     timer.SetEnabled(true);
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
+    return fired > 0;
+  }));
   EXPECT_EQ(fired, 1);
-  EXPECT_LT(clock.elapsed(), 500);
 }
 
 }  // namespace

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QThread>
 #include <atomic>
 #include <vector>
+
+#include "test_support/wait_until.h"
+#include "test_support_ui/event_wait.h"
 
 namespace {
 
@@ -19,11 +20,14 @@ class CountingThread : public TThread {
       : Steps(steps), Refusals(refusals) {}
 
   std::vector<bool> StepsOnUiThread;
+  // The worker has gone into its first synchronised call.
+  std::atomic<bool> Calling{false};
 
  protected:
   void Execute() override {
     while (!Terminated()) {
       bool last = false;
+      Calling = true;
       if (!Synchronize([&] {
             StepsOnUiThread.push_back(QThread::currentThread() == qApp->thread());
             last = static_cast<int>(StepsOnUiThread.size()) == Steps;
@@ -44,16 +48,6 @@ class CountingThread : public TThread {
   std::atomic<int>* Refusals;
 };
 
-// Processes events until the condition holds or five seconds have passed.
-bool SpinUntil(const std::function<bool()>& condition) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition() && clock.elapsed() < 5000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return condition();
-}
-
 TEST(TThread, SynchronisedCallsRunOnTheUiThreadThenOnTerminate) {
   auto* thread = new CountingThread(5);
   std::vector<bool> stepsSeen;
@@ -63,7 +57,7 @@ TEST(TThread, SynchronisedCallsRunOnTheUiThreadThenOnTerminate) {
     terminatedOnUiThread = QThread::currentThread() == qApp->thread();
   };
   thread->Start();
-  ASSERT_TRUE(SpinUntil([&] { return !stepsSeen.empty(); }));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return !stepsSeen.empty(); }));
   EXPECT_EQ(stepsSeen, std::vector<bool>(5, true));
   EXPECT_TRUE(terminatedOnUiThread);
   EXPECT_TRUE(thread->Finished());
@@ -77,22 +71,19 @@ TEST(TThread, TerminateStopsBetweenCallsAndFreeOnTerminateDeletesIt) {
   thread->FreeOnTerminate = true;
   thread->OnTerminate = [](QObject*) {};
   thread->Start();
-  ASSERT_TRUE(SpinUntil([&] { return thread->StepsOnUiThread.size() >= 3; }));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return thread->StepsOnUiThread.size() >= 3; }));
   thread->Terminate();
   EXPECT_TRUE(thread->Terminated());
-  ASSERT_TRUE(SpinUntil([&] { return terminated; }));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return terminated; }));
 }
 
 TEST(TThread, FreeWhileACallWaitsRefusesTheCall) {
   std::atomic<int> refusals{0};
   auto* thread = new CountingThread(1000000, &refusals);
   thread->Start();
-  // The worker's first call is posted but the UI thread does not run it.
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < 50) {
-    QThread::msleep(5);
-  }
+  // The worker goes into its first call, which the UI thread does not run: the call is refused
+  // whether it was posted before the object was freed or after.
+  ASSERT_TRUE(WaitUntil([thread] { return thread->Calling.load(); }));
   const CountingThread* seen = thread;
   EXPECT_TRUE(seen->StepsOnUiThread.empty());
   thread->Free();

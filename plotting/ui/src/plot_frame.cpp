@@ -62,7 +62,6 @@ TPlotFrame::TPlotFrame(QWidget* owner)
     dialog->Filter = pathFiles;
     dialog->InitialDir = QStringLiteral(".");
   }
-  SaveDialog1.OverwritePrompt = true;
   ConnectHandlers();
   TB_NomChangeRoots->setEnabled(false);
   TBPocketPassMake->setEnabled(false);

@@ -174,15 +174,20 @@ void TPocketPassForm::ShowPathDirection() {
 }
 
 void TPocketPassForm::OkBitBtnClick(QObject*) {
-  const auto clearing = [this] {
+  const auto usable = [this] {
     SpeedButton1Click(nullptr);
-    if (Roughs(Request.Kind) && !IsClearingStep(Request.Values.Step, Request.Values.Diameter)) {
-      ShowPocketRefusal(PocketRefusal::UnclearedStep);
-      return false;
+    // The lengths first: the step is measured against the diameter.
+    const PocketRefusal why =
+        !HasUsableLengths(Request.Values) ? PocketRefusal::UnusableValue
+        : Roughs(Request.Kind) && !IsClearingStep(Request.Values.Step, Request.Values.Diameter)
+            ? PocketRefusal::UnclearedStep
+            : PocketRefusal::None;
+    if (why != PocketRefusal::None) {
+      ShowPocketRefusal(why);
     }
-    return true;
+    return why == PocketRefusal::None;
   };
-  if (!Fields.Read(clearing)) {
+  if (!Fields.Read(usable)) {
     return;
   }
   Fields.WriteBack();

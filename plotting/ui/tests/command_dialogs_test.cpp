@@ -336,4 +336,32 @@ TEST_F(CommandDialogs, PocketStepThatDoesNotClearKeepsTheDialogOpen) {
     EXPECT_EQ(caller.values.Side, 0);
   }
 }
+
+// A diameter, allowance or slow-down radius below 0 is told by its own message, before anything
+// is said of the step measured against it, whatever the kind; the dialog stays open and nothing
+// is written.
+TEST_F(CommandDialogs, PocketLengthBelowZeroIsToldBeforeTheStep) {
+  for (QToolButton* TPocketPassForm::*kind :
+       {&TPocketPassForm::SpeedButton1, &TPocketPassForm::SpeedButton2,
+        &TPocketPassForm::SpeedButton3}) {
+    TPocketPassForm form;
+    PocketValuesOfTheCaller caller;
+    caller.Bind(form);
+    (form.*kind)->click();
+    for (TEdit* TPocketPassForm::*field :
+         {&TPocketPassForm::Edit4, &TPocketPassForm::Edit2, &TPocketPassForm::Edit3}) {
+      Host.Messages.clear();
+      form.FormShow();
+      (form.*field)->setText(QStringLiteral("-10"));
+      form.setResult(mrNone);
+      form.OkBitBtn->click();
+      EXPECT_EQ(form.result(), mrNone);
+      ASSERT_EQ(Host.Messages.size(), 1u);
+      EXPECT_EQ(Host.Messages[0].Text,
+                QStringLiteral("カッター直径、仕上げ代、粗挽き時の減速Rは0以上の数にしてください"));
+      EXPECT_EQ(caller.values.Diameter, 8);
+      EXPECT_EQ(caller.values.Allowance, 0.3);
+    }
+  }
+}
 }  // namespace

@@ -114,7 +114,6 @@ TEST_F(PathCommands, ASavedPathOpensAgainInItsMode) {
   ASSERT_TRUE(Exists(file));
   ASSERT_EQ(Host.FileDialogs.size(), 1u);
   EXPECT_TRUE(Host.FileDialogs[0].Save);
-  EXPECT_TRUE(Host.FileDialogs[0].OverwritePrompt);
   EXPECT_EQ(Host.FileDialogs[0].DefaultExt, QStringLiteral("p2s"));
   EXPECT_EQ(Host.FileDialogs[0].Filter,
             QStringLiteral("Vextralパスﾌｧｲﾙ|*.p2s|すべてのﾌｧｲﾙ(*.*)|*.*"));
@@ -219,17 +218,21 @@ TEST_F(PathCommands, AFailedPathFileWriteIsReported) {
 }
 
 // A radius that is not a number would be written as "nan" and read back as something else: the
-// save is refused with the reason and the file saved before stays.
+// save is refused with the reason and the file saved before, which the user agreed to replace,
+// stays.
 TEST_F(PathCommands, APathWithANumberThatIsNotFiniteIsNotSaved) {
   Bind();
   Now.Path.Lines.Data[1].R = std::numeric_limits<double>::quiet_NaN();
   const std::string file = Folder.Write("kept.p2s", {"old"});
   Host.AnswerFile(QString::fromStdString(file));
+  Host.AnswerMessage(mrYes);
   Frame.SavePassExecuteClick(Frame.ToolButton16);
-  ASSERT_EQ(MessageTexts(),
-            std::vector<QString>{
-                kFailed + "\nelement 2 (b) of the path holds a value that is not a finite number"});
-  EXPECT_EQ(Host.Messages[0].Caption, QStringLiteral("error"));
+  ASSERT_EQ(
+      MessageTexts(),
+      (std::vector<QString>{
+          QStringLiteral("「kept.p2s」はすでにあります。\n上書きしますか?"),
+          kFailed + "\nelement 2 (b) of the path holds a value that is not a finite number"}));
+  EXPECT_EQ(Host.Messages[1].Caption, QStringLiteral("error"));
   EXPECT_EQ(ReadBytes(file), Crlf("old\n"));
   EXPECT_EQ(Folder.Listing(), "kept.p2s");
   EXPECT_TRUE(Frame.OpenDialog1.FileName.isEmpty());

@@ -39,6 +39,9 @@ struct PocketPlan {
   bool Uncleared = false;  // the maximum count stopped the rings before the pocket was cleared
 };
 
+// Whether the diameter, the allowance and GainR are lengths: finite and not negative.
+bool HasUsableLengths(const PocketValues& values);
+
 // Whether the offsets go into a pocket whose contour runs the way values.Turn says (the offset
 // side agrees with the turn); else they go out into the part.
 bool OffsetsIntoPocket(const PocketValues& values);

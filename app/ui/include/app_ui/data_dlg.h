@@ -11,7 +11,8 @@ class TDataDlg : public QDialog {
   explicit TDataDlg(QWidget* owner = nullptr);
 
   // Binds the caller's double, shows it with "%lf" and takes the caption; the caller then
-  // shows the dialog modally.
+  // shows the dialog modally. Each showing starts with the value selected, so that what is
+  // typed replaces it.
   void SetValue(double* value, const QString& caption);
   // OK: stores the field's number into the bound double and ends with OK; a field without a
   // number shows the conversion error and the dialog stays open with nothing stored.
@@ -22,6 +23,9 @@ class TDataDlg : public QDialog {
   TCalEdit* Edit1;
   QPushButton* BitBtn1;
   QPushButton* BitBtn2;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
 
 // The dialog created at start-up.

@@ -23,7 +23,8 @@ class QAction;
 class TDataModule1 : public QObject {
  public:
   explicit TDataModule1(QObject* owner = nullptr);
-  // Deletes the crash backup (after a write in progress), then frees the paths and the drawings.
+  // Deletes the crash backup (after a write in progress) unless it was kept, then frees the
+  // paths and the drawings.
   ~TDataModule1() override;
 
   // The actions the menus and tool bars carry.
@@ -54,8 +55,9 @@ class TDataModule1 : public QObject {
   // Sets up the tabs, then opens the drawing named on the command line, if any.
   void OpenCommandLineFile();
   // Opens a drawing into NowCal (a data file, DXF, ME10 or X/Y text), asking first to save
-  // unsaved changes. A drawing that does not open shows "失敗しました" and leaves the current
-  // drawing, its name, its path and the screen as they were. A DXF file's active view is fitted
+  // unsaved changes. A drawing that does not open (a file in which no reader finds a drawing
+  // included) shows "失敗しました" with the reason and leaves the current drawing, its name, its
+  // path, its undo history and the screen as they were. A DXF file's active view is fitted
   // to the drawing box and shown on both drawing tabs; a drawing read only in part is kept and
   // the message says what was left out. True when the drawing was opened.
   bool OpenCalFile(const std::string& path);
@@ -75,6 +77,11 @@ class TDataModule1 : public QObject {
   void SaveCalExecute();
   // Asks to save a changed drawing: true when the program may go on (saved or not wanted).
   bool QuerySaveCal();
+  // The program is being ended from outside, without the save question: a changed drawing
+  // keeps its crash backup, written up to its newest snapshot; an unchanged one's goes as at
+  // every end.
+  void KeepBackupOfChanges();
+  // Deletes the crash backup unless KeepBackupOfChanges kept it.
   void DataModuleDestroy();
   // The settings dialog.
   void SettingExecute();
@@ -110,6 +117,7 @@ class TDataModule1 : public QObject {
 
   std::unique_ptr<TCal> Cal;
   std::unique_ptr<TPlot> Plots[3];
+  bool BackupKept = false;
 };
 
 extern TDataModule1* DataModule1;

@@ -72,6 +72,9 @@ class TMacMainForm : public QWidget {
   // The program's exit status: for a silent run kExitNormal, kExitRefused or kExitRunFailed,
   // otherwise kExitNormal.
   int ExitStatus() const { return Silent ? Status : kExitNormal; }
+  // What a failed run tells: the memo's last lines, the refusal or the end message last, each
+  // ended by a line feed.
+  QString FailureReport() const;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -29,6 +29,7 @@ class TAnaFrame : public QWidget {
   void InitFromData(TCal* cal, WORK* work);
   // The machining list from the check marks, the positions of the selected machining, redraw.
   void RefreshAll();
+  // Redraws the drawing with the machining's positions and shows the zoom in the status bar.
   void DrawAll();
   // Zooms out for a negative wheel delta, else in.
   void ZoomStep(int delta);

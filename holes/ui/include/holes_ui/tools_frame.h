@@ -58,8 +58,10 @@ class TToolsFrame : public QWidget {
   void ToolButton15Click();
   void ToolListUpButtonClick();
   void ToolListDownButtonClick();
-  // Commits the grid into the machining it shows; false after a conversion error (the rows
-  // before the failing one are stored).
+  // Commits the grid (a cell being edited included) into the machining it shows. A number cell
+  // whose text is no number stops it: the rows before are stored, a message names the cell's row
+  // and column, the cell takes the focus, and the result is false. The commands that commit
+  // first stop there too.
   bool StringGrid1Exit();
   void StringGrid1DblClick();
   void StringGrid1MouseDown(bool rightButton);
@@ -102,8 +104,10 @@ class TToolsFrame : public QWidget {
   // Empties row 1 and shows "工具がありません" in the cycle column.
   void ShowNoStepRow();
   void FillStepRow(int row, const TTOOLAT& step);
-  // Reads a grid row into the step; false after a conversion error.
-  bool ReadStepRow(int row, TTOOLAT& step) const;
+  // Reads a grid row into the step; the first column whose text is no number, else 0.
+  int ReadStepRow(int row, TTOOLAT& step) const;
+  // The message naming the cell that holds no number; the cell takes the focus.
+  void ShowBadCell(int column, int row);
   // The selected step's index when a machining is selected and the grid's selected row holds
   // one of its steps; -1 otherwise.
   int SelectedStep() const;

@@ -14,3 +14,5 @@ bool Exists(const std::string& path);
 std::string Crlf(const std::string& text);
 // The lines, each ended by CR LF.
 std::string CrlfLines(const std::vector<std::string>& lines);
+// Random bytes, the same for the same length on every run.
+std::string RandomBytes(size_t length);

@@ -22,12 +22,21 @@ void DialogUser::TypeFileName(const QString& name) {
   Names.push_back(name);
 }
 
+void DialogUser::PressInMessage(QMessageBox::StandardButton button) {
+  Buttons.push_back(button);
+}
+
 void DialogUser::Answer() {
   QWidget* modal = QApplication::activeModalWidget();
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     Messages.append(box->text());
-    if (box->defaultButton() != nullptr) {
-      box->defaultButton()->click();
+    QAbstractButton* pressed = box->defaultButton();
+    if (!Buttons.empty()) {
+      pressed = box->button(Buttons.front());
+      Buttons.pop_front();
+    }
+    if (pressed != nullptr) {
+      pressed->click();
     } else {
       box->reject();
     }

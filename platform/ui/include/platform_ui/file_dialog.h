@@ -17,14 +17,16 @@ class TFileDialog {
   // Extension without the dot, added to a chosen name that has none.
   QString DefaultExt;
   QString FileName;
-  // A save dialog asks before a chosen file that exists is replaced.
-  bool OverwritePrompt = false;
   // An open dialog that loads takes only a file that exists; one that names a file to be
   // written takes a new name as well.
   bool FileMustExist = false;
 
   bool IsSave() const { return Save; }
-  // Asks for a file; true with FileName set when one was chosen.
+  // A save dialog, or an open dialog that names a file to be written.
+  bool NamesFileToWrite() const { return Save || !FileMustExist; }
+  // Asks for a file; true with FileName set when one was chosen. A dialog that names a file to
+  // be written asks before it takes a file that exists, as a save dialog does: No (the default
+  // answer) shows the dialog again.
   bool Execute();
 
  protected:

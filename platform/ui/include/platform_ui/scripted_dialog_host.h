@@ -16,7 +16,6 @@ struct TFileDialogRecord {
   QString InitialDir;
   QString DefaultExt;
   QString FileName;
-  bool OverwritePrompt = false;
   bool FileMustExist = false;
 };
 

@@ -1,6 +1,8 @@
 // A string grid: cells by column and row, fixed rows and columns that are not editable, the
 // selected cell, and the click, double-click, mouse-down and exit events. A column widens to
-// show the whole text of its fixed cells (the headers).
+// show the whole text of its fixed cells (the headers). The grid is exited when the keyboard
+// focus goes from it (or the cell being edited) to another control of its window; a message
+// box, another window or the window's closing is no exit.
 #pragma once
 
 #include <QTableWidget>
@@ -29,6 +31,8 @@ class TStringGrid : public QTableWidget {
   int SelectionLeft() const { return currentColumn(); }
   int SelectionTop() const { return currentRow(); }
   void SetSelection(int col, int row) { setCurrentCell(row, col); }
+  // Ends the edit of a cell in progress, storing the text typed into the cell.
+  void CommitEdit();
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
@@ -37,9 +41,12 @@ class TStringGrid : public QTableWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // The keyboard focus moved from old to now.
+  void FocusChanged(QWidget* old, QWidget* now);
+  // The grid itself or its cell editor.
+  bool Holds(const QWidget* widget) const;
   // Every cell gets an item whose flags follow the fixed rows and columns.
   void UpdateItems();
   bool IsFixed(int col, int row) const { return row < FixedRowCount || col < FixedColCount; }

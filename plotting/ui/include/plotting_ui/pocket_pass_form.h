@@ -26,9 +26,10 @@ class TPocketPassForm : public QDialog {
   // Any of the three kind buttons: the pocket kind of the button that is down.
   void SpeedButton1Click(QObject* sender);
   // OK: every field is converted first; then the values are taken, written back when bound, and
-  // the binding is dropped. A field that holds no number shows the conversion error, and for the
-  // zigzag and the island pocket a step that does not clear the pocket (not above 0 or not below
-  // the cutter diameter) says so; the dialog then stays open with nothing written.
+  // the binding is dropped. A field that holds no number shows the conversion error; a cutter
+  // diameter, allowance or slow-down radius that is no length (negative or not finite) says so,
+  // and then, for the zigzag and the island pocket, a step that does not clear the pocket (not
+  // above 0 or not below the cutter diameter); the dialog then stays open with nothing written.
   void OkBitBtnClick(QObject* sender);
   // Every close drops the binding.
   void done(int result) override;
