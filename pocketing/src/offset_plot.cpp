@@ -1,6 +1,7 @@
 // The offset path of a toolpath.
 #include "pocketing/offset_plot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -145,32 +146,49 @@ class PathOffset {
   }
 
  private:
-  // The open stretch first to last - 1 of the run, cut into chains of elements that move to one
-  // side or to nothing (an element that runs back along a ring moves with the ring, a pass there
-  // and back outside the rings and joined to them may vanish, RingTracks); before and after (-1
-  // for none) are the ring elements it meets, which a chain moved to the offset side is cut
-  // against.
+  // The open stretch first to last - 1 of the run, cut into chains of pieces that move to one
+  // side or to nothing (a piece that runs back along a ring moves with the ring, a pass there and
+  // back outside the rings and joined to them may vanish, RingTracks); before and after (-1 for
+  // none) are the ring elements it meets, which a chain moved to the offset side is cut against.
   void AddOpenStretch(const Run& run, int first, int last, int before, int after) {
-    for (const RingTracks::Span& s : Tracks.SpansOf(run.Lines, first, last)) {
-      const bool offsetSide = s.Side == Side;
-      if (s.Side != kNoSide) {
-        AddChain(run, s.First, s.Last, offsetSide && s.First == first ? before : -1,
-                 offsetSide && s.Last == last ? after : -1, s.Side);
+    AddPieces(run, Tracks.PiecesOf(run.Lines, first, last), before, after);
+  }
+
+  // The pieces of the run cut into chains that move to one side or to nothing; before and after as
+  // for AddOpenStretch.
+  void AddPieces(const Run& run, const std::vector<RingTracks::Piece>& pieces, int before,
+                 int after) {
+    const int count = static_cast<int>(pieces.size());
+    for (const RingTracks::Span& s : Tracks.SpansOf(pieces)) {
+      if (s.Side == kNoSide) {
+        continue;
       }
+      const bool offsetSide = s.Side == Side;
+      const bool ringBefore = offsetSide && s.First == 0 && before >= 0;
+      const bool ringAfter = offsetSide && s.Last == count && after >= 0;
+      std::vector<RingTracks::Piece> chain;
+      if (ringBefore) {
+        chain.push_back({run.Lines.Lines.Data[before], before, Side});
+      }
+      chain.insert(chain.end(), pieces.begin() + s.First, pieces.begin() + s.Last);
+      if (ringAfter) {
+        chain.push_back({run.Lines.Lines.Data[after], after, Side});
+      }
+      AddChain(run.Base, chain, ringBefore, ringAfter, s.Side, false);
     }
   }
 
-  // The chain first to last - 1 moved to the side; before and after (-1 for none) are ring
-  // elements moved with it so that its ends are cut against theirs, and left out.
-  void AddChain(const Run& run, int first, int last, int before, int after, int side) {
+  // The chain of pieces of the run that begins at base in the source moved to the side, closed or
+  // open; with ringBefore and ringAfter its first and last pieces are ring elements moved with it
+  // so that its ends are cut against theirs, and left out.
+  void AddChain(int base, const std::vector<RingTracks::Piece>& pieces, bool ringBefore,
+                bool ringAfter, int side, bool closed) {
     TrimLines chain;
-    const int from = before >= 0 ? before : first;
-    const int to = after >= 0 ? after + 1 : last;
-    for (int i = from; i < to; ++i) {
-      chain.Lines.Add(run.Lines.Lines.Data[i]);
+    for (const RingTracks::Piece& p : pieces) {
+      chain.Lines.Add(p.Element);
     }
     OffsetChainOptions options;
-    options.Closed = false;
+    options.Closed = closed;
     options.Overlaps = OverlapCorners::Nearest;
     TrimLines moved;
     std::vector<int> origins;
@@ -179,14 +197,14 @@ class PathOffset {
     }
     // Only what lies after the last piece of the ring before and before the first of the ring
     // after.
+    const int last = chain.Lines.Count - 1;
     int k0 = 0;
     int k1 = moved.Lines.Count;
     for (int k = 0; k < moved.Lines.Count; ++k) {
-      const int origin = origins[k] < 0 ? -1 : from + origins[k];
-      if (before >= 0 && origin == before) {
+      if (ringBefore && origins[k] == 0) {
         k0 = k + 1;
       }
-      if (after >= 0 && origin == after && k1 == moved.Lines.Count) {
+      if (ringAfter && origins[k] == last && k1 == moved.Lines.Count) {
         k1 = k;
       }
     }
@@ -194,24 +212,52 @@ class PathOffset {
     std::vector<int> ownOrigins;
     for (int k = k0; k < k1; ++k) {
       own.Lines.Add(moved.Lines.Data[k]);
-      ownOrigins.push_back(origins[k] < 0 ? -1 : run.Base + from + origins[k]);
+      ownOrigins.push_back(origins[k] < 0 ? -1 : base + pieces[origins[k]].Origin);
     }
     AddDistantParts(own, ownOrigins);
+  }
+
+  // The ring first to last - 1 of the run moved: as a closed loop (AddLoop), or piece by piece
+  // where it runs along another ring (rows and links of a zigzag that close on a finishing ring),
+  // as one closed chain where its pieces move to one side, else as chains that begin where a
+  // piece's side changes. The first element made carries the ring's first origin, the others its
+  // last.
+  void AddRing(const Run& run, int first, int last) {
+    const size_t before = Path.size();
+    std::vector<RingTracks::Piece> pieces = Tracks.PiecesOf(run.Lines, first, last, NextRing++);
+    size_t turn = 1;
+    while (turn < pieces.size() && pieces[turn].Side == pieces[turn - 1].Side) {
+      ++turn;
+    }
+    if (std::none_of(pieces.begin(), pieces.end(),
+                     [](const RingTracks::Piece& p) { return p.Along; })) {
+      AddLoop(run, first, last);
+    } else if (turn == pieces.size()) {
+      AddChain(run.Base, pieces, false, false, pieces.front().Side, true);
+    } else {
+      std::rotate(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(turn), pieces.end());
+      AddPieces(run, pieces, -1, -1);
+    }
+    bool firstMade = true;
+    for (size_t k = before; k < Path.size(); ++k) {
+      if (Path[k].Origin >= 0) {
+        Path[k].Origin = run.Base + (firstMade ? first : last - 1);
+        firstMade = false;
+      }
+    }
   }
 
   // The ring first to last - 1 of the run moved as a closed loop, cleaned of what comes closer than
   // the distance to it; each loop left is cut once round from its place nearest to where the path
   // ends (the ring's start when nothing comes before), without what comes closer than the distance
-  // to the rest of the source. The first element made carries the ring's first origin, the others
-  // its last.
-  void AddRing(const Run& run, int first, int last) {
+  // to the rest of the source.
+  void AddLoop(const Run& run, int first, int last) {
     TrimLines ring;
     for (int i = first; i < last; ++i) {
       ring.Lines.Add(run.Lines.Lines.Data[i]);
     }
     MARRY<TrimLines> loops;
     OffsetLoopRegions(ring, loops, "", Side, OffsetDistance);
-    const size_t before = Path.size();
     std::vector<char> done(loops.Count, 0);
     for (int n = 0; n < loops.Count; ++n) {
       const XY at = ToXY(Path.empty() ? ring.Lines.Data[0].Start : Path.back().Element.End);
@@ -230,12 +276,6 @@ class PathOffset {
         round.Lines.Add(e);
       }
       AddDistantParts(round, std::vector<int>(round.Lines.Count, run.Base + last - 1));
-    }
-    for (size_t k = before; k < Path.size(); ++k) {
-      if (Path[k].Origin >= 0) {
-        Path[k].Origin = run.Base + first;
-        break;
-      }
     }
   }
 
@@ -272,6 +312,7 @@ class PathOffset {
   double OffsetDistance;
   ChainClearance Clearance;
   RingTracks Tracks;
+  int NextRing = 0;  // the index among the rings of the next ring added
   std::vector<Made>& Path;
 };
 

@@ -50,18 +50,33 @@ bool MovesIntoRings(const std::vector<TrimLines>& rings, const std::vector<doubl
   return !holders.empty();
 }
 
-// Elements first to first + sides.size() - 1 cut into spans of one side each, in order.
-std::vector<RingTracks::Span> Spans(const std::vector<int>& sides, int first) {
+// Pieces cut into spans of one side each, in order; sides holds the side of each.
+std::vector<RingTracks::Span> Spans(const std::vector<int>& sides) {
   std::vector<RingTracks::Span> spans;
   for (size_t from = 0; from < sides.size();) {
     size_t to = from + 1;
     while (to < sides.size() && sides[to] == sides[from]) {
       ++to;
     }
-    spans.push_back({first + static_cast<int>(from), first + static_cast<int>(to), sides[from]});
+    spans.push_back({static_cast<int>(from), static_cast<int>(to), sides[from]});
     from = to;
   }
   return spans;
+}
+
+// Whether track lies on the line or circle of c (c not a point).
+bool SameCourse(const Curve& c, const Curve& track) {
+  if (c.Arc != track.Arc) {
+    return false;
+  }
+  if (c.Arc) {
+    return Distance(c.Center, track.Center) <= kOnTrack && std::fabs(c.R - track.R) <= kOnTrack;
+  }
+  const XY u = {(c.End.x - c.Start.x) / c.Length, (c.End.y - c.Start.y) / c.Length};
+  auto off = [&](const XY& p) {
+    return std::fabs((p.x - c.Start.x) * u.y - (p.y - c.Start.y) * u.x);
+  };
+  return off(track.Start) <= kOnTrack && off(track.End) <= kOnTrack;
 }
 
 }  // namespace
@@ -75,6 +90,7 @@ RingTracks::RingTracks(std::vector<TrimLines> rings, const TrimLines& cuts, int 
   for (size_t r = 0; r < Rings.size(); ++r) {
     RingOf.insert(RingOf.end(), Rings[r].Lines.Count, static_cast<int>(r));
     areas.push_back(LoopSignedArea(Rings[r]));
+    Sizes.push_back(std::fabs(areas[r]));
     Inward.push_back((areas[r] > 0) == (side != 0));
   }
   IntoRings = MovesIntoRings(Rings, areas, Inward);
@@ -105,30 +121,33 @@ bool RingTracks::InsideRing(const XY& p) const {
                      [&](const TrimLines& ring) { return PointInLoop(ToPoint(p), ring) == 1; });
 }
 
-int RingTracks::SideOf(const TRIMLINE& e) const {
-  const Curve c = CurveOf(e);
+int RingTracks::SideOf(const Curve& c, int ownRing, bool& along) const {
+  along = false;
   if (c.Length <= kPointTolerance || Rings.empty()) {
     return Side;
   }
-  std::vector<int> along;
+  std::vector<int> rings;
   for (int i : Near.NearIndices(Widened(BoundsOf(c), kOnTrack))) {
-    if (Along(c, Near.Element(i)) != 0) {
-      along.push_back(RingOf[i]);
+    if ((ownRing < 0 || Sizes[RingOf[i]] > Sizes[ownRing]) && Along(c, Near.Element(i)) != 0) {
+      rings.push_back(RingOf[i]);
     }
   }
-  if (along.empty()) {
-    return IntoRings && RunsBackAlongCuts(c) && !InsideRing(PointAt(c, 0.5)) ? kNoSide : Side;
+  along = !rings.empty();
+  if (rings.empty()) {
+    return ownRing < 0 && IntoRings && RunsBackAlongCuts(c) && !InsideRing(PointAt(c, 0.5))
+               ? kNoSide
+               : Side;
   }
-  std::sort(along.begin(), along.end());
-  along.erase(std::unique(along.begin(), along.end()), along.end());
-  // The middle of e stepped a hair to its left and to its right: the area a ring encloses may be
+  std::sort(rings.begin(), rings.end());
+  rings.erase(std::unique(rings.begin(), rings.end()), rings.end());
+  // The middle of c stepped a hair to its left and to its right: the area a ring encloses may be
   // narrower there than the distance.
   const XY middle = PointAt(c, 0.5);
   const XY t = TangentAt(c, 0.5);
   const LPoint left = ToPoint({middle.x - t.y * kSideStep, middle.y + t.x * kSideStep});
   const LPoint right = ToPoint({middle.x + t.y * kSideStep, middle.y - t.x * kSideStep});
   int votes = 0;  // for the left side
-  for (int r : along) {
+  for (int r : rings) {
     const bool leftInside = PointInLoop(left, Rings[r]) == 1;
     const bool rightInside = PointInLoop(right, Rings[r]) == 1;
     votes += (leftInside == Inward[r] ? 1 : 0) - (rightInside == Inward[r] ? 1 : 0);
@@ -139,18 +158,68 @@ int RingTracks::SideOf(const TRIMLINE& e) const {
   return votes > 0 ? 1 : 0;
 }
 
-std::vector<RingTracks::Span> RingTracks::SpansOf(const TrimLines& run, int first, int last) const {
-  std::vector<int> sides;
-  for (int i = first; i < last; ++i) {
-    sides.push_back(SideOf(run.Lines.Data[i]));
-  }
-  for (const Span& s : Spans(sides, first)) {
-    if (s.Side == kNoSide && !OnRing(run.Lines.Data[s.First].Start) &&
-        !OnRing(run.Lines.Data[s.Last - 1].End)) {
-      std::fill(sides.begin() + (s.First - first), sides.begin() + (s.Last - first), Side);
+std::vector<double> RingTracks::TrackEnds(const Curve& c) const {
+  std::vector<double> ends;
+  for (int i : Near.NearIndices(Widened(BoundsOf(c), kOnTrack))) {
+    const Curve& track = Near.Element(i);
+    if (!SameCourse(c, track)) {
+      continue;
+    }
+    for (const XY& p : {track.Start, track.End}) {
+      const double t = NearestPosition(c, p);
+      if (DistanceTo(c, p) <= kOnTrack && t * c.Length > kOnTrack &&
+          (1 - t) * c.Length > kOnTrack) {
+        ends.push_back(t);
+      }
     }
   }
-  return Spans(sides, first);
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end(),
+                         [&](double a, double b) { return (b - a) * c.Length <= kOnTrack; }),
+             ends.end());
+  return ends;
+}
+
+std::vector<RingTracks::Piece> RingTracks::PiecesOf(const TrimLines& run, int first, int last,
+                                                    int ownRing) const {
+  std::vector<Piece> pieces;
+  for (int i = first; i < last; ++i) {
+    const TRIMLINE& e = run.Lines.Data[i];
+    const Curve c = CurveOf(e);
+    std::vector<double> ends;
+    if (c.Length > kPointTolerance) {
+      ends = TrackEnds(c);
+    }
+    ends.push_back(1);
+    const size_t own = pieces.size();
+    double from = 0;
+    for (double to : ends) {
+      const TRIMLINE piece = ElementPiece(e, c, from, to);
+      bool along = false;
+      const int side = SideOf(CurveOf(piece), ownRing, along);
+      if (pieces.size() > own && pieces.back().Side == side && pieces.back().Along == along) {
+        pieces.back().Element.End = piece.End;
+      } else {
+        pieces.push_back({piece, i, side, along});
+      }
+      from = to;
+    }
+  }
+  return pieces;
+}
+
+std::vector<RingTracks::Span> RingTracks::SpansOf(const std::vector<Piece>& pieces) const {
+  std::vector<int> sides;
+  for (const Piece& p : pieces) {
+    sides.push_back(p.Side);
+  }
+  for (const Span& s : Spans(sides)) {
+    if (s.Side == kNoSide && !OnRing(pieces[s.First].Element.Start) &&
+        !OnRing(pieces[s.Last - 1].Element.End)) {
+      std::fill(sides.begin() + s.First, sides.begin() + s.Last, Side);
+    }
+  }
+  return Spans(sides);
 }
 
 }  // namespace pocketing

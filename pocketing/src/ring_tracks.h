@@ -20,34 +20,55 @@ class RingTracks {
   // the left of its travel (side not 0) or to the right (side 0).
   RingTracks(std::vector<TrimLines> rings, const TrimLines& cuts, int side);
 
-  // Elements first to last - 1 of a run that move to one side, or to nothing.
+  // A piece of an element of a run: the index of the element in the run and the side the piece
+  // moves to by itself.
+  struct Piece {
+    TRIMLINE Element;
+    int Origin = 0;
+    int Side = 0;
+    bool Along = false;  // runs along an element of a ring it is measured against
+  };
+
+  // Pieces first to last - 1 that move to one side, or to nothing.
   struct Span {
     int First = 0;
     int Last = 0;
     int Side = 0;
   };
 
-  // Elements first to last - 1 of a run cut into spans, in order, each as long as it can be: an
-  // element moves to the offset side, unless it runs along elements of rings and its other side is
-  // on the ring's side of more of them (inside a ring the offset moves inward, outside one it moves
-  // outward). Elements that run along no ring but back along other cuts all their length, outside
-  // the rings, move to nothing where such a span begins or ends on a ring (a pass there and back
-  // joined to the rings, such as a pocket's through a corridor as wide as the cutter) and the
-  // offset moves the rings into their areas (some ring, and every ring it moves outward lies within
-  // one it moves inward, as an island's within its pocket's): what encloses no area shrinks to
-  // nothing. A pass there and back apart from the rings moves to the offset side.
-  std::vector<Span> SpansOf(const TrimLines& run, int first, int last) const;
+  // Elements first to last - 1 of a run, in order, each cut where it begins or stops running along
+  // an element of a ring and its pieces move to different sides; an element that moves to one side
+  // all its length stays whole. A piece moves to the offset side, unless it runs along elements of
+  // rings and its other side is on the ring's side of more of them (inside a ring the offset moves
+  // inward, outside one it moves outward). Pieces that run along no ring but back along other cuts
+  // all their length, outside the rings, move to nothing while the offset moves the rings into
+  // their areas (some ring, and every ring it moves outward lies within one it moves inward, as an
+  // island's within its pocket's): what encloses no area shrinks to nothing. Elements of ring
+  // ownRing (an index into the rings, -1 for none) are measured only against rings that enclose
+  // more area, and never move to nothing.
+  std::vector<Piece> PiecesOf(const TrimLines& run, int first, int last, int ownRing = -1) const;
+
+  // The pieces cut into spans, in order, each as long as it can be. Pieces that move to nothing do
+  // so only where their span begins or ends on a ring (a pass there and back joined to the rings,
+  // such as a pocket's through a corridor as wide as the cutter); a pass there and back apart from
+  // the rings moves to the offset side.
+  std::vector<Span> SpansOf(const std::vector<Piece>& pieces) const;
 
  private:
-  // The side e moves to by itself: kNoSide for any pass there and back outside the rings.
-  int SideOf(const TRIMLINE& e) const;
+  // Where the curve begins or stops running along an element of a ring: positions strictly between
+  // its ends, in order.
+  std::vector<double> TrackEnds(const Curve& c) const;
+  // The side c moves to by itself: kNoSide for any pass there and back outside the rings that is
+  // not part of ring ownRing.
+  int SideOf(const Curve& c, int ownRing, bool& along) const;
   bool RunsBackAlongCuts(const Curve& c) const;
   bool InsideRing(const XY& p) const;
   bool OnRing(const LPoint& p) const;
 
   std::vector<TrimLines> Rings;
-  std::vector<int> RingOf;   // the ring of each element of Near
-  std::vector<char> Inward;  // whether the offset moves each ring into its area
+  std::vector<int> RingOf;    // the ring of each element of Near
+  std::vector<char> Inward;   // whether the offset moves each ring into its area
+  std::vector<double> Sizes;  // the area each ring encloses
   int Side;
   LoopDistance Near;
   LoopDistance Cuts;

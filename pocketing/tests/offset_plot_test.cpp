@@ -643,3 +643,48 @@ TEST(MakeOffsetPlot, PocketPathMovedInwardKeepsClearOfTheWallsAndGoesAllRound) {
     CheckMovedPockets(shape, 1);
   }
 }
+
+// Zigzag pockets round islands, without allowance, moved half a millimetre inward: a row that runs
+// along an island's ring for part of its length, and links that run along the finishing ring
+// (within rows that close rings of their own), move with that ring there, so the cutter keeps the
+// half millimetre from the wall and from the islands. A plate 120 x 80 with a square island,
+// cutter 10, step 5, and a strip whose round island's offset touches the wall's.
+TEST(MakeOffsetPlot, ZigzagPassesPartlyAlongARingMoveWithItThere) {
+  const double d = 0.5;
+  const CorpusShape plate = {"plate",
+                             {{0, 0, 120, 0}, {120, 0, 120, 80}, {120, 80, 0, 80}, {0, 80, 0, 0}}};
+  PocketValues values = CutterValues();
+  values.Allowance = 0;
+  values.Step = 5;
+  std::vector<IslandCorpusCase> cases;
+  for (double y : {10.0, 30.0}) {
+    cases.push_back(
+        {FormatText("square_island_at_y_%g", y),
+         plate,
+         {{"island",
+           {{40, y, 60, y}, {60, y, 60, y + 20}, {60, y + 20, 40, y + 20}, {40, y + 20, 40, y}}}},
+         values});
+  }
+  for (const IslandCorpusCase& c : NearWallIslandCorpus()) {
+    if (c.Name == "island_offset_touching_the_walls_exactly") {
+      cases.push_back(c);
+    }
+  }
+  ASSERT_EQ(cases.size(), 3u);
+  for (const IslandCorpusCase& c : cases) {
+    TrimLines walls = ShapeLoop(c.Outer);
+    walls.Lines.Append(ShapeLoop(c.Islands[0]).Lines);
+    const ContourShapes wallShapes({&walls});
+    for (int turn : {1, 0}) {
+      SCOPED_TRACE(c.Name + FormatText(" turn %d", turn));
+      PocketValues turned = c.Values;
+      turned.Turn = turn;
+      turned.Side = turn;
+      TPlot pocket;
+      ASSERT_TRUE(CasePocketPath(c, PocketKind::Zigzag, turned, pocket));
+      TPlot moved;
+      MakeOffsetPlot(pocket, moved, turn == 1, d, false, false, false);
+      EXPECT_GE(LeastDistance(FeedMoves(moved.Path), wallShapes), turned.Diameter / 2 + d - 1e-6);
+    }
+  }
+}
