@@ -123,7 +123,7 @@ void TToolsFrame::ConnectHandlers() {
   connect(Edit1, &QLineEdit::editingFinished, this, [this] { Edit1Exit(); });
   connect(Edit2, &QLineEdit::textEdited, this, [this] { Edit2Exit(); });
   connect(Edit2, &QLineEdit::editingFinished, this, [this] { Edit2Exit(); });
-  StringGrid1->OnClick = [this](QObject*) { StringGrid1Exit(); };
+  StringGrid1->OnClick = [this](QObject*) { StringGrid1Click(); };
   StringGrid1->OnExit = [this](QObject*) { StringGrid1Exit(); };
   StringGrid1->OnDblClick = [this](QObject*) { StringGrid1DblClick(); };
   StringGrid1->OnMouseDown = [this](QObject*, TMouseButton, TShiftState shift, int, int) {

@@ -99,26 +99,38 @@ int TToolsFrame::ReadStepRow(int row, TTOOLAT& step) const {
   return 0;
 }
 
-bool TToolsFrame::StringGrid1Exit() {
+TToolsFrame::GridCell TToolsFrame::CommitGrid() {
   StringGrid1->CommitEdit();
   const int index = SelectedHole();
   // The grid may only be written into the machining it shows, as it showed it.
   if (index < 0 || index != GridHole) {
-    return true;
+    return {};
   }
   MARRY<TTOOLAT>& steps = Work->Holes.Items.Data[index].Drilling.Steps;
   if (steps.Count != GridSteps) {
-    return true;
+    return {};
   }
   for (int i = 0; i < steps.Count; ++i) {
     TTOOLAT step = steps.Data[i];
     if (const int column = ReadStepRow(i + 1, step)) {
-      ShowBadCell(column, i + 1);
-      return false;
+      return {column, i + 1};
     }
     steps.Data[i] = step;
   }
-  return true;
+  return {};
+}
+
+bool TToolsFrame::StringGrid1Exit() {
+  const GridCell bad = CommitGrid();
+  if (bad.Column == 0) {
+    return true;
+  }
+  ShowBadCell(bad.Column, bad.Row);
+  return false;
+}
+
+void TToolsFrame::StringGrid1Click() {
+  CommitGrid();
 }
 
 void TToolsFrame::ShowBadCell(int column, int row) {

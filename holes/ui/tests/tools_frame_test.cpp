@@ -213,7 +213,16 @@ TEST_F(ToolsFrame, TextInANumberCellStopsASaveWithOneMessageNamingTheCell) {
     // The control that has the keyboard focus whenever the window is active.
     EXPECT_EQ(Frame.focusWidget(), Frame.StringGrid1);
   }
+  // A click on the cell tells nothing again, and the number typed into it mends the row.
   user.Messages.clear();
+  const QRect cell = Frame.StringGrid1->visualItemRect(Frame.StringGrid1->item(1, 11));
+  QTest::mouseClick(Frame.StringGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_TRUE(user.Messages.isEmpty()) << user.Messages.join('|').toStdString();
+  ASSERT_EQ(Frame.focusWidget(), Frame.StringGrid1);
+  QTest::keyClick(Frame.StringGrid1, '6');
+  EXPECT_TRUE(Frame.StringGrid1Exit());
+  EXPECT_EQ(Steps(0).Data[0].Diameter, 6);
+  EXPECT_TRUE(user.Messages.isEmpty()) << user.Messages.join('|').toStdString();
   Frame.close();
   EXPECT_TRUE(user.Messages.isEmpty()) << user.Messages.join('|').toStdString();
 }

@@ -63,6 +63,10 @@ class TToolsFrame : public QWidget {
   // and column, the cell takes the focus, and the result is false. The commands that commit
   // first stop there too.
   bool StringGrid1Exit();
+  // A click on the grid commits it as its exit does, but quietly: a cell whose text is no number
+  // is told when the grid is left or a command needs its rows, so that it can be clicked on and
+  // mended.
+  void StringGrid1Click();
   void StringGrid1DblClick();
   void StringGrid1MouseDown(bool rightButton);
   void ToolListLoadButtonClick();
@@ -106,6 +110,14 @@ class TToolsFrame : public QWidget {
   void FillStepRow(int row, const TTOOLAT& step);
   // Reads a grid row into the step; the first column whose text is no number, else 0.
   int ReadStepRow(int row, TTOOLAT& step) const;
+  // A cell of the grid; column 0 for none.
+  struct GridCell {
+    int Column = 0;
+    int Row = 0;
+  };
+  // Commits the grid (a cell being edited included) into the machining it shows, up to the first
+  // number cell whose text is no number, which it returns.
+  GridCell CommitGrid();
   // The message naming the cell that holds no number; the cell takes the focus.
   void ShowBadCell(int column, int row);
   // The selected step's index when a machining is selected and the grid's selected row holds
