@@ -8,7 +8,7 @@
 #include "curve_segments.h"
 #include "document/nearest_pick.h"
 #include "document/record_copy.h"
-#include "pieces_point_test.h"
+#include "point_location.h"
 #include "root_entities.h"
 #include "tangrel/tangrel.h"
 

@@ -6,7 +6,7 @@
 #include "contours/edge_records.h"
 #include "curve_segments.h"
 #include "loop_segments.h"
-#include "pieces_point_test.h"
+#include "point_location.h"
 #include "tangrel/tangrel.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "drawn_pieces.h"
+#include "drawn_elements.h"
 
 namespace {
 
 constexpr double kTwoPi = 2 * 3.141592653589793;
 
 using P = PlanePoint;
-using Shape = DrawnPiece;
+using Shape = DrawnElement;
 
 double Length(double x, double y) {
   return std::hypot(x, y);
@@ -126,8 +126,8 @@ std::vector<P> NearestCandidates(const Shape& s, const Shape& other) {
 }  // namespace
 
 double ElementGap(const TRIMLINE& a, const TRIMLINE& b) {
-  const Shape sa = PieceOf(a);
-  const Shape sb = PieceOf(b);
+  const Shape sa = DrawnElementOf(a);
+  const Shape sb = DrawnElementOf(b);
   double least = std::min({Gap(sa.A, sb), Gap(sa.B, sb), Gap(sb.A, sa), Gap(sb.B, sa)});
   for (const P& p : NearestCandidates(sa, sb)) {
     least = std::min(least, Gap(p, sb));
@@ -144,7 +144,7 @@ double ElementGap(const TRIMLINE& a, const TRIMLINE& b) {
 }
 
 ElementBounds BoundsOfElement(const TRIMLINE& e) {
-  const Shape s = PieceOf(e);
+  const Shape s = DrawnElementOf(e);
   std::vector<P> points = {s.A, s.B};
   if (s.Arc) {
     for (int quarter = 0; quarter < 4; ++quarter) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "drawn_pieces.h"
+#include "drawn_elements.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 using Point = PlanePoint;
-using Piece = DrawnPiece;
+using Piece = DrawnElement;
 
 std::vector<Piece> PiecesOf(const TrimLines& loop, bool feedsOnly) {
   std::vector<Piece> pieces;
@@ -21,7 +21,7 @@ std::vector<Piece> PiecesOf(const TrimLines& loop, bool feedsOnly) {
     if (e.G < kRapidMotion || e.G > kCounterClockwiseArc || (feedsOnly && e.G == kRapidMotion)) {
       continue;
     }
-    pieces.push_back(PieceOf(e));
+    pieces.push_back(DrawnElementOf(e));
   }
   return pieces;
 }

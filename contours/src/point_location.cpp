@@ -1,6 +1,6 @@
 // Inside, outside and on-tests of closed runs of curve pieces, by the angle the run turns about
 // the point.
-#include "pieces_point_test.h"
+#include "point_location.h"
 
 #include <algorithm>
 #include <cmath>

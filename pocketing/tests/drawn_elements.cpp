@@ -1,4 +1,4 @@
-#include "drawn_pieces.h"
+#include "drawn_elements.h"
 
 #include <cmath>
 
@@ -14,8 +14,8 @@ double Angle(const PlanePoint& c, const LPoint& p) {
 
 }  // namespace
 
-DrawnPiece PieceOf(const TRIMLINE& e) {
-  DrawnPiece p;
+DrawnElement DrawnElementOf(const TRIMLINE& e) {
+  DrawnElement p;
   p.A = {e.Start.x, e.Start.y};
   p.B = {e.End.x, e.End.y};
   if (!IsArcCode(e.G) || !(e.R > 0)) {

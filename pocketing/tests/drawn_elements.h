@@ -1,4 +1,4 @@
-// Path elements as drawn pieces for the test measures: segments, and arcs taken counter-clockwise.
+// Path elements as drawn for the test measures: segments, and arcs taken counter-clockwise.
 #pragma once
 
 #include "path/trimline.h"
@@ -9,7 +9,7 @@ struct PlanePoint {
 };
 
 // A drawn element: a segment, or a counter-clockwise arc from angle A0 through Sweep.
-struct DrawnPiece {
+struct DrawnElement {
   bool Arc = false;
   PlanePoint A, B;  // segment ends; arc start and end
   PlanePoint C;
@@ -18,6 +18,6 @@ struct DrawnPiece {
   double Sweep = 0;
 };
 
-// The element as a piece: an arc (G 2 or 3 with a radius) with its ends put on its circle, a whole
+// The element as drawn: an arc (G 2 or 3 with a radius) with its ends put on its circle, a whole
 // circle where it starts at its end; any other element as its straight line.
-DrawnPiece PieceOf(const TRIMLINE& e);
+DrawnElement DrawnElementOf(const TRIMLINE& e);
