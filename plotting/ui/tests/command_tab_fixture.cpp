@@ -1,5 +1,7 @@
 #include "command_tab_fixture.h"
 
+#include <utility>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -66,15 +68,21 @@ void CommandTab::AnswerOutput(const std::string& file, double depth) {
 }
 
 void CommandTab::AnswerPocket(int kind, int lastMove) {
-  Host.AnswerModal([kind, lastMove](QDialog& shown) {
-    auto& form = dynamic_cast<TPocketPassForm&>(shown);
-    form.setResult(mrNone);
-    form.FormShow();
+  AnswerPocketWith([kind, lastMove](TPocketPassForm& form) {
     QToolButton* buttons[] = {form.SpeedButton1, form.SpeedButton2, form.SpeedButton3};
     if (kind > 0) {
       buttons[kind - 1]->click();
     }
     form.RadioGroup3->SetItemIndex(lastMove);
+  });
+}
+
+void CommandTab::AnswerPocketWith(std::function<void(TPocketPassForm&)> fill) {
+  Host.AnswerModal([fill = std::move(fill)](QDialog& shown) {
+    auto& form = dynamic_cast<TPocketPassForm&>(shown);
+    form.setResult(mrNone);
+    form.FormShow();
+    fill(form);
     form.OkBitBtnClick(form.OkBitBtn);
     return form.result();
   });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class CommandTab : public PathTab {
   void AnswerOutput(const std::string& file, double depth);
   // The next pocket dialog: the kind button (0 none) and the last move, with OK.
   void AnswerPocket(int kind, int lastMove = 0);
+  // The next pocket dialog as shown, then as fill sets it, with OK.
+  void AnswerPocketWith(std::function<void(TPocketPassForm&)> fill);
   // The texts of the messages shown.
   std::vector<QString> MessageTexts() const;
   // The labels of the current path's blocks.

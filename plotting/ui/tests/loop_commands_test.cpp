@@ -273,14 +273,10 @@ TEST_F(LoopCommands, RingsPastTheElementLimitAreRefused) {
   AddBlock(Straight(0, 0, 5, 0), "kept");
   StartPicking();
   ClickAt(40, 0);
-  Host.AnswerModal([](QDialog& shown) {
-    auto& form = dynamic_cast<TPocketPassForm&>(shown);
-    form.FormShow();
+  AnswerPocketWith([](TPocketPassForm& form) {
     form.SpeedButton3->click();
     form.Edit1->setText(QStringLiteral("0.00005"));
     form.Edit5->setText(QStringLiteral("1000000"));
-    form.OkBitBtnClick(form.OkBitBtn);
-    return form.result();
   });
   Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
   EXPECT_EQ(BlockLabels(), std::vector<std::string>{"kept"});
@@ -296,13 +292,9 @@ TEST_F(LoopCommands, AnUnclearedPocketIsBuiltWithAWarning) {
   StartPicking();
   ClickAt(40, 0);
   ClickAt(40, 17);
-  Host.AnswerModal([](QDialog& shown) {
-    auto& form = dynamic_cast<TPocketPassForm&>(shown);
-    form.FormShow();
+  AnswerPocketWith([](TPocketPassForm& form) {
     form.SpeedButton3->click();
     form.Edit5->setText(QStringLiteral("1"));
-    form.OkBitBtnClick(form.OkBitBtn);
-    return form.result();
   });
   Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
   EXPECT_EQ(BlockLabels().front(), "Start_To_Pocket");
@@ -338,14 +330,10 @@ TEST_F(LoopCommands, AZigzagWhoseOffsetsGoOutIsRefusedWithAReason) {
   AddBlock(Straight(0, 0, 5, 0), "kept");
   StartPicking();
   ClickAt(40, 0);
-  Host.AnswerModal([](QDialog& shown) {
-    auto& form = dynamic_cast<TPocketPassForm&>(shown);
-    form.FormShow();
+  AnswerPocketWith([](TPocketPassForm& form) {
     form.SpeedButton2->click();
     form.RadioGroup1->SetItemIndex(2);
     form.RadioGroup4->SetItemIndex(0);
-    form.OkBitBtnClick(form.OkBitBtn);
-    return form.result();
   });
   Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
   EXPECT_EQ(MessageTexts(),
@@ -392,14 +380,10 @@ TEST_F(LoopCommands, TheSecondRunKeepsTheDialogsValues) {
   Frame.RefreshAll();
   StartPicking();
   ClickAt(40, 0);
-  Host.AnswerModal([](QDialog& shown) {
-    auto& form = dynamic_cast<TPocketPassForm&>(shown);
-    form.FormShow();
+  AnswerPocketWith([](TPocketPassForm& form) {
     form.Edit2->setText(QStringLiteral("0.4"));
     form.Edit1->setText(QStringLiteral("3"));
     form.SpeedButton1->click();
-    form.OkBitBtnClick(form.OkBitBtn);
-    return form.result();
   });
   Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
   Frame.ComboBox1->setCurrentIndex(1);
