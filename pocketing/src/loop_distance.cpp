@@ -2,13 +2,24 @@
 #include "loop_distance.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace pocketing {
 
 namespace {
 
-// Cells along the longer side of the loops' bounds, at most.
+// Cells along the longer side of the loops' bounds, at most, where the distances asked about set
+// their size.
 constexpr int kMostCellsAcross = 64;
+// Mean element sizes across a cell, at least, so that few elements are listed in several cells.
+constexpr double kSizesPerCell = 2;
+// Cells for each element, at most, beyond the above squared.
+constexpr double kCellsPerElement = 4;
+// The bounds of a cell as computed may be off by this much for each unit of the coordinates.
+constexpr double kRoundingOfCells = 1e-12;
+// The rounding of a distance to a line or a circle, for each unit of the lengths it comes from.
+constexpr double kCourseRounding = 1e-9;
 // An element whose bounds lie this much beyond a distance asked about lies beyond it too, however
 // its distance is rounded: far above the rounding of coordinates of a few metres.
 constexpr double kClearOfBounds = 1e-9;
@@ -19,6 +30,34 @@ bool ClearOf(const Box& a, const Box& b, double limit) {
   const double dy = std::max(std::max(a.Bottom - b.Top, b.Bottom - a.Top), 0.0);
   const double reach = limit + kClearOfBounds;
   return dx * dx + dy * dy > reach * reach;
+}
+
+// Whether p lies farther than limit from the line or circle c runs on, by more than the rounding
+// of that distance and than the ends of an arc stray from its circle (off): then it lies farther
+// than limit from c too.
+bool BeyondCourse(const Curve& c, double off, const XY& p, double limit) {
+  const XY from = c.Arc ? c.Center : c.Start;
+  const double dx = p.x - from.x;
+  const double dy = p.y - from.y;
+  const double reach =
+      limit + off + kCourseRounding * (limit + std::fabs(dx) + std::fabs(dy) + c.Length + c.R);
+  if (c.Arc) {
+    const double squared = dx * dx + dy * dy;
+    const double outer = c.R + reach;
+    const double inner = c.R - reach;
+    return squared > outer * outer || (inner > 0 && squared < inner * inner);
+  }
+  const double cross = dx * (c.End.y - c.Start.y) - dy * (c.End.x - c.Start.x);
+  return c.Length > 0 && std::fabs(cross) > reach * c.Length;
+}
+
+// How far the ends of c stray from its circle; 0 for a line.
+double EndsOff(const Curve& c) {
+  if (!c.Arc) {
+    return 0;
+  }
+  return std::max(std::fabs(Distance(c.Start, c.Center) - c.R),
+                  std::fabs(Distance(c.End, c.Center) - c.R));
 }
 
 // The cell v falls in, 0 to n - 1; clamped before it becomes an int, which a point far outside
@@ -33,10 +72,13 @@ int Clamp(double v, int n) {
 }  // namespace
 
 LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double reach) {
+  double sizes = 0;
   for (const TrimLines* loop : loops) {
     for (int i = 0; i < loop->Lines.Count; ++i) {
       Curves.push_back(CurveOf(loop->Lines.Data[i]));
-      CurveBounds.push_back(BoundsOf(Curves.back()));
+      const Box& b = CurveBounds.emplace_back(BoundsOf(Curves.back()));
+      Off.push_back(EndsOff(Curves.back()));
+      sizes += std::max(b.Right - b.Left, b.Top - b.Bottom);
     }
   }
   if (Curves.empty()) {
@@ -46,16 +88,42 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
   for (const Box& b : CurveBounds) {
     Bounds.Include(b);
   }
-  const double extent = std::max(Bounds.Right - Bounds.Left, Bounds.Top - Bounds.Bottom);
-  Cell = std::max({reach, extent / kMostCellsAcross, kPointTolerance});
-  Columns = Clamp((Bounds.Right - Bounds.Left) / Cell, kMostCellsAcross + 1) + 1;
-  Rows = Clamp((Bounds.Top - Bounds.Bottom) / Cell, kMostCellsAcross + 1) + 1;
-  Cells.resize(static_cast<size_t>(Columns) * Rows);
+  const double width = Bounds.Right - Bounds.Left;
+  const double height = Bounds.Top - Bounds.Bottom;
+  const double extent = std::max(width, height);
+  const double count = static_cast<double>(Curves.size());
+  // Cells of about an element's size, but no more than a few for each element; never larger than
+  // the distances asked about need.
+  const double most = kCellsPerElement * count + kMostCellsAcross * kMostCellsAcross;
+  const double fine =
+      std::max({sizes / count, std::sqrt(width * height / most), extent / most, kPointTolerance});
+  Cell = std::min(fine, std::max({reach, extent / kMostCellsAcross, kPointTolerance}));
+  const int across = static_cast<int>(std::min(most, 1e9));
+  Columns = Clamp(width / Cell, across) + 1;
+  Rows = Clamp(height / Cell, across) + 1;
+  Slack = kRoundingOfCells * (1 + std::max({std::fabs(Bounds.Left), std::fabs(Bounds.Right),
+                                            std::fabs(Bounds.Bottom), std::fabs(Bounds.Top)}));
+  const size_t cells = static_cast<size_t>(Columns) * Rows;
+  CellStart.assign(cells + 1, 0);
+  for (const Box& b : CurveBounds) {
+    const CellRange range = CellsOf(b);
+    for (int r = range.R0; r <= range.R1; ++r) {
+      for (int c = range.C0; c <= range.C1; ++c) {
+        ++CellStart[static_cast<size_t>(r) * Columns + c + 1];
+      }
+    }
+  }
+  for (size_t k = 0; k < cells; ++k) {
+    CellStart[k + 1] += CellStart[k];
+  }
+  CellItems.resize(CellStart[cells]);
+  SeenIn.assign(Curves.size(), 0);
+  std::vector<int> next(CellStart.begin(), CellStart.end() - 1);
   for (int i = 0; i < static_cast<int>(CurveBounds.size()); ++i) {
     const CellRange range = CellsOf(CurveBounds[i]);
     for (int r = range.R0; r <= range.R1; ++r) {
       for (int c = range.C0; c <= range.C1; ++c) {
-        Cells[static_cast<size_t>(r) * Columns + c].push_back(i);
+        CellItems[next[static_cast<size_t>(r) * Columns + c]++] = i;
       }
     }
   }
@@ -68,18 +136,52 @@ LoopDistance::CellRange LoopDistance::CellsOf(const Box& b) const {
 }
 
 template <typename Visit>
+bool LoopDistance::VisitRow(int r, int c0, int c1, Visit visit) const {
+  const size_t row = static_cast<size_t>(r) * Columns;
+  for (int k = CellStart[row + c0]; k < CellStart[row + c1 + 1]; ++k) {
+    if (visit(CellItems[k])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+template <typename Visit>
 bool LoopDistance::VisitNear(const Box& b, Visit visit) const {
   if (Curves.empty() || !b.Meets(Bounds, 0)) {
     return false;
   }
   const CellRange range = CellsOf(b);
   for (int r = range.R0; r <= range.R1; ++r) {
-    for (int c = range.C0; c <= range.C1; ++c) {
-      for (int i : Cells[static_cast<size_t>(r) * Columns + c]) {
-        if (visit(i)) {
-          return true;
-        }
-      }
+    if (VisitRow(r, range.C0, range.C1, visit)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+template <typename Visit>
+bool LoopDistance::VisitWithin(const Box& b, double limit, Visit visit) const {
+  const double reach = limit + kClearOfBounds + Slack;
+  const Box query{b.Left - reach, b.Right + reach, b.Bottom - reach, b.Top + reach};
+  if (Curves.empty() || !query.Meets(Bounds, 0)) {
+    return false;
+  }
+  const CellRange range = CellsOf(query);
+  constexpr double kOpen = std::numeric_limits<double>::infinity();
+  for (int r = range.R0; r <= range.R1; ++r) {
+    // The first and the last row also hold what lies beyond the grid.
+    const double low = r == 0 ? -kOpen : Bounds.Bottom + r * Cell;
+    const double high = r == Rows - 1 ? kOpen : Bounds.Bottom + (r + 1) * Cell;
+    const double dy = std::max({b.Bottom - high, low - b.Top, 0.0}) - Slack;
+    if (dy > reach) {
+      continue;
+    }
+    const double dx = dy > 0 ? std::sqrt((reach - dy) * (reach + dy)) + Slack : reach;
+    const int c0 = Clamp((b.Left - dx - Bounds.Left) / Cell, Columns);
+    const int c1 = Clamp((b.Right + dx - Bounds.Left) / Cell, Columns);
+    if (VisitRow(r, c0, c1, visit)) {
+      return true;
     }
   }
   return false;
@@ -97,15 +199,22 @@ bool LoopDistance::WithinAny(const XY* points, int count, double limit) const {
   for (int k = 1; k < count; ++k) {
     around.Include(points[k]);
   }
-  const Box query{around.Left - limit, around.Right + limit, around.Bottom - limit,
-                  around.Top + limit};
-  return VisitNear(query, [&](int i) {
+  if (++Search == 0) {
+    std::fill(SeenIn.begin(), SeenIn.end(), 0);
+    Search = 1;
+  }
+  return VisitWithin(around, limit, [&](int i) {
+    if (SeenIn[i] == Search) {
+      return false;
+    }
+    SeenIn[i] = Search;
     if (ClearOf(CurveBounds[i], around, limit)) {
       return false;
     }
     for (int k = 0; k < count; ++k) {
       const XY& p = points[k];
-      if (!ClearOf(CurveBounds[i], Box{p.x, p.x, p.y, p.y}, limit) &&
+      if (!BeyondCourse(Curves[i], Off[i], p, limit) &&
+          !ClearOf(CurveBounds[i], Box{p.x, p.x, p.y, p.y}, limit) &&
           CloserThan(Curves[i], p, limit)) {
         return true;
       }

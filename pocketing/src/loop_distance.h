@@ -1,5 +1,6 @@
 // Nearness to the elements of loops, looked up through a grid of cells so that a test touches
-// only the elements near the point.
+// only the elements near the point. The cells are sized to the elements, not to the distances
+// asked about: a few elements a cell however long the loops are.
 #pragma once
 
 #include <vector>
@@ -33,18 +34,33 @@ class LoopDistance {
     int C0, C1, R0, R1;
   };
   CellRange CellsOf(const Box& b) const;
-  // Calls visit with the elements listed in the cells the box meets (an element may come more than
-  // once) until it returns true; returns whether it did.
+  // Calls visit with the elements listed in the cells of row r from column c0 to c1 (an element
+  // may come more than once) until it returns true; returns whether it did.
+  template <typename Visit>
+  bool VisitRow(int r, int c0, int c1, Visit visit) const;
+  // The same for the cells the box meets.
   template <typename Visit>
   bool VisitNear(const Box& b, Visit visit) const;
+  // The same for the cells that lie within limit of the box (rounding allowed for).
+  template <typename Visit>
+  bool VisitWithin(const Box& b, double limit, Visit visit) const;
 
   std::vector<Curve> Curves;
   std::vector<Box> CurveBounds;
+  std::vector<double> Off;  // how far the ends of each element stray from its circle
   Box Bounds;
   double Cell = 1;
   int Columns = 1;
   int Rows = 1;
-  std::vector<std::vector<int>> Cells;
+  // Rounding of a cell's bounds: far below a cell, far above the rounding of coordinates.
+  double Slack = 0;
+  // The elements of cell k (row by row) are CellItems[CellStart[k]] up to CellItems[CellStart[k
+  // + 1]]: those of neighbouring cells in a row lie one after another.
+  std::vector<int> CellStart;
+  std::vector<int> CellItems;
+  // The search each element was last met in: an element listed in several cells is judged once.
+  mutable std::vector<unsigned> SeenIn;
+  mutable unsigned Search = 0;
 };
 
 }  // namespace pocketing

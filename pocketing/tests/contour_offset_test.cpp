@@ -55,6 +55,20 @@ TrimLines RoundedRectangle(double w, double h, double r) {
   return loop;
 }
 
+// A circle of radius r about (cx, cy) drawn counter-clockwise as n lines, or as n arcs of it.
+TrimLines DenseCircle(double cx, double cy, double r, int n, bool arcs) {
+  TrimLines loop;
+  for (int i = 0; i < n; ++i) {
+    const double a0 = 2 * kPi * i / n;
+    const double a1 = 2 * kPi * (i + 1) / n;
+    const double x0 = cx + r * std::cos(a0), y0 = cy + r * std::sin(a0);
+    const double x1 = cx + r * std::cos(a1), y1 = cy + r * std::sin(a1);
+    loop.Lines.Add(arcs ? ArcElement(x0, y0, x1, y1, cx, cy, r, kCounterClockwiseArc)
+                        : Straight(x0, y0, x1, y1));
+  }
+  return loop;
+}
+
 }  // namespace
 
 TEST(OffsetTrimLines, RectangleShrinksOnEverySide) {
@@ -369,6 +383,27 @@ TEST(KeepDistantParts, DropsWhatComesTooNearEvenWhenItRunsTheRightWay) {
   EXPECT_EQ(out.Count, 0);
   EXPECT_EQ(KeepDistantParts(ring, square, 2, out), 1);
   EXPECT_EQ(KeepDistantParts(ReversedLoop(ring), square, 2, out), 0);
+}
+
+TEST(KeepDistantParts, FindsTheNearElementsOfALongContourInEveryDirection) {
+  // A contour of many short elements about the origin, and inside it a ring that comes nearest
+  // to it at one angle: a hair more or less than the distance away.
+  constexpr double kRadius = 50;
+  constexpr double kDistance = 5;
+  for (bool arcs : {false, true}) {
+    const TrimLines source = DenseCircle(0, 0, kRadius, 1000, arcs);
+    for (double degrees : {0.0, 37.0, 45.0, 90.0, 133.0, 200.0, 270.0, 313.0}) {
+      for (double gap : {kDistance - 0.2, kDistance + 0.2}) {
+        const double a = degrees * kPi / 180;
+        const double centre = kRadius - 20 - gap;
+        const TrimLines ring =
+            DenseCircle(centre * std::cos(a), centre * std::sin(a), 20, 720, false);
+        MARRY<TrimLines> out;
+        EXPECT_EQ(KeepDistantParts(ring, source, kDistance, out), gap > kDistance ? 1 : 0)
+            << arcs << " " << degrees << " " << gap;
+      }
+    }
+  }
 }
 
 TEST(OffsetLoopRegions, NeckNarrowerThanTwiceTheDistanceGivesTwoLoops) {
