@@ -21,7 +21,8 @@ constexpr int kPointsPerSearch = 3;
 
 // Whether the loop runs the way of the contour, or encloses too little area to tell.
 bool RunsLike(const TrimLines& loop, double wantedArea) {
-  return !EnclosesArea(loop) || (LoopSignedArea(loop) > 0) == (wantedArea > 0);
+  const double area = LoopSignedArea(loop);
+  return !EnclosesArea(area, loop) || (area > 0) == (wantedArea > 0);
 }
 
 }  // namespace
@@ -40,9 +41,15 @@ bool OffsetTrimLines(const TrimLines& source, TrimLines& result, const char* nam
   return true;
 }
 
-int KeepDistantParts(const TrimLines& ring, const TrimLines& source, double distance,
-                     MARRY<TrimLines>& out) {
-  if (!EnclosesArea(source)) {
+namespace {
+
+// KeepDistantParts; where ownRing (ring itself) is given and the ring meets itself nowhere and
+// keeps the distance all round, its elements are taken over as the one loop (ownRing is left
+// empty): they are what copying them would make.
+int KeepDistant(const TrimLines& ring, TrimLines* ownRing, const TrimLines& source, double distance,
+                MARRY<TrimLines>& out) {
+  const double wanted = LoopSignedArea(source);
+  if (!EnclosesArea(wanted, source)) {
     return 0;
   }
   const std::vector<LoopSlice> slices = SliceLoops({&ring});
@@ -60,8 +67,15 @@ int KeepDistantParts(const TrimLines& ring, const TrimLines& source, double dist
     }
   }
   MARRY<TrimLines> loops;
-  StitchSlices(slices, keep, loops);
-  const double wanted = LoopSignedArea(source);
+  if (ownRing != nullptr && slices.size() == 1 && slices[0].StartNode < 0 && keep[0]) {
+    TrimLines whole;
+    TakeLoop(whole, *ownRing);
+    whole.Mark = 0;
+    whole.Failed = 0;
+    AddTaken(loops, whole);
+  } else {
+    StitchSlices(slices, keep, loops);
+  }
   int count = 0;
   for (int i = 0; i < loops.Count; ++i) {
     if (RunsLike(loops.Data[i], wanted)) {
@@ -72,6 +86,13 @@ int KeepDistantParts(const TrimLines& ring, const TrimLines& source, double dist
   return count;
 }
 
+}  // namespace
+
+int KeepDistantParts(const TrimLines& ring, const TrimLines& source, double distance,
+                     MARRY<TrimLines>& out) {
+  return KeepDistant(ring, nullptr, source, distance, out);
+}
+
 int OffsetLoopRegions(const TrimLines& loop, MARRY<TrimLines>& out, const char* name, int side,
                       double distance) {
   TrimLines ring;
@@ -79,5 +100,5 @@ int OffsetLoopRegions(const TrimLines& loop, MARRY<TrimLines>& out, const char* 
   if (!OffsetTrimLines(loop, ring, name, length, side, distance) || length == 0) {
     return 0;
   }
-  return KeepDistantParts(ring, loop, distance, out);
+  return KeepDistant(ring, &ring, loop, distance, out);
 }

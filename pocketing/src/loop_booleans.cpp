@@ -255,7 +255,11 @@ void SlitsAlong(const TrimLines& outer, const TrimLines& hole, MARRY<TrimLines>&
 }
 
 bool EnclosesArea(const TrimLines& loop) {
-  return std::fabs(LoopSignedArea(loop)) > kPointTolerance * TrimLinesLength(loop);
+  return EnclosesArea(LoopSignedArea(loop), loop);
+}
+
+bool EnclosesArea(double signedArea, const TrimLines& loop) {
+  return std::fabs(signedArea) > kPointTolerance * TrimLinesLength(loop);
 }
 
 }  // namespace pocketing

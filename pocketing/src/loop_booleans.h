@@ -41,5 +41,7 @@ void SlitsAlong(const TrimLines& outer, const TrimLines& hole, MARRY<TrimLines>&
 // Whether the loop encloses an area: a loop that runs along a line and back again (the finishing
 // pass of a corridor as wide as the cutter) has none to offset into.
 bool EnclosesArea(const TrimLines& loop);
+// The same for the loop whose signed area (LoopSignedArea) is known.
+bool EnclosesArea(double signedArea, const TrimLines& loop);
 
 }  // namespace pocketing
