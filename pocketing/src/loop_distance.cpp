@@ -14,8 +14,11 @@ namespace {
 constexpr int kMostCellsAcross = 64;
 // Mean element sizes across a cell, at least, so that few elements are listed in several cells.
 constexpr double kSizesPerCell = 2;
-// Cells for each element, at most, beyond the above squared.
-constexpr double kCellsPerElement = 4;
+// Cells for each element, at most, besides a grid of the above squared.
+constexpr double kCellsPerElement = 1;
+// Listings of elements in cells, at most, for each cell the grid may have, unless the cells have
+// grown to the size the distances asked about need.
+constexpr double kListingsPerCell = 8;
 // The bounds of a cell as computed may be off by this much for each unit of the coordinates.
 constexpr double kRoundingOfCells = 1e-12;
 // The rounding of a distance to a line or a circle, for each unit of the lengths it comes from.
@@ -92,17 +95,31 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
   const double height = Bounds.Top - Bounds.Bottom;
   const double extent = std::max(width, height);
   const double count = static_cast<double>(Curves.size());
-  // Cells of about an element's size, but no more than a few for each element; never larger than
-  // the distances asked about need.
+  // Cells of about twice the mean element's size, but no more of them than elements (beyond a
+  // least grid), and none larger than the distances asked about need.
   const double most = kCellsPerElement * count + kMostCellsAcross * kMostCellsAcross;
-  const double fine =
-      std::max({sizes / count, std::sqrt(width * height / most), extent / most, kPointTolerance});
-  Cell = std::min(fine, std::max({reach, extent / kMostCellsAcross, kPointTolerance}));
-  const int across = static_cast<int>(std::min(most, 1e9));
-  Columns = Clamp(width / Cell, across) + 1;
-  Rows = Clamp(height / Cell, across) + 1;
+  const double coarse = std::max({reach, extent / kMostCellsAcross, kPointTolerance});
+  Cell = std::min(coarse, std::max({kSizesPerCell * sizes / count, std::sqrt(width * height / most),
+                                    extent / most, kPointTolerance}));
   Slack = kRoundingOfCells * (1 + std::max({std::fabs(Bounds.Left), std::fabs(Bounds.Right),
                                             std::fabs(Bounds.Bottom), std::fabs(Bounds.Top)}));
+  // Long elements among short ones are listed in many cells: the cells grow until the listings
+  // are few for each element.
+  const double mostListings = kListingsPerCell * most;
+  const int across = static_cast<int>(std::min(most, 1e9));
+  while (true) {
+    Columns = Clamp(width / Cell, across) + 1;
+    Rows = Clamp(height / Cell, across) + 1;
+    double listings = 0;
+    for (const Box& b : CurveBounds) {
+      const CellRange range = CellsOf(b);
+      listings += (range.C1 - range.C0 + 1.0) * (range.R1 - range.R0 + 1.0);
+    }
+    if (listings <= mostListings || !(Cell < coarse)) {
+      break;
+    }
+    Cell = std::min(2 * Cell, coarse);
+  }
   const size_t cells = static_cast<size_t>(Columns) * Rows;
   CellStart.assign(cells + 1, 0);
   for (const Box& b : CurveBounds) {
@@ -118,7 +135,7 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
   }
   CellItems.resize(CellStart[cells]);
   SeenIn.assign(Curves.size(), 0);
-  std::vector<int> next(CellStart.begin(), CellStart.end() - 1);
+  std::vector<size_t> next(CellStart.begin(), CellStart.end() - 1);
   for (int i = 0; i < static_cast<int>(CurveBounds.size()); ++i) {
     const CellRange range = CellsOf(CurveBounds[i]);
     for (int r = range.R0; r <= range.R1; ++r) {
@@ -138,7 +155,7 @@ LoopDistance::CellRange LoopDistance::CellsOf(const Box& b) const {
 template <typename Visit>
 bool LoopDistance::VisitRow(int r, int c0, int c1, Visit visit) const {
   const size_t row = static_cast<size_t>(r) * Columns;
-  for (int k = CellStart[row + c0]; k < CellStart[row + c1 + 1]; ++k) {
+  for (size_t k = CellStart[row + c0]; k < CellStart[row + c1 + 1]; ++k) {
     if (visit(CellItems[k])) {
       return true;
     }

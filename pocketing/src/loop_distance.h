@@ -56,7 +56,7 @@ class LoopDistance {
   double Slack = 0;
   // The elements of cell k (row by row) are CellItems[CellStart[k]] up to CellItems[CellStart[k
   // + 1]]: those of neighbouring cells in a row lie one after another.
-  std::vector<int> CellStart;
+  std::vector<size_t> CellStart;
   std::vector<int> CellItems;
   // The search each element was last met in: an element listed in several cells is judged once.
   mutable std::vector<unsigned> SeenIn;
