@@ -55,14 +55,18 @@ CIRCLE PieceCircle(const CurvePiece& piece) {
   return circle;
 }
 
+void AddPieceSignedArea(double& area, const CurvePiece& piece) {
+  area += Cross(piece.Start.x, piece.Start.y, piece.End.x, piece.End.y) / 2;
+  if (piece.Sense != 0) {
+    const double sweep = Sweep(piece);
+    area += piece.Sense * piece.R * piece.R / 2 * (sweep - std::sin(sweep));
+  }
+}
+
 double PiecesSignedArea(const std::vector<CurvePiece>& pieces) {
   double area = 0;
   for (const CurvePiece& piece : pieces) {
-    area += Cross(piece.Start.x, piece.Start.y, piece.End.x, piece.End.y) / 2;
-    if (piece.Sense != 0) {
-      const double sweep = Sweep(piece);
-      area += piece.Sense * piece.R * piece.R / 2 * (sweep - std::sin(sweep));
-    }
+    AddPieceSignedArea(area, piece);
   }
   return area;
 }

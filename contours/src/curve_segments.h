@@ -25,6 +25,9 @@ LINE ChordLine(const LPoint& a, const LPoint& b);
 // The arc of a piece as a geometry record, its ends in the library's counter-clockwise order.
 CIRCLE PieceCircle(const CurvePiece& piece);
 
+// Adds what one piece adds to the signed area of the loop it belongs to.
+void AddPieceSignedArea(double& area, const CurvePiece& piece);
+
 // Signed area enclosed by the pieces taken in order, with each arc's circular segment counted:
 // positive when they run counter-clockwise.
 double PiecesSignedArea(const std::vector<CurvePiece>& pieces);

@@ -168,7 +168,11 @@ bool HasElementOutside(const TrimLines& a, const TrimLines& b) {
 }
 
 double LoopSignedArea(const TrimLines& loop) {
-  return PiecesSignedArea(LoopPieces(loop));
+  double area = 0;
+  for (int i = 0; i < loop.Lines.Count; ++i) {
+    AddPieceSignedArea(area, ElementPiece(loop.Lines.Data[i]));
+  }
+  return area;
 }
 
 int LoopDirection(const TrimLines& loop) {

@@ -7,4 +7,5 @@
 #include "path/trimline.h"
 
 // G code 3 elements as counter-clockwise arcs, 2 as clockwise arcs, the rest straight.
+CurvePiece ElementPiece(const TRIMLINE& e);
 std::vector<CurvePiece> LoopPieces(const TrimLines& loop);
