@@ -12,7 +12,6 @@
 #include "contours/loop_measures.h"
 #include "loop_booleans.h"
 #include "loop_slicing.h"
-#include "loop_walk.h"
 
 namespace pocketing {
 
@@ -37,18 +36,17 @@ bool IsClosed(const TrimLines& loop) {
   return n > 0 && SamePoint(loop.Lines.Data[0].Start, loop.Lines.Data[n - 1].End);
 }
 
-// A point a shortest way may pass through: one of its two ends, or a corner of an area loop.
-struct Corner {
-  const TrimLines* Loop = nullptr;  // none for the ends
-  LoopPlace Place;
-  int Next = -1;  // the neighbouring corners along the loop
-  int Previous = -1;
-};
-
 // Arcs get a corner at least every eighth of a turn, so that ways round them stay close.
 constexpr double kArcCornerAngle = std::numbers::pi / 4;
 
-void AddLoopCorners(const TrimLines& loop, std::vector<Corner>& corners) {
+// Areas with more loop corners than this search without remembering which corners see each other.
+constexpr size_t kSeenCorners = 2048;
+
+// A straight move is tested against a wall only where it comes this near to the wall's box: far
+// above the reach of any hit the exact test can find outside it.
+constexpr double kWallReach = 1e-5;
+
+void AddLoopCorners(const TrimLines& loop, std::vector<RouteCorner>& corners) {
   const int first = static_cast<int>(corners.size());
   for (int i = 0; i < loop.Lines.Count; ++i) {
     const Curve c = CurveOf(loop.Lines.Data[i]);
@@ -67,7 +65,7 @@ void AddLoopCorners(const TrimLines& loop, std::vector<Corner>& corners) {
 }
 
 // The run along the loop of from from one corner to the other, forward or backward.
-std::vector<TRIMLINE> CornerWalk(const Corner& from, const Corner& to, bool forward) {
+std::vector<TRIMLINE> CornerWalk(const RouteCorner& from, const RouteCorner& to, bool forward) {
   return LoopWalk(*from.Loop, from.Place, to.Place, forward);
 }
 
@@ -97,6 +95,12 @@ LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
         Walls.push_back(CurveOf(loop.Lines.Data[i]));
         WallBounds.push_back(BoundsOf(Walls.back()));
       }
+    }
+  }
+  Corners.resize(2);
+  for (const MARRY<TrimLines>* loops : {&area.Outer, &area.Holes}) {
+    for (int l = 0; l < loops->Count; ++l) {
+      AddLoopCorners(loops->Data[l], Corners);
     }
   }
 }
@@ -141,7 +145,8 @@ bool LinkRouter::Clear(const Curve& segment) const {
   // Between two points where the move meets a wall it lies wholly on one side.
   std::vector<double> cuts = {0, 1};
   for (size_t i = 0; i < Walls.size(); ++i) {
-    if (!bounds.Meets(WallBounds[i], kPointTolerance)) {
+    if (!bounds.Meets(WallBounds[i], kPointTolerance) ||
+        (!segment.Arc && !LineMeetsBox(segment, WallBounds[i], kWallReach))) {
       continue;
     }
     CurveHit hits[2];
@@ -200,14 +205,9 @@ bool LinkRouter::AlongPass(const XY& a, const XY& b, std::vector<TRIMLINE>& piec
 }
 
 bool LinkRouter::ShortestWay(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) const {
-  std::vector<Corner> corners(2);
+  std::vector<RouteCorner> corners = Corners;
   corners[0].Place.Point = a;
   corners[1].Place.Point = b;
-  for (const MARRY<TrimLines>* loops : {&Area.Outer, &Area.Holes}) {
-    for (int l = 0; l < loops->Count; ++l) {
-      AddLoopCorners(loops->Data[l], corners);
-    }
-  }
   // A* search from corner 0 to corner 1, the straight distance to b as the estimate. How a
   // corner was reached: 0 straight, 1 forward along its loop, -1 backward.
   const int n = static_cast<int>(corners.size());
@@ -235,7 +235,7 @@ bool LinkRouter::ShortestWay(const XY& a, const XY& b, std::vector<TRIMLINE>& pi
       continue;
     }
     done[u] = 1;
-    const Corner& c = corners[u];
+    const RouteCorner& c = corners[u];
     if (c.Loop != nullptr) {
       // A loop of the area may run through another where the area is not one region.
       for (const int way : {1, -1}) {
@@ -248,7 +248,7 @@ bool LinkRouter::ShortestWay(const XY& a, const XY& b, std::vector<TRIMLINE>& pi
     }
     for (int v = 0; v < n; ++v) {
       const double d = Distance(point(u), point(v));
-      if (!done[v] && cost[u] + d < cost[v] && Clear(point(u), point(v))) {
+      if (!done[v] && cost[u] + d < cost[v] && CornersSee(corners, u, v)) {
         reach(u, v, d, 0);
       }
     }
@@ -272,6 +272,23 @@ bool LinkRouter::ShortestWay(const XY& a, const XY& b, std::vector<TRIMLINE>& pi
     u = v;
   }
   return true;
+}
+
+bool LinkRouter::CornersSee(const std::vector<RouteCorner>& corners, int u, int v) const {
+  const XY& from = corners[u].Place.Point;
+  const XY& to = corners[v].Place.Point;
+  const size_t loopCorners = corners.size() - 2;
+  if (u < 2 || v < 2 || loopCorners > kSeenCorners) {
+    return Clear(from, to);
+  }
+  if (Seen.empty()) {
+    Seen.assign(loopCorners * loopCorners, 0);
+  }
+  char& seen = Seen[(u - 2) * loopCorners + (v - 2)];
+  if (seen == 0) {
+    seen = Clear(from, to) ? 1 : 2;
+  }
+  return seen == 1;
 }
 
 }  // namespace pocketing

@@ -5,9 +5,18 @@
 
 #include "contours/loop_measures.h"
 #include "curve_math.h"
+#include "loop_walk.h"
 #include "pocketing/pass_linking.h"
 
 namespace pocketing {
+
+// A point a shortest way may pass through: one of its two ends, or a corner of an area loop.
+struct RouteCorner {
+  const TrimLines* Loop = nullptr;  // none for the ends
+  LoopPlace Place;
+  int Next = -1;  // the neighbouring corners along the loop
+  int Previous = -1;
+};
 
 class LinkRouter {
  public:
@@ -30,6 +39,9 @@ class LinkRouter {
   // (ends of elements, and points at most an eighth of a turn apart along arcs) that stay inside,
   // and of runs along a loop from one corner to the next.
   bool ShortestWay(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) const;
+  // Whether the straight move between corners u and v stays in the area, each pair worked out
+  // once for all routes.
+  bool CornersSee(const std::vector<RouteCorner>& corners, int u, int v) const;
 
   const LinkArea& Area;
   const MARRY<TrimLines>& Passes;
@@ -41,6 +53,11 @@ class LinkRouter {
   std::vector<PreparedLoop> HoleTests;
   std::vector<Curve> Walls;
   std::vector<Box> WallBounds;
+  // The ends of a way (places left for them) and then the corners of the area's loops.
+  std::vector<RouteCorner> Corners;
+  // For each pair of loop corners, from the first to the second: 0 not yet known, 1 clear, 2
+  // blocked; made on the first search, and only for areas of at most kSeenCorners corners.
+  mutable std::vector<char> Seen;
 };
 
 }  // namespace pocketing
