@@ -64,6 +64,29 @@ void AddLoopCorners(const TrimLines& loop, std::vector<RouteCorner>& corners) {
   }
 }
 
+// The elements of the area's loops, outer loops first.
+std::vector<Curve> AreaWalls(const LinkArea& area) {
+  std::vector<Curve> walls;
+  for (const MARRY<TrimLines>* loops : {&area.Outer, &area.Holes}) {
+    for (int l = 0; l < loops->Count; ++l) {
+      const TrimLines& loop = loops->Data[l];
+      for (int i = 0; i < loop.Lines.Count; ++i) {
+        walls.push_back(CurveOf(loop.Lines.Data[i]));
+      }
+    }
+  }
+  return walls;
+}
+
+std::vector<Box> BoundsOfAll(const std::vector<Curve>& curves) {
+  std::vector<Box> boxes;
+  boxes.reserve(curves.size());
+  for (const Curve& c : curves) {
+    boxes.push_back(BoundsOf(c));
+  }
+  return boxes;
+}
+
 // The run along the loop of from from one corner to the other, forward or backward.
 std::vector<TRIMLINE> CornerWalk(const RouteCorner& from, const RouteCorner& to, bool forward) {
   return LoopWalk(*from.Loop, from.Place, to.Place, forward);
@@ -72,7 +95,12 @@ std::vector<TRIMLINE> CornerWalk(const RouteCorner& from, const RouteCorner& to,
 }  // namespace
 
 LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
-    : Area(area), Passes(passes), HolesIn(area.Outer.Count) {
+    : Area(area),
+      Passes(passes),
+      HolesIn(area.Outer.Count),
+      Walls(AreaWalls(area)),
+      WallBounds(BoundsOfAll(Walls)),
+      WallCells(WallBounds, 2 * kWallReach) {
   for (int o = 0; o < area.Outer.Count; ++o) {
     for (int h = 0; h < area.Holes.Count; ++h) {
       const TrimLines& hole = area.Holes.Data[h];
@@ -87,15 +115,6 @@ LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
   }
   for (int h = 0; h < area.Holes.Count; ++h) {
     HoleTests.emplace_back(area.Holes.Data[h]);
-  }
-  for (const MARRY<TrimLines>* loops : {&area.Outer, &area.Holes}) {
-    for (int l = 0; l < loops->Count; ++l) {
-      const TrimLines& loop = loops->Data[l];
-      for (int i = 0; i < loop.Lines.Count; ++i) {
-        Walls.push_back(CurveOf(loop.Lines.Data[i]));
-        WallBounds.push_back(BoundsOf(Walls.back()));
-      }
-    }
   }
   Corners.resize(2);
   for (const MARRY<TrimLines>* loops : {&area.Outer, &area.Holes}) {
@@ -144,7 +163,8 @@ bool LinkRouter::Clear(const Curve& segment) const {
   const Box bounds = BoundsOf(segment);
   // Between two points where the move meets a wall it lies wholly on one side.
   std::vector<double> cuts = {0, 1};
-  for (size_t i = 0; i < Walls.size(); ++i) {
+  WallCells.Near(segment, NearWalls);
+  for (const int i : NearWalls) {
     if (!bounds.Meets(WallBounds[i], kPointTolerance) ||
         (!segment.Arc && !LineMeetsBox(segment, WallBounds[i], kWallReach))) {
       continue;

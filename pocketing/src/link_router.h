@@ -7,6 +7,7 @@
 #include "curve_math.h"
 #include "loop_walk.h"
 #include "pocketing/pass_linking.h"
+#include "wall_grid.h"
 
 namespace pocketing {
 
@@ -53,6 +54,8 @@ class LinkRouter {
   std::vector<PreparedLoop> HoleTests;
   std::vector<Curve> Walls;
   std::vector<Box> WallBounds;
+  WallGrid WallCells;
+  mutable std::vector<int> NearWalls;  // scratch for the walls a move may meet
   // The ends of a way (places left for them) and then the corners of the area's loops.
   std::vector<RouteCorner> Corners;
   // For each pair of loop corners, from the first to the second: 0 not yet known, 1 clear, 2
