@@ -87,6 +87,28 @@ std::vector<Box> BoundsOfAll(const std::vector<Curve>& curves) {
   return boxes;
 }
 
+// The loops made ready for point tests.
+std::vector<PreparedLoop> PreparedLoops(const MARRY<TrimLines>& loops) {
+  std::vector<PreparedLoop> prepared;
+  for (int l = 0; l < loops.Count; ++l) {
+    prepared.emplace_back(loops.Data[l]);
+  }
+  return prepared;
+}
+
+// The indices of the loops with an inside, and the boxes that hold their insides.
+std::vector<Box> InsideBoxes(const std::vector<PreparedLoop>& loops, std::vector<int>& indices) {
+  std::vector<Box> boxes;
+  for (size_t l = 0; l < loops.size(); ++l) {
+    Box b;
+    if (loops[l].InsideBounds(b.Left, b.Right, b.Bottom, b.Top)) {
+      indices.push_back(static_cast<int>(l));
+      boxes.push_back(b);
+    }
+  }
+  return boxes;
+}
+
 // The run along the loop of from from one corner to the other, forward or backward.
 std::vector<TRIMLINE> CornerWalk(const RouteCorner& from, const RouteCorner& to, bool forward) {
   return LoopWalk(*from.Loop, from.Place, to.Place, forward);
@@ -97,7 +119,10 @@ std::vector<TRIMLINE> CornerWalk(const RouteCorner& from, const RouteCorner& to,
 LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
     : Area(area),
       Passes(passes),
-      HolesIn(area.Outer.Count),
+      HoleBounds(area.Outer.Count, std::vector<char>(area.Holes.Count, 0)),
+      OuterTests(PreparedLoops(area.Outer)),
+      HoleTests(PreparedLoops(area.Holes)),
+      HoleCells(InsideBoxes(HoleTests, InsideHoles), kWallReach),
       Walls(AreaWalls(area)),
       WallBounds(BoundsOfAll(Walls)),
       WallCells(WallBounds, 2 * kWallReach) {
@@ -105,16 +130,8 @@ LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
     for (int h = 0; h < area.Holes.Count; ++h) {
       const TrimLines& hole = area.Holes.Data[h];
       const TrimLines& outer = area.Outer.Data[o];
-      if (!LoopInside(outer, hole) || LoopsMeet(outer, hole)) {
-        HolesIn[o].push_back(h);
-      }
+      HoleBounds[o][h] = !LoopInside(outer, hole) || LoopsMeet(outer, hole);
     }
-  }
-  for (int o = 0; o < area.Outer.Count; ++o) {
-    OuterTests.emplace_back(area.Outer.Data[o]);
-  }
-  for (int h = 0; h < area.Holes.Count; ++h) {
-    HoleTests.emplace_back(area.Holes.Data[h]);
   }
   Corners.resize(2);
   for (const MARRY<TrimLines>* loops : {&area.Outer, &area.Holes}) {
@@ -126,17 +143,20 @@ LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
 
 bool LinkRouter::Allowed(const XY& p) const {
   const LPoint q = ToPoint(p);
+  // A hole that the grid does not find near p does not hold it.
+  Curve probe;
+  probe.Start = probe.End = p;
+  HoleCells.Near(probe, NearHoles);
+  for (int& k : NearHoles) {
+    k = InsideHoles[k];
+  }
   const auto inHole = [&](int h) { return HoleTests[h].Where(q) == 1; };
   if (Area.Outer.Count == 0) {
-    for (int h = 0; h < Area.Holes.Count; ++h) {
-      if (inHole(h)) {
-        return false;
-      }
-    }
-    return true;
+    return std::none_of(NearHoles.begin(), NearHoles.end(), inHole);
   }
   for (int o = 0; o < Area.Outer.Count; ++o) {
-    if (OuterTests[o].Where(q) != 0 && std::none_of(HolesIn[o].begin(), HolesIn[o].end(), inHole)) {
+    const auto bars = [&](int h) { return HoleBounds[o][h] && inHole(h); };
+    if (OuterTests[o].Where(q) != 0 && std::none_of(NearHoles.begin(), NearHoles.end(), bars)) {
       return true;
     }
   }

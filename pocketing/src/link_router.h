@@ -3,11 +3,11 @@
 
 #include <vector>
 
+#include "box_grid.h"
 #include "contours/loop_measures.h"
 #include "curve_math.h"
 #include "loop_walk.h"
 #include "pocketing/pass_linking.h"
-#include "wall_grid.h"
 
 namespace pocketing {
 
@@ -46,15 +46,20 @@ class LinkRouter {
 
   const LinkArea& Area;
   const MARRY<TrimLines>& Passes;
-  // For each outer loop, the holes that bound it: all but those it lies inside, as where merged
-  // islands enclose a pocket of their own.
-  std::vector<std::vector<int>> HolesIn;
+  // For each outer loop and hole, whether the hole bounds it: all do but those it lies inside, as
+  // where merged islands enclose a pocket of their own.
+  std::vector<std::vector<char>> HoleBounds;
   // The area's loops made ready for the point tests of every probe.
   std::vector<PreparedLoop> OuterTests;
   std::vector<PreparedLoop> HoleTests;
+  // The holes that have an inside, and a grid of their boxes (in that order) to find those a
+  // point may lie inside.
+  std::vector<int> InsideHoles;
+  BoxGrid HoleCells;
+  mutable std::vector<int> NearHoles;  // scratch for the holes a probe may lie in
   std::vector<Curve> Walls;
   std::vector<Box> WallBounds;
-  WallGrid WallCells;
+  BoxGrid WallCells;
   mutable std::vector<int> NearWalls;  // scratch for the walls a move may meet
   // The ends of a way (places left for them) and then the corners of the area's loops.
   std::vector<RouteCorner> Corners;

@@ -1,4 +1,4 @@
-// Which walls a move between pocket passes can come near, found through a grid of cells.
+// Which of many boxes a curve can come near, found through a grid of cells.
 #pragma once
 
 #include <vector>
@@ -7,10 +7,10 @@
 
 namespace pocketing {
 
-class WallGrid {
+class BoxGrid {
  public:
   // Files each box, grown by margin on every side, under the cells it covers.
-  WallGrid(const std::vector<Box>& boxes, double margin);
+  BoxGrid(const std::vector<Box>& boxes, double margin);
 
   // Replaces found by the boxes (their indices, each once) that may hold a point of the curve: a
   // superset of those whose grown box holds one. Not for use from two threads at once.

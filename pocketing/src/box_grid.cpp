@@ -1,5 +1,5 @@
-// A uniform grid of cells over the walls of a link area.
-#include "wall_grid.h"
+// A uniform grid of cells over boxes.
+#include "box_grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@ int CellOf(double v, double origin, double step, int count) {
 
 }  // namespace
 
-WallGrid::WallGrid(const std::vector<Box>& boxes, double margin)
+BoxGrid::BoxGrid(const std::vector<Box>& boxes, double margin)
     : Count(static_cast<int>(boxes.size())), Margin(margin), FoundIn(boxes.size(), 0) {
   if (boxes.empty()) {
     return;
@@ -57,15 +57,15 @@ WallGrid::WallGrid(const std::vector<Box>& boxes, double margin)
   }
 }
 
-int WallGrid::Column(double x) const {
+int BoxGrid::Column(double x) const {
   return CellOf(x, Bounds.Left, Width, Columns);
 }
 
-int WallGrid::Row(double y) const {
+int BoxGrid::Row(double y) const {
   return CellOf(y, Bounds.Bottom, Height, Rows);
 }
 
-void WallGrid::Collect(int row, int column0, int column1, std::vector<int>& found) const {
+void BoxGrid::Collect(int row, int column0, int column1, std::vector<int>& found) const {
   for (int column = column0; column <= column1; ++column) {
     for (const int i : Cells[static_cast<size_t>(row) * Columns + column]) {
       if (FoundIn[i] != Query) {
@@ -76,7 +76,7 @@ void WallGrid::Collect(int row, int column0, int column1, std::vector<int>& foun
   }
 }
 
-void WallGrid::Near(const Curve& c, std::vector<int>& found) const {
+void BoxGrid::Near(const Curve& c, std::vector<int>& found) const {
   found.clear();
   const Box box = BoundsOf(c);
   if (Whole || !std::isfinite(box.Left) || !std::isfinite(box.Right) ||
