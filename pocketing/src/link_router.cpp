@@ -217,10 +217,13 @@ bool LinkRouter::Route(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) 
 bool LinkRouter::AlongPass(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) const {
   // Closed passes around both ends, the smallest first.
   std::vector<std::pair<double, int>> around;
+  if (PassTests.empty()) {
+    PassTests = PreparedLoops(Passes);
+  }
   for (int k = 0; k < Passes.Count; ++k) {
     const TrimLines& pass = Passes.Data[k];
-    if (IsClosed(pass) && PointInLoop(ToPoint(a), pass) != 0 &&
-        PointInLoop(ToPoint(b), pass) != 0) {
+    if (IsClosed(pass) && PassTests[k].Where(ToPoint(a)) != 0 &&
+        PassTests[k].Where(ToPoint(b)) != 0) {
       around.emplace_back(std::fabs(LoopSignedArea(pass)), k);
     }
   }

@@ -52,6 +52,8 @@ class LinkRouter {
   // The area's loops made ready for the point tests of every probe.
   std::vector<PreparedLoop> OuterTests;
   std::vector<PreparedLoop> HoleTests;
+  // The passes made ready for point tests, on the first route that needs them.
+  mutable std::vector<PreparedLoop> PassTests;
   // The holes that have an inside, and a grid of their boxes (in that order) to find those a
   // point may lie inside.
   std::vector<int> InsideHoles;
