@@ -119,7 +119,7 @@ std::vector<TRIMLINE> CornerWalk(const RouteCorner& from, const RouteCorner& to,
 LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
     : Area(area),
       Passes(passes),
-      HoleBounds(area.Outer.Count, std::vector<char>(area.Holes.Count, 0)),
+      BoundingHoles(area.Outer.Count, std::vector<char>(area.Holes.Count, 0)),
       OuterTests(PreparedLoops(area.Outer)),
       HoleTests(PreparedLoops(area.Holes)),
       HoleCells(InsideBoxes(HoleTests, InsideHoles), kWallReach),
@@ -130,7 +130,7 @@ LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
     for (int h = 0; h < area.Holes.Count; ++h) {
       const TrimLines& hole = area.Holes.Data[h];
       const TrimLines& outer = area.Outer.Data[o];
-      HoleBounds[o][h] = !LoopInside(outer, hole) || LoopsMeet(outer, hole);
+      BoundingHoles[o][h] = !LoopInside(outer, hole) || LoopsMeet(outer, hole);
     }
   }
   Corners.resize(2);
@@ -155,7 +155,7 @@ bool LinkRouter::Allowed(const XY& p) const {
     return std::none_of(NearHoles.begin(), NearHoles.end(), inHole);
   }
   for (int o = 0; o < Area.Outer.Count; ++o) {
-    const auto bars = [&](int h) { return HoleBounds[o][h] && inHole(h); };
+    const auto bars = [&](int h) { return BoundingHoles[o][h] && inHole(h); };
     if (OuterTests[o].Where(q) != 0 && std::none_of(NearHoles.begin(), NearHoles.end(), bars)) {
       return true;
     }

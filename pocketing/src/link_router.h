@@ -48,7 +48,7 @@ class LinkRouter {
   const MARRY<TrimLines>& Passes;
   // For each outer loop and hole, whether the hole bounds it: all do but those it lies inside, as
   // where merged islands enclose a pocket of their own.
-  std::vector<std::vector<char>> HoleBounds;
+  std::vector<std::vector<char>> BoundingHoles;
   // The area's loops made ready for the point tests of every probe.
   std::vector<PreparedLoop> OuterTests;
   std::vector<PreparedLoop> HoleTests;
