@@ -413,6 +413,7 @@ void RunIslandGrid(benchmark::State& state, PocketKind kind, const PocketValues&
     }
   }
   state.counters["elements"] = plot.Path.Lines.Count;
+  state.counters["digest"] = PathDigest(plot.Path);
 }
 
 // Clockwise with offsets to the right, where the links find the longest ways round the islands.

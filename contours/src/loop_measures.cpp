@@ -120,6 +120,26 @@ int PreparedLoop::Where(const LPoint& p) const {
   return Pieces->Where(p);
 }
 
+bool PreparedLoop::InsideBounds(double& left, double& right, double& bottom, double& top) const {
+  if (Count == 1) {
+    // Inside lies nearer to the centre than the radius.
+    left = Center.x - R;
+    right = Center.x + R;
+    bottom = Center.y - R;
+    top = Center.y + R;
+    return R > 0;
+  }
+  if (Count == 0 || Pieces->InsideBounds().Empty) {
+    return false;
+  }
+  const PieceBounds& b = Pieces->InsideBounds();
+  left = b.Left;
+  right = b.Right;
+  bottom = b.Bottom;
+  top = b.Top;
+  return true;
+}
+
 int PointInLoop(const LPoint& p, const TrimLines& loop) {
   return PreparedLoop(loop).Where(p);
 }

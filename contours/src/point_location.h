@@ -31,6 +31,8 @@ class PiecesPointTest {
 
   // 1 when p lies inside the run (any winding), 0 outside, 2 on a piece.
   int Where(const LPoint& p) const;
+  // No point with finite coordinates outside this box is inside.
+  const PieceBounds& InsideBounds() const { return Enclosure; }
 
  private:
   struct Piece {

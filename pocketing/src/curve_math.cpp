@@ -285,6 +285,32 @@ Box BoundsOf(const Curve& c) {
   return box;
 }
 
+bool LineMeetsBox(const Curve& line, const Box& box, double margin) {
+  // The positions where the line runs inside each pair of box sides, narrowed axis by axis.
+  double t0 = 0;
+  double t1 = 1;
+  const double starts[] = {line.Start.x, line.Start.y};
+  const double runs[] = {line.End.x - line.Start.x, line.End.y - line.Start.y};
+  const double lows[] = {box.Left - margin, box.Bottom - margin};
+  const double highs[] = {box.Right + margin, box.Top + margin};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (runs[axis] == 0) {
+      if (starts[axis] < lows[axis] || starts[axis] > highs[axis]) {
+        return false;
+      }
+      continue;
+    }
+    const double a = (lows[axis] - starts[axis]) / runs[axis];
+    const double b = (highs[axis] - starts[axis]) / runs[axis];
+    t0 = std::max(t0, std::min(a, b));
+    t1 = std::min(t1, std::max(a, b));
+    if (t0 > t1) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void RangeAlong(const Curve& c, int axis, double t0, double t1, double& low, double& high) {
   const XY a = PointAt(c, t0);
   const XY b = PointAt(c, t1);

@@ -67,6 +67,9 @@ double DistanceTo(const Curve& c, const XY& p);
 bool CloserThan(const Curve& c, const XY& p, double limit);
 
 Box BoundsOf(const Curve& c);
+// Whether the straight curve line comes into box grown by margin on every side; true where a
+// coordinate is no number.
+bool LineMeetsBox(const Curve& line, const Box& box, double margin);
 // Least and greatest x (axis 0) or y (axis 1) of the curve between positions t0 < t1.
 void RangeAlong(const Curve& c, int axis, double t0, double t1, double& low, double& high);
 

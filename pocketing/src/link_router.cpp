@@ -12,7 +12,6 @@
 #include "contours/loop_measures.h"
 #include "loop_booleans.h"
 #include "loop_slicing.h"
-#include "loop_walk.h"
 
 namespace pocketing {
 
@@ -37,18 +36,17 @@ bool IsClosed(const TrimLines& loop) {
   return n > 0 && SamePoint(loop.Lines.Data[0].Start, loop.Lines.Data[n - 1].End);
 }
 
-// A point a shortest way may pass through: one of its two ends, or a corner of an area loop.
-struct Corner {
-  const TrimLines* Loop = nullptr;  // none for the ends
-  LoopPlace Place;
-  int Next = -1;  // the neighbouring corners along the loop
-  int Previous = -1;
-};
-
 // Arcs get a corner at least every eighth of a turn, so that ways round them stay close.
 constexpr double kArcCornerAngle = std::numbers::pi / 4;
 
-void AddLoopCorners(const TrimLines& loop, std::vector<Corner>& corners) {
+// Areas with more loop corners than this search without remembering which corners see each other.
+constexpr size_t kSeenCorners = 2048;
+
+// A straight move is tested against a wall only where it comes this near to the wall's box: far
+// above the reach of any hit the exact test can find outside it.
+constexpr double kWallReach = 1e-5;
+
+void AddLoopCorners(const TrimLines& loop, std::vector<RouteCorner>& corners) {
   const int first = static_cast<int>(corners.size());
   for (int i = 0; i < loop.Lines.Count; ++i) {
     const Curve c = CurveOf(loop.Lines.Data[i]);
@@ -66,54 +64,99 @@ void AddLoopCorners(const TrimLines& loop, std::vector<Corner>& corners) {
   }
 }
 
+// The elements of the area's loops, outer loops first.
+std::vector<Curve> AreaWalls(const LinkArea& area) {
+  std::vector<Curve> walls;
+  for (const MARRY<TrimLines>* loops : {&area.Outer, &area.Holes}) {
+    for (int l = 0; l < loops->Count; ++l) {
+      const TrimLines& loop = loops->Data[l];
+      for (int i = 0; i < loop.Lines.Count; ++i) {
+        walls.push_back(CurveOf(loop.Lines.Data[i]));
+      }
+    }
+  }
+  return walls;
+}
+
+std::vector<Box> BoundsOfAll(const std::vector<Curve>& curves) {
+  std::vector<Box> boxes;
+  boxes.reserve(curves.size());
+  for (const Curve& c : curves) {
+    boxes.push_back(BoundsOf(c));
+  }
+  return boxes;
+}
+
+// The loops made ready for point tests.
+std::vector<PreparedLoop> PreparedLoops(const MARRY<TrimLines>& loops) {
+  std::vector<PreparedLoop> prepared;
+  for (int l = 0; l < loops.Count; ++l) {
+    prepared.emplace_back(loops.Data[l]);
+  }
+  return prepared;
+}
+
+// The indices of the loops with an inside, and the boxes that hold their insides.
+std::vector<Box> InsideBoxes(const std::vector<PreparedLoop>& loops, std::vector<int>& indices) {
+  std::vector<Box> boxes;
+  for (size_t l = 0; l < loops.size(); ++l) {
+    Box b;
+    if (loops[l].InsideBounds(b.Left, b.Right, b.Bottom, b.Top)) {
+      indices.push_back(static_cast<int>(l));
+      boxes.push_back(b);
+    }
+  }
+  return boxes;
+}
+
 // The run along the loop of from from one corner to the other, forward or backward.
-std::vector<TRIMLINE> CornerWalk(const Corner& from, const Corner& to, bool forward) {
+std::vector<TRIMLINE> CornerWalk(const RouteCorner& from, const RouteCorner& to, bool forward) {
   return LoopWalk(*from.Loop, from.Place, to.Place, forward);
 }
 
 }  // namespace
 
 LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
-    : Area(area), Passes(passes), HolesIn(area.Outer.Count) {
+    : Area(area),
+      Passes(passes),
+      BoundingHoles(area.Outer.Count, std::vector<char>(area.Holes.Count, 0)),
+      OuterTests(PreparedLoops(area.Outer)),
+      HoleTests(PreparedLoops(area.Holes)),
+      HoleCells(InsideBoxes(HoleTests, InsideHoles), kWallReach),
+      Walls(AreaWalls(area)),
+      WallBounds(BoundsOfAll(Walls)),
+      WallCells(WallBounds, 2 * kWallReach) {
   for (int o = 0; o < area.Outer.Count; ++o) {
     for (int h = 0; h < area.Holes.Count; ++h) {
       const TrimLines& hole = area.Holes.Data[h];
       const TrimLines& outer = area.Outer.Data[o];
-      if (!LoopInside(outer, hole) || LoopsMeet(outer, hole)) {
-        HolesIn[o].push_back(h);
-      }
+      BoundingHoles[o][h] = !LoopInside(outer, hole) || LoopsMeet(outer, hole);
     }
   }
-  for (int o = 0; o < area.Outer.Count; ++o) {
-    OuterTests.emplace_back(area.Outer.Data[o]);
-  }
-  for (int h = 0; h < area.Holes.Count; ++h) {
-    HoleTests.emplace_back(area.Holes.Data[h]);
-  }
+  Corners.resize(2);
   for (const MARRY<TrimLines>* loops : {&area.Outer, &area.Holes}) {
     for (int l = 0; l < loops->Count; ++l) {
-      const TrimLines& loop = loops->Data[l];
-      for (int i = 0; i < loop.Lines.Count; ++i) {
-        Walls.push_back(CurveOf(loop.Lines.Data[i]));
-        WallBounds.push_back(BoundsOf(Walls.back()));
-      }
+      AddLoopCorners(loops->Data[l], Corners);
     }
   }
 }
 
 bool LinkRouter::Allowed(const XY& p) const {
   const LPoint q = ToPoint(p);
+  // A hole that the grid does not find near p does not hold it.
+  Curve probe;
+  probe.Start = probe.End = p;
+  HoleCells.Near(probe, NearHoles);
+  for (int& k : NearHoles) {
+    k = InsideHoles[k];
+  }
   const auto inHole = [&](int h) { return HoleTests[h].Where(q) == 1; };
   if (Area.Outer.Count == 0) {
-    for (int h = 0; h < Area.Holes.Count; ++h) {
-      if (inHole(h)) {
-        return false;
-      }
-    }
-    return true;
+    return std::none_of(NearHoles.begin(), NearHoles.end(), inHole);
   }
   for (int o = 0; o < Area.Outer.Count; ++o) {
-    if (OuterTests[o].Where(q) != 0 && std::none_of(HolesIn[o].begin(), HolesIn[o].end(), inHole)) {
+    const auto bars = [&](int h) { return BoundingHoles[o][h] && inHole(h); };
+    if (OuterTests[o].Where(q) != 0 && std::none_of(NearHoles.begin(), NearHoles.end(), bars)) {
       return true;
     }
   }
@@ -140,8 +183,10 @@ bool LinkRouter::Clear(const Curve& segment) const {
   const Box bounds = BoundsOf(segment);
   // Between two points where the move meets a wall it lies wholly on one side.
   std::vector<double> cuts = {0, 1};
-  for (size_t i = 0; i < Walls.size(); ++i) {
-    if (!bounds.Meets(WallBounds[i], kPointTolerance)) {
+  WallCells.Near(segment, NearWalls);
+  for (const int i : NearWalls) {
+    if (!bounds.Meets(WallBounds[i], kPointTolerance) ||
+        (!segment.Arc && !LineMeetsBox(segment, WallBounds[i], kWallReach))) {
       continue;
     }
     CurveHit hits[2];
@@ -172,10 +217,13 @@ bool LinkRouter::Route(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) 
 bool LinkRouter::AlongPass(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) const {
   // Closed passes around both ends, the smallest first.
   std::vector<std::pair<double, int>> around;
+  if (PassTests.empty()) {
+    PassTests = PreparedLoops(Passes);
+  }
   for (int k = 0; k < Passes.Count; ++k) {
     const TrimLines& pass = Passes.Data[k];
-    if (IsClosed(pass) && PointInLoop(ToPoint(a), pass) != 0 &&
-        PointInLoop(ToPoint(b), pass) != 0) {
+    if (IsClosed(pass) && PassTests[k].Where(ToPoint(a)) != 0 &&
+        PassTests[k].Where(ToPoint(b)) != 0) {
       around.emplace_back(std::fabs(LoopSignedArea(pass)), k);
     }
   }
@@ -200,14 +248,9 @@ bool LinkRouter::AlongPass(const XY& a, const XY& b, std::vector<TRIMLINE>& piec
 }
 
 bool LinkRouter::ShortestWay(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) const {
-  std::vector<Corner> corners(2);
+  std::vector<RouteCorner> corners = Corners;
   corners[0].Place.Point = a;
   corners[1].Place.Point = b;
-  for (const MARRY<TrimLines>* loops : {&Area.Outer, &Area.Holes}) {
-    for (int l = 0; l < loops->Count; ++l) {
-      AddLoopCorners(loops->Data[l], corners);
-    }
-  }
   // A* search from corner 0 to corner 1, the straight distance to b as the estimate. How a
   // corner was reached: 0 straight, 1 forward along its loop, -1 backward.
   const int n = static_cast<int>(corners.size());
@@ -235,7 +278,7 @@ bool LinkRouter::ShortestWay(const XY& a, const XY& b, std::vector<TRIMLINE>& pi
       continue;
     }
     done[u] = 1;
-    const Corner& c = corners[u];
+    const RouteCorner& c = corners[u];
     if (c.Loop != nullptr) {
       // A loop of the area may run through another where the area is not one region.
       for (const int way : {1, -1}) {
@@ -248,7 +291,7 @@ bool LinkRouter::ShortestWay(const XY& a, const XY& b, std::vector<TRIMLINE>& pi
     }
     for (int v = 0; v < n; ++v) {
       const double d = Distance(point(u), point(v));
-      if (!done[v] && cost[u] + d < cost[v] && Clear(point(u), point(v))) {
+      if (!done[v] && cost[u] + d < cost[v] && CornersSee(corners, u, v)) {
         reach(u, v, d, 0);
       }
     }
@@ -272,6 +315,23 @@ bool LinkRouter::ShortestWay(const XY& a, const XY& b, std::vector<TRIMLINE>& pi
     u = v;
   }
   return true;
+}
+
+bool LinkRouter::CornersSee(const std::vector<RouteCorner>& corners, int u, int v) const {
+  const XY& from = corners[u].Place.Point;
+  const XY& to = corners[v].Place.Point;
+  const size_t loopCorners = corners.size() - 2;
+  if (u < 2 || v < 2 || loopCorners > kSeenCorners) {
+    return Clear(from, to);
+  }
+  if (Seen.empty()) {
+    Seen.assign(loopCorners * loopCorners, 0);
+  }
+  char& seen = Seen[(u - 2) * loopCorners + (v - 2)];
+  if (seen == 0) {
+    seen = Clear(from, to) ? 1 : 2;
+  }
+  return seen == 1;
 }
 
 }  // namespace pocketing

@@ -3,11 +3,21 @@
 
 #include <vector>
 
+#include "box_grid.h"
 #include "contours/loop_measures.h"
 #include "curve_math.h"
+#include "loop_walk.h"
 #include "pocketing/pass_linking.h"
 
 namespace pocketing {
+
+// A point a shortest way may pass through: one of its two ends, or a corner of an area loop.
+struct RouteCorner {
+  const TrimLines* Loop = nullptr;  // none for the ends
+  LoopPlace Place;
+  int Next = -1;  // the neighbouring corners along the loop
+  int Previous = -1;
+};
 
 class LinkRouter {
  public:
@@ -30,17 +40,34 @@ class LinkRouter {
   // (ends of elements, and points at most an eighth of a turn apart along arcs) that stay inside,
   // and of runs along a loop from one corner to the next.
   bool ShortestWay(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) const;
+  // Whether the straight move between corners u and v stays in the area, each pair worked out
+  // once for all routes.
+  bool CornersSee(const std::vector<RouteCorner>& corners, int u, int v) const;
 
   const LinkArea& Area;
   const MARRY<TrimLines>& Passes;
-  // For each outer loop, the holes that bound it: all but those it lies inside, as where merged
-  // islands enclose a pocket of their own.
-  std::vector<std::vector<int>> HolesIn;
+  // For each outer loop and hole, whether the hole bounds it: all do but those it lies inside, as
+  // where merged islands enclose a pocket of their own.
+  std::vector<std::vector<char>> BoundingHoles;
   // The area's loops made ready for the point tests of every probe.
   std::vector<PreparedLoop> OuterTests;
   std::vector<PreparedLoop> HoleTests;
+  // The passes made ready for point tests, on the first route that needs them.
+  mutable std::vector<PreparedLoop> PassTests;
+  // The holes that have an inside, and a grid of their boxes (in that order) to find those a
+  // point may lie inside.
+  std::vector<int> InsideHoles;
+  BoxGrid HoleCells;
+  mutable std::vector<int> NearHoles;  // scratch for the holes a probe may lie in
   std::vector<Curve> Walls;
   std::vector<Box> WallBounds;
+  BoxGrid WallCells;
+  mutable std::vector<int> NearWalls;  // scratch for the walls a move may meet
+  // The ends of a way (places left for them) and then the corners of the area's loops.
+  std::vector<RouteCorner> Corners;
+  // For each pair of loop corners, from the first to the second: 0 not yet known, 1 clear, 2
+  // blocked; made on the first search, and only for areas of at most kSeenCorners corners.
+  mutable std::vector<char> Seen;
 };
 
 }  // namespace pocketing

@@ -308,3 +308,107 @@ TEST(RouteInArea, TheShortestWayGoesRoundRoundedCorners) {
     }
   }
 }
+
+namespace {
+
+// A 100 x 100 area with a 4 x 4 grid of square holes of side 10, 15 apart, the first at (10, 10);
+// with rounded corners of radius r where r is above 0.
+LinkArea HoleGrid(double r) {
+  LinkArea area;
+  area.Outer.Add(RectangleLoop(0, 0, 100, 100));
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      const double x = 10 + 25 * i;
+      const double y = 10 + 25 * j;
+      area.Holes.Add(ReversedLoop(r > 0 ? RoundedRectangleLoop(x, y, 10, 10, r)
+                                        : RectangleLoop(x, y, 10, 10)));
+    }
+  }
+  return area;
+}
+
+}  // namespace
+
+// Moves that cut across a corner of a hole near one end, and so pass the hole's walls far from
+// their middle, go round; those that pass just outside the corner go straight.
+TEST(RouteInArea, MovesPastTheCornerOfOneOfManyHoles) {
+  const LinkArea area = HoleGrid(0);
+  for (const auto& [hx, hy] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {1, 2}, {2, 2}}) {
+    const TrimLines hole = RectangleLoop(10 + 25 * hx, 10 + 25 * hy, 10, 10);
+    for (const int sx : {-1, 1}) {
+      for (const int sy : {-1, 1}) {
+        // The corner of the hole outward along (sx, sy), and moves across that direction at
+        // depth d into the hole.
+        const double cx = 15 + 25 * hx + 5 * sx;
+        const double cy = 15 + 25 * hy + 5 * sy;
+        for (const double d : {0.01, -0.01}) {
+          const double x = cx - d / 2 * sx;
+          const double y = cy - d / 2 * sy;
+          const LPoint a(x - 5 * sx, y + 5 * sy);
+          const LPoint b(x + 10 * sx, y - 10 * sy);
+          MARRY<TRIMLINE> moves;
+          ASSERT_TRUE(RouteInArea(area, MARRY<TrimLines>(), a, b, moves));
+          TrimLines way;
+          way.Lines.Assign(moves);
+          const std::string where = std::to_string(hx) + " " + std::to_string(hy) + " " +
+                                    std::to_string(sx) + " " + std::to_string(sy) + " " +
+                                    std::to_string(d);
+          EXPECT_EQ(ChainGap(way, false), "") << where;
+          EXPECT_EQ(SamplesInside(way, hole), 0) << where;
+          EXPECT_EQ(moves.Count == 1, d < 0) << where;
+        }
+      }
+    }
+  }
+}
+
+// Linking many passes through one router gives every link as a router made for that link alone
+// gives it, and keeps the links out of the holes.
+TEST(LinkPocketPasses, EveryLinkIsTheWayMadeForItAlone) {
+  const LinkArea area = HoleGrid(2);
+  MARRY<TrimLines> passes;
+  for (const auto& [x, y] : std::vector<std::pair<double, double>>{{27.5, 27.5},
+                                                                   {77.5, 52.5},
+                                                                   {27.5, 77.5},
+                                                                   {52.5, 27.5},
+                                                                   {77.5, 77.5},
+                                                                   {52.5, 52.5},
+                                                                   {5, 95},
+                                                                   {95, 5},
+                                                                   {27.5, 52.5}}) {
+    passes.Add(RectangleLoop(x - 2, y - 2, 4, 4));
+  }
+  TrimLines result;
+  ASSERT_TRUE(LinkPocketPasses(result, passes, 0, 0, LPoint(), area));
+  int detours = 0;
+  for (int i = 0; i < result.Lines.Count;) {
+    const std::string label = LabelOf(result.Lines.Data[i]);
+    if (label.find("link") == std::string::npos) {
+      ++i;
+      continue;
+    }
+    TrimLines link;
+    for (; i < result.Lines.Count && LabelOf(result.Lines.Data[i]) == label; ++i) {
+      link.Lines.Add(result.Lines.Data[i]);
+    }
+    MARRY<TRIMLINE> alone;
+    ASSERT_TRUE(RouteInArea(area, passes, link.Lines.Data[0].Start,
+                            link.Lines.Data[link.Lines.Count - 1].End, alone));
+    ASSERT_EQ(alone.Count, link.Lines.Count) << label;
+    for (int k = 0; k < alone.Count; ++k) {
+      const TRIMLINE& e = link.Lines.Data[k];
+      const TRIMLINE& f = alone.Data[k];
+      EXPECT_EQ(std::vector<double>(
+                    {e.Start.x, e.Start.y, e.End.x, e.End.y, e.Center.x, e.Center.y, e.R}),
+                std::vector<double>(
+                    {f.Start.x, f.Start.y, f.End.x, f.End.y, f.Center.x, f.Center.y, f.R}))
+          << label << " " << k;
+      EXPECT_EQ(e.G, f.G) << label << " " << k;
+    }
+    for (int h = 0; h < area.Holes.Count; ++h) {
+      EXPECT_EQ(SamplesInside(link, ReversedLoop(area.Holes.Data[h])), 0) << label << " " << h;
+    }
+    detours += link.Lines.Count > 1 ? 1 : 0;
+  }
+  EXPECT_GE(detours, 4);
+}

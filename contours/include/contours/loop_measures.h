@@ -36,6 +36,9 @@ class PreparedLoop {
 
   // PointInLoop(p, loop) of the loop it was made from.
   int Where(const LPoint& p) const;
+  // Whether Where answers 1 (inside) for any point with finite coordinates; if so, the box
+  // outside which it answers 1 for none.
+  bool InsideBounds(double& left, double& right, double& bottom, double& top) const;
 
  private:
   int Count = 0;
