@@ -14,12 +14,6 @@ void AssignPoint(LPoint& dst, const LPoint& src) {
   CopyWithoutHeads(dst, src);
 }
 
-void CopyWithoutHeads(LPoint& dst, const LPoint& src) {
-  dst.x = ZeroSnap(src.x);
-  dst.y = ZeroSnap(src.y);
-  dst.z = ZeroSnap(src.z);
-}
-
 void CopyWithoutHeads(CIRCLE& dst, const CIRCLE& src) {
   CopyWithoutHeads(dst.Org, src.Org);
   CopyWithoutHeads(dst.Ps, src.Ps);

@@ -11,7 +11,11 @@ void AssignPoint(LPoint& dst, const LPoint& src);
 
 // The element copies below without the heads (names, codes and numbers) of the record and of its
 // points; every other field is written as the element copy writes it. For copies that only draw.
-void CopyWithoutHeads(LPoint& dst, const LPoint& src);
+inline void CopyWithoutHeads(LPoint& dst, const LPoint& src) {
+  dst.x = ZeroSnap(src.x);
+  dst.y = ZeroSnap(src.y);
+  dst.z = ZeroSnap(src.z);
+}
 void CopyWithoutHeads(CIRCLE& dst, const CIRCLE& src);
 void CopyWithoutHeads(LINE& dst, const LINE& src);
 

@@ -24,18 +24,19 @@ GroupPlacement GroupPlacement::Inside(const MGroup& group) const {
   return inside;
 }
 
+// The attributes are the entity's own: only the geometry is made again.
 void GroupPlacement::RenewWithoutHeads(MPoint& point) {
-  CopyWithoutHeads(point, point);
+  CopyWithoutHeads(static_cast<LPoint&>(point), point);
 }
 
 void GroupPlacement::RenewWithoutHeads(MCircle& circle) {
-  CopyWithoutHeads(circle, circle);
+  CopyWithoutHeads(static_cast<CIRCLE&>(circle), circle);
   // The copy leaves Reserved, which a new circle holds as 0.
   circle.Reserved = 0;
 }
 
 void GroupPlacement::RenewWithoutHeads(MLine& line) {
-  CopyWithoutHeads(line, line);
+  CopyWithoutHeads(static_cast<LINE&>(line), line);
 }
 
 void GroupPlacement::PlaceAt(const Level& level, MPoint& point) {
