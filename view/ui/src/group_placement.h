@@ -26,8 +26,8 @@ class GroupPlacement {
   }
 
   // Calls draw with the copy of the placed entity that is drawn: its geometry and attributes as
-  // Placed's copy of it, copied again, holds them. The steps work on scratch, whose heads
-  // (names and codes) they leave as they are: drawing reads none.
+  // Placed's copy of it, copied again, holds them. The steps work on scratch and copy no heads
+  // (names and codes) into it: drawing reads none.
   template <typename T, typename Draw>
   void PlacedInScratch(const T& entity, T& scratch, Draw&& draw) const {
     CopyWithoutHeads(scratch, entity);
