@@ -35,9 +35,24 @@ void DefaultUncopiedFields(MViewPort& item) {
 }
 
 MPoint& MPoint::operator=(const MPoint& other) {
-  AssignPoint(*this, other);
-  AssignAttributes(*this, other);
+  AssignHead(*this, other);
+  CopyWithoutHeads(*this, other);
   return *this;
+}
+
+void CopyWithoutHeads(MPoint& dst, const MPoint& src) {
+  CopyWithoutHeads(static_cast<LPoint&>(dst), src);
+  AssignAttributes(dst, src);
+}
+
+void CopyWithoutHeads(MCircle& dst, const MCircle& src) {
+  CopyWithoutHeads(static_cast<CIRCLE&>(dst), src);
+  AssignAllAttributes(dst, src);
+}
+
+void CopyWithoutHeads(MLine& dst, const MLine& src) {
+  CopyWithoutHeads(static_cast<LINE&>(dst), src);
+  AssignAllAttributes(dst, src);
 }
 
 MCircle& MCircle::operator=(const MCircle& other) {

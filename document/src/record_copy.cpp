@@ -11,20 +11,13 @@ void AssignHead(ObjList& dst, const ObjList& src) {
 
 void AssignPoint(LPoint& dst, const LPoint& src) {
   AssignHead(dst, src);
-  dst.x = ZeroSnap(src.x);
-  dst.y = ZeroSnap(src.y);
-  dst.z = ZeroSnap(src.z);
+  CopyWithoutHeads(dst, src);
 }
 
-void ElementCopy(LPoint& dst, const LPoint& src) {
-  AssignPoint(dst, src);
-}
-
-void ElementCopy(CIRCLE& dst, const CIRCLE& src) {
-  AssignHead(dst, src);
-  AssignPoint(dst.Org, src.Org);
-  AssignPoint(dst.Ps, src.Ps);
-  AssignPoint(dst.Pe, src.Pe);
+void CopyWithoutHeads(CIRCLE& dst, const CIRCLE& src) {
+  CopyWithoutHeads(dst.Org, src.Org);
+  CopyWithoutHeads(dst.Ps, src.Ps);
+  CopyWithoutHeads(dst.Pe, src.Pe);
   dst.Arc = src.Arc;
   dst.EndsSet = src.EndsSet;
   dst.cx = ZeroSnap(src.cx);
@@ -33,10 +26,9 @@ void ElementCopy(CIRCLE& dst, const CIRCLE& src) {
   dst.Dir = src.Dir;
 }
 
-void ElementCopy(LINE& dst, const LINE& src) {
-  AssignHead(dst, src);
-  AssignPoint(dst.Ps, src.Ps);
-  AssignPoint(dst.Pe, src.Pe);
+void CopyWithoutHeads(LINE& dst, const LINE& src) {
+  CopyWithoutHeads(dst.Ps, src.Ps);
+  CopyWithoutHeads(dst.Pe, src.Pe);
   dst.DeltaX = ZeroSnap(src.DeltaX);
   dst.DeltaY = ZeroSnap(src.DeltaY);
   dst.RefA = ZeroSnap(src.RefA);
@@ -50,4 +42,23 @@ void ElementCopy(LINE& dst, const LINE& src) {
   dst.Segment = src.Segment;
   dst.Vertical = src.Vertical;
   dst.EndsSet = src.EndsSet;
+}
+
+void ElementCopy(LPoint& dst, const LPoint& src) {
+  AssignPoint(dst, src);
+}
+
+void ElementCopy(CIRCLE& dst, const CIRCLE& src) {
+  AssignHead(dst, src);
+  AssignHead(dst.Org, src.Org);
+  AssignHead(dst.Ps, src.Ps);
+  AssignHead(dst.Pe, src.Pe);
+  CopyWithoutHeads(dst, src);
+}
+
+void ElementCopy(LINE& dst, const LINE& src) {
+  AssignHead(dst, src);
+  AssignHead(dst.Ps, src.Ps);
+  AssignHead(dst.Pe, src.Pe);
+  CopyWithoutHeads(dst, src);
 }

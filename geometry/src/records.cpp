@@ -2,38 +2,13 @@
 #include "tangrel/records.h"
 
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
-namespace {
+#include "record_values.h"
 
-// Zero the nine doubles of a line.
-void ClearLineValues(LINE* l) {
-  l->DeltaX = l->DeltaY = l->RefA = l->RefB = 0;
-  l->A = l->B = l->C = 0;
-  l->Slope = l->Intercept = 0;
-}
-
-// Marks a line as x = -c/a with a = 1.
-void SetVertical(LINE* l, double x) {
-  l->A = 1;
-  l->B = 0;
-  l->C = -x;
-  l->Vertical = 1;
-  l->Slope = NoDistance;
-}
-
-// Copies the whole name field (a record-to-record copy of equal size) and the type code. The
-// records are distinct, so the name goes as one fixed-size copy, which the compiler inlines.
-void CopyHead(ObjList* dst, const ObjList* src) {
-  if (dst == src) {
-    return;
-  }
-  std::memcpy(dst->Name, src->Name, sizeof dst->Name);
-  dst->ObjType = src->ObjType;
-}
-
-}  // namespace
+using tangrel::ClearLineValues;
+using tangrel::CopyHead;
+using tangrel::SetVertical;
 
 CIRCLE::CIRCLE(double x, double y, double r, int32_t dir) {
   ObjType = kCircleCode;
@@ -83,28 +58,9 @@ void LineFromSlope(LINE* l, double m, double k, int dir) {
 }
 
 void LineFromPoints(LINE* l, LPoint p, LPoint q, int dir) {
-  ClearLine(l);
-  CopyPoint(&l->Ps, &p);
-  CopyPoint(&l->Pe, &q);
-  l->Dir = dir;
-  const double dx = ZeroSnap(q.x - p.x);
-  const double dy = ZeroSnap(q.y - p.y);
-  l->EndsSet = 1;
-  l->Segment = 0;
-  l->DeltaX = dx;
-  l->DeltaY = dy;
-  l->RefA = p.x;
-  l->RefB = q.x;
-  if (dx == 0) {
-    SetVertical(l, p.x);
-    return;
-  }
-  l->Slope = ZeroSnap(dy / dx);
-  l->Intercept = ZeroSnap(p.y - l->Slope * p.x);
-  l->A = dy;
-  l->B = -dx;
-  l->C = ZeroSnap(dx * l->Intercept);
-  l->Vertical = 0;
+  CopyHead(&l->Ps, &p);
+  CopyHead(&l->Pe, &q);
+  tangrel::SetLineThroughPoints(l, p, q, dir);
 }
 
 void LineFromAngle(LINE* l, LPoint p, double deg, int dir) {
@@ -157,15 +113,7 @@ void CopyLine(LINE* dst, const LINE* src) {
 }
 
 void CircleFromCentre(CIRCLE* c, LPoint centre, double r, int dir) {
-  c->Org.x = centre.x;
-  c->Org.y = centre.y;
-  c->Org.z = 0;
-  c->cx = centre.x;
-  c->cy = centre.y;
-  c->R = r;
-  c->Dir = dir;
-  c->Arc = 0;
-  c->EndsSet = 0;
+  tangrel::SetCircleCentre(c, centre, r, dir);
 }
 
 void CircleFromXY(CIRCLE* c, double cx, double cy, double r, int dir) {
@@ -179,10 +127,9 @@ void CircleFromXY(CIRCLE* c, double cx, double cy, double r, int dir) {
 }
 
 void SetCircleEnds(CIRCLE* c, LPoint ps, LPoint pe) {
-  c->Arc = 0;
-  c->EndsSet = 1;
-  CopyPoint(&c->Ps, &ps);
-  CopyPoint(&c->Pe, &pe);
+  CopyHead(&c->Ps, &ps);
+  CopyHead(&c->Pe, &pe);
+  tangrel::SetCircleEndPoints(c, ps, pe);
 }
 
 void SetCircleArc(CIRCLE* c, uint8_t flag) {
@@ -206,9 +153,7 @@ void CopyCircle(CIRCLE* dst, const CIRCLE* src) {
 
 void CopyPoint(LPoint* dst, const LPoint* src) {
   CopyHead(dst, src);
-  dst->x = ZeroSnap(src->x);
-  dst->y = ZeroSnap(src->y);
-  dst->z = ZeroSnap(src->z);
+  tangrel::SnapXYZ(dst, *src);
 }
 
 void SetPointXYZ(LPoint* p, double x, double y, double z) {

@@ -237,6 +237,77 @@ TEST(TransformLineTest, KeepsASegmentAndItsEndNames) {
   }
 }
 
+// Sampled ends are new points: a written line's ends lose the names and codes they held, the
+// numbers stay; a refused one keeps its heads. The line's own head is never written.
+TEST(TransformLineTest, SampledEndsTakeTheHeadsOfNewPointsOnlyWhenWritten) {
+  const auto unbounded = [](double c) {
+    LINE l = Line(1, 1, c);
+    std::strcpy(l.Name, "line");
+    l.No = 4;
+    for (LPoint* end : {&l.Ps, &l.Pe}) {
+      std::memset(end->Name, 'n', sizeof end->Name - 1);
+      end->ObjType = 77;
+      end->No = 5;
+      end->SubNo = 6;
+    }
+    return l;
+  };
+  const LPoint zero(0, 0);
+  for (bool turn : {false, true}) {
+    SCOPED_TRACE(turn ? "turned" : "moved");
+    LINE written = unbounded(-2);
+    ASSERT_TRUE(turn ? _roundl(&zero, &written, 30) : _moveorgl(&zero, &written));
+    LINE refused = unbounded(kNaN);
+    ASSERT_FALSE(turn ? _roundl(&zero, &refused, 30) : _moveorgl(&zero, &refused));
+    const LPoint fresh;
+    for (const LPoint* end : {&written.Ps, &written.Pe}) {
+      EXPECT_EQ(std::memcmp(end->Name, fresh.Name, sizeof fresh.Name), 0);
+      EXPECT_EQ(end->ObjType, fresh.ObjType);
+      EXPECT_EQ(end->No, 5);
+      EXPECT_EQ(end->SubNo, 6);
+    }
+    for (const LPoint* end : {&refused.Ps, &refused.Pe}) {
+      EXPECT_EQ(end->Name[0], 'n');
+      EXPECT_EQ(end->ObjType, 77);
+    }
+    for (const LINE* l : {&written, &refused}) {
+      EXPECT_STREQ(l->Name, "line");
+      EXPECT_EQ(l->No, 4);
+    }
+  }
+}
+
+// A circle's transform writes its centre, radius, flags and the ends it has; Reserved, the heads
+// and the coordinates of ends it does not have stay.
+TEST(TransformCircleTest, LeavesReservedHeadsAndUnsetEnds) {
+  CIRCLE circle(3, 4, 2, 0);
+  circle.Reserved = 9;
+  circle.Ps = Named(7, 8, "s");
+  circle.Pe = Named(-7, -8, "e");
+  std::strcpy(circle.Org.Name, "o");
+  const LPoint origin(1, 1);
+  CIRCLE arc = ArcOf(3, 4, 2, Named(5, 4, "s"), Named(3, 6, "e"));
+  arc.Reserved = 9;
+  for (bool turn : {false, true}) {
+    SCOPED_TRACE(turn ? "turned" : "moved");
+    CIRCLE full = circle;
+    ASSERT_TRUE(turn ? _roundc(&origin, &full, 90) : _moveorgc(&origin, &full));
+    EXPECT_EQ(full.Reserved, 9);
+    EXPECT_EQ(full.EndsSet, 0);
+    EXPECT_THAT(full.Ps, IsAt(7, 8));
+    EXPECT_THAT(full.Pe, IsAt(-7, -8));
+    EXPECT_STREQ(full.Org.Name, "o");
+    CIRCLE placed = arc;
+    ASSERT_TRUE(turn ? _roundc(&origin, &placed, 90) : _moveorgc(&origin, &placed));
+    EXPECT_EQ(placed.Reserved, 9);
+    EXPECT_EQ(placed.EndsSet, 1);
+    EXPECT_EQ(placed.Arc, 1);
+    EXPECT_THAT(placed.Ps, IsNear(turn ? -2 : 4, turn ? 5 : 3));
+    EXPECT_STREQ(placed.Ps.Name, "s");
+    EXPECT_STREQ(placed.Pe.Name, "e");
+  }
+}
+
 TEST(TransformLineTest, TurnsAVerticalLineIntoAHorizontalOne) {
   const LPoint zero(0, 0);
   LINE l = VerticalAt(3);

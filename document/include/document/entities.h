@@ -43,6 +43,12 @@ struct MLine : LINE, MObj {
   MLine& operator=(const MLine& other);
 };
 
+// The copies of points, circles and lines without the heads of the record and of its points:
+// geometry and attributes as the copy writes them, for records that are only drawn.
+void CopyWithoutHeads(MPoint& dst, const MPoint& src);
+void CopyWithoutHeads(MCircle& dst, const MCircle& src);
+void CopyWithoutHeads(MLine& dst, const MLine& src);
+
 // A straight segment given by its end points only.
 struct MSLine : ObjList, MObj {
   LPoint Ps;

@@ -9,6 +9,16 @@ void AssignHead(ObjList& dst, const ObjList& src);
 // Head, then x, y and z through ZeroSnap.
 void AssignPoint(LPoint& dst, const LPoint& src);
 
+// The element copies below without the heads (names, codes and numbers) of the record and of its
+// points; every other field is written as the element copy writes it. For copies that only draw.
+inline void CopyWithoutHeads(LPoint& dst, const LPoint& src) {
+  dst.x = ZeroSnap(src.x);
+  dst.y = ZeroSnap(src.y);
+  dst.z = ZeroSnap(src.z);
+}
+void CopyWithoutHeads(CIRCLE& dst, const CIRCLE& src);
+void CopyWithoutHeads(LINE& dst, const LINE& src);
+
 // Element copies used by MARRY for the bare geometry records.
 void ElementCopy(LPoint& dst, const LPoint& src);
 void ElementCopy(CIRCLE& dst, const CIRCLE& src);

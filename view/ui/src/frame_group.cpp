@@ -24,6 +24,19 @@ void ForEachPlaced(const MARRY<T>& array, const GroupPlacement& placement, int l
   }
 }
 
+// Calls draw with the drawn copy of each entity of the array on the layer, placed in one scratch
+// record.
+template <typename T, typename Draw>
+void ForEachPlacedInScratch(const MARRY<T>& array, const GroupPlacement& placement, int layer,
+                            Draw draw) {
+  T scratch;
+  for (int i = 0; i < array.Count; ++i) {
+    if (OnLayer(array.Data[i], layer)) {
+      placement.PlacedInScratch(array.Data[i], scratch, draw);
+    }
+  }
+}
+
 }  // namespace
 
 void TDrawFrame::DrawGroup(const MGroup* group, int layer) {
@@ -45,18 +58,12 @@ void TDrawFrame::DrawPlacedGroup(const MGroup& group, const GroupPlacement& oute
 // Points, circles, lines, texts and splines are drawn through a scratch copy of the placed
 // entity, the other kinds straight from it.
 void TDrawFrame::DrawOwnEntities(const MGroup& group, const GroupPlacement& placement, int layer) {
-  ForEachPlaced(group.Points, placement, layer, [this](const MPoint& placed) {
-    const MPoint point = placed;
-    DrawMPoint(point);
-  });
-  ForEachPlaced(group.Circles, placement, layer, [this](const MCircle& placed) {
-    const MCircle circle = placed;
-    DrawMCircle(&circle);
-  });
-  ForEachPlaced(group.Lines, placement, layer, [this](const MLine& placed) {
-    const MLine line = placed;
-    DrawMLine(&line);
-  });
+  ForEachPlacedInScratch(group.Points, placement, layer,
+                         [this](const MPoint& point) { DrawMPoint(point); });
+  ForEachPlacedInScratch(group.Circles, placement, layer,
+                         [this](const MCircle& circle) { DrawMCircle(&circle); });
+  ForEachPlacedInScratch(group.Lines, placement, layer,
+                         [this](const MLine& line) { DrawMLine(&line); });
   ForEachPlaced(group.Texts, placement, layer, [this](const MText& placed) {
     const MText text = placed;
     DrawMText(&text);

@@ -10,15 +10,6 @@ namespace {
 // The world origin, about which every level turns.
 const LPoint kCentre(0, 0, 0);
 
-// The group scaling's step for one text, circle or line: it works on a copy that it stores back,
-// an element copy. The working copy it is given is an element copy already, which a copy would
-// leave as it is: it is scaled in place and made again as its element copy.
-template <typename T, typename Scale>
-void ScaleThroughCopy(T& entity, Scale scale) {
-  scale(entity);
-  RenewItem(entity);
-}
-
 }  // namespace
 
 GroupPlacement GroupPlacement::Inside(const MGroup& group) const {
@@ -33,34 +24,50 @@ GroupPlacement GroupPlacement::Inside(const MGroup& group) const {
   return inside;
 }
 
+// The attributes are the entity's own: only the geometry is made again.
+void GroupPlacement::RenewWithoutHeads(MPoint& point) {
+  CopyWithoutHeads(static_cast<LPoint&>(point), point);
+}
+
+void GroupPlacement::RenewWithoutHeads(MCircle& circle) {
+  CopyWithoutHeads(static_cast<CIRCLE&>(circle), circle);
+  // The copy leaves Reserved, which a new circle holds as 0.
+  circle.Reserved = 0;
+}
+
+void GroupPlacement::RenewWithoutHeads(MLine& line) {
+  CopyWithoutHeads(static_cast<LINE&>(line), line);
+}
+
 void GroupPlacement::PlaceAt(const Level& level, MPoint& point) {
-  LPoint scaled;
-  AssignPoint(scaled, point);
-  ScalePoint(scaled, level.Scale, level.Scale, level.Scale);
-  point.x = ZeroSnap(scaled.x);
-  point.y = ZeroSnap(scaled.y);
-  point.z = ZeroSnap(scaled.z);
+  // The group scaling's step for a point: read snapped, scaled and stored snapped.
+  LPoint& position = point;
+  CopyWithoutHeads(position, position);
+  ScalePoint(position, level.Scale, level.Scale, level.Scale);
+  CopyWithoutHeads(position, position);
   _moveorgp(&level.Origin, &point);
   _roundp(&kCentre, &point, level.Rotation);
 }
 
 void GroupPlacement::PlaceAt(const Level& level, MCircle& circle) {
-  const double s = level.Scale;
-  ScaleThroughCopy(circle, [s](MCircle& c) { ScaleCircle(c, s, s, s); });
+  // The group scaling's step for a circle, a line or a text works on a copy that it stores back,
+  // an element copy: the scaled entity is made again as that copy.
+  ScaleCircle(circle, level.Scale, level.Scale, level.Scale);
+  RenewWithoutHeads(circle);
   _moveorgc(&level.Origin, &circle);
   _roundc(&kCentre, &circle, level.Rotation);
 }
 
 void GroupPlacement::PlaceAt(const Level& level, MLine& line) {
-  const double s = level.Scale;
-  ScaleThroughCopy(line, [s](MLine& l) { ScaleLine(l, s, s, s); });
+  ScaleLine(line, level.Scale, level.Scale, level.Scale);
+  RenewWithoutHeads(line);
   _moveorgl(&level.Origin, &line);
   _roundl(&kCentre, &line, level.Rotation);
 }
 
 void GroupPlacement::PlaceAt(const Level& level, MText& text) {
-  const double s = level.Scale;
-  ScaleThroughCopy(text, [s](MText& t) { ScaleText(t, s, s, s); });
+  ScaleText(text, level.Scale, level.Scale, level.Scale);
+  RenewItem(text);
   MoveOrgText(level.Origin, text);
   RoundText(kCentre, text, level.Rotation);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "document/dimensions.h"
@@ -22,6 +23,24 @@ class GroupPlacement {
   template <typename T, typename Draw>
   void Placed(const T& entity, Draw&& draw) const {
     PlacedFrom(entity, 0, draw);
+  }
+
+  // Calls draw with the copy of the placed entity that is drawn: its geometry and attributes as
+  // Placed's copy of it, copied again, holds them. The steps work on scratch and copy no heads
+  // (names and codes) into it: drawing reads none.
+  template <typename T, typename Draw>
+  void PlacedInScratch(const T& entity, T& scratch, Draw&& draw) const {
+    CopyWithoutHeads(scratch, entity);
+    for (size_t level = 0; level < Levels.size(); ++level) {
+      if (level > 0) {
+        RenewWithoutHeads(scratch);
+      }
+      PlaceAt(Levels[level], scratch);
+    }
+    if (!Levels.empty()) {
+      RenewWithoutHeads(scratch);
+    }
+    draw(std::as_const(scratch));
   }
 
  private:
@@ -43,6 +62,11 @@ class GroupPlacement {
     PlaceAt(Levels[level], copy);
     PlacedFrom(copy, level + 1, draw);
   }
+
+  // The entity made again as its copy into a new one would make it, its heads left.
+  static void RenewWithoutHeads(MPoint& point);
+  static void RenewWithoutHeads(MCircle& circle);
+  static void RenewWithoutHeads(MLine& line);
 
   // One level's steps on one entity of its working copy.
   static void PlaceAt(const Level& level, MPoint& point);
