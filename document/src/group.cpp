@@ -76,7 +76,10 @@ void MGroup::Assign(const MGroup& source) {
   ViewPorts.Assign(source.ViewPorts);
 }
 
-void MGroup::ReplicateValues(const MGroup& source) {
+void MGroup::Replicate(const MGroup& source) {
+  if (&source == this) {
+    return;
+  }
   static_cast<ObjList&>(*this) = source;
   static_cast<MObj&>(*this) = source;
   NameCounter = source.NameCounter;
@@ -87,13 +90,6 @@ void MGroup::ReplicateValues(const MGroup& source) {
   Modified = source.Modified;
   NoRefresh = source.NoRefresh;
   BasePoint = source.BasePoint;
-}
-
-void MGroup::Replicate(const MGroup& source) {
-  if (&source == this) {
-    return;
-  }
-  ReplicateValues(source);
   Points.Replicate(source.Points);
   Circles.Replicate(source.Circles);
   Lines.Replicate(source.Lines);
@@ -130,34 +126,6 @@ void MGroup::TakeOver(MGroup& source) {
   Angles.Swap(source.Angles);
   ViewPorts.Swap(source.ViewPorts);
   IndexCache.swap(source.IndexCache);
-}
-
-void MGroup::Renew() {
-  MGroup fresh;
-  fresh.AssignValues(*this);
-  ReplicateValues(fresh);
-  IndexCache.reset();
-  Points.RenewInPlace();
-  Circles.RenewInPlace();
-  Lines.RenewInPlace();
-  Texts.RenewInPlace();
-  Splines.RenewInPlace();
-  Beziers.RenewInPlace();
-  SLines.RenewInPlace();
-  Drews.RenewInPlace();
-  Measures.RenewInPlace();
-  Angles.RenewInPlace();
-  Groups.RenewInPlace();
-  ViewPorts.RenewInPlace();
-}
-
-bool RenewsInPlace(const MGroup& group) {
-  return group.Drews.Count == 0 && group.Measures.Count == 0 && group.Angles.Count == 0 &&
-         group.Points.CanRenewInPlace() && group.Circles.CanRenewInPlace() &&
-         group.Lines.CanRenewInPlace() && group.SLines.CanRenewInPlace() &&
-         group.Texts.CanRenewInPlace() && group.Groups.CanRenewInPlace() &&
-         group.Splines.CanRenewInPlace() && group.Beziers.CanRenewInPlace() &&
-         group.ViewPorts.CanRenewInPlace();
 }
 
 void MGroup::RenameEntity(ObjList& entity, std::string_view name) {

@@ -18,9 +18,6 @@ struct XYZ {
 class GroupIndex;
 
 struct MGroup : ObjList, MObj {
-  // Moved to new storage by handing its arrays over (see RenewsWithoutCopy).
-  using RenewedKind = MGroup;
-
   int NameCounter = 0;  // counter of the automatic names of the add family
   XYZ Offset;           // insertion point of a member group
   double Scale = 1.0;
@@ -59,9 +56,6 @@ struct MGroup : ObjList, MObj {
   // Leaves this group as Assign would, but takes source's twelve arrays (with their lookup caches)
   // instead of copying them; source gets this group's arrays in exchange.
   void TakeOver(MGroup& source);
-  // Makes this group, in its own storage, what the element copy into a new group makes of it.
-  // Only when RenewsInPlace(*this).
-  void Renew();
 
   // Add family: stores a copy under a name unique in the group ("Point%d", ... when the
   // element's name is empty or taken). Points, circles, lines, SLines, texts, splines, Béziers
@@ -99,8 +93,6 @@ struct MGroup : ObjList, MObj {
   void ClearArrays();
   // The values Assign copies beside the arrays.
   void AssignValues(const MGroup& source);
-  // Every value beside the arrays, bit for bit.
-  void ReplicateValues(const MGroup& source);
 
  private:
   std::unique_ptr<GroupIndex> IndexCache;
@@ -109,20 +101,6 @@ struct MGroup : ObjList, MObj {
 // The replica of a member group that MARRY::Replicate makes.
 inline void ReplicateItem(MGroup& item, const MGroup& source) {
   item.Replicate(source);
-}
-
-// Whether the group renews in its own storage: it holds no dimension records (which the copy
-// re-links) and each array, member groups included, renews in place.
-bool RenewsInPlace(const MGroup& group);
-
-inline void RenewItem(MGroup& item) {
-  item.Renew();
-}
-
-// The new group item becomes the element copy of source, made from source's arrays.
-inline void TakeRenewed(MGroup& item, MGroup& source) {
-  item.TakeOver(source);
-  item.Renew();
 }
 
 // Index of the entity named name within the first array that holds it, in the order points,

@@ -1,9 +1,7 @@
 // MARRY: the growable array of every record list, with its cursor and grow step.
 #pragma once
 
-#include <algorithm>
 #include <climits>
-#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -35,10 +33,8 @@ void FreeSlots(void* block, size_t bytes);
 int GrownSlots(int slots, size_t itemBytes);
 
 // Makes the item again as its element copy into a new item would: the fields that the copy
-// leaves get their defaults, the coordinates are snapped. Kinds that own storage declare their
-// own.
+// leaves get their defaults, the coordinates are snapped.
 template <typename T>
-requires std::is_trivially_destructible_v<T>
 void RenewItem(T& item) {
   if constexpr (!std::is_scalar_v<T>) {
     T fresh;
@@ -54,21 +50,6 @@ void RenewItem(T& item) {
 template <typename T>
 concept KnowsUncopiedFields = requires(T& item) {
   DefaultUncopiedFields(item);
-};
-
-// A kind that owns storage may name itself as its RenewedKind (kinds derived from it then do
-// not) and declare
-//   bool RenewsInPlace(const T& item);  // whether RenewItem(item) takes no memory
-//   void RenewItem(T& item);            // item made again in its own storage
-//   void TakeRenewed(T& item, T& src);  // a new item made as the element copy of src would
-//                                       // be, from src's storage; src is left to be destroyed
-// Moving such items to new storage then hands their storage over instead of copying it.
-template <typename T>
-concept RenewsWithoutCopy = std::same_as<typename T::RenewedKind, T> &&
-    requires(T& item, const T& constant) {
-  { RenewsInPlace(constant) } -> std::same_as<bool>;
-  RenewItem(item);
-  TakeRenewed(item, item);
 };
 
 // Makes a new item in the raw slot as the element copy of src makes it from a new item.
@@ -126,11 +107,9 @@ uint64_t NextArrayStamp();
 // Shrink an array only through Delete or Clear.
 template <typename T>
 struct MARRY {
-  static constexpr int kDefaultStep = 5;
-
   int Count = 0;
   int Capacity = 0;
-  int Step = kDefaultStep;
+  int Step = 5;
   int Now = 0;
   T* Data = nullptr;
 
@@ -154,13 +133,6 @@ struct MARRY {
   // storage as they are; the stamp stays its own, a new one when it held items. Unlike Assign,
   // which makes each item again through the element copy, the replica is what source is.
   void Replicate(const MARRY& source);
-  // Whether RenewInPlace takes no memory: the storage holds Count + 1 slots, or no item, and
-  // each item renews in place.
-  bool CanRenewInPlace() const;
-  // Becomes, in its own storage, what Assign from it makes of a new array: each item made again
-  // through the element copy, one spare slot, Now 0, the default Step and a new stamp. Only when
-  // CanRenewInPlace.
-  void RenewInPlace();
   // Appends copies of all items of source after Count.
   void Append(const MARRY& source);
   // Removes one item, moving the later ones down; returns the new Count.
@@ -300,52 +272,6 @@ void MARRY<T>::Replicate(const MARRY& source) {
 }
 
 template <typename T>
-bool MARRY<T>::CanRenewInPlace() const {
-  if (Count == 0) {
-    return true;
-  }
-  if (Slots != Count + 1) {
-    return false;
-  }
-  if constexpr (std::is_trivially_destructible_v<T>) {
-    return true;
-  } else if constexpr (RenewsWithoutCopy<T>) {
-    for (int i = 0; i < Count; ++i) {
-      if (!RenewsInPlace(Data[i])) {
-        return false;
-      }
-    }
-    return true;
-  } else {
-    return false;
-  }
-}
-
-template <typename T>
-void MARRY<T>::RenewInPlace() {
-  ContentStamp = NextArrayStamp();
-  Now = 0;
-  Step = kDefaultStep;
-  if (Count == 0) {
-    // As Assign from an empty array: no storage, one slot promised.
-    Release();
-    Capacity = 1;
-    return;
-  }
-  // Other kinds hold no item here (CanRenewInPlace).
-  if constexpr (std::is_trivially_destructible_v<T> || RenewsWithoutCopy<T>) {
-    for (int i = 0; i < Count; ++i) {
-      RenewItem(Data[i]);
-    }
-  }
-  if (Capacity > Count) {
-    std::destroy_at(Data + Count);
-  }
-  ::new (static_cast<void*>(Data + Count)) T();
-  Capacity = Count + 1;
-}
-
-template <typename T>
 void MARRY<T>::Append(const MARRY& source) {
   int n = source.Count;
   GrowBy(n);
@@ -442,29 +368,14 @@ void MARRY<T>::Relocate(int slots) {
   }
   T* block = static_cast<T*>(AllocateSlots(sizeof(T) * slots));
   int made = 0;
-  bool spares = false;
   try {
-    std::uninitialized_value_construct_n(block + Count, Capacity - Count);
-    spares = true;
-    // Items that renew in place hand their storage over: nothing is copied, and nothing can fail
-    // once the first is taken.
-    if constexpr (RenewsWithoutCopy<T>) {
-      if (std::all_of(Data, Data + Count, [](const T& item) { return RenewsInPlace(item); })) {
-        for (; made < Count; ++made) {
-          ::new (static_cast<void*>(block + made)) T();
-          TakeRenewed(block[made], Data[made]);
-        }
-      }
-    }
     for (; made < Count; ++made) {
       MakeCopy(block + made, Data[made]);
     }
+    std::uninitialized_value_construct_n(block + Count, Capacity - Count);
   } catch (...) {
     // An item that ran out of memory while being copied: the array stays as it was.
     std::destroy_n(block, made);
-    if (spares) {
-      std::destroy_n(block + Count, Capacity - Count);
-    }
     FreeSlots(block, sizeof(T) * slots);
     throw;
   }
