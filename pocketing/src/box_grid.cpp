@@ -18,6 +18,12 @@ int CellOf(double v, double origin, double step, int count) {
   return cell >= count - 1 ? count - 1 : static_cast<int>(cell);
 }
 
+// How many cells of about side fit along length, 1..most; clamped before the conversion so that
+// a nearly flat area cannot overflow it.
+int CellsAlong(double length, double side, int most) {
+  return static_cast<int>(std::clamp(std::ceil(length / side), 1.0, static_cast<double>(most)));
+}
+
 }  // namespace
 
 BoxGrid::BoxGrid(const std::vector<Box>& boxes, double margin)
@@ -40,8 +46,8 @@ BoxGrid::BoxGrid(const std::vector<Box>& boxes, double margin)
   const double width = Bounds.Right - Bounds.Left;
   const double height = Bounds.Top - Bounds.Bottom;
   const double side = std::sqrt(width * height / Count);
-  Columns = side > 0 ? std::clamp(static_cast<int>(std::ceil(width / side)), 1, Count) : 1;
-  Rows = side > 0 ? std::clamp(static_cast<int>(std::ceil(height / side)), 1, Count) : 1;
+  Columns = side > 0 ? CellsAlong(width, side, Count) : 1;
+  Rows = side > 0 ? CellsAlong(height, side, Count) : 1;
   Width = width > 0 ? width / Columns : 1;
   Height = height > 0 ? height / Rows : 1;
   Cells.resize(static_cast<size_t>(Columns) * Rows);
