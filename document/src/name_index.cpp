@@ -6,11 +6,16 @@
 namespace {
 
 constexpr size_t kFewestSlots = 16;
+// A word of marks for eight slots: sixteen marks an entry once the table holds them, so that a
+// name without an entry is taken for one about one time in 16.
+constexpr size_t kSlotsPerMarkWord = 8;
 
 }  // namespace
 
 void NameIndex::Empty() {
   std::fill(Slots.begin(), Slots.end(), Slot{});
+  std::fill(Marks.begin(), Marks.end(), 0);
+  Waiting.clear();
   Indexed = 0;
 }
 
@@ -39,4 +44,50 @@ void NameIndex::Insert(uint64_t hash, int index) {
     at = (at + 1) & mask;
   }
   Slots[at] = Slot{hash, index};
+}
+
+void NameIndex::Wait(uint64_t hash, int index) {
+  Waiting.push_back(Slot{hash, index});
+  if (Marks.empty()) {
+    Marks.assign(kFewestSlots / kSlotsPerMarkWord, 0);
+  }
+  Mark(hash);
+}
+
+void NameIndex::Settle() {
+  if (Waiting.empty()) {
+    return;
+  }
+  const size_t slots = Slots.size();
+  Reserve(Indexed);
+  const size_t mask = Slots.size() - 1;
+  for (const Slot& slot : Waiting) {
+    __builtin_prefetch(&Slots[slot.hash & mask], 1);
+  }
+  for (const Slot& slot : Waiting) {
+    Insert(slot.hash, slot.index);
+  }
+  Waiting.clear();
+  if (Slots.size() != slots) {
+    // Marks in proportion to the table again.
+    Marks.assign(Slots.size() / kSlotsPerMarkWord, 0);
+    for (const Slot& slot : Slots) {
+      if (slot.index >= 0) {
+        Mark(slot.hash);
+      }
+    }
+  }
+}
+
+bool NameIndex::Marked(uint64_t hash) const {
+  if (Marks.empty()) {
+    return false;
+  }
+  const uint64_t bit = (hash >> 32) & (64 * Marks.size() - 1);
+  return (Marks[bit / 64] >> (bit % 64) & 1) != 0;
+}
+
+void NameIndex::Mark(uint64_t hash) {
+  const uint64_t bit = (hash >> 32) & (64 * Marks.size() - 1);
+  Marks[bit / 64] |= uint64_t{1} << (bit % 64);
 }
