@@ -11,6 +11,7 @@
 
 #include "document/group.h"
 #include "platform/fixed_field.h"
+#include "platform/hash_marks.h"
 #include "tangrel/record_codes.h"
 
 // The searched arrays, in lookup order.
@@ -98,7 +99,7 @@ class NameIndex {
   // renamed tells whether a slot of the same hash held another name.
   template <typename T>
   int Probe(const MARRY<T>& array, std::string_view name, uint64_t hash, bool& renamed) {
-    if (!Marked(hash)) {
+    if (!Marks.Marked(hash)) {
       return -1;
     }
     Settle();
@@ -149,13 +150,10 @@ class NameIndex {
   void Wait(uint64_t hash, int index);
   // Moves the waiting entries into the table.
   void Settle();
-  // Whether an entry of this hash may be held: false when none is.
-  bool Marked(uint64_t hash) const;
-  void Mark(uint64_t hash);
 
-  std::vector<Slot> Slots;      // a power of two of them, or none
-  std::vector<Slot> Waiting;    // entries not in Slots yet, in index order
-  std::vector<uint64_t> Marks;  // one bit per hash of every entry; a power of two of words, or none
+  std::vector<Slot> Slots;    // a power of two of them, or none
+  std::vector<Slot> Waiting;  // entries not in Slots yet, in index order
+  HashMarks Marks;            // the hashes of every entry
   uint64_t Stamp = 0;
   int Indexed = 0;
 };

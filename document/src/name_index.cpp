@@ -14,7 +14,7 @@ constexpr size_t kSlotsPerMarkWord = 8;
 
 void NameIndex::Empty() {
   std::fill(Slots.begin(), Slots.end(), Slot{});
-  std::fill(Marks.begin(), Marks.end(), 0);
+  Marks.Clear();
   Waiting.clear();
   Indexed = 0;
 }
@@ -48,10 +48,10 @@ void NameIndex::Insert(uint64_t hash, int index) {
 
 void NameIndex::Wait(uint64_t hash, int index) {
   Waiting.push_back(Slot{hash, index});
-  if (Marks.empty()) {
-    Marks.assign(kFewestSlots / kSlotsPerMarkWord, 0);
+  if (Marks.Bits() == 0) {
+    Marks.Reset(kFewestSlots / kSlotsPerMarkWord);
   }
-  Mark(hash);
+  Marks.Mark(hash);
 }
 
 void NameIndex::Settle() {
@@ -70,24 +70,11 @@ void NameIndex::Settle() {
   Waiting.clear();
   if (Slots.size() != slots) {
     // Marks in proportion to the table again.
-    Marks.assign(Slots.size() / kSlotsPerMarkWord, 0);
+    Marks.Reset(Slots.size() / kSlotsPerMarkWord);
     for (const Slot& slot : Slots) {
       if (slot.index >= 0) {
-        Mark(slot.hash);
+        Marks.Mark(slot.hash);
       }
     }
   }
-}
-
-bool NameIndex::Marked(uint64_t hash) const {
-  if (Marks.empty()) {
-    return false;
-  }
-  const uint64_t bit = (hash >> 32) & (64 * Marks.size() - 1);
-  return (Marks[bit / 64] >> (bit % 64) & 1) != 0;
-}
-
-void NameIndex::Mark(uint64_t hash) {
-  const uint64_t bit = (hash >> 32) & (64 * Marks.size() - 1);
-  Marks[bit / 64] |= uint64_t{1} << (bit % 64);
 }

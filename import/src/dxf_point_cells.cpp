@@ -58,33 +58,15 @@ void MakeRoomForPoints(DxfPointCells& cells, size_t points) {
 // Marks per noted point: a cell without points is taken for one with about one time in 16.
 constexpr size_t kMarksPerPoint = 16;
 
-uint64_t MarkBit(const DxfPointCells& cells, uint64_t key) {
-  const uint64_t spread = Spread(key);
-  return (spread >> 32 | spread << 32) & (64 * cells.Marks.size() - 1);
-}
-
-void Mark(DxfPointCells& cells, uint64_t key) {
-  const uint64_t bit = MarkBit(cells, key);
-  cells.Marks[bit / 64] |= uint64_t{1} << (bit % 64);
-}
-
-bool Marked(const DxfPointCells& cells, uint64_t key) {
-  if (cells.Marks.empty()) {
-    return false;
-  }
-  const uint64_t bit = MarkBit(cells, key);
-  return (cells.Marks[bit / 64] >> (bit % 64) & 1) != 0;
-}
-
 // Marks every noted point again in words enough for all of them.
 void RemakeMarks(DxfPointCells& cells) {
-  size_t words = std::max<size_t>(64, cells.Marks.size());
+  size_t words = std::max<size_t>(64, cells.Marks.Bits() / 64);
   while (64 * words < kMarksPerPoint * cells.Keys.size()) {
     words *= 2;
   }
-  cells.Marks.assign(words, 0);
+  cells.Marks.Reset(words);
   for (uint64_t key : cells.Keys) {
-    Mark(cells, key);
+    cells.Marks.Mark(Spread(key));
   }
 }
 
@@ -94,10 +76,10 @@ void NoteNewPoints(DxfPointCells& cells, const TCal& doc) {
     const MPoint& q = doc.Points.Data[i];
     const uint64_t key = CellKey(CellOf(q.x), CellOf(q.y));
     cells.Keys.push_back(key);
-    if (64 * cells.Marks.size() < kMarksPerPoint * cells.Keys.size()) {
+    if (cells.Marks.Bits() < kMarksPerPoint * cells.Keys.size()) {
       RemakeMarks(cells);
     } else {
-      Mark(cells, key);
+      cells.Marks.Mark(Spread(key));
     }
   }
 }
@@ -130,7 +112,7 @@ bool HasPointAt(DxfPointCells& cells, const TCal& doc, const LPoint& p) {
   for (int64_t x = CellOf(p.x - kReach); x <= CellOf(p.x + kReach); ++x) {
     for (int64_t y = CellOf(p.y - kReach); y <= CellOf(p.y + kReach); ++y) {
       const uint64_t key = CellKey(x, y);
-      if (!Marked(cells, key)) {
+      if (!cells.Marks.Marked(Spread(key))) {
         continue;
       }
       EnterNotedPoints(cells);

@@ -11,6 +11,7 @@
 #include "document/group.h"
 #include "document/marry.h"
 #include "import/load_notes.h"
+#include "platform/hash_marks.h"
 #include "platform/text_file.h"
 
 // One LTYPE table entry.
@@ -175,13 +176,12 @@ constexpr size_t kDxfPortScanBudget = size_t{100} << 20;
 // mark) and entered into its chain later, many at a time, so that their cache misses overlap; a
 // cell that the marks show empty needs no look at the chains.
 struct DxfPointCells {
-  std::vector<int> Heads;       // hashed cell key -> the last entered point of its chain, -1 none;
-                                // a power of two of them, or none
-  std::vector<uint64_t> Keys;   // document point -> its cell's key; one per point noted
-  std::vector<int> Next;        // document point -> the one entered before it in its chain, -1
-                                // none; one per point entered
-  std::vector<uint64_t> Marks;  // one bit per hashed cell key, set for every noted point's cell;
-                                // a power of two of words, or none
+  std::vector<int> Heads;      // hashed cell key -> the last entered point of its chain, -1 none;
+                               // a power of two of them, or none
+  std::vector<uint64_t> Keys;  // document point -> its cell's key; one per point noted
+  std::vector<int> Next;       // document point -> the one entered before it in its chain, -1
+                               // none; one per point entered
+  HashMarks Marks;             // the cells of the noted points
 };
 
 // Reads one DXF file into a document: build, set Target and the options, call ReadDxf once.
