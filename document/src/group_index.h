@@ -11,6 +11,7 @@
 
 #include "document/group.h"
 #include "platform/fixed_field.h"
+#include "platform/hash_marks.h"
 #include "tangrel/record_codes.h"
 
 // The searched arrays, in lookup order.
@@ -67,6 +68,9 @@ struct NameHash {
 // The lowest index of every name in one array, caught up with the array on each lookup: items
 // appended since are indexed, and a changed stamp (items removed or replaced) rebuilds it. The
 // names stay in the array: the index holds their hashes and indexes in an open-addressed table.
+// A name's entry waits outside the table until a lookup needs the table, so that the table's
+// cache misses of many entries overlap; a bit per hash, set for every entry, tells most of the
+// names that have none without a look into the table.
 class NameIndex {
  public:
   template <typename T>
@@ -94,10 +98,11 @@ class NameIndex {
   // The index of the first slot of name's probe sequence that holds it, -1 when none does;
   // renamed tells whether a slot of the same hash held another name.
   template <typename T>
-  int Probe(const MARRY<T>& array, std::string_view name, uint64_t hash, bool& renamed) const {
-    if (Slots.empty()) {
+  int Probe(const MARRY<T>& array, std::string_view name, uint64_t hash, bool& renamed) {
+    if (!Marks.Marked(hash)) {
       return -1;
     }
+    Settle();
     const size_t mask = Slots.size() - 1;
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
       const Slot& slot = Slots[at];
@@ -119,19 +124,21 @@ class NameIndex {
       Empty();
       Stamp = array.Stamp();
     }
-    if (Indexed == array.Count) {
-      return;
-    }
-    Reserve(array.Count);
     for (; Indexed < array.Count; ++Indexed) {
       std::string_view name = FieldText(array.Data[Indexed].Name);
       const uint64_t hash = HashName(name);
       bool renamed = false;
       if (Probe(array, name, hash, renamed) < 0) {
-        Insert(hash, Indexed);
+        Wait(hash, Indexed);
       }
     }
+    if (Waiting.size() >= kSettledTogether) {
+      Settle();
+    }
   }
+
+  // Entries that wait before the table takes them together.
+  static constexpr size_t kSettledTogether = 64;
 
   // Forgets every name.
   void Empty();
@@ -139,8 +146,14 @@ class NameIndex {
   void Reserve(int names);
   // Stores index in the first free slot of hash's probe sequence.
   void Insert(uint64_t hash, int index);
+  // Gives the entry of index its mark; the table takes it at the next Settle.
+  void Wait(uint64_t hash, int index);
+  // Moves the waiting entries into the table.
+  void Settle();
 
-  std::vector<Slot> Slots;  // a power of two of them, or none
+  std::vector<Slot> Slots;    // a power of two of them, or none
+  std::vector<Slot> Waiting;  // entries not in Slots yet, in index order
+  HashMarks Marks;            // the hashes of every entry
   uint64_t Stamp = 0;
   int Indexed = 0;
 };

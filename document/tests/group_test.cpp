@@ -218,6 +218,31 @@ TEST(GroupTest, LookupsOfManyNamesFindTheFirstItemOfEach) {
   EXPECT_EQ(FindEntityByName(group, "other"), 10);
 }
 
+// Names written over in place while the latest items were only looked past (every lookup
+// missed): the old name finds the later point of that name, the new one its point.
+TEST(GroupTest, NamesWrittenOverAmongTheLatestItemsAreFound) {
+  struct Case {
+    int points;  // n0, n1, ... and then n5 once more
+    int written;
+  } cases[] = {{30, 5}, {30, 29}, {200, 150}, {200, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.points);
+    SCOPED_TRACE(c.written);
+    MGroup group;
+    for (int i = 0; i < c.points; ++i) {
+      group.Points.Add(MakePoint(("n" + std::to_string(i)).c_str(), i, 0));
+      EXPECT_EQ(FindEntityByName(group, "none"), -1);
+    }
+    group.Points.Add(MakePoint("n5", 0, 0));
+    EXPECT_EQ(FindEntityByName(group, "none"), -1);
+    const std::string old = "n" + std::to_string(c.written);
+    CopyField(group.Points.Data[c.written].Name, "other");
+    EXPECT_EQ(FindEntityByName(group, old.c_str()), c.written == 5 ? c.points : -1);
+    EXPECT_EQ(FindEntityByName(group, "other"), c.written);
+    EXPECT_EQ(FindEntityByName(group, "n4"), 4);
+  }
+}
+
 TEST(GroupTest, ClearKeepsHeadFlagsAndBasePoint) {
   MGroup group;
   CopyField(group.Name, "keep");

@@ -27,57 +27,97 @@ uint64_t CellKey(int64_t x, int64_t y) {
   return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y);
 }
 
-// The slot of the cell with this key, or the free slot where it would go.
-DxfPointCells::Cell& SlotOf(DxfPointCells& cells, uint64_t key) {
-  const size_t mask = cells.Cells.size() - 1;
+uint64_t Spread(uint64_t key) {
   const uint64_t spread = key * 0xBF58476D1CE4E5B9ull;
-  for (size_t at = (spread ^ (spread >> 31)) & mask;; at = (at + 1) & mask) {
-    DxfPointCells::Cell& cell = cells.Cells[at];
-    if (cell.Last < 0 || cell.Key == key) {
-      return cell;
-    }
-  }
+  return spread ^ (spread >> 31);
 }
 
-// Room for one more cell with at least half of the slots free.
-void MakeRoomForCell(DxfPointCells& cells) {
-  constexpr size_t kFewestSlots = 64;
-  if (2 * static_cast<size_t>(cells.Taken + 1) <= cells.Cells.size()) {
+// The chain of the cell with this key.
+int& HeadOf(DxfPointCells& cells, uint64_t key) {
+  return cells.Heads[Spread(key) & (cells.Heads.size() - 1)];
+}
+
+// Chains of at least two heads a point: most cells have a chain of their own.
+void MakeRoomForPoints(DxfPointCells& cells, size_t points) {
+  constexpr size_t kFewestHeads = 64;
+  size_t size = std::max(kFewestHeads, cells.Heads.size());
+  while (size < 2 * points) {
+    size *= 4;
+  }
+  if (size == cells.Heads.size()) {
     return;
   }
-  std::vector<DxfPointCells::Cell> old(std::max(kFewestSlots, 2 * cells.Cells.size()));
-  old.swap(cells.Cells);
-  for (const DxfPointCells::Cell& cell : old) {
-    if (cell.Last >= 0) {
-      SlotOf(cells, cell.Key) = cell;
+  cells.Heads.assign(size, -1);
+  for (size_t i = 0; i < cells.Next.size(); ++i) {
+    int& head = HeadOf(cells, cells.Keys[i]);
+    cells.Next[i] = head;
+    head = static_cast<int>(i);
+  }
+}
+
+// Marks per noted point: a cell without points is taken for one with about one time in 16.
+constexpr size_t kMarksPerPoint = 16;
+
+// Marks every noted point again in words enough for all of them.
+void RemakeMarks(DxfPointCells& cells) {
+  size_t words = std::max<size_t>(64, cells.Marks.Bits() / 64);
+  while (64 * words < kMarksPerPoint * cells.Keys.size()) {
+    words *= 2;
+  }
+  cells.Marks.Reset(words);
+  for (uint64_t key : cells.Keys) {
+    cells.Marks.Mark(Spread(key));
+  }
+}
+
+// Notes the document points added since the last call.
+void NoteNewPoints(DxfPointCells& cells, const TCal& doc) {
+  for (int i = static_cast<int>(cells.Keys.size()); i < doc.Points.Count; ++i) {
+    const MPoint& q = doc.Points.Data[i];
+    const uint64_t key = CellKey(CellOf(q.x), CellOf(q.y));
+    cells.Keys.push_back(key);
+    if (cells.Marks.Bits() < kMarksPerPoint * cells.Keys.size()) {
+      RemakeMarks(cells);
+    } else {
+      cells.Marks.Mark(Spread(key));
     }
   }
 }
 
-// Enters the document points added since the last call.
-void IndexNewPoints(DxfPointCells& cells, const TCal& doc) {
-  for (int i = static_cast<int>(cells.Next.size()); i < doc.Points.Count; ++i) {
-    const MPoint& q = doc.Points.Data[i];
-    const uint64_t key = CellKey(CellOf(q.x), CellOf(q.y));
-    MakeRoomForCell(cells);
-    DxfPointCells::Cell& cell = SlotOf(cells, key);
-    if (cell.Last < 0) {
-      cell.Key = key;
-      ++cells.Taken;
+// Points entered together: their heads are fetched before any is read.
+constexpr size_t kEnteredTogether = 64;
+
+// Enters the noted points into their chains.
+void EnterNotedPoints(DxfPointCells& cells) {
+  const size_t noted = cells.Keys.size();
+  if (cells.Next.size() == noted) {
+    return;
+  }
+  MakeRoomForPoints(cells, noted);
+  while (cells.Next.size() < noted) {
+    const size_t from = cells.Next.size();
+    const size_t to = std::min(noted, from + kEnteredTogether);
+    for (size_t i = from; i < to; ++i) {
+      __builtin_prefetch(&HeadOf(cells, cells.Keys[i]), 1);
     }
-    cells.Next.push_back(cell.Last);
-    cell.Last = i;
+    for (size_t i = from; i < to; ++i) {
+      int& head = HeadOf(cells, cells.Keys[i]);
+      cells.Next.push_back(head);
+      head = static_cast<int>(i);
+    }
   }
 }
 
 bool HasPointAt(DxfPointCells& cells, const TCal& doc, const LPoint& p) {
-  if (cells.Cells.empty()) {
-    return false;
-  }
   for (int64_t x = CellOf(p.x - kReach); x <= CellOf(p.x + kReach); ++x) {
     for (int64_t y = CellOf(p.y - kReach); y <= CellOf(p.y + kReach); ++y) {
-      for (int i = SlotOf(cells, CellKey(x, y)).Last; i >= 0; i = cells.Next[i]) {
-        if (SamePoint(doc.Points.Data[i], p)) {
+      const uint64_t key = CellKey(x, y);
+      if (!cells.Marks.Marked(Spread(key))) {
+        continue;
+      }
+      EnterNotedPoints(cells);
+      for (int i = HeadOf(cells, key); i >= 0; i = cells.Next[i]) {
+        if (cells.Keys[i] == key && SamePoint(doc.Points.Data[i], p)) {
           return true;
         }
       }
@@ -93,13 +133,17 @@ void AddDxfPointOnce(TDxfFile* reader, const LPoint& p) {
     return;
   }
   TCal& doc = *reader->Target;
-  IndexNewPoints(reader->PointCells, doc);
-  if (HasPointAt(reader->PointCells, doc, p)) {
+  DxfPointCells& cells = reader->PointCells;
+  NoteNewPoints(cells, doc);
+  if (HasPointAt(cells, doc, p)) {
     return;
   }
   MPoint point;
   AssignPoint(point, p);
   doc.RegisterPoint(point);
-  // Entered while its cell is at hand.
-  IndexNewPoints(reader->PointCells, doc);
+  // Noted while its record is at hand.
+  NoteNewPoints(cells, doc);
+  if (cells.Keys.size() - cells.Next.size() >= kEnteredTogether) {
+    EnterNotedPoints(cells);
+  }
 }

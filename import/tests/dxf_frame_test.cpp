@@ -254,12 +254,21 @@ TEST(DxfFrame, RegisteredPointsAreFoundAgainWhereverTheyLie) {
     const std::string y = std::to_string(i % 300 / 20 * 0.5);
     twice += circleAt(x.c_str(), y.c_str());
   }
+  // 3000 centres, each given twice in a scrambled order: some twice in a row, some far apart.
+  std::string scrambled;
+  for (int i = 0; i < 6000; ++i) {
+    const int centre = i * 7919 % 6000 / 2;
+    const std::string x = std::to_string(20 + centre % 50 * 0.25);
+    const std::string y = std::to_string(centre / 50 * 0.25);
+    scrambled += circleAt(x.c_str(), y.c_str());
+  }
   struct Case {
     const char* what;
     std::string circles;
     int points;  // with the document's own point at (7, 8)
   } cases[] = {
       {"many centres, each twice", twice, 301},
+      {"more centres, each twice, scrambled", scrambled, 3001},
       {"either side of a cell border", circleAt("0.000999996", "3") + circleAt("0.001000004", "3"),
        2},
       {"either side in y too",

@@ -11,6 +11,7 @@
 #include "document/group.h"
 #include "document/marry.h"
 #include "import/load_notes.h"
+#include "platform/hash_marks.h"
 #include "platform/text_file.h"
 
 // One LTYPE table entry.
@@ -170,16 +171,17 @@ constexpr size_t kDxfCopyBudget = size_t{512} << 20;
 constexpr size_t kDxfPortScanBudget = size_t{100} << 20;
 
 // The target document's points by the grid cell they lie in, so that a point already registered
-// is found without looking at every point.
+// is found without looking at every point. The points of all cells whose keys hash alike are
+// chained together; their keys tell their cells apart. A point is noted at once (its key and
+// mark) and entered into its chain later, many at a time, so that their cache misses overlap; a
+// cell that the marks show empty needs no look at the chains.
 struct DxfPointCells {
-  struct Cell {
-    uint64_t Key = 0;
-    int Last = -1;  // index of the cell's last entered document point; -1: the slot is free
-  };
-  std::vector<Cell> Cells;  // open-addressed by key, a power of two of them or none
-  int Taken = 0;            // slots that hold a cell, at most half of them
-  std::vector<int> Next;    // document point -> the one entered before it in its cell, -1 none;
-                            // one entry per point entered so far
+  std::vector<int> Heads;      // hashed cell key -> the last entered point of its chain, -1 none;
+                               // a power of two of them, or none
+  std::vector<uint64_t> Keys;  // document point -> its cell's key; one per point noted
+  std::vector<int> Next;       // document point -> the one entered before it in its chain, -1
+                               // none; one per point entered
+  HashMarks Marks;             // the cells of the noted points
 };
 
 // Reads one DXF file into a document: build, set Target and the options, call ReadDxf once.
