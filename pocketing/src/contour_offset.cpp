@@ -16,8 +16,9 @@ namespace {
 
 // A point of the offset closer than the distance less this to the contour gives its part away.
 constexpr double kDistanceSlack = 1e-6;
-// Points of a ring judged by one search of the elements near them.
-constexpr int kPointsPerSearch = 3;
+// Points of a ring judged by one search of the elements near them: those of four elements, which
+// lie close enough together that few more elements come near them than near one.
+constexpr int kPointsPerSearch = 12;
 
 // Whether the loop runs the way of the contour, or encloses too little area to tell.
 bool RunsLike(const TrimLines& loop, double wantedArea) {

@@ -89,12 +89,35 @@ bool AddGainR(TrimLines& path, double radius) {
   if (n == 0) {
     return false;
   }
+  // Up to the first corner that is rounded the path stays as it is.
+  TRIMLINE current = path.Lines.Data[0];
+  TRIMLINE next;
+  TRIMLINE arc;
+  int first = 1;
+  for (; first < n; ++first) {
+    next = path.Lines.Data[first];
+    if (RoundCorner(current, next, arc, radius)) {
+      break;
+    }
+    current = next;
+  }
+  if (first == n) {
+    // Nothing to insert: each element is made again in place, as a copy into a new path would.
+    for (int i = 0; i < n; ++i) {
+      RenewItem(path.Lines.Data[i]);
+    }
+    return true;
+  }
   MARRY<TRIMLINE> rounded;
   rounded.GrowBy(n);
-  TRIMLINE current = path.Lines.Data[0];
-  for (int i = 1; i < n; ++i) {
-    TRIMLINE next = path.Lines.Data[i];
-    TRIMLINE arc;
+  for (int i = 0; i + 1 < first; ++i) {
+    rounded.Add(path.Lines.Data[i]);
+  }
+  rounded.Add(current);
+  rounded.Add(arc);
+  current = next;
+  for (int i = first + 1; i < n; ++i) {
+    next = path.Lines.Data[i];
     if (RoundCorner(current, next, arc, radius)) {
       rounded.Add(current);
       rounded.Add(arc);
