@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/fixed_field.h"
 #include "tangrel/tangrel.h"
@@ -89,44 +91,34 @@ bool AddGainR(TrimLines& path, double radius) {
   if (n == 0) {
     return false;
   }
-  // Up to the first corner that is rounded the path stays as it is.
-  TRIMLINE current = path.Lines.Data[0];
-  TRIMLINE next;
-  TRIMLINE arc;
-  int first = 1;
-  for (; first < n; ++first) {
-    next = path.Lines.Data[first];
-    if (RoundCorner(current, next, arc, radius)) {
-      break;
+  // The corners are rounded in place, each cut shortened as the corners before it left it; the
+  // arcs, each with the index of the element it follows, are put in after.
+  std::vector<std::pair<int, TRIMLINE>> arcs;
+  for (int i = 1; i < n; ++i) {
+    TRIMLINE arc;
+    if (RoundCorner(path.Lines.Data[i - 1], path.Lines.Data[i], arc, radius)) {
+      arcs.emplace_back(i - 1, arc);
     }
-    current = next;
   }
-  if (first == n) {
-    // Nothing to insert: each element is made again in place, as a copy into a new path would.
-    for (int i = 0; i < n; ++i) {
-      RenewItem(path.Lines.Data[i]);
+  // Every element ends up as copying it into a new path makes it.
+  const int m = static_cast<int>(arcs.size());
+  if (m > 0) {
+    path.Lines.GrowBy(m);
+  }
+  TRIMLINE* e = path.Lines.Data;
+  // From the last element back, each moves up by the arcs that come before it.
+  int j = m - 1;
+  for (int i = n - 1; i >= 0; --i) {
+    if (j >= 0 && arcs[j].first == i) {
+      ElementCopy(e[i + j + 1], arcs[j].second);
+      --j;
     }
-    return true;
-  }
-  MARRY<TRIMLINE> rounded;
-  rounded.GrowBy(n);
-  for (int i = 0; i + 1 < first; ++i) {
-    rounded.Add(path.Lines.Data[i]);
-  }
-  rounded.Add(current);
-  rounded.Add(arc);
-  current = next;
-  for (int i = first + 1; i < n; ++i) {
-    next = path.Lines.Data[i];
-    if (RoundCorner(current, next, arc, radius)) {
-      rounded.Add(current);
-      rounded.Add(arc);
+    if (j < 0) {
+      RenewItem(e[i]);
     } else {
-      rounded.Add(current);
+      ElementCopy(e[i + j + 1], e[i]);
     }
-    current = next;
   }
-  rounded.Add(current);
-  path.Lines.Swap(rounded);
+  path.Lines.Count = n + m;
   return true;
 }
