@@ -54,6 +54,43 @@ bool BeyondCourse(const Curve& c, double off, const XY& p, double limit) {
   return c.Length > 0 && std::fabs(cross) > reach * c.Length;
 }
 
+// How far p lies from the segment from a to b.
+double SegmentDistance(const XY& p, const XY& a, const XY& b) {
+  const double ex = b.x - a.x;
+  const double ey = b.y - a.y;
+  const double squared = ex * ex + ey * ey;
+  const double t =
+      squared > 0 ? std::clamp(((p.x - a.x) * ex + (p.y - a.y) * ey) / squared, 0.0, 1.0) : 0.0;
+  const double dx = p.x - (a.x + t * ex);
+  const double dy = p.y - (a.y + t * ey);
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// Whether every point within stray of the segment from a to b lies beyond the course of c as
+// BeyondCourse finds it: judged at the segment's ends, the rounding allowed for twice, so that it
+// never holds where BeyondCourse fails for one of those points.
+bool RunBeyondCourse(const Curve& c, double off, const XY& a, const XY& b, double stray,
+                     double limit) {
+  const XY from = c.Arc ? c.Center : c.Start;
+  const double ax = std::max(std::fabs(a.x - from.x), std::fabs(b.x - from.x)) + stray;
+  const double ay = std::max(std::fabs(a.y - from.y), std::fabs(b.y - from.y)) + stray;
+  const double reach = limit + off + 2 * kCourseRounding * (limit + ax + ay + c.Length + c.R);
+  if (c.Arc) {
+    const double inner = c.R - reach;
+    return SegmentDistance(from, a, b) - stray > c.R + reach ||
+           (inner > 0 && std::max(Distance(a, from), Distance(b, from)) + stray < inner);
+  }
+  if (!(c.Length > 0)) {
+    return false;
+  }
+  const double ex = c.End.x - c.Start.x;
+  const double ey = c.End.y - c.Start.y;
+  const double crossA = (a.x - from.x) * ey - (a.y - from.y) * ex;
+  const double crossB = (b.x - from.x) * ey - (b.y - from.y) * ex;
+  const double bound = (reach + stray) * c.Length;
+  return std::min(crossA, crossB) > bound || std::max(crossA, crossB) < -bound;
+}
+
 // How far the ends of c stray from its circle; 0 for a line.
 double EndsOff(const Curve& c) {
   if (!c.Arc) {
@@ -216,6 +253,14 @@ bool LoopDistance::WithinAny(const XY* points, int count, double limit) const {
   for (int k = 1; k < count; ++k) {
     around.Include(points[k]);
   }
+  // Points that follow each other along a ring lie close to the segment from the first to the
+  // last: an element whose course they all lie beyond is judged once for all of them.
+  const XY& first = points[0];
+  const XY& last = points[count - 1];
+  double stray = 0;
+  for (int k = 1; k + 1 < count; ++k) {
+    stray = std::max(stray, SegmentDistance(points[k], first, last));
+  }
   if (++Search == 0) {
     std::fill(SeenIn.begin(), SeenIn.end(), 0);
     Search = 1;
@@ -225,7 +270,8 @@ bool LoopDistance::WithinAny(const XY* points, int count, double limit) const {
       return false;
     }
     SeenIn[i] = Search;
-    if (ClearOf(CurveBounds[i], around, limit)) {
+    if (ClearOf(CurveBounds[i], around, limit) ||
+        (count > 2 && RunBeyondCourse(Curves[i], Off[i], first, last, stray, limit))) {
       return false;
     }
     for (int k = 0; k < count; ++k) {
