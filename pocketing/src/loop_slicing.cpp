@@ -217,7 +217,7 @@ std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops) {
     if (cuts.empty()) {
       LoopSlice whole;
       whole.Loop = l;
-      whole.Elements.assign(loop.Lines.Data, loop.Lines.Data + n);
+      whole.Elements = ElementRun(loop.Lines.Data, n);
       slices.push_back(std::move(whole));
       continue;
     }
@@ -236,11 +236,12 @@ std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops) {
       slice.EndNode = b.Node;
       slice.Order = a.S;
       slice.Next = base + (k + 1) % m;
-      slice.Elements = Run(loop, a.S, to);
-      if (!slice.Elements.empty()) {
-        SetXY(slice.Elements.front().Start, cutter.Node(a.Node));
-        SetXY(slice.Elements.back().End, cutter.Node(b.Node));
+      std::vector<TRIMLINE> run = Run(loop, a.S, to);
+      if (!run.empty()) {
+        SetXY(run.front().Start, cutter.Node(a.Node));
+        SetXY(run.back().End, cutter.Node(b.Node));
       }
+      slice.Elements = ElementRun(std::move(run));
       slices.push_back(std::move(slice));
     }
   }
@@ -335,7 +336,7 @@ bool LoopsMeet(const TrimLines& a, const TrimLines& b) {
 }
 
 std::vector<XY> SlicePoints(const LoopSlice& slice) {
-  return ElementPoints(slice.Elements.data(), static_cast<int>(slice.Elements.size()));
+  return ElementPoints(slice.Elements.begin(), static_cast<int>(slice.Elements.size()));
 }
 
 std::vector<XY> LoopPoints(const TrimLines& loop) {
