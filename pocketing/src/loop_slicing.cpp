@@ -185,10 +185,18 @@ void AddTaken(MARRY<TrimLines>& list, TrimLines& loop) {
 }
 
 void AppendTaken(MARRY<TrimLines>& list, MARRY<TrimLines>& loops) {
-  list.GrowBy(loops.Count);
-  for (int i = 0; i < loops.Count; ++i) {
-    AddTaken(list, loops.Data[i]);
+  // The loops already listed are taken into the new storage too: moving them there would copy
+  // all their elements.
+  MARRY<TrimLines> joined;
+  joined.GrowBy(list.Count + loops.Count);
+  for (int i = 0; i < list.Count; ++i) {
+    AddTaken(joined, list.Data[i]);
   }
+  for (int i = 0; i < loops.Count; ++i) {
+    AddTaken(joined, loops.Data[i]);
+  }
+  joined.Now = list.Now;
+  list.Swap(joined);
 }
 
 std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops) {
