@@ -310,8 +310,11 @@ class Chain {
     for (const Piece& p : Pieces) {
       order.push_back(&p);
     }
-    std::sort(order.begin(), order.end(),
-              [](const Piece* a, const Piece* b) { return a->Order < b->Order; });
+    const auto before = [](const Piece* a, const Piece* b) { return a->Order < b->Order; };
+    // Without round pieces the pieces are in order already.
+    if (!std::is_sorted(order.begin(), order.end(), before)) {
+      std::sort(order.begin(), order.end(), before);
+    }
     return order;
   }
 
