@@ -113,6 +113,13 @@ int Clamp(double v, int n) {
 
 LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double reach) {
   double sizes = 0;
+  size_t total = 0;
+  for (const TrimLines* loop : loops) {
+    total += static_cast<size_t>(loop->Lines.Count);
+  }
+  Curves.reserve(total);
+  CurveBounds.reserve(total);
+  Off.reserve(total);
   for (const TrimLines* loop : loops) {
     for (int i = 0; i < loop->Lines.Count; ++i) {
       Curves.push_back(CurveOf(loop->Lines.Data[i]));
@@ -144,12 +151,13 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
   // are few for each element.
   const double mostListings = kListingsPerCell * most;
   const int across = static_cast<int>(std::min(most, 1e9));
+  std::vector<CellRange> ranges(CurveBounds.size());
   while (true) {
     Columns = Clamp(width / Cell, across) + 1;
     Rows = Clamp(height / Cell, across) + 1;
     double listings = 0;
-    for (const Box& b : CurveBounds) {
-      const CellRange range = CellsOf(b);
+    for (size_t i = 0; i < CurveBounds.size(); ++i) {
+      const CellRange& range = ranges[i] = CellsOf(CurveBounds[i]);
       listings += (range.C1 - range.C0 + 1.0) * (range.R1 - range.R0 + 1.0);
     }
     if (listings <= mostListings || !(Cell < coarse)) {
@@ -159,8 +167,7 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
   }
   const size_t cells = static_cast<size_t>(Columns) * Rows;
   CellStart.assign(cells + 1, 0);
-  for (const Box& b : CurveBounds) {
-    const CellRange range = CellsOf(b);
+  for (const CellRange& range : ranges) {
     for (int r = range.R0; r <= range.R1; ++r) {
       for (int c = range.C0; c <= range.C1; ++c) {
         ++CellStart[static_cast<size_t>(r) * Columns + c + 1];
@@ -173,8 +180,8 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
   CellItems.resize(CellStart[cells]);
   SeenIn.assign(Curves.size(), 0);
   std::vector<size_t> next(CellStart.begin(), CellStart.end() - 1);
-  for (int i = 0; i < static_cast<int>(CurveBounds.size()); ++i) {
-    const CellRange range = CellsOf(CurveBounds[i]);
+  for (int i = 0; i < static_cast<int>(ranges.size()); ++i) {
+    const CellRange& range = ranges[i];
     for (int r = range.R0; r <= range.R1; ++r) {
       for (int c = range.C0; c <= range.C1; ++c) {
         CellItems[next[static_cast<size_t>(r) * Columns + c]++] = i;
