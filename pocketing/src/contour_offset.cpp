@@ -16,8 +16,12 @@ namespace {
 
 // A point of the offset closer than the distance less this to the contour gives its part away.
 constexpr double kDistanceSlack = 1e-6;
-// Points of a ring judged by one search of the elements near them.
-constexpr int kPointsPerSearch = 3;
+// Points of a ring judged by one search of the elements near them: at least the least, more (up
+// to the most) while they lie within the span, in distances, of the first, so that few more
+// elements come near them than near one.
+constexpr int kLeastPointsPerSearch = 3;
+constexpr int kMostPointsPerSearch = 12;
+constexpr double kSearchSpan = 1.5;
 
 // Whether the loop runs the way of the contour, or encloses too little area to tell.
 bool RunsLike(const TrimLines& loop, double wantedArea) {
@@ -59,11 +63,17 @@ int KeepDistant(const TrimLines& ring, TrimLines* ownRing, const TrimLines& sour
     // Points that follow each other along the slice lie close together: a few share one search.
     const std::vector<XY> points = SlicePoints(slices[i]);
     const int count = static_cast<int>(points.size());
-    for (int k = 0; k < count && keep[i]; k += kPointsPerSearch) {
-      const int n = std::min(kPointsPerSearch, count - k);
+    for (int k = 0; k < count && keep[i];) {
+      int n = std::min(kLeastPointsPerSearch, count - k);
+      while (n < kMostPointsPerSearch && k + n < count &&
+             std::max(std::fabs(points[k + n].x - points[k].x),
+                      std::fabs(points[k + n].y - points[k].y)) <= kSearchSpan * distance) {
+        ++n;
+      }
       if (near.WithinAny(points.data() + k, n, distance - kDistanceSlack)) {
         keep[i] = 0;
       }
+      k += n;
     }
   }
   MARRY<TrimLines> loops;

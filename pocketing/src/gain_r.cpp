@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/fixed_field.h"
 #include "tangrel/tangrel.h"
@@ -89,21 +91,34 @@ bool AddGainR(TrimLines& path, double radius) {
   if (n == 0) {
     return false;
   }
-  MARRY<TRIMLINE> rounded;
-  rounded.GrowBy(n);
-  TRIMLINE current = path.Lines.Data[0];
+  // The corners are rounded in place, each cut shortened as the corners before it left it; the
+  // arcs, each with the index of the element it follows, are put in after.
+  std::vector<std::pair<int, TRIMLINE>> arcs;
   for (int i = 1; i < n; ++i) {
-    TRIMLINE next = path.Lines.Data[i];
     TRIMLINE arc;
-    if (RoundCorner(current, next, arc, radius)) {
-      rounded.Add(current);
-      rounded.Add(arc);
-    } else {
-      rounded.Add(current);
+    if (RoundCorner(path.Lines.Data[i - 1], path.Lines.Data[i], arc, radius)) {
+      arcs.emplace_back(i - 1, arc);
     }
-    current = next;
   }
-  rounded.Add(current);
-  path.Lines.Swap(rounded);
+  // Every element ends up as copying it into a new path makes it.
+  const int m = static_cast<int>(arcs.size());
+  if (m > 0) {
+    path.Lines.GrowBy(m);
+  }
+  TRIMLINE* e = path.Lines.Data;
+  // From the last element back, each moves up by the arcs that come before it.
+  int j = m - 1;
+  for (int i = n - 1; i >= 0; --i) {
+    if (j >= 0 && arcs[j].first == i) {
+      ElementCopy(e[i + j + 1], arcs[j].second);
+      --j;
+    }
+    if (j < 0) {
+      RenewItem(e[i]);
+    } else {
+      ElementCopy(e[i + j + 1], e[i]);
+    }
+  }
+  path.Lines.Count = n + m;
   return true;
 }

@@ -54,6 +54,43 @@ bool BeyondCourse(const Curve& c, double off, const XY& p, double limit) {
   return c.Length > 0 && std::fabs(cross) > reach * c.Length;
 }
 
+// How far p lies from the segment from a to b.
+double SegmentDistance(const XY& p, const XY& a, const XY& b) {
+  const double ex = b.x - a.x;
+  const double ey = b.y - a.y;
+  const double squared = ex * ex + ey * ey;
+  const double t =
+      squared > 0 ? std::clamp(((p.x - a.x) * ex + (p.y - a.y) * ey) / squared, 0.0, 1.0) : 0.0;
+  const double dx = p.x - (a.x + t * ex);
+  const double dy = p.y - (a.y + t * ey);
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// Whether every point within stray of the segment from a to b lies beyond the course of c as
+// BeyondCourse finds it: judged at the segment's ends, the rounding allowed for twice, so that it
+// never holds where BeyondCourse fails for one of those points.
+bool RunBeyondCourse(const Curve& c, double off, const XY& a, const XY& b, double stray,
+                     double limit) {
+  const XY from = c.Arc ? c.Center : c.Start;
+  const double ax = std::max(std::fabs(a.x - from.x), std::fabs(b.x - from.x)) + stray;
+  const double ay = std::max(std::fabs(a.y - from.y), std::fabs(b.y - from.y)) + stray;
+  const double reach = limit + off + 2 * kCourseRounding * (limit + ax + ay + c.Length + c.R);
+  if (c.Arc) {
+    const double inner = c.R - reach;
+    return SegmentDistance(from, a, b) - stray > c.R + reach ||
+           (inner > 0 && std::max(Distance(a, from), Distance(b, from)) + stray < inner);
+  }
+  if (!(c.Length > 0)) {
+    return false;
+  }
+  const double ex = c.End.x - c.Start.x;
+  const double ey = c.End.y - c.Start.y;
+  const double crossA = (a.x - from.x) * ey - (a.y - from.y) * ex;
+  const double crossB = (b.x - from.x) * ey - (b.y - from.y) * ex;
+  const double bound = (reach + stray) * c.Length;
+  return std::min(crossA, crossB) > bound || std::max(crossA, crossB) < -bound;
+}
+
 // How far the ends of c stray from its circle; 0 for a line.
 double EndsOff(const Curve& c) {
   if (!c.Arc) {
@@ -76,6 +113,13 @@ int Clamp(double v, int n) {
 
 LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double reach) {
   double sizes = 0;
+  size_t total = 0;
+  for (const TrimLines* loop : loops) {
+    total += static_cast<size_t>(loop->Lines.Count);
+  }
+  Curves.reserve(total);
+  CurveBounds.reserve(total);
+  Off.reserve(total);
   for (const TrimLines* loop : loops) {
     for (int i = 0; i < loop->Lines.Count; ++i) {
       Curves.push_back(CurveOf(loop->Lines.Data[i]));
@@ -107,12 +151,13 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
   // are few for each element.
   const double mostListings = kListingsPerCell * most;
   const int across = static_cast<int>(std::min(most, 1e9));
+  std::vector<CellRange> ranges(CurveBounds.size());
   while (true) {
     Columns = Clamp(width / Cell, across) + 1;
     Rows = Clamp(height / Cell, across) + 1;
     double listings = 0;
-    for (const Box& b : CurveBounds) {
-      const CellRange range = CellsOf(b);
+    for (size_t i = 0; i < CurveBounds.size(); ++i) {
+      const CellRange& range = ranges[i] = CellsOf(CurveBounds[i]);
       listings += (range.C1 - range.C0 + 1.0) * (range.R1 - range.R0 + 1.0);
     }
     if (listings <= mostListings || !(Cell < coarse)) {
@@ -122,8 +167,7 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
   }
   const size_t cells = static_cast<size_t>(Columns) * Rows;
   CellStart.assign(cells + 1, 0);
-  for (const Box& b : CurveBounds) {
-    const CellRange range = CellsOf(b);
+  for (const CellRange& range : ranges) {
     for (int r = range.R0; r <= range.R1; ++r) {
       for (int c = range.C0; c <= range.C1; ++c) {
         ++CellStart[static_cast<size_t>(r) * Columns + c + 1];
@@ -136,8 +180,8 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
   CellItems.resize(CellStart[cells]);
   SeenIn.assign(Curves.size(), 0);
   std::vector<size_t> next(CellStart.begin(), CellStart.end() - 1);
-  for (int i = 0; i < static_cast<int>(CurveBounds.size()); ++i) {
-    const CellRange range = CellsOf(CurveBounds[i]);
+  for (int i = 0; i < static_cast<int>(ranges.size()); ++i) {
+    const CellRange& range = ranges[i];
     for (int r = range.R0; r <= range.R1; ++r) {
       for (int c = range.C0; c <= range.C1; ++c) {
         CellItems[next[static_cast<size_t>(r) * Columns + c]++] = i;
@@ -216,6 +260,14 @@ bool LoopDistance::WithinAny(const XY* points, int count, double limit) const {
   for (int k = 1; k < count; ++k) {
     around.Include(points[k]);
   }
+  // Points that follow each other along a ring lie close to the segment from the first to the
+  // last: an element whose course they all lie beyond is judged once for all of them.
+  const XY& first = points[0];
+  const XY& last = points[count - 1];
+  double stray = 0;
+  for (int k = 1; k + 1 < count; ++k) {
+    stray = std::max(stray, SegmentDistance(points[k], first, last));
+  }
   if (++Search == 0) {
     std::fill(SeenIn.begin(), SeenIn.end(), 0);
     Search = 1;
@@ -225,7 +277,8 @@ bool LoopDistance::WithinAny(const XY* points, int count, double limit) const {
       return false;
     }
     SeenIn[i] = Search;
-    if (ClearOf(CurveBounds[i], around, limit)) {
+    if (ClearOf(CurveBounds[i], around, limit) ||
+        (count > 2 && RunBeyondCourse(Curves[i], Off[i], first, last, stray, limit))) {
       return false;
     }
     for (int k = 0; k < count; ++k) {

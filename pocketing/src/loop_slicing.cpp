@@ -185,10 +185,18 @@ void AddTaken(MARRY<TrimLines>& list, TrimLines& loop) {
 }
 
 void AppendTaken(MARRY<TrimLines>& list, MARRY<TrimLines>& loops) {
-  list.GrowBy(loops.Count);
-  for (int i = 0; i < loops.Count; ++i) {
-    AddTaken(list, loops.Data[i]);
+  // The loops already listed are taken into the new storage too: moving them there would copy
+  // all their elements.
+  MARRY<TrimLines> joined;
+  joined.GrowBy(list.Count + loops.Count);
+  for (int i = 0; i < list.Count; ++i) {
+    AddTaken(joined, list.Data[i]);
   }
+  for (int i = 0; i < loops.Count; ++i) {
+    AddTaken(joined, loops.Data[i]);
+  }
+  joined.Now = list.Now;
+  list.Swap(joined);
 }
 
 std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops) {
@@ -217,7 +225,7 @@ std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops) {
     if (cuts.empty()) {
       LoopSlice whole;
       whole.Loop = l;
-      whole.Elements.assign(loop.Lines.Data, loop.Lines.Data + n);
+      whole.Elements = ElementRun(loop.Lines.Data, n);
       slices.push_back(std::move(whole));
       continue;
     }
@@ -236,11 +244,12 @@ std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops) {
       slice.EndNode = b.Node;
       slice.Order = a.S;
       slice.Next = base + (k + 1) % m;
-      slice.Elements = Run(loop, a.S, to);
-      if (!slice.Elements.empty()) {
-        SetXY(slice.Elements.front().Start, cutter.Node(a.Node));
-        SetXY(slice.Elements.back().End, cutter.Node(b.Node));
+      std::vector<TRIMLINE> run = Run(loop, a.S, to);
+      if (!run.empty()) {
+        SetXY(run.front().Start, cutter.Node(a.Node));
+        SetXY(run.back().End, cutter.Node(b.Node));
       }
+      slice.Elements = ElementRun(std::move(run));
       slices.push_back(std::move(slice));
     }
   }
@@ -335,7 +344,7 @@ bool LoopsMeet(const TrimLines& a, const TrimLines& b) {
 }
 
 std::vector<XY> SlicePoints(const LoopSlice& slice) {
-  return ElementPoints(slice.Elements.data(), static_cast<int>(slice.Elements.size()));
+  return ElementPoints(slice.Elements.begin(), static_cast<int>(slice.Elements.size()));
 }
 
 std::vector<XY> LoopPoints(const TrimLines& loop) {

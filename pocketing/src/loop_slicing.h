@@ -3,6 +3,7 @@
 // The offset rings are cleaned with it, and the regions of a pocket with islands are formed.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "curve_math.h"
@@ -11,6 +12,26 @@
 
 namespace pocketing {
 
+// The elements of a run: copies of its own where its loop was cut, else those of the whole loop,
+// which it refers to without a copy (valid while the loop's elements are).
+class ElementRun {
+ public:
+  ElementRun() = default;
+  explicit ElementRun(std::vector<TRIMLINE> own) : Own(std::move(own)) {}
+  ElementRun(const TRIMLINE* whole, int count) : Whole(count > 0 ? whole : nullptr), Count(count) {}
+
+  const TRIMLINE* begin() const { return Whole != nullptr ? Whole : Own.data(); }
+  const TRIMLINE* end() const { return begin() + size(); }
+  size_t size() const { return Whole != nullptr ? static_cast<size_t>(Count) : Own.size(); }
+  bool empty() const { return size() == 0; }
+  const TRIMLINE& operator[](size_t i) const { return begin()[i]; }
+
+ private:
+  std::vector<TRIMLINE> Own;
+  const TRIMLINE* Whole = nullptr;
+  int Count = 0;
+};
+
 // One run of a loop from one meeting point to the next.
 struct LoopSlice {
   int Loop = 0;        // index of the loop it belongs to
@@ -18,11 +39,12 @@ struct LoopSlice {
   int EndNode = -1;
   double Order = 0;  // where along its loop it starts (element index + position)
   int Next = -1;     // the slice that follows it on its loop
-  std::vector<TRIMLINE> Elements;
+  ElementRun Elements;
 };
 
 // Cuts every loop wherever two elements meet, those of one loop included (the end that
-// neighbouring elements share excepted), and returns the runs between cuts in loop order.
+// neighbouring elements share excepted), and returns the runs between cuts in loop order. The run
+// of a loop that meets nothing refers to the loop's elements.
 std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops);
 
 // Joins the runs marked in keep end to start into closed loops, appended to out. At a point

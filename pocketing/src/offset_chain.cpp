@@ -2,9 +2,11 @@
 #include "pocketing/offset_chain.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -308,8 +310,11 @@ class Chain {
     for (const Piece& p : Pieces) {
       order.push_back(&p);
     }
-    std::sort(order.begin(), order.end(),
-              [](const Piece* a, const Piece* b) { return a->Order < b->Order; });
+    const auto before = [](const Piece* a, const Piece* b) { return a->Order < b->Order; };
+    // Without round pieces the pieces are in order already.
+    if (!std::is_sorted(order.begin(), order.end(), before)) {
+      std::sort(order.begin(), order.end(), before);
+    }
     return order;
   }
 
@@ -396,28 +401,46 @@ class Chain {
   OverlapCorners Overlaps;
 };
 
-TRIMLINE Element(const XY& start, const XY& end, int g, const char* base, int number) {
+// Labels of a base followed by a running number, as "%s%d" writes them, without a format to parse
+// or a new string per element.
+class Labels {
+ public:
+  explicit Labels(const char* base) : Text(base), Base(Text.size()) {}
+
+  std::string_view Of(int number) {
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    Text.resize(Base);
+    Text.append(digits, static_cast<size_t>(end - digits));
+    return Text;
+  }
+
+ private:
+  std::string Text;
+  size_t Base;
+};
+
+TRIMLINE Element(const XY& start, const XY& end, int g, std::string_view label) {
   TRIMLINE e;
   e.Start = ToPoint(start);
   e.End = ToPoint(end);
   e.G = g;
-  // The base and the number as "%s%d" writes them, without a format to parse per element.
-  CopyField(e.Label, std::string(base) + std::to_string(number));
+  CopyField(e.Label, label);
   return e;
 }
 
 // The joined piece as an element; an arc whose joins overlap runs the other way round. False
 // for a piece left without length.
-bool PieceElement(const Piece& p, const char* base, int number, TRIMLINE& e) {
+bool PieceElement(const Piece& p, std::string_view label, TRIMLINE& e) {
   if (p.G != kFeedMotion && !p.Path.Arc) {
     return false;  // an arc moved onto its centre
   }
   if (p.G == kFeedMotion) {
-    e = Element(p.Start, p.End, kFeedMotion, base, number);
+    e = Element(p.Start, p.End, kFeedMotion, label);
     return !Near(p.Start, p.End);
   }
   const double run = RemainingRun(p);
-  e = Element(p.Start, p.End, run < 0 ? ReversedMotion(p.G) : p.G, base, number);
+  e = Element(p.Start, p.End, run < 0 ? ReversedMotion(p.G) : p.G, label);
   e.Center = ToPoint(p.Path.Center);
   e.R = p.Path.R;
   return std::fabs(run) * p.Path.R > kPointTolerance;
@@ -456,17 +479,18 @@ bool OffsetChain(const TrimLines& source, int side, double distance, const char*
   const std::vector<const Piece*> order = chain.InOrder();
   // Room for one element a piece, bridges aside: no copies while the offset grows.
   out.Lines.GrowBy(static_cast<int>(order.size()));
+  Labels labels(base);
   int number = 0;
   for (const Piece* p : order) {
     TRIMLINE e;
-    if (p->Alive && PieceElement(*p, base, number, e)) {
+    if (p->Alive && PieceElement(*p, labels.Of(number), e)) {
       add(e, p->Source);
     }
     ++number;
     if (p->Alive && p->Next >= 0 && p->After == JoinKind::Bridge) {
       const XY& to = chain.At(p->Next).Start;
       if (!Near(p->End, to)) {
-        add(Element(p->End, to, 1, base, number), -1);
+        add(Element(p->End, to, 1, labels.Of(number)), -1);
       }
       ++number;
     }

@@ -55,7 +55,7 @@ void OffsetLoopList(MARRY<TrimLines>& dest, MARRY<TrimLines>& source, int mustSh
       loop.Failed = 1;
       continue;
     }
-    dest.Append(rings);
+    AppendTaken(dest, rings);
   }
 }
 
@@ -71,7 +71,7 @@ int SplitLoopList(MARRY<TrimLines>& dest, const MARRY<TrimLines>& source) {
       ++split;
     }
   }
-  dest.Assign(result);
+  dest.Swap(result);
   return split;
 }
 

@@ -406,6 +406,34 @@ TEST(KeepDistantParts, FindsTheNearElementsOfALongContourInEveryDirection) {
   }
 }
 
+// A ring whose first elements bow 0.5 towards the contour's top between ends that lie farther
+// from it: only points inside the bow come within the distance. The top is a line or an arc of
+// radius 50, clear of the bow by a hair less or more than the distance.
+TEST(KeepDistantParts, FindsTheNearPointsOfARunThatBowsTowardsTheContour) {
+  constexpr double kDistance = 5;
+  const TrimLines ring =
+      PolygonLoop({{0, 0}, {2, 0.375}, {4, 0.5}, {6, 0.375}, {8, 0}, {8, -20}, {0, -20}});
+  for (bool arc : {false, true}) {
+    for (double clearance : {kDistance - 0.1, kDistance + 0.1}) {
+      const double top = 0.5 + clearance;
+      TrimLines source;
+      if (arc) {
+        const double centre = top + 50;
+        const double side = centre - std::sqrt(50.0 * 50.0 - 14.0 * 14.0);
+        source.Lines.Add(Straight(-10, -30, -10, side));
+        source.Lines.Add(ArcElement(-10, side, 18, side, 4, centre, 50, kCounterClockwiseArc));
+        source.Lines.Add(Straight(18, side, 18, -30));
+        source.Lines.Add(Straight(18, -30, -10, -30));
+      } else {
+        source = PolygonLoop({{-10, -30}, {-10, top}, {18, top}, {18, -30}});
+      }
+      MARRY<TrimLines> out;
+      EXPECT_EQ(KeepDistantParts(ring, source, kDistance, out), clearance > kDistance ? 1 : 0)
+          << arc << " " << clearance;
+    }
+  }
+}
+
 TEST(OffsetLoopRegions, NeckNarrowerThanTwiceTheDistanceGivesTwoLoops) {
   // Two 40 x 40 squares joined by a neck 6 wide.
   const TrimLines dumbbell = DumbbellLoop(6);

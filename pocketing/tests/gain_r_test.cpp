@@ -115,3 +115,31 @@ TEST(AddGainR, ShallowCornersAreRoundedWhereTheFilletReachesBothCuts) {
     EXPECT_EQ(Codes(path), c.codes) << c.rise;
   }
 }
+
+// Elements before the first rounded corner, and a path with no corner to round, come out as
+// copying them into a new path makes them: coordinates within the snap of 0 become 0.
+TEST(AddGainR, UnroundedElementsAreKeptAsTheirCopy) {
+  struct Case {
+    const char* name;
+    TrimLines path;
+    const char* codes;
+  } cases[] = {
+      {"nothing to round", PathOf({Straight(0, 0, 5, 0), Straight(5, 0, 9, 0)}), "11"},
+      {"rounded later", PathOf({Straight(0, 0, 5, 0), Straight(5, 0, 9, 0), Straight(9, 0, 9, 5)}),
+       "1131"},
+  };
+  for (Case& c : cases) {
+    TrimLines path = c.path;
+    path.Lines.Data[0].Start.y = 4e-9;
+    path.Lines.Data[0].End.y = -3e-9;
+    CopyField(path.Lines.Data[0].Label, "raf1");
+    ASSERT_TRUE(AddGainR(path, 0.5)) << c.name;
+    EXPECT_EQ(Codes(path), c.codes) << c.name;
+    const TRIMLINE& e = path.Lines.Data[0];
+    EXPECT_EQ(e.Start.y, 0.0) << c.name;
+    EXPECT_EQ(e.End.y, 0.0) << c.name;
+    EXPECT_EQ(e.End.x, 5.0) << c.name;
+    EXPECT_EQ(LabelOf(e), "raf1") << c.name;
+    EXPECT_EQ(path.Lines.Data[1].Start.x, 5.0) << c.name;
+  }
+}
