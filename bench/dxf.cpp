@@ -4,12 +4,14 @@
 // default import option, which registers each centre as a document point, and without it; lines
 // placed by nested blocks beside the same lines written plain; long MTEXTs.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <system_error>
 
 #include "document/document.h"
 #include "document/group_size.h"
@@ -22,21 +24,42 @@ namespace {
 
 constexpr int kLines = 100000;
 
+// The drawing that write(file) writes, under name in the temporary folder: written to a file of
+// this process and renamed into place, so that benchmarks run at once never read a drawing that
+// another is still writing. The path, or empty when it cannot be written.
+template <typename Write>
+std::string WriteTempDrawing(const std::string& name, Write write) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+  std::filesystem::path own = path;
+  own += FormatText(".%d.part", static_cast<int>(getpid()));
+  FILE* file = fopen(own.c_str(), "wb");
+  if (file == nullptr) {
+    return "";
+  }
+  write(file);
+  const bool closed = fclose(file) == 0;
+  std::error_code error;
+  if (closed) {
+    std::filesystem::rename(own, path, error);
+  }
+  if (!closed || error) {
+    std::filesystem::remove(own, error);
+    return "";
+  }
+  return path.string();
+}
+
 // An ENTITIES section of n entities, entity(i) giving the pairs of the i-th, written to name in
 // the temporary folder; the path, or empty when it cannot be written.
 template <typename Entity>
 std::string WriteEntities(const std::string& name, int n, Entity entity) {
-  std::string path = (std::filesystem::temp_directory_path() / name).string();
-  FILE* file = fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    return "";
-  }
-  fputs("  0\nSECTION\n  2\nENTITIES\n", file);
-  for (int i = 0; i < n; ++i) {
-    fputs(entity(i).c_str(), file);
-  }
-  fputs("  0\nENDSEC\n  0\nEOF\n", file);
-  return fclose(file) == 0 ? path : "";
+  return WriteTempDrawing(name, [&](FILE* file) {
+    fputs("  0\nSECTION\n  2\nENTITIES\n", file);
+    for (int i = 0; i < n; ++i) {
+      fputs(entity(i).c_str(), file);
+    }
+    fputs("  0\nENDSEC\n  0\nEOF\n", file);
+  });
 }
 
 // The drawing write(key) writes, written once for each key; empty when it cannot be written.
@@ -122,32 +145,27 @@ BENCHMARK(BM_ReadDxfCirclePoints)
 
 // Blocks nested levels deep, ten INSERTs a level, one line in the innermost: 10^levels lines.
 std::string WriteNestedBlocks(int levels) {
-  std::string path =
-      (std::filesystem::temp_directory_path() / FormatText("bench_dxf_nested_%d.dxf", levels))
-          .string();
-  FILE* file = fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    return "";
-  }
-  auto tenInserts = [file](int level) {
-    for (int i = 0; i < 10; ++i) {
-      fputs(FormatText("  0\nINSERT\n  8\n0\n  2\nL%d\n 10\n%d\n 20\n0\n", level, i).c_str(), file);
+  return WriteTempDrawing(FormatText("bench_dxf_nested_%d.dxf", levels), [levels](FILE* file) {
+    auto tenInserts = [file](int level) {
+      for (int i = 0; i < 10; ++i) {
+        fputs(FormatText("  0\nINSERT\n  8\n0\n  2\nL%d\n 10\n%d\n 20\n0\n", level, i).c_str(),
+              file);
+      }
+    };
+    fputs("  0\nSECTION\n  2\nBLOCKS\n", file);
+    for (int level = 0; level < levels; ++level) {
+      fputs(FormatText("  0\nBLOCK\n  2\nL%d\n 10\n0\n 20\n0\n", level).c_str(), file);
+      if (level == 0) {
+        fputs("  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n0\n", file);
+      } else {
+        tenInserts(level - 1);
+      }
+      fputs("  0\nENDBLK\n", file);
     }
-  };
-  fputs("  0\nSECTION\n  2\nBLOCKS\n", file);
-  for (int level = 0; level < levels; ++level) {
-    fputs(FormatText("  0\nBLOCK\n  2\nL%d\n 10\n0\n 20\n0\n", level).c_str(), file);
-    if (level == 0) {
-      fputs("  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n0\n", file);
-    } else {
-      tenInserts(level - 1);
-    }
-    fputs("  0\nENDBLK\n", file);
-  }
-  fputs("  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n", file);
-  tenInserts(levels - 1);
-  fputs("  0\nENDSEC\n  0\nEOF\n", file);
-  return fclose(file) == 0 ? path : "";
+    fputs("  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n", file);
+    tenInserts(levels - 1);
+    fputs("  0\nENDSEC\n  0\nEOF\n", file);
+  });
 }
 
 // Loading the nested blocks of 5 levels (100,000 lines, read whole) and of 8 levels (10^8
@@ -223,30 +241,25 @@ constexpr size_t kMTextChunkBytes = 250;
 std::string WriteMTextDrawing(int key) {
   const int kind = key / 1000;
   const size_t bytes = static_cast<size_t>(key % 1000) << 20;
-  std::string path =
-      (std::filesystem::temp_directory_path() / FormatText("bench_dxf_mtext_%d.dxf", key)).string();
-  FILE* file = fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    return "";
-  }
-  fputs("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1021\n  0\nENDSEC\n", file);
-  fputs("  0\nSECTION\n  2\nENTITIES\n", file);
-  for (int i = 0; i < kMTextLines; ++i) {
-    fputs(DxfLineEntity(i).c_str(), file);
-  }
-  if (kind != 0) {
-    std::string chunk;
-    while (chunk.size() < kMTextChunkBytes) {
-      chunk += kind == 1 ? "e" : "é";
+  return WriteTempDrawing(FormatText("bench_dxf_mtext_%d.dxf", key), [kind, bytes](FILE* file) {
+    fputs("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1021\n  0\nENDSEC\n", file);
+    fputs("  0\nSECTION\n  2\nENTITIES\n", file);
+    for (int i = 0; i < kMTextLines; ++i) {
+      fputs(DxfLineEntity(i).c_str(), file);
     }
-    fputs("  0\nMTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n2.5\n", file);
-    for (size_t written = 0; written < bytes; written += chunk.size()) {
-      fprintf(file, "  3\n%s\n", chunk.c_str());
+    if (kind != 0) {
+      std::string chunk;
+      while (chunk.size() < kMTextChunkBytes) {
+        chunk += kind == 1 ? "e" : "é";
+      }
+      fputs("  0\nMTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n2.5\n", file);
+      for (size_t written = 0; written < bytes; written += chunk.size()) {
+        fprintf(file, "  3\n%s\n", chunk.c_str());
+      }
+      fprintf(file, "  1\n%s\n", chunk.c_str());
     }
-    fprintf(file, "  1\n%s\n", chunk.c_str());
-  }
-  fputs("  0\nENDSEC\n  0\nEOF\n", file);
-  return fclose(file) == 0 ? path : "";
+    fputs("  0\nENDSEC\n  0\nEOF\n", file);
+  });
 }
 
 // Opening the drawing as the workbench does; the MTEXT of plain letters opens no slower than the
