@@ -9,15 +9,6 @@ namespace pocketing {
 
 namespace {
 
-// The cell of coordinate v in cells of size step from origin, kept within 0..count-1.
-int CellOf(double v, double origin, double step, int count) {
-  const double cell = std::floor((v - origin) / step);
-  if (!(cell >= 0)) {
-    return 0;
-  }
-  return cell >= count - 1 ? count - 1 : static_cast<int>(cell);
-}
-
 // How many cells of about side fit along length, 1..most; clamped before the conversion so that
 // a nearly flat area cannot overflow it.
 int CellsAlong(double length, double side, int most) {
@@ -27,7 +18,8 @@ int CellsAlong(double length, double side, int most) {
 }  // namespace
 
 BoxGrid::BoxGrid(const std::vector<Box>& boxes, double margin)
-    : Count(static_cast<int>(boxes.size())), Margin(margin), FoundIn(boxes.size(), 0) {
+    : Count(static_cast<int>(boxes.size())), Margin(margin) {
+  Met.Reset(boxes.size());
   if (boxes.empty()) {
     return;
   }
@@ -64,18 +56,17 @@ BoxGrid::BoxGrid(const std::vector<Box>& boxes, double margin)
 }
 
 int BoxGrid::Column(double x) const {
-  return CellOf(x, Bounds.Left, Width, Columns);
+  return CellIndex((x - Bounds.Left) / Width, Columns);
 }
 
 int BoxGrid::Row(double y) const {
-  return CellOf(y, Bounds.Bottom, Height, Rows);
+  return CellIndex((y - Bounds.Bottom) / Height, Rows);
 }
 
 void BoxGrid::Collect(int row, int column0, int column1, std::vector<int>& found) const {
   for (int column = column0; column <= column1; ++column) {
     for (const int i : Cells[static_cast<size_t>(row) * Columns + column]) {
-      if (FoundIn[i] != Query) {
-        FoundIn[i] = Query;
+      if (Met.First(i)) {
         found.push_back(i);
       }
     }
@@ -91,10 +82,7 @@ void BoxGrid::Near(const Curve& c, std::vector<int>& found) const {
     std::iota(found.begin(), found.end(), 0);
     return;
   }
-  if (++Query == 0) {
-    std::fill(FoundIn.begin(), FoundIn.end(), 0);
-    Query = 1;
-  }
+  Met.NextQuery();
   const int row0 = Row(box.Bottom - Margin);
   const int row1 = Row(box.Top + Margin);
   const double dy = c.End.y - c.Start.y;

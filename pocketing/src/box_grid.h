@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "curve_math.h"
+#include "grid_cells.h"
 
 namespace pocketing {
 
@@ -33,9 +34,7 @@ class BoxGrid {
   double Width = 1;
   double Height = 1;
   std::vector<std::vector<int>> Cells;
-  // The query in which each box was last found, so that it is found once.
-  mutable std::vector<unsigned> FoundIn;
-  mutable unsigned Query = 0;
+  mutable MetOnce Met;  // so that a box filed under several cells is found once
 };
 
 }  // namespace pocketing

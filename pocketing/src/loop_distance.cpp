@@ -100,15 +100,6 @@ double EndsOff(const Curve& c) {
                   std::fabs(Distance(c.End, c.Center) - c.R));
 }
 
-// The cell v falls in, 0 to n - 1; clamped before it becomes an int, which a point far outside
-// the grid (or no number) would overflow.
-int Clamp(double v, int n) {
-  if (!(v > 0)) {
-    return 0;
-  }
-  return v < n - 1 ? static_cast<int>(v) : n - 1;
-}
-
 }  // namespace
 
 LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double reach) {
@@ -153,8 +144,8 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
   const int across = static_cast<int>(std::min(most, 1e9));
   std::vector<CellRange> ranges(CurveBounds.size());
   while (true) {
-    Columns = Clamp(width / Cell, across) + 1;
-    Rows = Clamp(height / Cell, across) + 1;
+    Columns = CellIndex(width / Cell, across) + 1;
+    Rows = CellIndex(height / Cell, across) + 1;
     double listings = 0;
     for (size_t i = 0; i < CurveBounds.size(); ++i) {
       const CellRange& range = ranges[i] = CellsOf(CurveBounds[i]);
@@ -178,7 +169,7 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
     CellStart[k + 1] += CellStart[k];
   }
   CellItems.resize(CellStart[cells]);
-  SeenIn.assign(Curves.size(), 0);
+  Seen.Reset(Curves.size());
   std::vector<size_t> next(CellStart.begin(), CellStart.end() - 1);
   for (int i = 0; i < static_cast<int>(ranges.size()); ++i) {
     const CellRange& range = ranges[i];
@@ -191,9 +182,10 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
 }
 
 LoopDistance::CellRange LoopDistance::CellsOf(const Box& b) const {
-  return {
-      Clamp((b.Left - Bounds.Left) / Cell, Columns), Clamp((b.Right - Bounds.Left) / Cell, Columns),
-      Clamp((b.Bottom - Bounds.Bottom) / Cell, Rows), Clamp((b.Top - Bounds.Bottom) / Cell, Rows)};
+  return {CellIndex((b.Left - Bounds.Left) / Cell, Columns),
+          CellIndex((b.Right - Bounds.Left) / Cell, Columns),
+          CellIndex((b.Bottom - Bounds.Bottom) / Cell, Rows),
+          CellIndex((b.Top - Bounds.Bottom) / Cell, Rows)};
 }
 
 template <typename Visit>
@@ -239,8 +231,8 @@ bool LoopDistance::VisitWithin(const Box& b, double limit, Visit visit) const {
       continue;
     }
     const double dx = dy > 0 ? std::sqrt((reach - dy) * (reach + dy)) + Slack : reach;
-    const int c0 = Clamp((b.Left - dx - Bounds.Left) / Cell, Columns);
-    const int c1 = Clamp((b.Right + dx - Bounds.Left) / Cell, Columns);
+    const int c0 = CellIndex((b.Left - dx - Bounds.Left) / Cell, Columns);
+    const int c1 = CellIndex((b.Right + dx - Bounds.Left) / Cell, Columns);
     if (VisitRow(r, c0, c1, visit)) {
       return true;
     }
@@ -268,15 +260,11 @@ bool LoopDistance::WithinAny(const XY* points, int count, double limit) const {
   for (int k = 1; k + 1 < count; ++k) {
     stray = std::max(stray, SegmentDistance(points[k], first, last));
   }
-  if (++Search == 0) {
-    std::fill(SeenIn.begin(), SeenIn.end(), 0);
-    Search = 1;
-  }
+  Seen.NextQuery();
   return VisitWithin(around, limit, [&](int i) {
-    if (SeenIn[i] == Search) {
+    if (!Seen.First(i)) {
       return false;
     }
-    SeenIn[i] = Search;
     if (ClearOf(CurveBounds[i], around, limit) ||
         (count > 2 && RunBeyondCourse(Curves[i], Off[i], first, last, stray, limit))) {
       return false;

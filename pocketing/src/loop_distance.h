@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "curve_math.h"
+#include "grid_cells.h"
 #include "path/trimline.h"
 
 namespace pocketing {
@@ -58,9 +59,8 @@ class LoopDistance {
   // + 1]]: those of neighbouring cells in a row lie one after another.
   std::vector<size_t> CellStart;
   std::vector<int> CellItems;
-  // The search each element was last met in: an element listed in several cells is judged once.
-  mutable std::vector<unsigned> SeenIn;
-  mutable unsigned Search = 0;
+  // So that an element listed in several cells is judged once in a search.
+  mutable MetOnce Seen;
 };
 
 }  // namespace pocketing
