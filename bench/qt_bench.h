@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "bench_main.h"
+
 inline constexpr int kSurfaceWidth = 1920;
 inline constexpr int kSurfaceHeight = 1080;
 
@@ -32,8 +34,5 @@ inline bool ShowWithFullHdBox(QWidget& window, const QWidget& box) {
 inline int RunQtBenchmarks(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks(argc, argv);
 }

@@ -7,9 +7,11 @@
 #include "app_ui/main_form.h"
 #include "app_ui/outside_end.h"
 #include "app_ui/workbench.h"
+#include "platform/memory_reuse.h"
 #include "platform_ui/window_placement.h"
 
 int main(int argc, char** argv) {
+  KeepFreedMemory();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vextral3"));
   QApplication::setApplicationVersion(QStringLiteral("3.0.0.0"));

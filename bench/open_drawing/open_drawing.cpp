@@ -12,6 +12,7 @@
 #include "document/calfile.h"
 #include "drawings/big_drawings.h"
 #include "import/load_drawing.h"
+#include "platform/memory_reuse.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ int Open(const char* path, bool memory) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  KeepFreedMemory();
   if (argc == 4 && std::strncmp(argv[1], "--make-", 7) == 0) {
     return Make(argv[1], argv[2], argv[3]);
   }
