@@ -6,7 +6,11 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+
+#include "kept_blocks.h"
+#include "platform/memory_reuse.h"
 
 uint64_t NextArrayStamp() {
   // Each thread takes its stamps a block at a time: arrays are made by the million.
@@ -45,9 +49,19 @@ size_t MappedBytes(size_t bytes) {
   return (bytes + kHugePage - 1) / kHugePage * kHugePage;
 }
 
+// Blocks given back, kept for the next ones as the heap keeps its freed memory.
+KeptBlocks& Kept() {
+  // Never destroyed: arrays of other static objects give their blocks back after exit begins.
+  static KeptBlocks* kept = new KeptBlocks;
+  return *kept;
+}
+
 // Anonymous pages for bytes, placed on a huge-page boundary.
 void* MapBlock(size_t bytes) {
   const size_t length = MappedBytes(bytes);
+  if (void* block = Kept().Take(length)) {
+    return block;
+  }
   void* area =
       mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (area == MAP_FAILED) {
@@ -90,6 +104,12 @@ void* ResizeSlots(void* block, size_t bytes, size_t newBytes) {
   if (bytes < kMappedBlock || newBytes < kMappedBlock) {
     return nullptr;
   }
+  // A kept block has its pages already; remapping would fault the new ones in.
+  if (void* kept = Kept().Take(MappedBytes(newBytes))) {
+    std::memcpy(kept, block, bytes);
+    FreeSlots(block, bytes);
+    return kept;
+  }
   void* moved = mremap(block, MappedBytes(bytes), MappedBytes(newBytes), MREMAP_MAYMOVE);
   if (moved == MAP_FAILED) {
     throw std::bad_alloc();
@@ -105,7 +125,9 @@ int GrownSlots(int slots, size_t itemBytes) {
 
 void FreeSlots(void* block, size_t bytes) {
   if (bytes >= kMappedBlock) {
-    munmap(block, MappedBytes(bytes));
+    if (!Kept().Keep(block, MappedBytes(bytes), FreedMemoryKept())) {
+      munmap(block, MappedBytes(bytes));
+    }
   } else {
     std::free(block);
   }

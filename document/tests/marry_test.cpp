@@ -1,9 +1,11 @@
 #include "document/marry.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "document/entities.h"
 #include "platform/fixed_field.h"
+#include "platform/memory_reuse.h"
 
 namespace {
 
@@ -59,6 +61,57 @@ TEST(MarryTest, GrowByAddsExactlyNSlots) {
   EXPECT_EQ(array.Data[1], 10);
   array.GrowBy(0);
   EXPECT_EQ(array.Capacity, 12);
+}
+
+TEST(MarryTest, ReserveKeepsTheItemsAndLetsThemGrowWithoutMoving) {
+  MARRY<int> array;
+  Fill(array, 3);
+  array.Reserve(110);
+  EXPECT_EQ(array.Count, 3);
+  EXPECT_EQ(array.Capacity, 5);
+  EXPECT_EQ(array.Data[2], 20);
+  const int* storage = array.Data;
+  Fill(array, 90);
+  array.GrowBy(7);
+  EXPECT_EQ(array.Data, storage);
+  EXPECT_EQ(array.Count, 93);
+  EXPECT_EQ(array.Capacity, 102);
+  EXPECT_EQ(array.Data[92], 890);
+  // Growing past the reserve moves the items as before.
+  Fill(array, 20);
+  EXPECT_EQ(array.Count, 113);
+  EXPECT_EQ(array.Data[2], 20);
+  EXPECT_EQ(array.Data[112], 190);
+}
+
+long MinorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// Storage of mapped pages given back is kept: the next large array takes it, cut to its size,
+// with its pages already there.
+TEST(MarryTest, LargeStorageGivenBackIsTakenAgainWithItsPagesOnceFreedMemoryIsKept) {
+  KeepFreedMemory();
+  constexpr int kItems = 3 << 20;  // 24 MB of numbers
+  const double* given = nullptr;
+  long freshFaults = 0;
+  {
+    MARRY<double> first;
+    const long before = MinorFaults();
+    first.GrowBy(kItems);
+    freshFaults = MinorFaults() - before;
+    given = first.Data;
+  }
+  MARRY<double> second;
+  const long before = MinorFaults();
+  second.GrowBy(kItems / 3);
+  const long keptFaults = MinorFaults() - before;
+  EXPECT_EQ(second.Data, given);
+  EXPECT_EQ(second.Data[kItems / 3 - 1], 0.0);
+  EXPECT_GE(freshFaults, 12);
+  EXPECT_LT(keptFaults, freshFaults / 4);
 }
 
 // The spare slot of an empty copy is promised, not allocated: copies of groups hold many empty

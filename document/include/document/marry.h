@@ -24,24 +24,14 @@ void* AllocateSlots(size_t bytes);
 // had run out; 0 turns that off. Lets a test see what a command leaves behind when memory runs
 // out.
 void FailSlotAllocation(int count);
-// A large block grown to newBytes by moving its pages, not its bytes; null (the block left as it
-// is) when either size is too small for that.
+// A large block grown to newBytes: copied into a kept block that has its pages already, else by
+// moving its pages, not its bytes; null (the block left as it is) when either size is too small
+// for that.
 void* ResizeSlots(void* block, size_t bytes, size_t newBytes);
 void FreeSlots(void* block, size_t bytes);
 // The slots of storage that holds slots items of itemBytes once it grows: twice as many, four
 // times as many for a block of mapped pages, whose pages take memory only once items reach them.
 int GrownSlots(int slots, size_t itemBytes);
-
-// Makes the item again as its element copy into a new item would: the fields that the copy
-// leaves get their defaults, the coordinates are snapped.
-template <typename T>
-void RenewItem(T& item) {
-  if constexpr (!std::is_scalar_v<T>) {
-    T fresh;
-    ElementCopy(fresh, item);
-    std::memcpy(static_cast<void*>(&item), &fresh, sizeof(T));
-  }
-}
 
 // A kind whose element copy writes every field but a few declares
 //   void DefaultUncopiedFields(T& item);
@@ -69,6 +59,18 @@ void MakeCopy(T* slot, const T& src) {
       item->~T();
       throw;
     }
+  }
+}
+
+// Makes the item, of a kind that needs no destructor, again as its element copy into a new item
+// would: the fields that the copy leaves get their defaults, the coordinates are snapped.
+template <typename T>
+void RenewItem(T& item) {
+  static_assert(std::is_trivially_destructible_v<T>);
+  if constexpr (!std::is_scalar_v<T>) {
+    alignas(T) unsigned char fresh[sizeof(T)];
+    MakeCopy(reinterpret_cast<T*>(fresh), item);
+    std::memcpy(static_cast<void*>(&item), fresh, sizeof(T));
   }
 }
 
@@ -127,6 +129,9 @@ struct MARRY {
   void Grow() { GrowBy(Step); }
   // Adds n slots.
   void GrowBy(int n);
+  // Makes the storage hold at least slots items, so that growing up to them moves no item;
+  // Count, Capacity and the items stay as they are.
+  void Reserve(int slots);
   // Becomes an item-by-item copy of source, with one spare slot; Now 0; Step kept.
   void Assign(const MARRY& source);
   // Becomes a replica of source: its items bit for bit and its Count, Capacity, Step, Now and
@@ -205,6 +210,13 @@ void MARRY<T>::GrowBy(int n) {
   }
   std::uninitialized_value_construct_n(Data + Capacity, n);
   Capacity += n;
+}
+
+template <typename T>
+void MARRY<T>::Reserve(int slots) {
+  if (slots > Slots) {
+    Relocate(slots);
+  }
 }
 
 template <typename T>
