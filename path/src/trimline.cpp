@@ -11,7 +11,7 @@ void ElementCopy(TRIMLINE& dst, const TRIMLINE& src) {
   AssignPoint(dst.Start, src.Start);
   AssignPoint(dst.End, src.End);
   AssignPoint(dst.Center, src.Center);
-  CopyField(dst.Label, FieldText(src.Label));
+  CopyFieldFrom(dst.Label, src.Label);
   dst.R = src.R;
   dst.G = src.G;
   dst.Offset = src.Offset;

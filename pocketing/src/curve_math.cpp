@@ -60,7 +60,11 @@ int LineLineHits(const Curve& a, const Curve& b, CurveHit hits[2]) {
   const XY da = Minus(a.End, a.Start);
   const XY db = Minus(b.End, b.Start);
   const double den = Cross(da, db);
-  if (std::fabs(den) <= 1e-12 * std::hypot(da.x, da.y) * std::hypot(db.x, db.y)) {
+  // A length is never more than the sum of its legs: lines far from parallel need no lengths.
+  const double most = 1e-12 * (std::fabs(da.x) + std::fabs(da.y)) *
+                      (std::fabs(db.x) + std::fabs(db.y)) * (1 + 1e-9);
+  if (!(std::fabs(den) > most) &&
+      std::fabs(den) <= 1e-12 * std::hypot(da.x, da.y) * std::hypot(db.x, db.y)) {
     return 0;
   }
   const XY w = Minus(b.Start, a.Start);
@@ -149,6 +153,10 @@ double Distance(const XY& a, const XY& b) {
 }
 
 bool Near(const XY& a, const XY& b) {
+  // The distance is never below either of its legs.
+  if (std::fabs(a.x - b.x) > kPointTolerance || std::fabs(a.y - b.y) > kPointTolerance) {
+    return false;
+  }
   return Distance(a, b) <= kPointTolerance;
 }
 

@@ -84,9 +84,9 @@ bool RoundCorner(TRIMLINE& a, TRIMLINE& b, TRIMLINE& arc, double radius) {
   return true;
 }
 
-}  // namespace
-
-bool AddGainR(TrimLines& path, double radius) {
+// AddGainR; with asCopies, only the elements that the rounding changes are made again, the others
+// moved as they are.
+bool RoundPathCorners(TrimLines& path, double radius, bool asCopies) {
   const int n = path.Lines.Count;
   if (n == 0) {
     return false;
@@ -109,16 +109,33 @@ bool AddGainR(TrimLines& path, double radius) {
   // From the last element back, each moves up by the arcs that come before it.
   int j = m - 1;
   for (int i = n - 1; i >= 0; --i) {
-    if (j >= 0 && arcs[j].first == i) {
+    const bool arcAfter = j >= 0 && arcs[j].first == i;
+    if (arcAfter) {
       ElementCopy(e[i + j + 1], arcs[j].second);
       --j;
     }
+    const bool arcBefore = j >= 0 && arcs[j].first == i - 1;
+    const bool renew = !asCopies || arcAfter || arcBefore;
     if (j < 0) {
-      RenewItem(e[i]);
-    } else {
+      if (renew) {
+        RenewItem(e[i]);
+      }
+    } else if (renew) {
       ElementCopy(e[i + j + 1], e[i]);
+    } else {
+      e[i + j + 1] = e[i];
     }
   }
   path.Lines.Count = n + m;
   return true;
+}
+
+}  // namespace
+
+bool AddGainR(TrimLines& path, double radius) {
+  return RoundPathCorners(path, radius, false);
+}
+
+bool AddGainRToCopies(TrimLines& path, double radius) {
+  return RoundPathCorners(path, radius, true);
 }

@@ -420,27 +420,26 @@ class Labels {
   size_t Base;
 };
 
-TRIMLINE Element(const XY& start, const XY& end, int g, std::string_view label) {
-  TRIMLINE e;
+// Makes e, a new element, the move from start to end.
+void SetElement(TRIMLINE& e, const XY& start, const XY& end, int g, std::string_view label) {
   e.Start = ToPoint(start);
   e.End = ToPoint(end);
   e.G = g;
   CopyField(e.Label, label);
-  return e;
 }
 
-// The joined piece as an element; an arc whose joins overlap runs the other way round. False
-// for a piece left without length.
+// Makes e, a new element, the joined piece; an arc whose joins overlap runs the other way round.
+// False for a piece left without length.
 bool PieceElement(const Piece& p, std::string_view label, TRIMLINE& e) {
   if (p.G != kFeedMotion && !p.Path.Arc) {
     return false;  // an arc moved onto its centre
   }
   if (p.G == kFeedMotion) {
-    e = Element(p.Start, p.End, kFeedMotion, label);
+    SetElement(e, p.Start, p.End, kFeedMotion, label);
     return !Near(p.Start, p.End);
   }
   const double run = RemainingRun(p);
-  e = Element(p.Start, p.End, run < 0 ? ReversedMotion(p.G) : p.G, label);
+  SetElement(e, p.Start, p.End, run < 0 ? ReversedMotion(p.G) : p.G, label);
   e.Center = ToPoint(p.Path.Center);
   e.R = p.Path.R;
   return std::fabs(run) * p.Path.R > kPointTolerance;
@@ -490,7 +489,9 @@ bool OffsetChain(const TrimLines& source, int side, double distance, const char*
     if (p->Alive && p->Next >= 0 && p->After == JoinKind::Bridge) {
       const XY& to = chain.At(p->Next).Start;
       if (!Near(p->End, to)) {
-        add(Element(p->End, to, 1, labels.Of(number)), -1);
+        TRIMLINE bridge;
+        SetElement(bridge, p->End, to, kFeedMotion, labels.Of(number));
+        add(bridge, -1);
       }
       ++number;
     }

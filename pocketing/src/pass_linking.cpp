@@ -1,6 +1,8 @@
 // Linking pocket passes.
 #include "pocketing/pass_linking.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -28,6 +30,14 @@ const LPoint& FirstPoint(const TrimLines& pass) {
 bool LinkRun(TrimLines& piece, const MARRY<TrimLines>& passes, const std::vector<int>& order,
              double gainR, int roundingIndex, const LinkRouter& router, const std::string& entry,
              LPoint& current) {
+  // Room for the passes, an arc of the rounding after each element and a few link moves before
+  // each pass, so that the piece is not moved while it grows.
+  constexpr size_t kLinkMoves = 4;
+  size_t room = piece.Lines.Count;
+  for (int b : order) {
+    room += 2 * static_cast<size_t>(passes.Data[b].Lines.Count) + kLinkMoves;
+  }
+  piece.Lines.Reserve(static_cast<int>(std::min<size_t>(room, INT_MAX)));
   for (size_t k = 0; k < order.size(); ++k) {
     const int b = order[k];
     const TrimLines& pass = passes.Data[b];
@@ -53,7 +63,8 @@ bool LinkRun(TrimLines& piece, const MARRY<TrimLines>& passes, const std::vector
     const bool lastRounded =
         b >= roundingIndex && (k + 1 == order.size() || order[k + 1] < roundingIndex);
     if (roundingIndex >= 0 && lastRounded && gainR != 0.0) {
-      AddGainR(piece, gainR);
+      // Every element came into the piece through Add or Append.
+      AddGainRToCopies(piece, gainR);
     }
   }
   return true;

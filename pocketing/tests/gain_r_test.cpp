@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "loop_fixtures.h"
@@ -141,5 +142,34 @@ TEST(AddGainR, UnroundedElementsAreKeptAsTheirCopy) {
     EXPECT_EQ(e.End.x, 5.0) << c.name;
     EXPECT_EQ(LabelOf(e), "raf1") << c.name;
     EXPECT_EQ(path.Lines.Data[1].Start.x, 5.0) << c.name;
+  }
+}
+
+// On a path made through Add, rounding only the changed elements gives the very bytes of rounding
+// them all; the last two paths have a tangent point a hair off x 0, on the cut before the corner
+// and on the cut after it.
+TEST(AddGainR, OfCopiesGivesThePathThatRenewingEveryElementGives) {
+  constexpr double kX = 0.5 + 3e-9;
+  const TrimLines paths[] = {
+      PolygonLoop({{0, 0}, {10, 0}, {10, 10}, {0, 10}}),
+      PathOf({Straight(0, 0, 5, 0), Straight(5, 0, 9, 0), Straight(9, 0, 9, 5)}),
+      PathOf({Straight(0, 0, 10, 0), Straight(10, 0, 10, 10),
+              ArcElement(10, 10, 5, 15, 5, 10, 5, kCounterClockwiseArc), Straight(5, 15, 0, 15),
+              Straight(0, 15, 0, 1e-9), Straight(0, 1e-9, 3, 4)}),
+      PathOf({Straight(0, 0, 8, 0), Straight(8, 0, 16, 0.55), Straight(16, 0.55, 16, 8)}),
+      PathOf({Straight(-5, 5, kX, 5), Straight(kX, 5, kX, 10)}),
+      PathOf({Straight(kX, 10, kX, 5), Straight(kX, 5, -5, 5)}),
+  };
+  for (const TrimLines& path : paths) {
+    TrimLines all = path;
+    TrimLines changed = path;
+    ASSERT_TRUE(AddGainR(all, 0.5));
+    ASSERT_TRUE(AddGainRToCopies(changed, 0.5));
+    ASSERT_EQ(changed.Lines.Count, all.Lines.Count);
+    EXPECT_GT(all.Lines.Count, path.Lines.Count);
+    for (int i = 0; i < all.Lines.Count; ++i) {
+      EXPECT_EQ(std::memcmp(&changed.Lines.Data[i], &all.Lines.Data[i], sizeof(TRIMLINE)), 0)
+          << "element " << i << " of " << all.Lines.Count;
+    }
   }
 }

@@ -53,6 +53,8 @@ struct TRIMLINE {
 
 // Heads copied, coordinates through ZeroSnap, the label as text, the numbers as they are.
 void ElementCopy(TRIMLINE& dst, const TRIMLINE& src);
+// The element copy writes every field: a copy is made without making a new element first.
+inline void DefaultUncopiedFields(TRIMLINE&) {}
 
 // One path or one closed loop.
 struct TrimLines {
