@@ -2,18 +2,6 @@
 
 #include "platform/fixed_field.h"
 
-void AssignHead(ObjList& dst, const ObjList& src) {
-  CopyFieldFrom(dst.Name, src.Name);
-  dst.ObjType = src.ObjType;
-  dst.No = src.No;
-  dst.SubNo = src.SubNo;
-}
-
-void AssignPoint(LPoint& dst, const LPoint& src) {
-  AssignHead(dst, src);
-  CopyWithoutHeads(dst, src);
-}
-
 void CopyWithoutHeads(CIRCLE& dst, const CIRCLE& src) {
   CopyWithoutHeads(dst.Org, src.Org);
   CopyWithoutHeads(dst.Ps, src.Ps);

@@ -157,25 +157,28 @@ LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double re
     Cell = std::min(2 * Cell, coarse);
   }
   const size_t cells = static_cast<size_t>(Columns) * Rows;
+  // Each cell's count, summed up to where its elements end.
   CellStart.assign(cells + 1, 0);
   for (const CellRange& range : ranges) {
     for (int r = range.R0; r <= range.R1; ++r) {
       for (int c = range.C0; c <= range.C1; ++c) {
-        ++CellStart[static_cast<size_t>(r) * Columns + c + 1];
+        ++CellStart[static_cast<size_t>(r) * Columns + c];
       }
     }
   }
-  for (size_t k = 0; k < cells; ++k) {
-    CellStart[k + 1] += CellStart[k];
+  for (size_t k = 1; k < cells; ++k) {
+    CellStart[k] += CellStart[k - 1];
   }
+  CellStart[cells] = CellStart[cells - 1];
   CellItems.resize(CellStart[cells]);
   Seen.Reset(Curves.size());
-  std::vector<size_t> next(CellStart.begin(), CellStart.end() - 1);
-  for (int i = 0; i < static_cast<int>(ranges.size()); ++i) {
+  // Filed from the last element back: each cell lists its elements in rising order and its entry
+  // ends at their start.
+  for (int i = static_cast<int>(ranges.size()) - 1; i >= 0; --i) {
     const CellRange& range = ranges[i];
     for (int r = range.R0; r <= range.R1; ++r) {
       for (int c = range.C0; c <= range.C1; ++c) {
-        CellItems[next[static_cast<size_t>(r) * Columns + c]++] = i;
+        CellItems[--CellStart[static_cast<size_t>(r) * Columns + c]] = i;
       }
     }
   }

@@ -1,13 +1,16 @@
 // The document's element copies of the geometry records: heads copied whole, coordinates snapped.
 #pragma once
 
+#include "platform/fixed_field.h"
 #include "tangrel/records.h"
 
-// Name, ObjType, No and SubNo.
-void AssignHead(ObjList& dst, const ObjList& src);
-
-// Head, then x, y and z through ZeroSnap.
-void AssignPoint(LPoint& dst, const LPoint& src);
+// Name, ObjType, No and SubNo. Inline, as path elements are copied by the hundred thousand.
+inline void AssignHead(ObjList& dst, const ObjList& src) {
+  CopyFieldFrom(dst.Name, src.Name);
+  dst.ObjType = src.ObjType;
+  dst.No = src.No;
+  dst.SubNo = src.SubNo;
+}
 
 // The element copies below without the heads (names, codes and numbers) of the record and of its
 // points; every other field is written as the element copy writes it. For copies that only draw.
@@ -15,6 +18,12 @@ inline void CopyWithoutHeads(LPoint& dst, const LPoint& src) {
   dst.x = ZeroSnap(src.x);
   dst.y = ZeroSnap(src.y);
   dst.z = ZeroSnap(src.z);
+}
+
+// Head, then x, y and z through ZeroSnap.
+inline void AssignPoint(LPoint& dst, const LPoint& src) {
+  AssignHead(dst, src);
+  CopyWithoutHeads(dst, src);
 }
 void CopyWithoutHeads(CIRCLE& dst, const CIRCLE& src);
 void CopyWithoutHeads(LINE& dst, const LINE& src);
