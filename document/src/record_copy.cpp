@@ -1,7 +1,5 @@
 #include "document/record_copy.h"
 
-#include "platform/fixed_field.h"
-
 void CopyWithoutHeads(CIRCLE& dst, const CIRCLE& src) {
   CopyWithoutHeads(dst.Org, src.Org);
   CopyWithoutHeads(dst.Ps, src.Ps);

@@ -19,14 +19,14 @@ inline void CopyWithoutHeads(LPoint& dst, const LPoint& src) {
   dst.y = ZeroSnap(src.y);
   dst.z = ZeroSnap(src.z);
 }
+void CopyWithoutHeads(CIRCLE& dst, const CIRCLE& src);
+void CopyWithoutHeads(LINE& dst, const LINE& src);
 
 // Head, then x, y and z through ZeroSnap.
 inline void AssignPoint(LPoint& dst, const LPoint& src) {
   AssignHead(dst, src);
   CopyWithoutHeads(dst, src);
 }
-void CopyWithoutHeads(CIRCLE& dst, const CIRCLE& src);
-void CopyWithoutHeads(LINE& dst, const LINE& src);
 
 // Element copies used by MARRY for the bare geometry records.
 void ElementCopy(LPoint& dst, const LPoint& src);
