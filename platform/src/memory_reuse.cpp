@@ -6,6 +6,12 @@
 
 namespace {
 
+// Blocks below this size come from the heap, larger ones are pages mapped for each.
+constexpr size_t kHeapBlockLimit = size_t{32} << 20;
+// Freed memory kept instead of given back to the system: by the heap, and as much again in large
+// item storage.
+constexpr size_t kKeptFreeMemory = size_t{256} << 20;
+
 std::atomic<size_t> gKept{0};
 
 }  // namespace
