@@ -40,14 +40,9 @@ bool InjectedFailure() {
   return --tAllocationsUntilFailure == 0;
 }
 
-constexpr size_t kHugePage = size_t{2} << 20;
 // Blocks from this size on are mapped pages of their own, backed by huge pages where the system
 // offers them, and grow by remapping.
-constexpr size_t kMappedBlock = 2 * kHugePage;
-
-size_t MappedBytes(size_t bytes) {
-  return (bytes + kHugePage - 1) / kHugePage * kHugePage;
-}
+constexpr size_t kMappedBlock = 2 * kHugePageBytes;
 
 // Blocks given back, kept for the next ones as the heap keeps its freed memory.
 KeptBlocks& Kept() {
@@ -58,22 +53,22 @@ KeptBlocks& Kept() {
 
 // Anonymous pages for bytes, placed on a huge-page boundary.
 void* MapBlock(size_t bytes) {
-  const size_t length = MappedBytes(bytes);
+  const size_t length = HugePagesUp(bytes);
   if (void* block = Kept().Take(length)) {
     return block;
   }
-  void* area =
-      mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* area = mmap(nullptr, length + kHugePageBytes, PROT_READ | PROT_WRITE,
+                    MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (area == MAP_FAILED) {
     throw std::bad_alloc();
   }
   const uintptr_t start = reinterpret_cast<uintptr_t>(area);
-  const uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
+  const uintptr_t aligned = HugePagesUp(start);
   if (aligned > start) {
     munmap(area, aligned - start);
   }
-  if (start + kHugePage > aligned) {
-    munmap(reinterpret_cast<void*>(aligned + length), start + kHugePage - aligned);
+  if (start + kHugePageBytes > aligned) {
+    munmap(reinterpret_cast<void*>(aligned + length), start + kHugePageBytes - aligned);
   }
   void* block = reinterpret_cast<void*>(aligned);
   madvise(block, length, MADV_HUGEPAGE);
@@ -105,16 +100,16 @@ void* ResizeSlots(void* block, size_t bytes, size_t newBytes) {
     return nullptr;
   }
   // A kept block has its pages already; remapping would fault the new ones in.
-  if (void* kept = Kept().Take(MappedBytes(newBytes))) {
+  if (void* kept = Kept().Take(HugePagesUp(newBytes))) {
     std::memcpy(kept, block, bytes);
     FreeSlots(block, bytes);
     return kept;
   }
-  void* moved = mremap(block, MappedBytes(bytes), MappedBytes(newBytes), MREMAP_MAYMOVE);
+  void* moved = mremap(block, HugePagesUp(bytes), HugePagesUp(newBytes), MREMAP_MAYMOVE);
   if (moved == MAP_FAILED) {
     throw std::bad_alloc();
   }
-  madvise(moved, MappedBytes(newBytes), MADV_HUGEPAGE);
+  madvise(moved, HugePagesUp(newBytes), MADV_HUGEPAGE);
   return moved;
 }
 
@@ -125,8 +120,8 @@ int GrownSlots(int slots, size_t itemBytes) {
 
 void FreeSlots(void* block, size_t bytes) {
   if (bytes >= kMappedBlock) {
-    if (!Kept().Keep(block, MappedBytes(bytes), FreedMemoryKept())) {
-      munmap(block, MappedBytes(bytes));
+    if (!Kept().Keep(block, HugePagesUp(bytes), FreedMemoryKept())) {
+      munmap(block, HugePagesUp(bytes));
     }
   } else {
     std::free(block);

@@ -20,7 +20,6 @@ constexpr size_t kKeptFreeMemory = size_t{256} << 20;
 // so that it stays with the heap once freed.
 constexpr size_t kReservedBlock = size_t{28} << 20;
 constexpr size_t kReservedBlocks = 8;
-constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
 
 std::atomic<size_t> gKept{0};
 
@@ -37,9 +36,9 @@ void ReserveHeapOnHugePages() {
     const auto [low, high] = std::minmax_element(blocks.begin(), blocks.end());
     const uintptr_t first = reinterpret_cast<uintptr_t>(*low);
     const uintptr_t last = reinterpret_cast<uintptr_t>(*high) + kReservedBlock;
-    const uintptr_t start = (first + kHugePage - 1) / kHugePage * kHugePage;
-    const uintptr_t end = last / kHugePage * kHugePage;
-    if (last - first < kReservedBlocks * kReservedBlock + kHugePage && end > start) {
+    const uintptr_t start = HugePagesUp(first);
+    const uintptr_t end = last / kHugePageBytes * kHugePageBytes;
+    if (last - first < kReservedBlocks * kReservedBlock + kHugePageBytes && end > start) {
       madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
     }
   }
