@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <string>
+
 #include "document/entities.h"
 #include "platform/fixed_field.h"
 #include "platform/memory_reuse.h"
@@ -37,6 +39,31 @@ TEST(MarryTest, AddGrowsCapacityByStep) {
     EXPECT_EQ(array.Data[i], i);
   }
   EXPECT_EQ(array.Now, 0);
+}
+
+TEST(MarryTest, AddNewGivesANewItemInTheNextSlotAndGrowsByStep) {
+  MARRY<MText> texts;
+  for (int i = 0; i < 6; ++i) {
+    MText& text = texts.AddNew();
+    EXPECT_EQ(FieldText(text.Text), "") << "item " << i;
+    EXPECT_EQ(FieldText(text.Name), "");
+    CopyField(text.Text, "t" + std::to_string(i));
+  }
+  EXPECT_EQ(texts.Count, 6);
+  EXPECT_EQ(texts.Capacity, 10);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(FieldText(texts.Data[i].Text), "t" + std::to_string(i));
+  }
+  // The slots GrowBy made are filled in order without moving the items.
+  texts.GrowBy(20);
+  const MText* data = texts.Data;
+  for (int i = 0; i < 24; ++i) {
+    CopyField(texts.AddNew().Text, "u");
+  }
+  EXPECT_EQ(texts.Data, data);
+  EXPECT_EQ(texts.Count, 30);
+  EXPECT_EQ(FieldText(texts.Data[5].Text), "t5");
+  EXPECT_EQ(FieldText(texts.Data[29].Text), "u");
 }
 
 TEST(MarryTest, StepIsHonouredAndKept) {

@@ -420,29 +420,39 @@ class Labels {
   size_t Base;
 };
 
+// Sets p, a new point, to q as the element copy leaves it: snapped.
+void SetPoint(LPoint& p, const XY& q) {
+  p.x = ZeroSnap(q.x);
+  p.y = ZeroSnap(q.y);
+}
+
 // Makes e, a new element, the move from start to end.
 void SetElement(TRIMLINE& e, const XY& start, const XY& end, int g, std::string_view label) {
-  e.Start = ToPoint(start);
-  e.End = ToPoint(end);
+  SetPoint(e.Start, start);
+  SetPoint(e.End, end);
   e.G = g;
   CopyField(e.Label, label);
 }
 
-// Makes e, a new element, the joined piece; an arc whose joins overlap runs the other way round.
-// False for a piece left without length.
-bool PieceElement(const Piece& p, std::string_view label, TRIMLINE& e) {
-  if (p.G != kFeedMotion && !p.Path.Arc) {
-    return false;  // an arc moved onto its centre
-  }
+// Whether the joined piece keeps a length as an element.
+bool HasLength(const Piece& p) {
   if (p.G == kFeedMotion) {
-    SetElement(e, p.Start, p.End, kFeedMotion, label);
     return !Near(p.Start, p.End);
   }
-  const double run = RemainingRun(p);
-  SetElement(e, p.Start, p.End, run < 0 ? ReversedMotion(p.G) : p.G, label);
-  e.Center = ToPoint(p.Path.Center);
+  // An arc moved onto its centre has none.
+  return p.Path.Arc && std::fabs(RemainingRun(p)) * p.Path.R > kPointTolerance;
+}
+
+// Makes e, a new element, the joined piece, which has a length; an arc whose joins overlap runs
+// the other way round.
+void PieceElement(const Piece& p, std::string_view label, TRIMLINE& e) {
+  if (p.G == kFeedMotion) {
+    SetElement(e, p.Start, p.End, kFeedMotion, label);
+    return;
+  }
+  SetElement(e, p.Start, p.End, RemainingRun(p) < 0 ? ReversedMotion(p.G) : p.G, label);
+  SetPoint(e.Center, p.Path.Center);
   e.R = p.Path.R;
-  return std::fabs(run) * p.Path.R > kPointTolerance;
 }
 
 }  // namespace
@@ -468,12 +478,12 @@ bool OffsetChain(const TrimLines& source, int side, double distance, const char*
   Chain chain(std::move(pieces), closed, side, distance, options.Overlaps);
   chain.JoinAll();
   // Merged pieces and pieces left without length keep their numbers, so that the labels show
-  // where something was taken out.
-  auto add = [&](const TRIMLINE& e, int origin) {
-    out.Lines.Add(e);
+  // where something was taken out. Elements are made in their slots.
+  auto add = [&](int origin) -> TRIMLINE& {
     if (origins != nullptr) {
       origins->push_back(origin);
     }
+    return out.Lines.AddNew();
   };
   const std::vector<const Piece*> order = chain.InOrder();
   // Room for one element a piece, bridges aside: no copies while the offset grows.
@@ -481,17 +491,14 @@ bool OffsetChain(const TrimLines& source, int side, double distance, const char*
   Labels labels(base);
   int number = 0;
   for (const Piece* p : order) {
-    TRIMLINE e;
-    if (p->Alive && PieceElement(*p, labels.Of(number), e)) {
-      add(e, p->Source);
+    if (p->Alive && HasLength(*p)) {
+      PieceElement(*p, labels.Of(number), add(p->Source));
     }
     ++number;
     if (p->Alive && p->Next >= 0 && p->After == JoinKind::Bridge) {
       const XY& to = chain.At(p->Next).Start;
       if (!Near(p->End, to)) {
-        TRIMLINE bridge;
-        SetElement(bridge, p->End, to, kFeedMotion, labels.Of(number));
-        add(bridge, -1);
+        SetElement(add(-1), p->End, to, kFeedMotion, labels.Of(number));
       }
       ++number;
     }

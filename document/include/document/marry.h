@@ -125,6 +125,8 @@ struct MARRY {
 
   // Appends a copy of item (which may be an item of this array).
   void Add(const T& item);
+  // Appends a new item and returns it, to be filled in place: no item is made first and copied.
+  T& AddNew();
   // Adds Step slots.
   void Grow() { GrowBy(Step); }
   // Adds n slots.
@@ -188,6 +190,14 @@ void MARRY<T>::Add(const T& item) {
   }
   ElementCopy(Data[Count], item);
   ++Count;
+}
+
+template <typename T>
+T& MARRY<T>::AddNew() {
+  if (Count >= Capacity || Count >= Slots) {
+    MakeRoom();
+  }
+  return Data[Count++];
 }
 
 template <typename T>
