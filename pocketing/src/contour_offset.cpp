@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "contours/loop_measures.h"
 #include "loop_booleans.h"
 #include "loop_distance.h"
 #include "loop_slicing.h"
-#include "pocketing/offset_chain.h"
+#include "offset_chain_curves.h"
+#include "shaped_offset.h"
 
 using namespace pocketing;
 
@@ -31,37 +33,53 @@ bool RunsLike(const TrimLines& loop, double wantedArea) {
 
 }  // namespace
 
-bool OffsetTrimLines(const TrimLines& source, TrimLines& result, const char* name, double& length,
-                     int side, double distance) {
+namespace {
+
+// OffsetTrimLines, the offset made by chain, which fills result.
+template <typename Chain>
+bool OffsetWith(Chain chain, TrimLines& result, double& length, double distance) {
   result.Lines.Clear();
   result.Failed = 0;
   if (!(distance >= 0) || !std::isfinite(distance)) {
     return false;
   }
-  if (!OffsetChain(source, side, distance, name, OffsetChainOptions{}, result)) {
+  if (!chain()) {
     return false;
   }
   length = TrimLinesLength(result);
   return true;
 }
 
+}  // namespace
+
+bool OffsetTrimLines(const TrimLines& source, TrimLines& result, const char* name, double& length,
+                     int side, double distance) {
+  return OffsetWith(
+      [&] { return OffsetChain(source, side, distance, name, OffsetChainOptions{}, result); },
+      result, length, distance);
+}
+
 namespace {
 
-// KeepDistantParts; where ownRing (ring itself) is given and the ring meets itself nowhere and
-// keeps the distance all round, its elements are taken over as the one loop (ownRing is left
-// empty): they are what copying them would make.
-int KeepDistant(const TrimLines& ring, TrimLines* ownRing, const TrimLines& source, double distance,
-                MARRY<TrimLines>& out) {
+// KeepDistantParts of a ring and a source whose shapes are known; where ownRing (ring itself) is
+// given and the ring meets itself nowhere and keeps the distance all round, its elements are
+// taken over as the one loop (ownRing is left empty, whole set): they are what copying them
+// would make.
+int KeepDistant(const TrimLines& ring, const LoopShapes& ringShapes, TrimLines* ownRing,
+                const TrimLines& source, const LoopShapes& sourceShapes, double distance,
+                MARRY<TrimLines>& out, bool& whole) {
+  whole = false;
   const double wanted = LoopSignedArea(source);
   if (!EnclosesArea(wanted, source)) {
     return 0;
   }
-  const std::vector<LoopSlice> slices = SliceLoops({&ring});
-  const LoopDistance near({&source}, distance);
+  const std::vector<LoopSlice> slices = SliceLoops({&ring}, {&ringShapes});
+  const LoopDistance near(sourceShapes, distance);
   std::vector<char> keep(slices.size(), 1);
   for (size_t i = 0; i < slices.size(); ++i) {
     // Points that follow each other along the slice lie close together: a few share one search.
-    const std::vector<XY> points = SlicePoints(slices[i]);
+    const std::vector<XY> points =
+        slices[i].StartNode < 0 ? CurvePoints(ringShapes.Curves) : SlicePoints(slices[i]);
     const int count = static_cast<int>(points.size());
     for (int k = 0; k < count && keep[i];) {
       int n = std::min(kLeastPointsPerSearch, count - k);
@@ -78,11 +96,12 @@ int KeepDistant(const TrimLines& ring, TrimLines* ownRing, const TrimLines& sour
   }
   MARRY<TrimLines> loops;
   if (ownRing != nullptr && slices.size() == 1 && slices[0].StartNode < 0 && keep[0]) {
-    TrimLines whole;
-    TakeLoop(whole, *ownRing);
-    whole.Mark = 0;
-    whole.Failed = 0;
-    AddTaken(loops, whole);
+    TrimLines taken;
+    TakeLoop(taken, *ownRing);
+    taken.Mark = 0;
+    taken.Failed = 0;
+    AddTaken(loops, taken);
+    whole = true;
   } else {
     StitchSlices(slices, keep, loops);
   }
@@ -100,15 +119,32 @@ int KeepDistant(const TrimLines& ring, TrimLines* ownRing, const TrimLines& sour
 
 int KeepDistantParts(const TrimLines& ring, const TrimLines& source, double distance,
                      MARRY<TrimLines>& out) {
-  return KeepDistant(ring, nullptr, source, distance, out);
+  bool whole = false;
+  return KeepDistant(ring, ShapesOf(ring), nullptr, source, ShapesOf(source), distance, out, whole);
 }
 
 int OffsetLoopRegions(const TrimLines& loop, MARRY<TrimLines>& out, const char* name, int side,
                       double distance) {
+  return OffsetShapedLoop(loop, ShapesOf(loop), out, name, side, distance, nullptr);
+}
+
+int OffsetShapedLoop(const TrimLines& loop, const LoopShapes& shapes, MARRY<TrimLines>& out,
+                     const char* name, int side, double distance, LoopShapes* kept) {
   TrimLines ring;
   double length = 0;
-  if (!OffsetTrimLines(loop, ring, name, length, side, distance) || length == 0) {
+  const bool made = OffsetWith(
+      [&] {
+        return OffsetChain(loop, shapes.Curves, side, distance, name, OffsetChainOptions{}, ring);
+      },
+      ring, length, distance);
+  if (!made || length == 0) {
     return 0;
   }
-  return KeepDistant(ring, &ring, loop, distance, out);
+  LoopShapes ringShapes = ShapesOf(ring);
+  bool whole = false;
+  const int n = KeepDistant(ring, ringShapes, &ring, loop, shapes, distance, out, whole);
+  if (kept != nullptr && n == 1) {
+    *kept = whole ? std::move(ringShapes) : ShapesOf(out.Data[out.Count - 1]);
+  }
+  return n;
 }

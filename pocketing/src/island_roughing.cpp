@@ -48,10 +48,12 @@ int RoughIslandRings(TPocketPass& pass, MARRY<TrimLines>& passes, const TrimLine
   }
   double previous = previousLength;
   TrimLines current = outer;
+  LoopShapes shapes = ShapesOf(current);
   int k = 0;
   for (; k < maximumCount; ++k) {
     MARRY<TrimLines> rings;
-    const RingStep next = NextRing(current, step, side, "raf", mustShrink, previous, rings, budget);
+    const RingStep next =
+        NextRing(current, shapes, step, side, "raf", mustShrink, previous, rings, budget);
     if (next == RingStep::Spent) {
       return -1;
     }
@@ -88,10 +90,12 @@ int RoughIslandLoop(MARRY<TrimLines>& passes, const TrimLines& loop, double step
   }
   double previous = TrimLinesLength(loop);
   TrimLines current = loop;
+  LoopShapes shapes = ShapesOf(current);
   int k = 0;
   for (; k < maximumCount; ++k) {
     MARRY<TrimLines> rings;
-    const RingStep next = NextRing(current, step, side, "raf", mustShrink, previous, rings, budget);
+    const RingStep next =
+        NextRing(current, shapes, step, side, "raf", mustShrink, previous, rings, budget);
     if (next == RingStep::Spent) {
       return -1;
     }

@@ -103,21 +103,32 @@ double EndsOff(const Curve& c) {
 }  // namespace
 
 LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double reach) {
-  double sizes = 0;
   size_t total = 0;
   for (const TrimLines* loop : loops) {
     total += static_cast<size_t>(loop->Lines.Count);
   }
   Curves.reserve(total);
   CurveBounds.reserve(total);
-  Off.reserve(total);
   for (const TrimLines* loop : loops) {
     for (int i = 0; i < loop->Lines.Count; ++i) {
-      Curves.push_back(CurveOf(loop->Lines.Data[i]));
-      const Box& b = CurveBounds.emplace_back(BoundsOf(Curves.back()));
-      Off.push_back(EndsOff(Curves.back()));
-      sizes += std::max(b.Right - b.Left, b.Top - b.Bottom);
+      CurveBounds.push_back(BoundsOf(Curves.emplace_back(CurveOf(loop->Lines.Data[i]))));
     }
+  }
+  Build(reach);
+}
+
+LoopDistance::LoopDistance(const LoopShapes& loop, double reach)
+    : Curves(loop.Curves), CurveBounds(loop.Bounds) {
+  Build(reach);
+}
+
+void LoopDistance::Build(double reach) {
+  double sizes = 0;
+  Off.reserve(Curves.size());
+  for (size_t i = 0; i < Curves.size(); ++i) {
+    const Box& b = CurveBounds[i];
+    Off.push_back(EndsOff(Curves[i]));
+    sizes += std::max(b.Right - b.Left, b.Top - b.Bottom);
   }
   if (Curves.empty()) {
     return;

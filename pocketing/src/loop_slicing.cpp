@@ -23,17 +23,28 @@ struct Item {
   Box Bounds;
 };
 
-std::vector<Item> Items(const std::vector<const TrimLines*>& loops) {
+std::vector<Item> Items(const std::vector<const TrimLines*>& loops,
+                        const std::vector<const LoopShapes*>& shapes) {
   std::vector<Item> items;
   for (int l = 0; l < static_cast<int>(loops.size()); ++l) {
-    const MARRY<TRIMLINE>& lines = loops[l]->Lines;
-    for (int i = 0; i < lines.Count; ++i) {
-      Item item{l, i, lines.Count, CurveOf(lines.Data[i]), {}};
-      item.Bounds = BoundsOf(item.Shape);
-      items.push_back(item);
+    const int count = loops[l]->Lines.Count;
+    for (int i = 0; i < count; ++i) {
+      items.push_back({l, i, count, shapes[l]->Curves[i], shapes[l]->Bounds[i]});
     }
   }
   return items;
+}
+
+// What f returns for the shapes of the loops, made here.
+template <typename F>
+auto WithShapes(const std::vector<const TrimLines*>& loops, F f) {
+  std::vector<LoopShapes> shapes;
+  shapes.reserve(loops.size());
+  std::vector<const LoopShapes*> refs;
+  for (const TrimLines* loop : loops) {
+    refs.push_back(&shapes.emplace_back(ShapesOf(*loop)));
+  }
+  return f(refs);
 }
 
 // Pairs of items whose bounds meet, found by a sweep over their left bounds.
@@ -153,14 +164,17 @@ std::vector<TRIMLINE> Run(const TrimLines& loop, double from, double to) {
   }
 }
 
-// Points a quarter, half and three quarters along each element.
+// Points a quarter, half and three quarters along the curve.
+void AddPoints(const Curve& c, std::vector<XY>& points) {
+  for (double t : {0.25, 0.5, 0.75}) {
+    points.push_back(PointAt(c, t));
+  }
+}
+
 std::vector<XY> ElementPoints(const TRIMLINE* elements, int count) {
   std::vector<XY> points;
   for (int i = 0; i < count; ++i) {
-    const Curve c = CurveOf(elements[i]);
-    for (double t : {0.25, 0.5, 0.75}) {
-      points.push_back(PointAt(c, t));
-    }
+    AddPoints(CurveOf(elements[i]), points);
   }
   return points;
 }
@@ -200,7 +214,14 @@ void AppendTaken(MARRY<TrimLines>& list, MARRY<TrimLines>& loops) {
 }
 
 std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops) {
-  const std::vector<Item> items = Items(loops);
+  return WithShapes(loops, [&](const std::vector<const LoopShapes*>& shapes) {
+    return SliceLoops(loops, shapes);
+  });
+}
+
+std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops,
+                                  const std::vector<const LoopShapes*>& shapes) {
+  const std::vector<Item> items = Items(loops, shapes);
   Cutter cutter(loops.size());
   ForMeetingPairs(items, [&](const Item& a, const Item& b) {
     CurveHit hits[2];
@@ -333,7 +354,10 @@ void StitchSlices(const std::vector<LoopSlice>& slices, const std::vector<char>&
 }
 
 bool LoopsMeet(const TrimLines& a, const TrimLines& b) {
-  const std::vector<Item> items = Items({&a, &b});
+  const std::vector<Item> items =
+      WithShapes({&a, &b}, [&](const std::vector<const LoopShapes*>& shapes) {
+        return Items({&a, &b}, shapes);
+      });
   bool meet = false;
   ForMeetingPairs(items, [&](const Item& p, const Item& q) {
     CurveHit hits[2];
@@ -349,6 +373,14 @@ std::vector<XY> SlicePoints(const LoopSlice& slice) {
 
 std::vector<XY> LoopPoints(const TrimLines& loop) {
   return ElementPoints(loop.Lines.Data, loop.Lines.Count);
+}
+
+std::vector<XY> CurvePoints(const std::vector<Curve>& curves) {
+  std::vector<XY> points;
+  for (const Curve& c : curves) {
+    AddPoints(c, points);
+  }
+  return points;
 }
 
 }  // namespace pocketing

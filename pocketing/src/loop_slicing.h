@@ -8,6 +8,7 @@
 
 #include "curve_math.h"
 #include "document/marry.h"
+#include "loop_shapes.h"
 #include "path/trimline.h"
 
 namespace pocketing {
@@ -46,6 +47,9 @@ struct LoopSlice {
 // neighbouring elements share excepted), and returns the runs between cuts in loop order. The run
 // of a loop that meets nothing refers to the loop's elements.
 std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops);
+// The same for loops whose shapes are known (one for each loop).
+std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops,
+                                  const std::vector<const LoopShapes*>& shapes);
 
 // Joins the runs marked in keep end to start into closed loops, appended to out. At a point
 // where more than one kept run goes on, the run of another loop or of another part of the same
@@ -67,5 +71,7 @@ bool LoopsMeet(const TrimLines& a, const TrimLines& b);
 std::vector<XY> SlicePoints(const LoopSlice& slice);
 // Points at which a loop is judged: inside each of its elements.
 std::vector<XY> LoopPoints(const TrimLines& loop);
+// The same from the curves of a loop's elements.
+std::vector<XY> CurvePoints(const std::vector<Curve>& curves);
 
 }  // namespace pocketing

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "curve_math.h"
+#include "offset_chain_curves.h"
 #include "platform/fixed_field.h"
 
 using namespace pocketing;
@@ -121,9 +121,8 @@ void MoveThroughCentre(const Curve& source, int g, double r, Piece& piece) {
 // moved as its chord, which bulges away from the offset side and so keeps the distance from it. An
 // arc without a positive radius (a damaged drawing's) is the line between its ends, as CurveOf
 // makes it.
-bool MakePiece(const TRIMLINE& e, int side, double distance, const OffsetChainOptions& options,
-               bool first, Piece& piece) {
-  const Curve source = CurveOf(e);
+bool MakePiece(const TRIMLINE& e, const Curve& source, int side, double distance,
+               const OffsetChainOptions& options, bool first, Piece& piece) {
   if (!source.Arc && !IsLine(e.G, options) && !IsArcCode(e.G)) {
     return false;
   }
@@ -455,10 +454,11 @@ void PieceElement(const Piece& p, std::string_view label, TRIMLINE& e) {
   e.R = p.Path.R;
 }
 
-}  // namespace
-
-bool OffsetChain(const TrimLines& source, int side, double distance, const char* base,
-                 const OffsetChainOptions& options, TrimLines& out, std::vector<int>* origins) {
+// OffsetChain, the curve of source element i given by curveOf(i).
+template <typename CurveOfElement>
+bool ChainOffset(const TrimLines& source, CurveOfElement curveOf, int side, double distance,
+                 const char* base, const OffsetChainOptions& options, TrimLines& out,
+                 std::vector<int>* origins) {
   out.Lines.Clear();
   if (origins != nullptr) {
     origins->clear();
@@ -466,7 +466,8 @@ bool OffsetChain(const TrimLines& source, int side, double distance, const char*
   std::vector<Piece> pieces;
   for (int i = 0; i < source.Lines.Count; ++i) {
     Piece piece;
-    if (MakePiece(source.Lines.Data[i], side, distance, options, pieces.empty(), piece)) {
+    if (MakePiece(source.Lines.Data[i], curveOf(i), side, distance, options, pieces.empty(),
+                  piece)) {
       piece.Source = i;
       pieces.push_back(piece);
     }
@@ -504,4 +505,21 @@ bool OffsetChain(const TrimLines& source, int side, double distance, const char*
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool OffsetChain(const TrimLines& source, int side, double distance, const char* base,
+                 const OffsetChainOptions& options, TrimLines& out, std::vector<int>* origins) {
+  return ChainOffset(
+      source, [&](int i) { return CurveOf(source.Lines.Data[i]); }, side, distance, base, options,
+      out, origins);
+}
+
+bool OffsetChain(const TrimLines& source, const std::vector<Curve>& curves, int side,
+                 double distance, const char* base, const OffsetChainOptions& options,
+                 TrimLines& out) {
+  return ChainOffset(
+      source, [&](int i) -> const Curve& { return curves[i]; }, side, distance, base, options, out,
+      nullptr);
 }

@@ -1,14 +1,19 @@
 // The next roughing ring and the roughing budget.
 #include "ring_steps.h"
 
+#include <utility>
+
 #include "contours/loop_measures.h"
 #include "pocketing/contour_offset.h"
+#include "shaped_offset.h"
 
 namespace pocketing {
 
-RingStep NextRing(const TrimLines& current, double step, int side, const char* name, int mustShrink,
-                  double previousLength, MARRY<TrimLines>& rings, RoughBudget& budget) {
-  const int n = OffsetLoopRegions(current, rings, name, side, step);
+RingStep NextRing(const TrimLines& current, LoopShapes& shapes, double step, int side,
+                  const char* name, int mustShrink, double previousLength, MARRY<TrimLines>& rings,
+                  RoughBudget& budget) {
+  LoopShapes next;
+  const int n = OffsetShapedLoop(current, shapes, rings, name, side, step, &next);
   if (n == 0) {
     return RingStep::Ended;
   }
@@ -22,6 +27,7 @@ RingStep NextRing(const TrimLines& current, double step, int side, const char* n
   if (n > 1) {
     return RingStep::Split;
   }
+  shapes = std::move(next);
   return mustShrink != 0 && TrimLinesLength(rings.Data[0]) > previousLength ? RingStep::Grew
                                                                             : RingStep::Shrunk;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/marry.h"
+#include "loop_shapes.h"
 #include "path/trimline.h"
 #include "pocketing/roughing.h"
 
@@ -15,10 +16,12 @@ enum class RingStep {
   Spent,   // the rings would take more elements than the budget holds (budget.Spent set)
 };
 
-// The offset of current by step to side, labelled name, cleaned into the loops of rings; their
-// elements are counted against the budget.
-RingStep NextRing(const TrimLines& current, double step, int side, const char* name, int mustShrink,
-                  double previousLength, MARRY<TrimLines>& rings, RoughBudget& budget);
+// The offset of current (whose shapes are shapes) by step to side, labelled name, cleaned into
+// the loops of rings; their elements are counted against the budget. Where that gives one ring
+// (Shrunk or Grew), shapes become its shapes.
+RingStep NextRing(const TrimLines& current, LoopShapes& shapes, double step, int side,
+                  const char* name, int mustShrink, double previousLength, MARRY<TrimLines>& rings,
+                  RoughBudget& budget);
 
 // Called where the maximum count has ended the rings of a loop at current: notes in the budget
 // when a further ring would still cut, that is when the area is not cleared.

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <numbers>
+#include <utility>
 
 #include "contours/loop_measures.h"
 #include "loop_fixtures.h"
 #include "pass_checks.h"
+#include "pocketing/contour_offset.h"
 
 namespace {
 
@@ -16,6 +20,40 @@ TrimLines SquareLoop(double size) {
 
 TrimLines Dumbbell() {
   return DumbbellLoop(14);
+}
+
+// r = 40 + 3 sin(8 a) at 160 corners, counter-clockwise: its inward offsets past the waves'
+// curvature cross themselves in every trough.
+TrimLines WavyLoop() {
+  TrimLines loop;
+  constexpr int kCorners = 160;
+  auto corner = [](int i) {
+    const double a = 2 * std::numbers::pi * i / kCorners;
+    const double r = 40 + 3 * std::sin(8 * a);
+    return std::pair{r * std::cos(a), r * std::sin(a)};
+  };
+  for (int i = 0; i < kCorners; ++i) {
+    const auto [x0, y0] = corner(i);
+    const auto [x1, y1] = corner((i + 1) % kCorners);
+    loop.Lines.Add(Straight(x0, y0, x1, y1));
+  }
+  return loop;
+}
+
+bool SameElements(const TrimLines& a, const TrimLines& b) {
+  auto same = [](const LPoint& p, const LPoint& q) { return p.x == q.x && p.y == q.y; };
+  if (a.Lines.Count != b.Lines.Count) {
+    return false;
+  }
+  for (int i = 0; i < a.Lines.Count; ++i) {
+    const TRIMLINE& e = a.Lines.Data[i];
+    const TRIMLINE& f = b.Lines.Data[i];
+    if (!same(e.Start, f.Start) || !same(e.End, f.End) || !same(e.Center, f.Center) || e.R != f.R ||
+        e.G != f.G || LabelOf(e) != LabelOf(f)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 double CentreX(const TrimLines& loop) {
@@ -179,6 +217,28 @@ TEST(RoughIslandLoop, PiecesShorterThanTheStepAreSkipped) {
     EXPECT_EQ(RoughIslandLoop(passes, Dumbbell(), step, 1, 60, 1, budget), 0);
     EXPECT_EQ(passes.Count, step < 96 ? 4 : 0) << step;
   }
+}
+
+// Each ring is made from what the ring before it was, whether that ring was kept whole or cut
+// where it crossed itself and joined again.
+TEST(RoughPasses, EachRingIsTheOffsetOfTheRingBeforeCleanedUp) {
+  TrimLines loop = WavyLoop();
+  MARRY<TrimLines> dest;
+  RoughBudget budget;
+  ASSERT_EQ(RoughPasses(dest, loop, 4, 1, "raf", 60, 1, budget), 1);
+  ASSERT_GE(dest.Count, 6);
+  int cut = 0;
+  for (int k = 0; k + 1 < dest.Count; ++k) {
+    MARRY<TrimLines> next;
+    ASSERT_EQ(OffsetLoopRegions(dest.Data[k], next, "raf", 1, 4), 1) << k;
+    EXPECT_TRUE(SameElements(next.Data[0], dest.Data[k + 1])) << k;
+    TrimLines whole;
+    double length = 0;
+    ASSERT_TRUE(OffsetTrimLines(dest.Data[k], whole, "raf", length, 1, 4));
+    cut += whole.Lines.Count != next.Data[0].Lines.Count ? 1 : 0;
+  }
+  EXPECT_GT(cut, 0);
+  EXPECT_LT(cut, dest.Count - 1);
 }
 
 // The rings' elements count against the budget: past its limit the roughing stops and says so.

@@ -1,0 +1,19 @@
+// The curves of a loop's elements and their bounds, made once for every step that reads them:
+// a ring of a pocket is offset, cleaned and offset again from the same shapes.
+#pragma once
+
+#include <vector>
+
+#include "curve_math.h"
+#include "path/trimline.h"
+
+namespace pocketing {
+
+struct LoopShapes {
+  std::vector<Curve> Curves;  // CurveOf each element
+  std::vector<Box> Bounds;    // BoundsOf each curve
+};
+
+LoopShapes ShapesOf(const TrimLines& loop);
+
+}  // namespace pocketing
