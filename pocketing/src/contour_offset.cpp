@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "contours/loop_measures.h"
+#include "known_offset.h"
 #include "loop_booleans.h"
 #include "loop_distance.h"
 #include "loop_slicing.h"
 #include "offset_chain_curves.h"
-#include "shaped_offset.h"
 
 using namespace pocketing;
 
@@ -25,11 +25,24 @@ constexpr int kLeastPointsPerSearch = 3;
 constexpr int kMostPointsPerSearch = 12;
 constexpr double kSearchSpan = 1.5;
 
-// Whether the loop runs the way of the contour, or encloses too little area to tell.
-bool RunsLike(const TrimLines& loop, double wantedArea) {
-  const double area = LoopSignedArea(loop);
+// Whether the loop, of the given signed area, runs the way of the contour, or encloses too little
+// area to tell.
+bool RunsLike(const TrimLines& loop, double area, double wantedArea) {
   return !EnclosesArea(area, loop) || (area > 0) == (wantedArea > 0);
 }
+
+// What the offset and its clean-up read of a source: its shapes and area (its length is left 0).
+KnownLoop ShapesAndArea(const TrimLines& loop) {
+  return {ShapesOf(loop), LoopSignedArea(loop), 0};
+}
+
+// The loops KeepDistant appended: how many, whether the one loop is the ring taken whole, and
+// the signed area of the last.
+struct KeptParts {
+  int Count = 0;
+  bool Whole = false;
+  double LastArea = 0;
+};
 
 }  // namespace
 
@@ -61,20 +74,20 @@ bool OffsetTrimLines(const TrimLines& source, TrimLines& result, const char* nam
 
 namespace {
 
-// KeepDistantParts of a ring and a source whose shapes are known; where ownRing (ring itself) is
-// given and the ring meets itself nowhere and keeps the distance all round, its elements are
-// taken over as the one loop (ownRing is left empty, whole set): they are what copying them
+// KeepDistantParts of a ring and a source whose shapes and area are known; where ownRing (ring
+// itself) is given and the ring meets itself nowhere and keeps the distance all round, its
+// elements are taken over as the one loop (ownRing is left empty): they are what copying them
 // would make.
-int KeepDistant(const TrimLines& ring, const LoopShapes& ringShapes, TrimLines* ownRing,
-                const TrimLines& source, const LoopShapes& sourceShapes, double distance,
-                MARRY<TrimLines>& out, bool& whole) {
-  whole = false;
-  const double wanted = LoopSignedArea(source);
+KeptParts KeepDistant(const TrimLines& ring, const LoopShapes& ringShapes, TrimLines* ownRing,
+                      const TrimLines& source, const KnownLoop& known, double distance,
+                      MARRY<TrimLines>& out) {
+  KeptParts kept;
+  const double wanted = known.Area;
   if (!EnclosesArea(wanted, source)) {
-    return 0;
+    return kept;
   }
   const std::vector<LoopSlice> slices = SliceLoops({&ring}, {&ringShapes});
-  const LoopDistance near(sourceShapes, distance);
+  const LoopDistance near(known.Shapes, distance);
   std::vector<char> keep(slices.size(), 1);
   for (size_t i = 0; i < slices.size(); ++i) {
     // Points that follow each other along the slice lie close together: a few share one search.
@@ -101,50 +114,54 @@ int KeepDistant(const TrimLines& ring, const LoopShapes& ringShapes, TrimLines* 
     taken.Mark = 0;
     taken.Failed = 0;
     AddTaken(loops, taken);
-    whole = true;
+    kept.Whole = true;
   } else {
     StitchSlices(slices, keep, loops);
   }
-  int count = 0;
   for (int i = 0; i < loops.Count; ++i) {
-    if (RunsLike(loops.Data[i], wanted)) {
+    const double area = LoopSignedArea(loops.Data[i]);
+    if (RunsLike(loops.Data[i], area, wanted)) {
       AddTaken(out, loops.Data[i]);
-      ++count;
+      ++kept.Count;
+      kept.LastArea = area;
     }
   }
-  return count;
+  return kept;
 }
 
 }  // namespace
 
 int KeepDistantParts(const TrimLines& ring, const TrimLines& source, double distance,
                      MARRY<TrimLines>& out) {
-  bool whole = false;
-  return KeepDistant(ring, ShapesOf(ring), nullptr, source, ShapesOf(source), distance, out, whole);
+  return KeepDistant(ring, ShapesOf(ring), nullptr, source, ShapesAndArea(source), distance, out)
+      .Count;
 }
 
 int OffsetLoopRegions(const TrimLines& loop, MARRY<TrimLines>& out, const char* name, int side,
                       double distance) {
-  return OffsetShapedLoop(loop, ShapesOf(loop), out, name, side, distance, nullptr);
+  return OffsetKnownLoop(loop, ShapesAndArea(loop), out, name, side, distance, nullptr);
 }
 
-int OffsetShapedLoop(const TrimLines& loop, const LoopShapes& shapes, MARRY<TrimLines>& out,
-                     const char* name, int side, double distance, LoopShapes* kept) {
+int OffsetKnownLoop(const TrimLines& loop, const KnownLoop& known, MARRY<TrimLines>& out,
+                    const char* name, int side, double distance, KnownLoop* next) {
   TrimLines ring;
   double length = 0;
   const bool made = OffsetWith(
       [&] {
-        return OffsetChain(loop, shapes.Curves, side, distance, name, OffsetChainOptions{}, ring);
+        return OffsetChain(loop, known.Shapes.Curves, side, distance, name, OffsetChainOptions{},
+                           ring);
       },
       ring, length, distance);
   if (!made || length == 0) {
     return 0;
   }
   LoopShapes ringShapes = ShapesOf(ring);
-  bool whole = false;
-  const int n = KeepDistant(ring, ringShapes, &ring, loop, shapes, distance, out, whole);
-  if (kept != nullptr && n == 1) {
-    *kept = whole ? std::move(ringShapes) : ShapesOf(out.Data[out.Count - 1]);
+  const KeptParts kept = KeepDistant(ring, ringShapes, &ring, loop, known, distance, out);
+  if (next != nullptr && kept.Count == 1) {
+    const TrimLines& last = out.Data[out.Count - 1];
+    next->Shapes = kept.Whole ? std::move(ringShapes) : ShapesOf(last);
+    next->Area = kept.LastArea;
+    next->Length = kept.Whole ? length : TrimLinesLength(last);
   }
-  return n;
+  return kept.Count;
 }

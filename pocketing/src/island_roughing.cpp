@@ -48,12 +48,12 @@ int RoughIslandRings(TPocketPass& pass, MARRY<TrimLines>& passes, const TrimLine
   }
   double previous = previousLength;
   TrimLines current = outer;
-  LoopShapes shapes = ShapesOf(current);
+  KnownLoop known = KnownLoopOf(current);
   int k = 0;
   for (; k < maximumCount; ++k) {
     MARRY<TrimLines> rings;
     const RingStep next =
-        NextRing(current, shapes, step, side, "raf", mustShrink, previous, rings, budget);
+        NextRing(current, known, step, side, "raf", mustShrink, previous, rings, budget);
     if (next == RingStep::Spent) {
       return -1;
     }
@@ -67,7 +67,7 @@ int RoughIslandRings(TPocketPass& pass, MARRY<TrimLines>& passes, const TrimLine
     }
     if (next == RingStep::Shrunk && regions.size() == 1 && !regions.front().Cut) {
       current = rings.Data[0];
-      previous = TrimLinesLength(current);
+      previous = known.Length;
       passes.Add(current);
       continue;
     }
@@ -90,12 +90,12 @@ int RoughIslandLoop(MARRY<TrimLines>& passes, const TrimLines& loop, double step
   }
   double previous = TrimLinesLength(loop);
   TrimLines current = loop;
-  LoopShapes shapes = ShapesOf(current);
+  KnownLoop known = KnownLoopOf(current);
   int k = 0;
   for (; k < maximumCount; ++k) {
     MARRY<TrimLines> rings;
     const RingStep next =
-        NextRing(current, shapes, step, side, "raf", mustShrink, previous, rings, budget);
+        NextRing(current, known, step, side, "raf", mustShrink, previous, rings, budget);
     if (next == RingStep::Spent) {
       return -1;
     }
@@ -104,7 +104,7 @@ int RoughIslandLoop(MARRY<TrimLines>& passes, const TrimLines& loop, double step
     }
     if (next == RingStep::Shrunk) {
       current = rings.Data[0];
-      previous = TrimLinesLength(current);
+      previous = known.Length;
       passes.Add(current);
       continue;
     }

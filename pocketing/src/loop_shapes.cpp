@@ -1,5 +1,7 @@
 #include "loop_shapes.h"
 
+#include "contours/loop_measures.h"
+
 namespace pocketing {
 
 LoopShapes ShapesOf(const TrimLines& loop) {
@@ -11,6 +13,10 @@ LoopShapes ShapesOf(const TrimLines& loop) {
     shapes.Bounds.push_back(BoundsOf(shapes.Curves.emplace_back(CurveOf(loop.Lines.Data[i]))));
   }
   return shapes;
+}
+
+KnownLoop KnownLoopOf(const TrimLines& loop) {
+  return {ShapesOf(loop), LoopSignedArea(loop), TrimLinesLength(loop)};
 }
 
 }  // namespace pocketing

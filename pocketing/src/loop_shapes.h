@@ -16,4 +16,13 @@ struct LoopShapes {
 
 LoopShapes ShapesOf(const TrimLines& loop);
 
+// What the roughing rings learn of a loop once: its shapes, signed area and length.
+struct KnownLoop {
+  LoopShapes Shapes;
+  double Area = 0;    // LoopSignedArea
+  double Length = 0;  // TrimLinesLength
+};
+
+KnownLoop KnownLoopOf(const TrimLines& loop);
+
 }  // namespace pocketing

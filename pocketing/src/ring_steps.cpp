@@ -4,16 +4,16 @@
 #include <utility>
 
 #include "contours/loop_measures.h"
+#include "known_offset.h"
 #include "pocketing/contour_offset.h"
-#include "shaped_offset.h"
 
 namespace pocketing {
 
-RingStep NextRing(const TrimLines& current, LoopShapes& shapes, double step, int side,
+RingStep NextRing(const TrimLines& current, KnownLoop& known, double step, int side,
                   const char* name, int mustShrink, double previousLength, MARRY<TrimLines>& rings,
                   RoughBudget& budget) {
-  LoopShapes next;
-  const int n = OffsetShapedLoop(current, shapes, rings, name, side, step, &next);
+  KnownLoop next;
+  const int n = OffsetKnownLoop(current, known, rings, name, side, step, &next);
   if (n == 0) {
     return RingStep::Ended;
   }
@@ -27,9 +27,8 @@ RingStep NextRing(const TrimLines& current, LoopShapes& shapes, double step, int
   if (n > 1) {
     return RingStep::Split;
   }
-  shapes = std::move(next);
-  return mustShrink != 0 && TrimLinesLength(rings.Data[0]) > previousLength ? RingStep::Grew
-                                                                            : RingStep::Shrunk;
+  known = std::move(next);
+  return mustShrink != 0 && known.Length > previousLength ? RingStep::Grew : RingStep::Shrunk;
 }
 
 void NoteCountStop(const TrimLines& current, double step, int side, RoughBudget& budget) {

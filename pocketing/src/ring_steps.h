@@ -16,10 +16,10 @@ enum class RingStep {
   Spent,   // the rings would take more elements than the budget holds (budget.Spent set)
 };
 
-// The offset of current (whose shapes are shapes) by step to side, labelled name, cleaned into
+// The offset of current (of which known is known) by step to side, labelled name, cleaned into
 // the loops of rings; their elements are counted against the budget. Where that gives one ring
-// (Shrunk or Grew), shapes become its shapes.
-RingStep NextRing(const TrimLines& current, LoopShapes& shapes, double step, int side,
+// (Shrunk or Grew), known becomes what is known of it.
+RingStep NextRing(const TrimLines& current, KnownLoop& known, double step, int side,
                   const char* name, int mustShrink, double previousLength, MARRY<TrimLines>& rings,
                   RoughBudget& budget);
 

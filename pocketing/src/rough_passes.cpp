@@ -44,7 +44,7 @@ int RoughPasses(MARRY<TrimLines>& dest, TrimLines& loop, double step, int side, 
     return 0;
   }
   const TrimLines first = loop;
-  LoopShapes shapes = ShapesOf(first);
+  KnownLoop known = KnownLoopOf(first);
   // The rings in the order made; a deque keeps each in place as more come, so none is copied
   // before it goes into dest.
   std::deque<TrimLines> made;
@@ -59,8 +59,8 @@ int RoughPasses(MARRY<TrimLines>& dest, TrimLines& loop, double step, int side, 
   int k = 0;
   for (; k < maximumCount; ++k) {
     MARRY<TrimLines> rings;
-    const RingStep next = NextRing(current(), shapes, step, side, name, mustShrink,
-                                   TrimLinesLength(current()), rings, budget);
+    const RingStep next =
+        NextRing(current(), known, step, side, name, mustShrink, known.Length, rings, budget);
     if (next == RingStep::Spent) {
       break;
     }
