@@ -54,6 +54,48 @@ bool BeyondCourse(const Curve& c, double off, const XY& p, double limit) {
   return c.Length > 0 && std::fabs(cross) > reach * c.Length;
 }
 
+// BeyondCourse for the points of a box, with one reach for all of them (the rounding allowed for
+// twice): a point it finds beyond the course BeyondCourse finds beyond too.
+class CourseBound {
+ public:
+  CourseBound(const Curve& c, double off, const Box& around, double limit)
+      : From(c.Arc ? c.Center : c.Start),
+        Arc(c.Arc),
+        Ex(c.End.x - c.Start.x),
+        Ey(c.End.y - c.Start.y) {
+    const double ax = std::max(std::fabs(around.Left - From.x), std::fabs(around.Right - From.x));
+    const double ay = std::max(std::fabs(around.Bottom - From.y), std::fabs(around.Top - From.y));
+    const double reach = limit + off + 2 * kCourseRounding * (limit + ax + ay + c.Length + c.R);
+    if (Arc) {
+      const double outer = c.R + reach;
+      const double inner = c.R - reach;
+      Outer = outer * outer;
+      Inner = inner > 0 ? inner * inner : -1;
+    } else {
+      // A line without length has no course to lie beyond.
+      Outer = c.Length > 0 ? reach * c.Length : std::numeric_limits<double>::infinity();
+    }
+  }
+
+  bool Beyond(const XY& p) const {
+    const double dx = p.x - From.x;
+    const double dy = p.y - From.y;
+    if (Arc) {
+      const double squared = dx * dx + dy * dy;
+      return squared > Outer || squared < Inner;
+    }
+    return std::fabs(dx * Ey - dy * Ex) > Outer;
+  }
+
+ private:
+  XY From;
+  bool Arc;
+  double Ex;
+  double Ey;
+  double Outer = 0;  // arcs: the least squared distance from the centre beyond; lines: |cross|
+  double Inner = 0;  // arcs: the greatest below, -1 for none
+};
+
 // How far p lies from the segment from a to b.
 double SegmentDistance(const XY& p, const XY& a, const XY& b) {
   const double ex = b.x - a.x;
@@ -283,9 +325,10 @@ bool LoopDistance::WithinAny(const XY* points, int count, double limit) const {
         (count > 2 && RunBeyondCourse(Curves[i], Off[i], first, last, stray, limit))) {
       return false;
     }
+    const CourseBound course(Curves[i], Off[i], around, limit);
     for (int k = 0; k < count; ++k) {
       const XY& p = points[k];
-      if (!BeyondCourse(Curves[i], Off[i], p, limit) &&
+      if (!course.Beyond(p) && !BeyondCourse(Curves[i], Off[i], p, limit) &&
           !ClearOf(CurveBounds[i], Box{p.x, p.x, p.y, p.y}, limit) &&
           CloserThan(Curves[i], p, limit)) {
         return true;
