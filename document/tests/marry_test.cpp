@@ -236,6 +236,26 @@ TEST(MarryTest, AppendGrowsByTheSourceCount) {
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(array.Data[i], expected[i]);
   }
+  // Copies go into the spare slots, then past them; the slots after the copies hold new items.
+  MARRY<LPoint> points;
+  points.Add(LPoint(-1, -1));
+  points.GrowBy(3);  // Capacity 8
+  MARRY<LPoint> more;
+  for (int i = 0; i < 9; ++i) {
+    more.Add(LPoint(i, 2 * i));
+  }
+  points.Append(more);
+  ASSERT_EQ(points.Count, 10);
+  ASSERT_EQ(points.Capacity, 17);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(points.Data[i + 1].x, i);
+    EXPECT_EQ(points.Data[i + 1].y, 2 * i);
+  }
+  for (int i = 10; i < 17; ++i) {
+    EXPECT_EQ(points.Data[i].x, 0) << i;
+    EXPECT_EQ(points.Data[i].ObjType, kPointCode) << i;
+    EXPECT_EQ(points.Data[i].No, -1) << i;
+  }
 }
 
 // Growth moves small arrays by copying and large ones (megabytes) by remapping their pages; both

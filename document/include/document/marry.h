@@ -295,11 +295,28 @@ void MARRY<T>::Replicate(const MARRY& source) {
 
 template <typename T>
 void MARRY<T>::Append(const MARRY& source) {
-  int n = source.Count;
-  GrowBy(n);
-  for (int i = 0; i < n; ++i) {
-    ElementCopy(Data[Count + i], source.Data[i]);
+  const int n = source.Count;
+  if (n <= 0 || n > INT_MAX - Capacity) {
+    return;
   }
+  // Capacity grows by n as with GrowBy, but the slots past it are made from their copies, not
+  // made new and then copied into.
+  const int capacity = Capacity;
+  if (capacity + n > Slots) {
+    const int grown = GrownSlots(Slots, sizeof(T));
+    Relocate(capacity + n > grown ? capacity + n : grown);
+  }
+  for (int i = 0; i < n; ++i) {
+    T* slot = Data + Count + i;
+    if (Count + i < Capacity) {
+      ElementCopy(*slot, source.Data[i]);
+    } else {
+      MakeCopy(slot, source.Data[i]);
+      Capacity = Count + i + 1;
+    }
+  }
+  std::uninitialized_value_construct_n(Data + Capacity, capacity + n - Capacity);
+  Capacity = capacity + n;
   Count += n;
 }
 
