@@ -23,28 +23,32 @@ struct Item {
   Box Bounds;
 };
 
-std::vector<Item> Items(const std::vector<const TrimLines*>& loops,
-                        const std::vector<const LoopShapes*>& shapes) {
+// The items of the loops, each made by item(l, i, count) for element i of loop l.
+template <typename MakeItem>
+std::vector<Item> ItemsOf(const std::vector<const TrimLines*>& loops, MakeItem item) {
   std::vector<Item> items;
   for (int l = 0; l < static_cast<int>(loops.size()); ++l) {
     const int count = loops[l]->Lines.Count;
     for (int i = 0; i < count; ++i) {
-      items.push_back({l, i, count, shapes[l]->Curves[i], shapes[l]->Bounds[i]});
+      items.push_back(item(l, i, count));
     }
   }
   return items;
 }
 
-// What f returns for the shapes of the loops, made here.
-template <typename F>
-auto WithShapes(const std::vector<const TrimLines*>& loops, F f) {
-  std::vector<LoopShapes> shapes;
-  shapes.reserve(loops.size());
-  std::vector<const LoopShapes*> refs;
-  for (const TrimLines* loop : loops) {
-    refs.push_back(&shapes.emplace_back(ShapesOf(*loop)));
-  }
-  return f(refs);
+std::vector<Item> Items(const std::vector<const TrimLines*>& loops) {
+  return ItemsOf(loops, [&](int l, int i, int count) {
+    Item item{l, i, count, CurveOf(loops[l]->Lines.Data[i]), {}};
+    item.Bounds = BoundsOf(item.Shape);
+    return item;
+  });
+}
+
+std::vector<Item> Items(const std::vector<const TrimLines*>& loops,
+                        const std::vector<const LoopShapes*>& shapes) {
+  return ItemsOf(loops, [&](int l, int i, int count) {
+    return Item{l, i, count, shapes[l]->Curves[i], shapes[l]->Bounds[i]};
+  });
 }
 
 // Pairs of items whose bounds meet, found by a sweep over their left bounds.
@@ -213,15 +217,11 @@ void AppendTaken(MARRY<TrimLines>& list, MARRY<TrimLines>& loops) {
   list.Swap(joined);
 }
 
-std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops) {
-  return WithShapes(loops, [&](const std::vector<const LoopShapes*>& shapes) {
-    return SliceLoops(loops, shapes);
-  });
-}
+namespace {
 
-std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops,
-                                  const std::vector<const LoopShapes*>& shapes) {
-  const std::vector<Item> items = Items(loops, shapes);
+// SliceLoops of the items of the loops.
+std::vector<LoopSlice> SliceItems(const std::vector<const TrimLines*>& loops,
+                                  const std::vector<Item>& items) {
   Cutter cutter(loops.size());
   ForMeetingPairs(items, [&](const Item& a, const Item& b) {
     CurveHit hits[2];
@@ -275,6 +275,17 @@ std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops,
     }
   }
   return slices;
+}
+
+}  // namespace
+
+std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops) {
+  return SliceItems(loops, Items(loops));
+}
+
+std::vector<LoopSlice> SliceLoops(const std::vector<const TrimLines*>& loops,
+                                  const std::vector<const LoopShapes*>& shapes) {
+  return SliceItems(loops, Items(loops, shapes));
 }
 
 void StitchSlices(const std::vector<LoopSlice>& slices, const std::vector<char>& keep,
@@ -354,10 +365,7 @@ void StitchSlices(const std::vector<LoopSlice>& slices, const std::vector<char>&
 }
 
 bool LoopsMeet(const TrimLines& a, const TrimLines& b) {
-  const std::vector<Item> items =
-      WithShapes({&a, &b}, [&](const std::vector<const LoopShapes*>& shapes) {
-        return Items({&a, &b}, shapes);
-      });
+  const std::vector<Item> items = Items({&a, &b});
   bool meet = false;
   ForMeetingPairs(items, [&](const Item& p, const Item& q) {
     CurveHit hits[2];
