@@ -44,10 +44,6 @@ struct KeptParts {
   double LastArea = 0;
 };
 
-}  // namespace
-
-namespace {
-
 // OffsetTrimLines, the offset made by chain, which fills result.
 template <typename Chain>
 bool OffsetWith(Chain chain, TrimLines& result, double& length, double distance) {

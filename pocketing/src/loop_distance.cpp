@@ -92,8 +92,11 @@ class CourseBound {
   bool Arc;
   double Ex;
   double Ey;
-  double Outer = 0;  // arcs: the least squared distance from the centre beyond; lines: |cross|
-  double Inner = 0;  // arcs: the greatest below, -1 for none
+  // Beyond the course: arcs farther from the centre than the square root of Outer or nearer than
+  // that of Inner (-1 for none); lines where the size of the cross product with the line is above
+  // Outer.
+  double Outer = 0;
+  double Inner = 0;
 };
 
 // How far p lies from the segment from a to b.
