@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace pocketing {
 
@@ -35,27 +36,9 @@ bool ClearOf(const Box& a, const Box& b, double limit) {
   return dx * dx + dy * dy > reach * reach;
 }
 
-// Whether p lies farther than limit from the line or circle c runs on, by more than the rounding
-// of that distance and than the ends of an arc stray from its circle (off): then it lies farther
-// than limit from c too.
-bool BeyondCourse(const Curve& c, double off, const XY& p, double limit) {
-  const XY from = c.Arc ? c.Center : c.Start;
-  const double dx = p.x - from.x;
-  const double dy = p.y - from.y;
-  const double reach =
-      limit + off + kCourseRounding * (limit + std::fabs(dx) + std::fabs(dy) + c.Length + c.R);
-  if (c.Arc) {
-    const double squared = dx * dx + dy * dy;
-    const double outer = c.R + reach;
-    const double inner = c.R - reach;
-    return squared > outer * outer || (inner > 0 && squared < inner * inner);
-  }
-  const double cross = dx * (c.End.y - c.Start.y) - dy * (c.End.x - c.Start.x);
-  return c.Length > 0 && std::fabs(cross) > reach * c.Length;
-}
-
-// BeyondCourse for the points of a box, with one reach for all of them (the rounding allowed for
-// twice): a point it finds beyond the course BeyondCourse finds beyond too.
+// Whether points of a box lie farther than limit from the line or circle c runs on, by more than
+// the rounding of that distance (allowed for twice, at the box's farthest corner) and than the ends
+// of an arc stray from its circle (off): such a point lies farther than limit from c too.
 class CourseBound {
  public:
   CourseBound(const Curve& c, double off, const Box& around, double limit)
@@ -111,9 +94,9 @@ double SegmentDistance(const XY& p, const XY& a, const XY& b) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-// Whether every point within stray of the segment from a to b lies beyond the course of c as
-// BeyondCourse finds it: judged at the segment's ends, the rounding allowed for twice, so that it
-// never holds where BeyondCourse fails for one of those points.
+// Whether every point within stray of the segment from a to b lies farther than limit from the
+// line or circle c runs on, by more than the rounding of those distances: judged at the segment's
+// ends, the rounding allowed for twice.
 bool RunBeyondCourse(const Curve& c, double off, const XY& a, const XY& b, double stray,
                      double limit) {
   const XY from = c.Arc ? c.Center : c.Start;
@@ -147,27 +130,11 @@ double EndsOff(const Curve& c) {
 
 }  // namespace
 
-LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double reach) {
-  size_t total = 0;
-  for (const TrimLines* loop : loops) {
-    total += static_cast<size_t>(loop->Lines.Count);
-  }
-  Curves.reserve(total);
-  CurveBounds.reserve(total);
-  for (const TrimLines* loop : loops) {
-    for (int i = 0; i < loop->Lines.Count; ++i) {
-      CurveBounds.push_back(BoundsOf(Curves.emplace_back(CurveOf(loop->Lines.Data[i]))));
-    }
-  }
-  Build(reach);
-}
+LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double reach)
+    : LoopDistance(ShapesOf(loops), reach) {}
 
-LoopDistance::LoopDistance(const LoopShapes& loop, double reach)
-    : Curves(loop.Curves), CurveBounds(loop.Bounds) {
-  Build(reach);
-}
-
-void LoopDistance::Build(double reach) {
+LoopDistance::LoopDistance(LoopShapes loops, double reach)
+    : Curves(std::move(loops.Curves)), CurveBounds(std::move(loops.Bounds)) {
   double sizes = 0;
   Off.reserve(Curves.size());
   for (size_t i = 0; i < Curves.size(); ++i) {
@@ -331,8 +298,7 @@ bool LoopDistance::WithinAny(const XY* points, int count, double limit) const {
     const CourseBound course(Curves[i], Off[i], around, limit);
     for (int k = 0; k < count; ++k) {
       const XY& p = points[k];
-      if (!course.Beyond(p) && !BeyondCourse(Curves[i], Off[i], p, limit) &&
-          !ClearOf(CurveBounds[i], Box{p.x, p.x, p.y, p.y}, limit) &&
+      if (!course.Beyond(p) && !ClearOf(CurveBounds[i], Box{p.x, p.x, p.y, p.y}, limit) &&
           CloserThan(Curves[i], p, limit)) {
         return true;
       }

@@ -16,8 +16,8 @@ class LoopDistance {
  public:
   // Tests will ask about distances up to reach.
   LoopDistance(const std::vector<const TrimLines*>& loops, double reach);
-  // The same for one loop whose shapes are known.
-  LoopDistance(const LoopShapes& loop, double reach);
+  // The same for loops whose shapes are known (those of their elements one after another).
+  LoopDistance(LoopShapes loops, double reach);
 
   // Whether some element lies closer to p than limit (limit at most reach).
   bool Within(const XY& p, double limit) const;
@@ -38,8 +38,6 @@ class LoopDistance {
     int C0, C1, R0, R1;
   };
   CellRange CellsOf(const Box& b) const;
-  // Files the curves and their bounds in the grid.
-  void Build(double reach);
   // Calls visit with the elements listed in the cells of row r from column c0 to c1 (an element
   // may come more than once) until it returns true; returns whether it did.
   template <typename Visit>

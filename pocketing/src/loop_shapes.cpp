@@ -5,12 +5,21 @@
 namespace pocketing {
 
 LoopShapes ShapesOf(const TrimLines& loop) {
+  return ShapesOf(std::vector<const TrimLines*>{&loop});
+}
+
+LoopShapes ShapesOf(const std::vector<const TrimLines*>& loops) {
+  size_t total = 0;
+  for (const TrimLines* loop : loops) {
+    total += static_cast<size_t>(loop->Lines.Count);
+  }
   LoopShapes shapes;
-  const int n = loop.Lines.Count;
-  shapes.Curves.reserve(static_cast<size_t>(n));
-  shapes.Bounds.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    shapes.Bounds.push_back(BoundsOf(shapes.Curves.emplace_back(CurveOf(loop.Lines.Data[i]))));
+  shapes.Curves.reserve(total);
+  shapes.Bounds.reserve(total);
+  for (const TrimLines* loop : loops) {
+    for (int i = 0; i < loop->Lines.Count; ++i) {
+      shapes.Bounds.push_back(BoundsOf(shapes.Curves.emplace_back(CurveOf(loop->Lines.Data[i]))));
+    }
   }
   return shapes;
 }

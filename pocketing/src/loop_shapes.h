@@ -15,6 +15,8 @@ struct LoopShapes {
 };
 
 LoopShapes ShapesOf(const TrimLines& loop);
+// Those of the loops' elements one after another.
+LoopShapes ShapesOf(const std::vector<const TrimLines*>& loops);
 
 // What the roughing rings learn of a loop once: its shapes, signed area and length.
 struct KnownLoop {

@@ -169,6 +169,9 @@ struct MARRY {
   void Relocate(int slots);
   // Storage for one more item: Grow when Capacity is used up, else the slots Capacity promises.
   void MakeRoom();
+  // Storage for at least slots items, grown at least as GrownSlots says: n items added one by one
+  // move the items O(log n) times.
+  void RoomFor(int slots);
 
   int Slots = 0;
   uint64_t ContentStamp;
@@ -210,14 +213,19 @@ void MARRY<T>::MakeRoom() {
 }
 
 template <typename T>
+void MARRY<T>::RoomFor(int slots) {
+  if (slots > Slots) {
+    const int grown = GrownSlots(Slots, sizeof(T));
+    Relocate(slots > grown ? slots : grown);
+  }
+}
+
+template <typename T>
 void MARRY<T>::GrowBy(int n) {
   if (n <= 0 || n > INT_MAX - Capacity) {
     return;
   }
-  if (Capacity + n > Slots) {
-    const int grown = GrownSlots(Slots, sizeof(T));
-    Relocate(Capacity + n > grown ? Capacity + n : grown);
-  }
+  RoomFor(Capacity + n);
   std::uninitialized_value_construct_n(Data + Capacity, n);
   Capacity += n;
 }
@@ -302,10 +310,7 @@ void MARRY<T>::Append(const MARRY& source) {
   // Capacity grows by n as with GrowBy, but the slots past it are made from their copies, not
   // made new and then copied into.
   const int capacity = Capacity;
-  if (capacity + n > Slots) {
-    const int grown = GrownSlots(Slots, sizeof(T));
-    Relocate(capacity + n > grown ? capacity + n : grown);
-  }
+  RoomFor(capacity + n);
   for (int i = 0; i < n; ++i) {
     T* slot = Data + Count + i;
     if (Count + i < Capacity) {
