@@ -213,8 +213,9 @@ bool TDataModule1::SaveUnderOwnName() {
 }
 
 void TDataModule1::SaveCalExecute() {
+  // Only Yes replaces the file: a question ended without an answer (by a signal) keeps it.
   if (FileExists(std::string(FieldText(NowCal->FileName))) &&
-      MessageDlg(QStringLiteral("上書きしますよ?"), mtConfirmation, {mbYes, mbNo}) == mrNo) {
+      MessageDlg(QStringLiteral("上書きしますよ?"), mtConfirmation, {mbYes, mbNo}) != mrYes) {
     return;
   }
   if (!SaveUnderOwnName()) {
