@@ -54,8 +54,12 @@ std::string KeptBackupName(std::time_t written, int copy) {
   localtime_r(&written, &local);
   char time[32];
   std::strftime(time, sizeof(time), "%Y-%m-%d_%H-%M-%S", &local);
-  const std::string suffix = copy > 1 ? "-" + std::to_string(copy) : "";
-  return std::string("$$$tempo$$$.") + time + suffix + ".calbak";
+  std::string name = std::string("$$$tempo$$$.") + time;
+  if (copy > 1) {
+    name += '-';
+    name += std::to_string(copy);
+  }
+  return name + ".calbak";
 }
 
 CrashBackupName::CrashBackupName() : FolderLock(LockCurrentFolder()) {
