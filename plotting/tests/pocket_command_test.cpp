@@ -28,6 +28,16 @@ IslandDistance RoundIsland(double cx, double cy, double r) {
   return [=](double x, double y) { return std::hypot(x - cx, y - cy) - r; };
 }
 
+// Distance from the nearer of two islands.
+IslandDistance EitherIsland(IslandDistance a, IslandDistance b) {
+  return [=](double x, double y) { return std::min(a(x, y), b(x, y)); };
+}
+
+// Distance from the walls of the plate (0,0)-(w,h) inside it, less than 0 outside.
+IslandDistance PlateWalls(double w, double h) {
+  return [=](double x, double y) { return std::min({x, w - x, y, h - y}); };
+}
+
 // The least island distance over points every 0.1 mm along a straight move.
 double LeastIslandDistance(const IslandDistance& island, const LPoint& a, const LPoint& b) {
   const int n = 1 + static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 0.1);
@@ -180,8 +190,9 @@ TEST_F(PocketCommand, TheFirstMoveSetsTheDepthActionsOfTheFirstBlocks) {
 }
 
 // Every kind of pocket goes round the picked island, also where the island lies half a millimetre
-// from the wall or its offset touches the wall's: no cut comes nearer the island than the cutter
-// radius, whichever way the zigzag's lines run.
+// from the wall or its offset touches the wall's, where two islands' passes touch, and where the
+// island crosses the wall: no cut comes nearer the island than the cutter radius, whichever way
+// the zigzag's lines run.
 TEST(PocketCommandIslands, EveryKindGoesRoundThePickedIsland) {
   const struct {
     const char* name;
@@ -197,6 +208,11 @@ TEST(PocketCommandIslands, EveryKindGoesRoundThePickedIsland) {
        RoundIsland(31.5, 70, 8), 10, 0.2},
       {"island half a millimetre from the wall, cutter 6",
        &PocketDrawing::LPocketWithIslandNearTheWall, RoundIsland(31.5, 70, 8), 6, 0.2},
+      {"islands whose last passes touch", &PocketDrawing::PlateWithIslandsWhoseLastPassesTouch,
+       EitherIsland(RoundIsland(30, 45, 10), RoundIsland(56.5, 45, 10)), 6, 0.25},
+      // The plate's walls are measured too: the pocket is the plate less the island.
+      {"island across the wall", &PocketDrawing::PlateWithIslandAcrossTheWall,
+       EitherIsland(RoundIsland(100, 30, 15), PlateWalls(100, 60)), 6, 0.2},
   };
   const struct {
     PocketKind kind;

@@ -45,6 +45,24 @@ class PocketDrawing {
     Pick(50, 0.2);
     Pick(31.5, 62);
   }
+  // A plate of 100 x 90 with round islands of radius 10 about (30, 45) and (56.5, 45): with a
+  // cutter of 6 and an allowance of 0.25 their "last" passes touch at a point.
+  void PlateWithIslandsWhoseLastPassesTouch() {
+    AddPolygon(Cal, {{0, 0}, {100, 0}, {100, 90}, {0, 90}});
+    AddCircle(Cal, 30, 45, 10);
+    AddCircle(Cal, 56.5, 45, 10);
+    Pick(50, 0.2);
+    Pick(30, 35.2);
+    Pick(56.5, 35.2);
+  }
+  // A plate of 100 x 60 whose round island of radius 15 about (100, 30) crosses its right wall,
+  // the plate picked first.
+  void PlateWithIslandAcrossTheWall() {
+    AddPolygon(Cal, {{0, 0}, {100, 0}, {100, 60}, {0, 60}});
+    AddCircle(Cal, 100, 30, 15);
+    Pick(50, 0.2);
+    Pick(85.2, 30);
+  }
   // Two squares of 40 joined by a neck 6 wide, narrower than the cutter of Request: the pocket
   // falls into two parts.
   void Dumbbell() {

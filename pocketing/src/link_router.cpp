@@ -96,6 +96,26 @@ std::vector<PreparedLoop> PreparedLoops(const MARRY<TrimLines>& loops) {
   return prepared;
 }
 
+// The area's loops made ready for point tests that tell the points on them, where a move along
+// them stays in the area. A loop of one whole circle tells none: its test is made from its halves.
+std::vector<PreparedLoop> BoundaryTests(const MARRY<TrimLines>& loops) {
+  std::vector<PreparedLoop> prepared;
+  for (int l = 0; l < loops.Count; ++l) {
+    const TrimLines& loop = loops.Data[l];
+    if (loop.Lines.Count != 1) {
+      prepared.emplace_back(loop);
+      continue;
+    }
+    const TRIMLINE& circle = loop.Lines.Data[0];
+    const Curve c = CurveOf(circle);
+    TrimLines halves;
+    halves.Lines.Add(ElementPiece(circle, c, 0, 0.5));
+    halves.Lines.Add(ElementPiece(circle, c, 0.5, 1));
+    prepared.emplace_back(halves);
+  }
+  return prepared;
+}
+
 // The indices of the loops with an inside, and the boxes that hold their insides.
 std::vector<Box> InsideBoxes(const std::vector<PreparedLoop>& loops, std::vector<int>& indices) {
   std::vector<Box> boxes;
@@ -120,8 +140,8 @@ LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
     : Area(area),
       Passes(passes),
       BoundingHoles(area.Outer.Count, std::vector<char>(area.Holes.Count, 0)),
-      OuterTests(PreparedLoops(area.Outer)),
-      HoleTests(PreparedLoops(area.Holes)),
+      OuterTests(BoundaryTests(area.Outer)),
+      HoleTests(BoundaryTests(area.Holes)),
       HoleCells(InsideBoxes(HoleTests, InsideHoles), kWallReach),
       Walls(AreaWalls(area)),
       WallBounds(BoundsOfAll(Walls)),

@@ -448,6 +448,20 @@ std::vector<IslandCorpusCase> NearWallIslandCorpus() {
   return cases;
 }
 
+std::vector<IslandCorpusCase> TouchingRingsCorpus() {
+  const CorpusShape plate = Polygon("plate", {{0, 0}, {100, 0}, {100, 90}, {0, 90}});
+  std::vector<IslandCorpusCase> cases;
+  for (const auto& [gap, name] : {std::pair<double, const char*>{6, "finishing_passes_touch"},
+                                  {6.25, "passes_between"},
+                                  {6.5, "last_passes_touch"}}) {
+    cases.push_back({std::string("round_islands_whose_") + name,
+                     plate,
+                     {Circle("left", 30, 45, 10), Circle("right", 50 + gap, 45, 10)},
+                     DiameterValues(6)});
+  }
+  return cases;
+}
+
 std::vector<IslandCorpusCase> CrossingIslandCorpus() {
   const CorpusShape plate = Polygon("plate", {{0, 0}, {100, 0}, {100, 60}, {0, 60}});
   const CorpusShape lShape =

@@ -98,6 +98,11 @@ std::vector<CorpusShape> CorridorCorpus();
 // the wall, a square island a cutter's width from the wall and one standing on the wall.
 std::vector<IslandCorpusCase> NearWallIslandCorpus();
 
+// Round islands of R 10 in a plate of 100 x 90 whose passes meet or nearly meet between them,
+// cutter 6, allowance 0.25: 6 apart (their finishing passes touch at a point), 6.25 and 6.5 (their
+// "last" passes touch at a point, the finishing passes 0.5 apart).
+std::vector<IslandCorpusCase> TouchingRingsCorpus();
+
 // Islands that cross the outer contour, the pocket being the outer contour less the island: a
 // square and a circle across a wall, a square across a corner, a band across two opposite walls
 // (the pocket falls into two parts) and a circle across the wall of an L pocket's inner corner.

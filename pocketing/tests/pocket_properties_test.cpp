@@ -228,6 +228,9 @@ TEST_P(NearWallIslandTest, EveryKindGoesRoundTheIslands) {
 INSTANTIATE_TEST_SUITE_P(NearTheWall, NearWallIslandTest,
                          ::testing::ValuesIn(NearWallIslandCorpus()),
                          [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(TouchingRings, NearWallIslandTest,
+                         ::testing::ValuesIn(TouchingRingsCorpus()),
+                         [](const auto& info) { return info.param.Name; });
 INSTANTIATE_TEST_SUITE_P(Crossing, NearWallIslandTest, ::testing::ValuesIn(CrossingIslandCorpus()),
                          [](const auto& info) { return info.param.Name; });
 
