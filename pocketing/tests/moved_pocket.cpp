@@ -83,6 +83,16 @@ std::string FirstOutside(const TrimLines& made, const std::vector<TrimLines>& lo
   return "";
 }
 
+int WholeCircles(const TrimLines& path) {
+  int count = 0;
+  for (int k = 0; k < path.Lines.Count; ++k) {
+    const TRIMLINE& e = path.Lines.Data[k];
+    const bool arc = e.G == kClockwiseArc || e.G == kCounterClockwiseArc;
+    count += arc && SamePoint(e.Start, e.End) ? 1 : 0;
+  }
+  return count;
+}
+
 std::vector<TrimLines> WallLoops(const IslandCorpusCase& c) {
   std::vector<TrimLines> walls = {ShapeLoop(c.Outer)};
   for (const CorpusShape& island : c.Islands) {
@@ -125,6 +135,9 @@ std::string MovedPocketFaults(const IslandCorpusCase& c, PocketKind kind, int tu
   }
   if (fault.empty()) {
     fault = FirstOutside(moved.Path, fine);
+  }
+  if (fault.empty() && WholeCircles(moved.Path) > WholeCircles(pocket.Path)) {
+    fault = "an arc of the pocket moved into a whole circle";
   }
   if (!fault.empty()) {
     return fault;
