@@ -2,17 +2,23 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/crash_backup_name.h"
@@ -181,6 +187,90 @@ TEST_F(CrashBackupNameTest, TheFirstInAFolderKeepsTheName) {
   EXPECT_EQ(CrashBackupName().Path(), kCrashBackupName);
 }
 
+// Local time is UTC while the object lives.
+class UtcTime {
+ public:
+  UtcTime() {
+    const char* zone = std::getenv("TZ");
+    Previous = zone != nullptr ? std::optional<std::string>(zone) : std::nullopt;
+    setenv("TZ", "UTC", 1);
+    tzset();
+  }
+  ~UtcTime() {
+    if (Previous) {
+      setenv("TZ", Previous->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> Previous;
+};
+
+// The names in the folder, sorted, each with "=" and its bytes, joined by "|".
+std::string ListingWithBytes(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  std::string listing;
+  for (const std::string& name : names) {
+    listing += (listing.empty() ? "" : "|") + name + "=" + ReadBytes(folder + "/" + name);
+  }
+  return listing;
+}
+
+// 2021-02-03 04:05:06 UTC.
+constexpr std::time_t kWritten = 1612325106;
+
+void WriteLeftFile(const std::string& name, const std::string& bytes) {
+  WriteBytes(name, bytes);
+  const timespec times[2] = {{kWritten, 0}, {kWritten, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
+}
+
+// A backup under the name a workbench claims was left by one that did not end normally: it is
+// moved aside under the time it was written, never over another, before anything is written;
+// the backup of a workbench still running stays where it is.
+TEST_F(CrashBackupNameTest, ABackupLeftUnderTheClaimedNameIsKeptUnderItsTime) {
+  UtcTime utc;
+  const std::string kept = "$$$tempo$$$.2021-02-03_04-05-06.calbak";
+  const std::string second = "$$$tempo$$$.2021-02-03_04-05-06-2.calbak";
+  const std::string own = OwnCrashBackupName(getpid());
+  const struct {
+    const char* Name;
+    bool FolderHeld;  // another workbench runs in the folder
+    std::vector<std::pair<std::string, std::string>> Before;
+    std::string After;  // the listing once the name is claimed, every file with its bytes
+  } cases[] = {
+      {"left by the first", false, {{kCrashBackupName, "lost"}}, kept + "=lost"},
+      {"a kept one of that second there",
+       false,
+       {{kCrashBackupName, "lost"}, {kept, "older"}},
+       second + "=lost|" + kept + "=older"},
+      {"left by a second one with this process id",
+       true,
+       {{kCrashBackupName, "running"}, {own, "lost"}},
+       kept + "=lost|" + kCrashBackupName + "=running"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TempFolder folder;
+    std::filesystem::current_path(folder.Path());
+    const std::unique_ptr<CrashBackupName> holder =
+        c.FolderHeld ? std::make_unique<CrashBackupName>() : nullptr;
+    for (const auto& [name, bytes] : c.Before) {
+      WriteLeftFile(name, bytes);
+    }
+    CrashBackupName claimed;
+    EXPECT_EQ(claimed.Path(), c.FolderHeld ? own : std::string(kCrashBackupName));
+    EXPECT_EQ(ListingWithBytes(folder.Path()), c.After);
+    std::filesystem::current_path(Temp.Path());
+  }
+}
+
 // A process holding a crash backup in the current folder (the helper program), talked to through
 // its standard input and output.
 class BackupHolder {
@@ -266,13 +356,20 @@ TEST_F(CrashBackupNameTest, TwoProcessesInOneFolderKeepTheirBackupsApart) {
   EXPECT_EQ(second.Finish(), 0);
   EXPECT_EQ(Temp.Listing(), kCrashBackupName);
 
-  // A crash of the first leaves its backup; the next one in the folder takes the name again.
+  // A crash of the first leaves its backup; the next one in the folder keeps it under the time
+  // it was written and takes the name again.
   first.Kill();
   EXPECT_EQ(Temp.Listing(), kCrashBackupName);
+  const std::string lost = ReadBytes(kCrashBackupName);
+  struct stat written;
+  ASSERT_EQ(stat(kCrashBackupName, &written), 0);
+  const std::string kept = KeptBackupName(written.st_mtime);
   BackupHolder third;
   EXPECT_EQ(third.BackupName(), kCrashBackupName);
+  EXPECT_EQ(Temp.Listing(), kept + "|" + kCrashBackupName);
   EXPECT_EQ(third.Finish(), 0);
-  EXPECT_EQ(Temp.Listing(), "");
+  EXPECT_EQ(Temp.Listing(), kept);
+  EXPECT_EQ(ReadBytes(kept), lost);
 }
 
 }  // namespace

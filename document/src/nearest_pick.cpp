@@ -23,3 +23,19 @@ std::optional<double> CirclePickDistance(const CIRCLE& circle, const LPoint& cur
   }
   return PointCircleDistance(cursor, circle);
 }
+
+std::optional<LPoint> OutlinePointNear(const CIRCLE& circle, const LPoint& cursor, double tol) {
+  LINE ray;
+  LineFromPoints(&ray, circle.Org, cursor, 1);
+  LPoint first;
+  LPoint second;
+  if (!_sr(&first, &second, &ray, &circle)) {
+    return std::nullopt;
+  }
+  LPoint nearer;
+  NearerPoint(nearer, cursor, first, second);
+  if (!_Onthisp(&nearer, &cursor, tol)) {
+    return std::nullopt;
+  }
+  return LPoint(ZeroSnap(nearer.x), ZeroSnap(nearer.y));
+}

@@ -101,3 +101,17 @@ std::optional<double> SplinePickDistance(const MSpline& spline, const LPoint& p,
       return PointsPickDistance(spline.Points, p, tol);
   }
 }
+
+bool IsPointOnPointList(MARRY<LPoint>& list, const LPoint& p, double tol) {
+  for (int i = 0; i < list.Count; ++i) {
+    list.Now = i;
+    if (_Onthisp(&list.Data[i], &p, tol)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsPointOnSpline(const MSpline& spline, const LPoint& p, double tol) {
+  return SplinePickDistance(spline, p, tol).has_value();
+}

@@ -99,6 +99,32 @@ TEST(PointDistanceTest, LinesAndArcs) {
   EXPECT_DOUBLE_EQ(PointCircleDistance(LPoint(-3, -4), full), 5);
 }
 
+// The radial line from the centre through a cursor a hair off the centre's x is steep; far from
+// x = 0 its cuts with the circle must still lie on the circle.
+TEST(PointDistanceTest, CursorsNearlyStraightAboveOrBelowTheCentre) {
+  for (const LPoint& centre :
+       {LPoint(0, 0), LPoint(640.4, 650.2), LPoint(-1000, 300), LPoint(10000, -2500)}) {
+    for (double r : {1.5, 10.0}) {
+      const MCircle full = MakeCircle("c", centre.x, centre.y, r);
+      // The lower half, run counter-clockwise from the left end to the right end.
+      const MCircle lower = MakeArc(centre.x, centre.y, r, LPoint(centre.x - r, centre.y),
+                                    LPoint(centre.x + r, centre.y));
+      for (double off : {1e-3, 1e-5, 1e-6, 1e-7, -1e-6, 1e-9}) {
+        for (double dy : {-r, -r - 0.3, -r + 0.2, r + 0.25}) {
+          const LPoint cursor(centre.x + off, centre.y + dy);
+          const double expected = std::fabs(std::hypot(off, dy) - r);
+          EXPECT_NEAR(PointCircleDistance(cursor, full), expected, 1e-9)
+              << centre.x << "," << centre.y << " r " << r << " off " << off << " dy " << dy;
+          if (dy < 0) {
+            EXPECT_NEAR(PointCircleDistance(cursor, lower), expected, 1e-9)
+                << centre.x << "," << centre.y << " r " << r << " off " << off << " dy " << dy;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(PointElementDistanceTest, NearerAndTies) {
   MLine line = MakeLine("l", 0, 0, 10, 0);
   MCircle circle = MakeCircle("c", 5, 10, 2);
@@ -184,6 +210,27 @@ TEST(CrossingTest, OnlyTheSecondCrossingOnTheArc) {
   first = LPoint(99, 99);
   EXPECT_EQ(GetLineCircleCross(first, second, far, arc, false), 0);
   EXPECT_EQ(first.x, 99);
+}
+
+// A segment that leans a little off the vertical through a circle's centre crosses it twice, on
+// both drawn parts, wherever it stands.
+TEST(CrossingTest, SteepSegmentThroughTheCentreCrossesTwiceOnBoth) {
+  for (double x : {0.0, 100.0, 1000.0, 10000.0}) {
+    const MCircle circle = MakeCircle("c", x, 20, 10);
+    for (double lean = 1e-2; lean > 0.5e-12; lean /= 10) {
+      const MLine segment = MakeLine("s", x - 25 * lean, -5, x + 25 * lean, 45);
+      LPoint first(99, 99);
+      LPoint second(99, 99);
+      ASSERT_EQ(GetLineCircleCross(first, second, segment, circle, true), 2)
+          << "x " << x << " lean " << lean;
+      for (const LPoint& q : {first, second}) {
+        EXPECT_NEAR(std::hypot(q.x - x, q.y - 20), 10, 1e-9) << "x " << x << " lean " << lean;
+      }
+      // The smaller x first, the upper one once the lean snaps to a vertical line.
+      EXPECT_LE(first.x, second.x) << "x " << x << " lean " << lean;
+      EXPECT_EQ(first.y > second.y, segment.Vertical == 1) << "x " << x << " lean " << lean;
+    }
+  }
 }
 
 TEST(RectTest, CornersInAnyOrder) {
@@ -278,6 +325,51 @@ TEST(TextPickTest, BoundingBoxOfTheRotatedText) {
   EXPECT_NEAR(box.Left, -h, 1e-12);
   EXPECT_NEAR(box.Right, h, 1e-12);
   EXPECT_FALSE(IsPointInText(text, LPoint(8, 1), nullptr, nullptr));
+}
+
+TEST(PointListTest, EveryItemIncludingTheFirst) {
+  MARRY<LPoint> list;
+  EXPECT_FALSE(IsPointOnPointList(list, LPoint(0, 0), 1));
+  list.Add(LPoint(0, 0));
+  EXPECT_TRUE(IsPointOnPointList(list, LPoint(0.5, 0), 1));
+  EXPECT_EQ(list.Now, 0);
+  list.Add(LPoint(10, 0));
+  list.Add(LPoint(10, 0.5));
+  EXPECT_TRUE(IsPointOnPointList(list, LPoint(10, 0.4), 1));
+  EXPECT_EQ(list.Now, 1);
+  EXPECT_FALSE(IsPointOnPointList(list, LPoint(5, 0), 1));
+  EXPECT_EQ(list.Now, 2);
+}
+
+// Segments of the polyline kind, arc and line pieces, the generated points of the other kinds.
+TEST(SplinePickTest, OnTheSplineWhereThePickDistanceHasAValue) {
+  MSpline polyline;
+  polyline.Kind = 6;
+  polyline.Spline::Points.Add(LPoint(0, 0));
+  polyline.Spline::Points.Add(LPoint(10, 0));
+  MSpline pieces;
+  pieces.Kind = 8;
+  CIRCLE upper(0, 0, 5);
+  SetCircleEnds(&upper, LPoint(5, 0), LPoint(-5, 0));
+  pieces.Arcs.Add(upper);
+  MSpline generated;
+  generated.Kind = 3;
+  generated.Points.Add(LPoint(0, 0));
+  generated.Points.Add(LPoint(4, 4));
+  const struct {
+    const MSpline* Spline;
+    LPoint Cursor;
+    bool On;
+  } cases[] = {
+      {&polyline, LPoint(5, 0.1), true},  {&polyline, LPoint(5, 0.3), false},
+      {&polyline, LPoint(10.2, 0), true}, {&pieces, LPoint(0, 5.1), true},
+      {&pieces, LPoint(0, -5), false},    {&generated, LPoint(0.1, 0.1), true},
+      {&generated, LPoint(2, 2), false},  {&generated, LPoint(4, 4.2), true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsPointOnSpline(*c.Spline, c.Cursor, 0.25), c.On)
+        << c.Spline->Kind << ": " << c.Cursor.x << "," << c.Cursor.y;
+  }
 }
 
 TEST(SplinePickTest, PolylineKindTakesItsNearestSegment) {

@@ -2,10 +2,20 @@
 #include "chord_cuts.h"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "numeric.h"
 
 namespace tangrel {
+
+namespace {
+
+constexpr long double kExtendedEpsilon = std::numeric_limits<long double>::epsilon();
+// The largest rounding of a half chord's square, in square millimetres, left to the slope form.
+constexpr long double kHalfChordRounding = 1e-11L;
+
+}  // namespace
 
 ChordCut CutCircle(const Chord& chord, double cx, double cy, double r) {
   // Along y the roles of x and y swap.
@@ -16,7 +26,8 @@ ChordCut CutCircle(const Chord& chord, double cx, double cy, double r) {
   cut.a = chord.m * chord.m + 1;
   cut.b = p - chord.m * (chord.k - q);
   cut.c = p * p + (chord.k - q) * (chord.k - q) - Square(r);
-  cut.d = Snap(cut.b * cut.b - cut.a * cut.c);
+  cut.e = cut.b * cut.b - cut.a * cut.c;
+  cut.d = Snap(chord.scale * cut.e);
   return cut;
 }
 
@@ -38,6 +49,24 @@ Chord ChordOfLine(const LINE* l) {
   return Chord{false, LineM(l), LineK(l)};
 }
 
+ChordCut CutCircleByLine(const LINE* l, double cx, double cy, double r) {
+  const ChordCut cut = CutCircle(ChordOfLine(l), cx, cy, r);
+  const long double a = l->A;
+  const long double b = l->B;
+  if (!(std::fabs(a) > std::fabs(b))) {
+    return cut;
+  }
+  // How far the rounding of the slope form can move the half chord's square: a steep line far
+  // from x = 0 loses its digits there and is taken along y instead.
+  const long double rounding =
+      kExtendedEpsilon * (cut.b * cut.b + std::fabs(cut.a * cut.c)) / cut.a;
+  if (!(rounding > kHalfChordRounding)) {
+    return cut;
+  }
+  const long double slope = a / b;
+  return CutCircle(Chord{true, -b / a, -l->C / a, slope * slope}, cx, cy, r);
+}
+
 int DiscriminantCode(double d) {
   if (d > 0) {
     return 1;
@@ -55,6 +84,13 @@ bool ChordCutPoints(const ChordCut& cut, LPoint* out1, LPoint* out2) {
   double root = 0;
   if (!RootOf(cut.d, &root)) {
     return false;
+  }
+  if (root != 0 && cut.chord.scale != 1) {
+    root = std::sqrt(static_cast<double>(cut.e));
+  }
+  // Along y, a chord leaning back has its smaller x at the larger parameter.
+  if (cut.chord.along_y && cut.chord.m < 0) {
+    std::swap(out1, out2);
   }
   double xa = 0, ya = 0, xb = 0, yb = 0;
   ChordPoint(cut.chord, (cut.b - root) / cut.a, &xa, &ya);

@@ -1,4 +1,7 @@
 // Crossings of lines and circles, and the touching points of circles and lines.
+#include <cmath>
+#include <limits>
+
 #include "chord_cuts.h"
 #include "numeric.h"
 #include "tangrel/tangrel.h"
@@ -6,6 +9,9 @@
 using namespace tangrel;
 
 namespace {
+
+// The largest rounding, in millimetres, of a crossing's y left to the first line's slope form.
+constexpr double kCrossingRounding = 1e-11;
 
 // The chord's cuts with c1 when the circles meet.
 bool CircleCuts(const CIRCLE* c1, const CIRCLE* c2, ChordCut* cut) {
@@ -46,7 +52,7 @@ bool LineCircleCrossings(LPoint* out1, LPoint* out2, const LINE* l, const CIRCLE
   if (IsVertical(l)) {
     return VerticalLineCuts(out1, out2, LineX(l), c);
   }
-  return ChordCutPoints(CutCircle(ChordOfLine(l), c->cx, c->cy, c->R), out1, out2);
+  return ChordCutPoints(CutCircleByLine(l, c->cx, c->cy, c->R), out1, out2);
 }
 
 // The chord's point nearest the centre of the circle it was cut against.
@@ -55,6 +61,19 @@ bool WriteChordMidpoint(LPoint* out, const ChordCut& cut) {
   double y = 0;
   ChordPoint(cut.chord, cut.b / cut.a, &x, &y);
   return StoreXY(out, ZeroSnap(x), ZeroSnap(y));
+}
+
+// y of the crossing at x: on l1, unless l1's slope magnifies the rounding of x beyond
+// kCrossingRounding and l2 is flatter.
+double CrossingY(const LINE* l1, const LINE* l2, double x) {
+  const double m1 = LineM(l1);
+  const double k1 = LineK(l1);
+  const double rounding =
+      std::numeric_limits<double>::epsilon() * (std::fabs(m1 * x) + std::fabs(k1));
+  if (rounding > kCrossingRounding && std::fabs(LineM(l2)) < std::fabs(m1)) {
+    return LineM(l2) * x + LineK(l2);
+  }
+  return m1 * x + k1;
 }
 
 }  // namespace
@@ -77,7 +96,7 @@ bool _ss(LPoint* out, const LINE* l1, const LINE* l2) {
       return false;
     }
     x = ZeroSnap((l2->C / l2->B - l1->C / l1->B) / s);
-    y = ZeroSnap(LineM(l1) * x + LineK(l1));
+    y = ZeroSnap(CrossingY(l1, l2, x));
   }
   return StoreXY0(out, x, y);
 }
@@ -116,7 +135,7 @@ bool _contcl(LPoint* out, const CIRCLE* c, const LINE* l) {
     x = c->cx;
     y = LineK(l);
   } else {
-    return WriteChordMidpoint(out, CutCircle(ChordOfLine(l), c->cx, c->cy, c->R));
+    return WriteChordMidpoint(out, CutCircleByLine(l, c->cx, c->cy, c->R));
   }
   return StoreXY(out, ZeroSnap(x), ZeroSnap(y));
 }

@@ -21,7 +21,7 @@ int _hanbetucl(const CIRCLE* c, const LINE* l) {
     // A linear margin, not a squared one.
     return DiscriminantCode(ZeroSnap(c->R - std::fabs(LineX(l) - c->cx)));
   }
-  return DiscriminantCode(CutCircle(ChordOfLine(l), c->cx, c->cy, c->R).d);
+  return DiscriminantCode(CutCircleByLine(l, c->cx, c->cy, c->R).d);
 }
 
 int _hanbetucp(const CIRCLE* c, const LPoint* p) {

@@ -1,5 +1,8 @@
 #include "holes/hole_program.h"
 
+#include <map>
+#include <vector>
+
 #include "hole_output.h"
 #include "holes/nc_template.h"
 #include "platform/encoding.h"
@@ -22,6 +25,42 @@ bool MarkHolesForOutput(WORK& work) {
     any = any || hole.HasPoints;
   }
   return any;
+}
+
+// "\"A\", \"B\" and \"C\"".
+std::string QuotedList(const std::vector<const std::string*>& names) {
+  std::string list;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) {
+      list += i + 1 < names.size() ? ", " : " and ";
+    }
+    list += "\"" + *names[i] + "\"";
+  }
+  return list;
+}
+
+// Each active machining's sub-program is called by its number, so no two may share one. False,
+// naming each shared number and the machinings that share it, when some do.
+bool CheckSubProgramNumbers(const WORK& work, std::string* error) {
+  std::map<int, std::vector<const std::string*>> namesByNumber;
+  for (int i = 0; i < work.Holes.Items.Count; ++i) {
+    const THOLE& hole = work.Holes.Items.Data[i];
+    if (hole.HasPoints) {
+      namesByNumber[hole.Drilling.CallNo].push_back(&hole.Drilling.Name);
+    }
+  }
+  std::string shared;
+  for (const auto& [number, names] : namesByNumber) {
+    if (names.size() > 1) {
+      shared +=
+          (shared.empty() ? "" : "; ") + FormatText("machinings %s share sub-program number %d",
+                                                    QuotedList(names).c_str(), number);
+    }
+  }
+  if (shared.empty()) {
+    return true;
+  }
+  return Fail(error, shared);
 }
 
 void WriteProgramHeader(HoleOutput& out) {
@@ -82,6 +121,9 @@ bool BuildProgram(HoleOutput& out) {
 bool WriteHoleProgram(WORK& work, std::string* error) {
   if (!MarkHolesForOutput(work)) {
     return Fail(error, "no machining has hole positions");
+  }
+  if (!CheckSubProgramNumbers(work, error)) {
+    return false;
   }
   HoleOutput out{work, {}, {}, {}};
   if (!BuildProgram(out)) {

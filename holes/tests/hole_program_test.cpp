@@ -284,6 +284,57 @@ TEST_F(HoleProgram, FileThatCannotBeCreatedIsReported) {
   EXPECT_NE(error.find("missing/out.nc"), std::string::npos) << error;
 }
 
+// Machinings with hole positions that share a sub-program number would call one sub-program
+// for the holes of both: no file is written, and the reason names them and the number. A
+// machining without positions writes no sub-program and shares nothing.
+TEST_F(HoleProgram, SharedSubProgramNumbersWriteNothing) {
+  struct Machining {
+    const char* Name;
+    int CallNo;
+    bool HasHoles;
+  };
+  const struct {
+    const char* Case;
+    std::vector<Machining> Machinings;
+    const char* Reason;  // empty: written
+  } cases[] = {
+      {"both left at 100",
+       {{"D10", 100, true}, {"D6", 100, true}},
+       "machinings \"D10\" and \"D6\" share sub-program number 100"},
+      {"three on one number, two on another",
+       {{"A", 300, true}, {"B", 200, true}, {"C", 300, true}, {"D", 200, true}, {"E", 300, true}},
+       "machinings \"B\" and \"D\" share sub-program number 200; "
+       "machinings \"A\", \"C\" and \"E\" share sub-program number 300"},
+      {"the other has no holes", {{"D10", 100, true}, {"EMPTY", 100, false}}, ""},
+      {"own numbers", {{"D10", 100, true}, {"D6", 101, true}}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    WORK work;
+    double x = 0;
+    for (const Machining& m : c.Machinings) {
+      THOLE& hole = AddMachining(work, m.Name, m.CallNo, {TTOOLAT()}, {});
+      if (m.HasHoles) {
+        hole.Points.Add(LPoint(++x, 0));
+      }
+    }
+    WriteBytes(Path, "previous");
+    work.Post.FileName = Path;
+    std::string error;
+    EXPECT_EQ(WriteHoleProgram(work, &error), *c.Reason == 0);
+    EXPECT_EQ(error, c.Reason);
+    if (*c.Reason != 0) {
+      EXPECT_EQ(ReadBytes(Path), "previous");
+    } else {
+      EXPECT_NE(ReadBytes(Path), "previous");
+    }
+    // The numbers stay as they were set.
+    for (int i = 0; i < work.Holes.Items.Count; ++i) {
+      EXPECT_EQ(work.Holes.Items.Data[i].Drilling.CallNo, c.Machinings[i].CallNo);
+    }
+  }
+}
+
 TEST_F(HoleProgram, StoppedGeneratorLeavesThePreviousFile) {
   AddMachining(Work, "A", 100, {MakeStep(1, "Mill", "ccw1X?Y?Z?R?I+5D?")}, {{1, 1}});
   Work.Post.macrodecode = true;

@@ -9,6 +9,9 @@ constexpr char kBinarySentinel[] = "AutoCAD Binary DXF";
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
 enum DxfSection { kNoSection = 0, kEntities, kBlocks, kTables, kHeader, kClasses, kObjects };
+// The names of the sections by their number; the sections of other names keep Section as it was.
+constexpr const char* kSectionNames[] = {"",       "ENTITIES", "BLOCKS", "TABLES",
+                                         "HEADER", "CLASSES",  "OBJECTS"};
 
 // The records each item kind is read into, reused for every item of the read.
 struct WorkingRecords {
@@ -175,6 +178,16 @@ void ResetReader(TDxfFile* reader) {
   reader->Notes = DrawingLoadNotes();
 }
 
+// A file that ends before its EOF item was cut off: what was read is kept, and the notes say in
+// which section the cut fell.
+void NoteEarlyEnd(TDxfFile* reader) {
+  if (!reader->Ended || !reader->File.AtEnd()) {
+    return;
+  }
+  reader->Notes.EndedEarly = true;
+  reader->Notes.EndedIn = kSectionNames[reader->Section];
+}
+
 // The end steps, once the file is read. The inserts and dimensions are expanded before the
 // viewports are mapped, so that the port groups show the blocks placed in the model space.
 void FinishDxfRead(TDxfFile* reader) {
@@ -218,6 +231,7 @@ int ReadDxf(TDxfFile* reader, const char* path, std::string* reason) {
       ReadDxfPair(reader);
     }
   }
+  NoteEarlyEnd(reader);
   reader->File.Close();
   if (!itemFound) {
     Fail(reason, "no drawing found: no DXF section or entity");

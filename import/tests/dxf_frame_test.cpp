@@ -175,27 +175,41 @@ TEST(DxfFrame, LongLinesAreReadWhole) {
   EXPECT_EQ(doc.Lines.Data[0].Layer, 0);
 }
 
+// A file cut off before its EOF item keeps what was read, and the notes say in which section it
+// ended.
 TEST(DxfFrame, DamagedFilesKeepWhatWasRead) {
   std::string whole = DxfEntities(kLine + kLine);
+  const std::string entities = DxfPairs({{0, "SECTION"}, {2, "ENTITIES"}});
   struct Case {
     const char* name;
     std::string text;
     int lines;
+    const char* endedIn;  // null: not cut off
   } cases[] = {
-      {"cut inside the second entity", whole.substr(0, whole.find("11", whole.rfind("LINE"))), 2},
-      {"cut inside a value line", whole.substr(0, whole.rfind("3.0") + 1), 2},
-      {"cut after a group code", whole.substr(0, whole.rfind(" 11") + 4), 2},
-      {"no ENDSEC and no EOF", DxfPairs({{0, "SECTION"}, {2, "ENTITIES"}}) + kLine + kLine, 2},
-      {"garbage instead of a group code",
-       DxfPairs({{0, "SECTION"}, {2, "ENTITIES"}}) + kLine + "garbage\n0\nLINE\n" + kLine, 1},
-      {"a group code out of range", kLine + "99999999999\nx\n" + kLine, 1},
-      {"data after EOF", DxfEntities(kLine) + kLine, 1},
+      {"cut inside the second entity", whole.substr(0, whole.find("11", whole.rfind("LINE"))), 2,
+       "ENTITIES"},
+      {"cut inside a value line", whole.substr(0, whole.rfind("3.0") + 1), 2, "ENTITIES"},
+      {"cut after a group code", whole.substr(0, whole.rfind(" 11") + 4), 2, "ENTITIES"},
+      {"no ENDSEC and no EOF", entities + kLine + kLine, 2, "ENTITIES"},
+      {"no EOF after ENDSEC", entities + kLine + DxfPairs({{0, "ENDSEC"}}), 1, ""},
+      {"cut inside the header",
+       DxfPairs({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}}), 0, "HEADER"},
+      {"cut inside a block",
+       DxfPairs({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "B"}}) + kLine, 0, "BLOCKS"},
+      {"garbage instead of a group code", entities + kLine + "garbage\n0\nLINE\n" + kLine, 1,
+       nullptr},
+      {"a group code out of range", kLine + "99999999999\nx\n" + kLine, 1, nullptr},
+      {"data after EOF", DxfEntities(kLine) + kLine, 1, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TCal doc;
-    ASSERT_EQ(ReadDxfString(doc, c.text), 1);
+    TDxfFile reader;
+    ASSERT_EQ(ReadDxfString(doc, c.text, 0, &reader), 1);
     EXPECT_EQ(doc.Lines.Count, c.lines);
+    EXPECT_EQ(reader.Notes.EndedEarly, c.endedIn != nullptr);
+    EXPECT_EQ(reader.Notes.EndedIn, c.endedIn != nullptr ? c.endedIn : "");
+    EXPECT_EQ(reader.Notes.Partial(), c.endedIn != nullptr);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "document/calfile.h"
 #include "import/xy_text_reader.h"
@@ -134,12 +135,13 @@ TEST_F(LoadDrawingTest, NcProgramOpensAsItsPoints) {
 }
 
 // A file in which the reader of its kind finds nothing is refused with that reason and changes
-// nothing, in both modes; a file without a drawing never opens as an empty one.
+// nothing, in both modes.
 TEST_F(LoadDrawingTest, AFileWithoutADrawingIsRefusedWithTheReason) {
   struct Case {
     const char* Name;
     std::string Bytes;
     std::string Reason;
+    bool ReasonGoesOn = false;  // the reason only begins with Reason
   };
   const Case cases[] = {
       {"garbage.dxf", RandomBytes(4000), "no drawing found: no DXF section or entity"},
@@ -147,10 +149,15 @@ TEST_F(LoadDrawingTest, AFileWithoutADrawingIsRefusedWithTheReason) {
       {"empty.dxf", "", "no drawing found: no DXF section or entity"},
       {"binary.dxf", "AutoCAD Binary DXF\r\n\x1a", "binary DXF files are not read"},
       {"part.mi", "#~1\n" + RandomBytes(4000), "no drawing found: no ME10 header record"},
-      {"three.txt", "a\nb\nc\n", "no drawing found: no X or Y word"},
       {"five.txt", "no\nletters\nin\nfive\nlines\nX1\n", "no drawing found: no X or Y word"},
-      {"empty.txt", "", "no drawing found: no X or Y word"},
-      {"empty.cal", "", "no drawing found: no X or Y word"},
+      {"five-last.txt", "no\nletters\nin\nfive\nlines\n", "no drawing found: no X or Y word"},
+      // Bytes that no text holds, wherever they stand.
+      {"nul.txt", std::string("X1 Y2\n\0\n", 8), "not a text file: control byte 0x00 at offset 6"},
+      {"escape.ncd", "G00 X1\x1b[0m\n", "not a text file: control byte 0x1B at offset 6"},
+      {"delete.txt", "X1\nY2\x7f\n", "not a text file: control byte 0x7F at offset 5"},
+      {"long.txt", "X1" + std::string(400, ' ') + "\x01\n",
+       "not a text file: control byte 0x01 at offset 402"},
+      {"random.txt", RandomBytes(4000), "not a text file: control byte 0x", true},
   };
   for (const Case& c : cases) {
     const std::string path = Write(c.Name, c.Bytes);
@@ -160,7 +167,7 @@ TEST_F(LoadDrawingTest, AFileWithoutADrawingIsRefusedWithTheReason) {
       FillDocument(doc);
       std::string reason;
       EXPECT_EQ(LoadDrawing(&doc, path.c_str(), replace, nullptr, &reason), 0);
-      EXPECT_EQ(reason, c.Reason);
+      EXPECT_EQ(c.ReasonGoesOn ? reason.substr(0, c.Reason.size()) : reason, c.Reason);
       ExpectUnchanged(doc);
     }
   }
@@ -170,6 +177,36 @@ TEST_F(LoadDrawingTest, AFileWithoutADrawingIsRefusedWithTheReason) {
   EXPECT_EQ(reason, "the file cannot be read");
   EXPECT_EQ(LoadDrawing(&doc, Folder.Path().c_str(), true, nullptr, &reason), 0);
   EXPECT_EQ(reason, "the path names a folder");
+}
+
+// Text in which no line gives a point opens as a drawing without points: an empty drawing in
+// replace mode, nothing added in merge mode. Tab, form feed and CR are text, and a text ends at
+// the byte 26, whatever follows it.
+TEST_F(LoadDrawingTest, TextWithoutPointsOpensWithNothingAdded) {
+  const struct {
+    const char* Name;
+    std::string Bytes;
+  } cases[] = {
+      {"empty.txt", ""},
+      {"empty.cal", ""},
+      {"three.txt", "a\nb\nc\n"},
+      {"four.txt", "%\r\n\tO1\f\r\n(MAIN)\r\nM30"},
+      {"ended.txt", std::string("a\n\x1a\0\x01X1\n", 8)},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Write(c.Name, c.Bytes);
+    for (bool replace : {true, false}) {
+      SCOPED_TRACE(std::string(c.Name) + (replace ? " replacing" : " merging"));
+      TCal doc;
+      FillDocument(doc);
+      std::string reason;
+      EXPECT_EQ(LoadDrawing(&doc, path.c_str(), replace, nullptr, &reason), 1) << reason;
+      EXPECT_EQ(doc.Points.Count, replace ? 0 : 1);
+      EXPECT_EQ(doc.Layers.Count, replace ? 0 : 1);
+      EXPECT_EQ(doc.Layouts.Count, 1);
+      EXPECT_EQ(FieldText(doc.FileName), replace ? path : "old.cal");
+    }
+  }
 }
 
 TEST_F(LoadDrawingTest, AnXYWordAfterLinesWithoutOneStillOpens) {
@@ -246,6 +283,61 @@ TEST_F(LoadDrawingTest, NotesTellWhatADxfLoadLeftOut) {
   EXPECT_EQ(LoadDrawing(&doc, Folder.File("missing.dxf").c_str(), true, &notes), 0);
   EXPECT_FALSE(notes.Partial());
   EXPECT_EQ(doc.Groups.Count, 1);
+}
+
+// A DXF cut off inside its ENTITIES section opens with what came before the cut, and the notes
+// say so; the same file whole tells nothing.
+TEST_F(LoadDrawingTest, ADxfCutOffOpensWhatWasReadAndSaysWhereItEnded) {
+  const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n";
+  const std::string whole =
+      "0\nSECTION\n2\nENTITIES\n" + line + line + line + "0\nENDSEC\n0\nEOF\n";
+  const std::string cut = whole.substr(0, whole.find("10\n", whole.rfind("LINE")));
+  for (const auto& [text, lines, endedEarly] :
+       {std::tuple{whole, 3, false}, std::tuple{cut, 3, true},
+        std::tuple{whole.substr(0, whole.find("LINE") + 5), 1, true}}) {
+    SCOPED_TRACE(text);
+    TCal doc;
+    FillDocument(doc);
+    DrawingLoadNotes notes;
+    ASSERT_EQ(LoadDrawing(&doc, Write("cut.dxf", text).c_str(), true, &notes), 1);
+    EXPECT_EQ(doc.Lines.Count, lines);
+    EXPECT_EQ(notes.EndedEarly, endedEarly);
+    EXPECT_EQ(notes.EndedIn, endedEarly ? "ENTITIES" : "");
+    EXPECT_EQ(notes.Partial(), endedEarly);
+  }
+}
+
+TEST(PartialLoadTextTest, SaysWhatWasLeftOutAndWhereTheFileEnded) {
+  const struct {
+    uint64_t Elements;
+    uint64_t Views;
+    bool EndedEarly;
+    const char* EndedIn;
+    const char* Text;
+  } cases[] = {
+      {8, 0, false, "", "the drawing was read only in part (8 elements left out)"},
+      {3, 2, false, "",
+       "the drawing was read only in part (3 elements and 2 viewport views left out)"},
+      {0, 1, false, "", "the drawing was read only in part (1 viewport views left out)"},
+      {0, 0, true, "ENTITIES",
+       "the drawing was read only in part: the file ended early, inside its ENTITIES section; the "
+       "rest of that section and the sections after it may be missing"},
+      {0, 0, true, "",
+       "the drawing was read only in part: the file ended early, outside any section; what "
+       "followed the cut may be missing"},
+      {8, 0, true, "BLOCKS",
+       "the drawing was read only in part (8 elements left out): the file ended early, inside "
+       "its BLOCKS section; the rest of that section and the sections after it may be missing"},
+  };
+  for (const auto& c : cases) {
+    DrawingLoadNotes notes;
+    notes.ElementsLeftOut = c.Elements;
+    notes.ViewsLeftOut = c.Views;
+    notes.EndedEarly = c.EndedEarly;
+    notes.EndedIn = c.EndedIn;
+    EXPECT_TRUE(notes.Partial());
+    EXPECT_EQ(PartialLoadText(notes), c.Text);
+  }
 }
 
 TEST_F(LoadDrawingTest, Me10ByFirstLine) {

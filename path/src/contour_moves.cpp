@@ -13,7 +13,6 @@ namespace {
 // What the element loop carries from one element to the next.
 struct ContourState {
   int Previous = kRapidMotion;  // motion code last written for an element or a move in depth
-  int Modal = kRapidMotion;     // motion code in effect, after the depth words too
   bool Compensating = false;    // G41 written and not yet cancelled
   bool Down = false;            // the tool is at the pass depth (or on its way down to it)
   bool Ramp = false;            // this element carries the ramp descent
@@ -98,16 +97,16 @@ int MotionAfter(std::string_view words, int previous, bool leading) {
   return previous;
 }
 
-// Words that move in depth alone. Without a motion code of their own they run in the motion in
-// effect: never an arc's, and fed when the move plunges into the work.
+// Words that move in depth alone. Without a motion code of their own they run in the motion the
+// control holds: never an arc's (nor one not known), and fed when the move plunges into the work.
 void WriteDepthWords(PlotWriter& w, std::string_view words, bool plunge, ContourState& state) {
   if (MotionAfter(words, -1, true) < 0 &&
-      (IsArc(state.Modal) || (plunge && state.Modal != kFeedMotion))) {
-    w.Out.Write("G1");
-    state.Previous = state.Modal = kFeedMotion;
+      (IsArc(w.Modal) || w.Modal == kUnknownMotion || (plunge && w.Modal != kFeedMotion))) {
+    w.HoldMotion(kFeedMotion);
+    state.Previous = kFeedMotion;
   }
   w.Out.Write(words);
-  state.Modal = MotionAfter(words, state.Modal, false);
+  w.Modal = MotionAfter(words, w.Modal, false);
 }
 
 // A move in depth alone, with its motion code when it has one, to the height above the pass
@@ -156,7 +155,7 @@ void WriteStraight(PlotWriter& w, const TRIMLINE& e, int code, ContourState& sta
     state.Compensating = !state.Compensating;
   }
   if (code > 4) {
-    w.Out.Write("G1");
+    w.HoldMotion(kFeedMotion, true);
   }
   WriteMove(w, e, "", state);
 }
@@ -212,10 +211,10 @@ void WriteStartPosition(PlotWriter& w, const TRIMLINE& first, ContourState& stat
   if (MotionCode(first.G) == kRapidMotion) {
     return;
   }
-  w.Out.Write("G0");
+  w.HoldMotion(kRapidMotion, true);
   w.Coordinates(first.Start.x, first.Start.y);
   w.Out.Write('\n');
-  state.Previous = state.Modal = kRapidMotion;
+  state.Previous = kRapidMotion;
 }
 
 }  // namespace
@@ -229,12 +228,15 @@ void WriteContourMoves(PlotWriter& w, const MARRY<TRIMLINE>& lines) {
   for (int i = 0; i < lines.Count; ++i) {
     const TRIMLINE& e = lines.Data[i];
     const int code = MotionCode(e.G);
-    // The code is written on a change from the element before, and where depth words left the
-    // tool down in a rapid motion: a cut never runs at rapid speed in the work.
-    if (code != state.Previous ||
-        (state.Down && state.Modal == kRapidMotion && code != kRapidMotion)) {
-      w.Out.Write(FormatText("G%d", code));
-      state.Modal = code;
+    // The code is written on a change from the element before, and wherever the control holds
+    // another motion: after depth words, and at the start of a pass that follows another. Codes
+    // above 4 are named on a change only: their block moves in the "G1" that follows.
+    if (code > 4) {
+      if (code != state.Previous) {
+        w.Out.Write(FormatText("G%d", code));
+      }
+    } else {
+      w.HoldMotion(code, code != state.Previous);
     }
     if (IsArc(code)) {
       WriteMove(w, e, ArcWords(w, e), state);
@@ -242,9 +244,6 @@ void WriteContourMoves(PlotWriter& w, const MARRY<TRIMLINE>& lines) {
       WriteStraight(w, e, code, state);
     }
     state.Previous = code;
-    if (code > 4) {
-      state.Modal = kFeedMotion;
-    }
     state.Ramp = false;
     if (w.Post.PatEnable) {
       WriteDepthAction(w, e, state);

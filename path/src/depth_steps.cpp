@@ -28,13 +28,15 @@ DepthPlan PlanOf(const TTOOLAT& tool) {
   return plan;
 }
 
-// One pass at depth d: its words, then the body or the preset depth and the call.
-void WritePass(PlotWriter& w, const DepthPlan& plan, double d) {
-  BuildApproachWords(w, Number(d), Number(d - plan.Step * plan.Sign), Number(w.Post.Rapz));
+// One pass at depth d: its words and the body, or with a sub-program the rapid to its preset
+// height and the call of the body.
+void WritePass(PlotWriter& w, const DepthPlan& plan, double d, const PassText& sub) {
   if (w.Post.Sub) {
-    w.DepthLine(w.Post.Initz + d);
+    w.RapidToHeight(w.Post.Initz + d);
     w.NumberedLine(w.Post.SubCall);
+    w.Modal = sub.Exit;
   } else {
+    BuildApproachWords(w, Number(d), Number(d - plan.Step * plan.Sign), Number(w.Post.Rapz));
     WritePlotMoves(w);
   }
 }
@@ -97,22 +99,28 @@ std::string CheckDepthPasses(const PostData& post, const TTOOLAT& tool) {
 
 void WriteDepthSteps(PlotWriter& w) {
   const DepthPlan plan = PlanOf(w.Tool);
+  // The sub-program's body, run after each rapid to a preset height: made first, so that the
+  // main program knows the motion each call leaves.
+  PassText sub;
+  if (w.Post.Sub) {
+    SetRelativeWords(w, plan.Step);
+    sub = PassTextFrom(w, kRapidMotion, WritePlotMoves);
+  }
   const char axis = w.Path.DepthAxis;
   double d = w.Tool.R;
   int label = 10;
   for (int i = 0; i < plan.Count; ++i) {
     w.Out.Line(FormatText("N%d(%c%s)", label, axis, Number(d).c_str()));
-    WritePass(w, plan, d);
+    WritePass(w, plan, d, sub);
     d += plan.Step * plan.Sign;
     label += 10;
   }
   w.Out.Line(FormatText("N%d(FINE%c%s)", label, axis, Number(w.Tool.Z).c_str()));
-  WritePass(w, plan, w.Tool.Z);
+  WritePass(w, plan, w.Tool.Z, sub);
   if (w.Post.Sub) {
     WriteCycleAndProgramEnd(w);
     w.NumberedLine(w.Post.SubNomCode);
-    SetRelativeWords(w, plan.Step);
-    WritePlotMoves(w);
+    WritePassText(w, sub);
     w.Out.Line(w.Post.SubRet);
   }
 }

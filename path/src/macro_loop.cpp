@@ -17,23 +17,24 @@ void WritePassBody(PlotWriter& w) {
 }
 
 // A pass: the body, or with sub-programs the call of the body.
-void WritePass(PlotWriter& w) {
+void WritePass(PlotWriter& w, const PassText& body) {
   if (w.Post.Sub) {
     w.NumberedLine(w.Post.SubCall);
+    w.Modal = body.Exit;
   } else {
-    WritePassBody(w);
+    WritePassText(w, body);
   }
 }
 
-void WriteWhileLoop(PlotWriter& w) {
+void WriteWhileLoop(PlotWriter& w, const PassText& body) {
   w.Out.Line("WHILE[#1GE#3]DO1");
-  WritePass(w);
+  WritePass(w, body);
   w.Out.Line("#1=#1-#2\nEND1\n#1=#3");
-  WritePass(w);
+  WritePass(w, body);
 }
 
 // The pass body sits at label n, behind the loop that jumps to it.
-void WriteGotoLoop(PlotWriter& w) {
+void WriteGotoLoop(PlotWriter& w, const PassText& body) {
   const long long n = w.N();
   w.Out.Line("#4=#1\n#5=1");
   w.Out.Line(FormatText("N%lld(LOOPTOP)\nIF[#5EQ0]GOTO%lld", n / 2, 3 * n / 2));
@@ -41,7 +42,7 @@ void WriteGotoLoop(PlotWriter& w) {
   w.Out.Line(FormatText("#5=0\n#1=#3\n#4=#3\nGOTO%lld\nN%lld(LOOPEND)", n, 3 * n / 2));
   if (!w.Post.Sub) {
     w.Out.Line(FormatText("GOTO%lld\nN%lld", 2 * n, n));
-    WritePassBody(w);
+    WritePassText(w, body);
   }
 }
 
@@ -50,15 +51,17 @@ void WriteGotoLoop(PlotWriter& w) {
 void WriteMacroLoop(PlotWriter& w) {
   BuildApproachWords(w, "#1", "#10", Number(w.Post.Rapz));
   w.Out.Line("#1=" + Number(w.Tool.R) + "\n#2=" + Number(w.Tool.Q) + "\n#3=" + Number(w.Tool.Z));
+  // Every pass runs the same body: the one text serves each place the loop writes it.
+  const PassText body = RepeatedPassText(w, w.Modal, WritePassBody);
   if (GotoForm(w)) {
-    WriteGotoLoop(w);
+    WriteGotoLoop(w, body);
   } else {
-    WriteWhileLoop(w);
+    WriteWhileLoop(w, body);
   }
   if (w.Post.Sub) {
     WriteCycleAndProgramEnd(w);
     w.NumberedLine(GotoForm(w) ? std::string("N") : w.Post.SubNomCode);
-    WritePassBody(w);
+    WritePassText(w, body);
   }
   if (GotoForm(w)) {
     w.Out.Line(FormatText("GOTO%lld", static_cast<long long>(w.N() / 2)));

@@ -13,7 +13,7 @@ void NcText::Written() {
   if (!Buffer.empty()) {
     AtLineStart = Buffer.back() == '\n';
   }
-  if (Buffer.size() >= kFlushBytes) {
+  if (File != nullptr && Buffer.size() >= kFlushBytes) {
     Flush();
   }
 }
@@ -53,6 +53,15 @@ void NcText::EndLine() {
 }
 
 void NcText::Flush() {
-  File.Write(Buffer);
-  Buffer.clear();
+  if (File != nullptr) {
+    File->Write(Buffer);
+    Buffer.clear();
+  }
+}
+
+std::string NcText::Take() {
+  std::string text;
+  text.swap(Buffer);
+  AtLineStart = true;
+  return text;
 }

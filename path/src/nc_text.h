@@ -1,4 +1,5 @@
-// NC program text on its way to a file: "\n" ends a line; the text goes out in large pieces.
+// NC program text on its way to a file, or held in memory: "\n" ends a line; the text goes to
+// the file in large pieces.
 #pragma once
 
 #include <string>
@@ -8,7 +9,9 @@
 
 class NcText {
  public:
-  explicit NcText(TextFileWriter& file) : File(file) {}
+  explicit NcText(TextFileWriter& file) : File(&file) {}
+  // Text held in memory until taken.
+  NcText() = default;
 
   // Text as it is; a line left open is continued by the next text.
   void Write(std::string_view text);
@@ -21,11 +24,13 @@ class NcText {
   void EndLine();
   // Sends what is held to the file.
   void Flush();
+  // The text held in memory; the text then starts anew.
+  std::string Take();
 
  private:
   void Written();
 
-  TextFileWriter& File;
+  TextFileWriter* File = nullptr;
   std::string Buffer;
   bool AtLineStart = true;
 };

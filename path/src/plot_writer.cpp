@@ -19,8 +19,39 @@ void PlotWriter::Coordinates(double x, double y) {
   Out.Write(Number(y * Path.SecondAxisFactor));
 }
 
-void PlotWriter::DepthLine(double value) {
-  Out.Line(Path.DepthAxis + Number(value));
+void PlotWriter::HoldMotion(int code, bool force) {
+  if (force || code != Modal) {
+    Out.Write(FormatText("G%d", code));
+    Modal = code;
+  }
+}
+
+void PlotWriter::RapidToHeight(double value) {
+  Out.EndLine();
+  HoldMotion(kRapidMotion);
+  Out.Write(Path.DepthAxis + Number(value));
+  Out.Write('\n');
+}
+
+PassText PassTextFrom(const PlotWriter& w, int entry, void (*body)(PlotWriter&)) {
+  NcText text;
+  PlotWriter pass{w.Path, w.Post, w.Tool, text};
+  pass.Modal = entry;
+  body(pass);
+  return {text.Take(), pass.Modal};
+}
+
+PassText RepeatedPassText(const PlotWriter& w, int entry, void (*body)(PlotWriter&)) {
+  PassText pass = PassTextFrom(w, entry, body);
+  if (pass.Exit != entry) {
+    pass = PassTextFrom(w, kUnknownMotion, body);
+  }
+  return pass;
+}
+
+void WritePassText(PlotWriter& w, const PassText& pass) {
+  w.Out.Write(pass.Text);
+  w.Modal = pass.Exit;
 }
 
 void PlotWriter::NumberedLine(const std::string& prefix) {

@@ -2,24 +2,33 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "nc_text.h"
 #include "path/plot.h"
 
+// The motion code the control holds where runs of the same text reach it holding different ones.
+inline constexpr int kUnknownMotion = std::numeric_limits<int>::min();
+
 struct PlotWriter {
   TPlot& Path;
   const PostData& Post;
   const TTOOLAT& Tool;  // the path's first tool step
   NcText& Out;
+  // The motion code the control holds after the text written so far: G0 at the start.
+  int Modal = kRapidMotion;
 
   // The label and sub-program number.
   int64_t N() const { return Path.Drilling.CallNo; }
   // The two plane words of a point: first x, second y times the axis factor.
   void Coordinates(double x, double y);
-  // The depth letter and a number, on a line of its own.
-  void DepthLine(double value);
+  // Writes "G<code>" where the control holds another motion code, or where forced; the control
+  // holds the code from here on.
+  void HoldMotion(int code, bool force = false);
+  // A rapid move in depth to the value, on a line of its own.
+  void RapidToHeight(double value);
   // A line of the prefix and the call number: the sub-program call or head.
   void NumberedLine(const std::string& prefix);
 };
@@ -34,6 +43,20 @@ void WritePlotMoves(PlotWriter& w);
 void WritePointMoves(PlotWriter& w);
 // The blocks of a chain of elements, with their depth actions.
 void WriteContourMoves(PlotWriter& w, const MARRY<TRIMLINE>& lines);
+
+// A pass body written apart, to be put into the program once or more.
+struct PassText {
+  std::string Text;
+  int Exit = kUnknownMotion;  // the motion code the control holds after it
+};
+// The body as `body` writes it for a control that holds the motion code `entry` before it.
+PassText PassTextFrom(const PlotWriter& w, int entry, void (*body)(PlotWriter&));
+// The body of passes the program runs again and again (a loop, a sub-program), the control
+// holding `entry` at the first run: written for that code when the body leaves it again, so that
+// every run starts with it; else for a code not known.
+PassText RepeatedPassText(const PlotWriter& w, int entry, void (*body)(PlotWriter&));
+// Puts the body into the program, where the control then holds its exit code.
+void WritePassText(PlotWriter& w, const PassText& pass);
 
 // Fills the depth word buffers for depth text a, upper level u and retract text t; returns the
 // approach kind.

@@ -13,11 +13,6 @@
 
 namespace {
 
-TRIMLINE Marked(TRIMLINE e, int zMove) {
-  e.ZMove = zMove;
-  return e;
-}
-
 // A plunge after the rapid entry, a retract, an approach after a rapid, up to the initial height,
 // an approach after another rapid, and the retract at the end.
 void AddEveryToggle(TPlot& plot) {
@@ -42,14 +37,14 @@ void AddRampAlongTheFirstCut(TPlot& plot) {
 }
 
 // Cuts after moves in the air, where the retract words leave a rapid motion in effect: a plunge
-// after a feed element in the air, a cut after an approach, a plunge after an arc at depth.
+// after a rapid element, a cut after an approach, a plunge after an arc at depth.
 void AddCutsAfterMovesInTheAir(TPlot& plot) {
   plot.Mode = PlotModeTrim;
   plot.AddTrimLine(Marked(Straight(0, 0, 10, 0, kRapidMotion), kDepthToggle));
   plot.AddTrimLine(Marked(Straight(10, 0, 10, 10), kDepthToggle));
-  plot.AddTrimLine(Marked(Straight(10, 10, 20, 10), kDepthPlunge));
+  plot.AddTrimLine(Marked(Straight(10, 10, 20, 10, kRapidMotion), kDepthPlunge));
   plot.AddTrimLine(Marked(Straight(20, 10, 20, 20), kDepthToggle));
-  plot.AddTrimLine(Marked(Straight(20, 20, 30, 20), kDepthToggle));
+  plot.AddTrimLine(Marked(Straight(20, 20, 30, 20, kRapidMotion), kDepthToggle));
   plot.AddTrimLine(Straight(30, 20, 30, 30));
   plot.AddTrimLine(Marked(Arc(kCounterClockwiseArc, 30, 30, 40, 40, 30, 40, 10), kDepthPlunge));
   plot.AddTrimLine(Marked(Straight(40, 40, 50, 40), kDepthToggle));
@@ -139,9 +134,9 @@ TEST_F(DepthMoves, EveryCutAndPlungeIsFedWhateverTheWordsBeforeLeftInEffect) {
             "N10(FINEZ-5.0)\n"
             "X10.0Y0\nZ-5.0\n"
             "G1X10.0Y10.0\nG0Z10.0\n"
-            "X20.0Y10.0\nG1Z-5.0\n"
+            "G0X20.0Y10.0\nG1Z-5.0\n"
             "X20.0Y20.0\nG0Z10.0\n"
-            "X30.0Y20.0\nZ-5.0\n"
+            "G0X30.0Y20.0\nZ-5.0\n"
             "G1X30.0Y30.0\n"
             "G3X40.0Y40.0I0J10.0\nG1Z-5.0\n"
             "X50.0Y40.0\nG0Z10.0\n");
@@ -267,7 +262,11 @@ TEST(NcWalk, FindsEachDepthFault) {
     std::vector<double> passes;
     const char* fault;
   } cases[] = {
-      {"a cut in the air", "N10(FINEZ-5.0)\nX1.0Y0\nG1X2.0Y0\n", {-5}, "off the pass depth"},
+      {"a cut above the pass depth",
+       "N10(FINEZ-5.0)\nX1.0Y0\nZ0\nG1X2.0Y0\n",
+       {-5},
+       "off the pass depth"},
+      {"a cut below it", "N10(FINEZ-5.0)\nX1.0Y0\nG1Z-6.0\nX2.0Y0\n", {-5}, "off the pass depth"},
       {"a rapid at depth",
        "N10(FINEZ-5.0)\nX1.0Y0\nG1Z-5.0\nX2.0Y0\nG0X3.0Y0\n",
        {-5},
@@ -298,5 +297,38 @@ TEST(NcWalk, FindsEachDepthFault) {
     const std::string faults =
         DepthFaults(WalkNcProgram(c.program, post), RulesFor(post, tool, c.passes));
     EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ": " << faults;
+  }
+  // A feed move in the air, at or above the retract height, cuts nothing: the move that switches
+  // compensation off after the lift.
+  EXPECT_EQ(
+      DepthFaults(
+          WalkNcProgram("N10(FINEZ-5.0)\nX1.0Y0\nG1Z-5.0\nX2.0Y0\nG0Z10.0\nG1G40X3.0Y0\n", post),
+          RulesFor(post, tool, {-5})),
+      "");
+}
+
+// A controller refuses a block whose words need another motion code than the one in effect: the
+// walk ends there with the fault.
+TEST(NcWalk, RefusesWordsThatNeedAnotherMotionCode) {
+  const struct {
+    const char* what;
+    const char* program;
+    const char* fault;
+  } cases[] = {
+      {"an arc under G0", "G0X1.0Y0\nX2.0Y1.0I0J1.0\n", "I, J or R on a straight move"},
+      {"a radius under G1", "G1X1.0Y0\nX2.0Y1.0R1.0\n", "I, J or R on a straight move"},
+      {"a line under G2", "G2X1.0Y1.0I1.0J0\nX3.0Y1.0\n", "G2 or G3 without I, J or R"},
+      {"a depth move under G3", "G3X1.0Y1.0R1.0\nZ5.0\n", "G2 or G3 without I, J or R"},
+      {"the code on every change", "X1.0Y0\nG2X2.0Y1.0I0J1.0\nG0Z5.0\nG3X1.0Y0R1.0\nG1X0Y0\n", ""},
+  };
+  PostData post;
+  for (const auto& c : cases) {
+    const NcWalk walk = WalkNcProgram(c.program, post);
+    if (*c.fault == '\0') {
+      EXPECT_EQ(walk.Fault, "") << c.what;
+      EXPECT_EQ(walk.Moves.size(), 5u) << c.what;
+    } else {
+      EXPECT_NE(walk.Fault.find(c.fault), std::string::npos) << c.what << ": " << walk.Fault;
+    }
   }
 }

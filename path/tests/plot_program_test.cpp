@@ -194,7 +194,7 @@ TEST_F(PlotProgram, DepthActionsOfTheElements) {
   }
   Plot.Drilling.Steps.Data[0].Q = 0;
   EXPECT_EQ(Program(),
-            "N10(FINEZ-5.0)\nG0X0Y0\nG1X1.0Y0\nG0Z80.0\nX2.0Y0\nG1Z-5.0\nX3.0Y0\nZ-5.0\n"
+            "N10(FINEZ-5.0)\nG0X0Y0\nG1X1.0Y0\nG0Z80.0\nG1X2.0Y0\nZ-5.0\nX3.0Y0\nZ-5.0\n"
             "G3X4.0Y1.0Z-5.0I0J1.0\nG0Z10.0\n");
 }
 

@@ -37,6 +37,11 @@ TRIMLINE Arc(int g, double sx, double sy, double ex, double ey, double cx, doubl
   return e;
 }
 
+TRIMLINE Marked(TRIMLINE e, int zMove) {
+  e.ZMove = zMove;
+  return e;
+}
+
 void MakeContour(TPlot& plot) {
   plot.Mode = PlotModeTrim;
   TRIMLINE rapid = Straight(0, 0, 10, 0, kRapidMotion);

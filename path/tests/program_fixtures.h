@@ -18,6 +18,8 @@ void MakeContour(TPlot& plot);
 
 TRIMLINE Straight(double sx, double sy, double ex, double ey, int g = kFeedMotion);
 TRIMLINE Arc(int g, double sx, double sy, double ex, double ey, double cx, double cy, double r);
+// The element with the depth action.
+TRIMLINE Marked(TRIMLINE e, int zMove);
 
 // Writes the path's program with the settings into the folder, axes X and Y when xyMode; the
 // file's bytes, or "" when the writer failed (its error then in error when given).

@@ -54,27 +54,8 @@ int HitPoints(MARRY<MPoint>& points, const std::vector<int>& candidates, const H
   return kHitPoint;
 }
 
-// The point of the circle's outline on the ray from its centre through the cursor, the first of
-// the two that lies within the tolerance; false when neither does.
-bool OutlinePoint(const CIRCLE& c, const HitRequest& r, LPoint& point) {
-  LINE ray;
-  LineFromPoints(&ray, c.Org, r.Cursor, 1);
-  LPoint first;
-  LPoint second;
-  if (!_sr(&first, &second, &ray, &c)) {
-    return false;
-  }
-  for (const LPoint* on : {&first, &second}) {
-    if (_Onthisp(on, &r.Cursor, r.Tolerance)) {
-      point = MadePoint(on->x, on->y);
-      return true;
-    }
-  }
-  return false;
-}
-
-// The nearest of the circles' centres (when asked) and outline points; a circle's centre is
-// tried before its outline.
+// The nearest of the circles' centres (when asked) and outline points, each outline at the cut of
+// the ray from its centre nearer to the cursor; a circle's centre is tried before its outline.
 int HitCircles(MARRY<MCircle>& circles, const std::vector<int>& candidates, const HitRequest& r,
                LPoint& point) {
   NearestPick pick;
@@ -88,11 +69,13 @@ int HitCircles(MARRY<MCircle>& circles, const std::vector<int>& candidates, cons
     if (r.CircleCentres && pick.Offer(i, PointPickDistance(c.Org, r.Cursor, r.Tolerance))) {
       centre = true;
     }
-    LPoint on;
-    if (_Onthisc(&c, &r.Cursor, r.Tolerance) && OutlinePoint(c, r, on) &&
-        pick.Offer(i, _pplength(&on, &r.Cursor))) {
+    if (!_Onthisc(&c, &r.Cursor, r.Tolerance)) {
+      continue;
+    }
+    const std::optional<LPoint> on = OutlinePointNear(c, r.Cursor, r.Tolerance);
+    if (on && pick.Offer(i, _pplength(&*on, &r.Cursor))) {
       centre = false;
-      outline = on;
+      outline = *on;
     }
   }
   if (!SettleCursor(circles, pick)) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "drawing_fixtures.h"
 #include "tangrel/tangrel.h"
@@ -90,6 +91,37 @@ TEST_F(CursorHits, TheNearestCircleCentreOrOutlineThenTheEarlierCircle) {
   EXPECT_EQ(HitAt(30.25, 0, true), kHitPoint);
   EXPECT_STREQ(Point.Name, "COrg");
   EXPECT_EQ(Cal.Circles.Now, 2);
+}
+
+// A circle's outline is taken where the ray from its centre through the cursor cuts it on the
+// cursor's side, also when the far cut lies within the aperture: a circle of radius 0.5 with the
+// aperture 4, and a 3 mm hole at the aperture of 4 pixels at zoom 1.1333; cursors all round the
+// outline, on it, outside and inside it, with and without the centres.
+TEST_F(CursorHits, AnOutlineSnapsToTheCutOnTheCursorsSide) {
+  const struct {
+    double Radius, Tolerance;
+  } circles[] = {{0.5, 4}, {1.5, PickApertureOf(4, 1.1333)}};
+  for (const auto& c : circles) {
+    TCal cal;
+    AddCircle(cal, 20, -30, c.Radius, "hole");
+    HitIndex index;
+    Request.Tolerance = c.Tolerance;
+    for (int degrees = 0; degrees < 360; degrees += 20) {
+      const double a = degrees * PI / 180;
+      for (double off : {0.0, 0.3, -0.2}) {
+        for (bool centres : {false, true}) {
+          Request.Cursor =
+              Pt(20 + (c.Radius + off) * std::cos(a), -30 + (c.Radius + off) * std::sin(a));
+          Request.CircleCentres = centres;
+          const std::string what = std::to_string(c.Radius) + " at " + std::to_string(degrees) +
+                                   " off " + std::to_string(off) + (centres ? " centres" : "");
+          EXPECT_EQ(HitTest(cal, index, Request, Point), kHitCircle) << what;
+          EXPECT_NEAR(Point.x, 20 + c.Radius * std::cos(a), 1e-9) << what;
+          EXPECT_NEAR(Point.y, -30 + c.Radius * std::sin(a), 1e-9) << what;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(CursorHits, CircleCentreOnlyWithCircleCentres) {
@@ -270,6 +302,18 @@ TEST_F(CursorHits, SnapPrefersTheObjectOverTheGrid) {
   EXPECT_FALSE(SnapCursor(Cal, Index, snap, p));
   EXPECT_EQ(p.x, 31);
   EXPECT_EQ(p.y, -12);
+}
+
+// The cursor on the lowest point of a circle far from the origin whose centre lies a hair off the
+// cursor's x: the circle lies nearer than another whose outline passes 0.4 away.
+TEST_F(CursorHits, ACircleStraightAboveTheCursorIsMeasuredOnItsOutline) {
+  AddCircle(Cal, 652, 640, 11.6, "beside");
+  const int below = AddCircle(Cal, 640 + 1e-6, 650, 10, "above");
+  const LPoint cursor = Pt(640, 640);
+  EXPECT_EQ(NearestVisibleCircle(Cal, cursor, 0.5), below);
+  const InfoEntity found = FindInfoEntity(Cal, cursor, 0.5);
+  EXPECT_EQ(found.Kind, kHitCircle);
+  EXPECT_EQ(found.Index, below);
 }
 
 TEST_F(CursorHits, InformationOfHiddenEntitiesInKindOrder) {

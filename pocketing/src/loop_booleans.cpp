@@ -26,12 +26,30 @@ struct Sense {
   bool CounterClockwise;
 };
 
+Place InsideOrOutside(const XY& p, const TrimLines& loop) {
+  return PointInLoop(ToPoint(p), loop) == 1 ? Place::Inside : Place::Outside;
+}
+
 Place SlicePlace(const LoopSlice& slice, const Sense& own, const Sense& other) {
   const Curve c = CurveOf(slice.Elements[slice.Elements.size() / 2]);
   const XY middle = PointAt(c, 0.5);
   const LoopPlace nearest = NearestPlace(other.Loop, middle);
   if (Distance(nearest.Point, middle) > kOnLoop) {
-    return PointInLoop(ToPoint(middle), other.Loop) == 1 ? Place::Inside : Place::Outside;
+    return InsideOrOutside(middle, other.Loop);
+  }
+  // A slice runs along the other loop from one meeting point to the next, or not at all: one that
+  // only passes a hair from it is told by its point farthest from it.
+  XY farthest = middle;
+  double away = 0;
+  for (const XY& p : SlicePoints(slice)) {
+    const double d = Distance(NearestPlace(other.Loop, p).Point, p);
+    if (d > away) {
+      away = d;
+      farthest = p;
+    }
+  }
+  if (away > kOnLoop) {
+    return InsideOrOutside(farthest, other.Loop);
   }
   const XY t = TangentAt(c, 0.5);
   const XY u = TangentAt(CurveOf(other.Loop.Lines.Data[nearest.Element]), nearest.T);
@@ -90,6 +108,17 @@ double TotalArea(const MARRY<TrimLines>& loops) {
 bool Covered(const TrimLines& loop, const MARRY<TrimLines>& loops) {
   for (const XY& p : LoopPoints(loop)) {
     if (PointInLoops(p, loops) == 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether every point of the loop's elements lies inside or on the loop (or within kOnLoop of it).
+bool Within(const TrimLines& loop, const TrimLines& around) {
+  const PreparedLoop test(around);
+  for (const XY& p : LoopPoints(loop)) {
+    if (test.Where(ToPoint(p)) == 0 && Distance(NearestPlace(around, p).Point, p) > kOnLoop) {
       return false;
     }
   }
@@ -181,6 +210,10 @@ bool LoopDifference(const TrimLines& outer, const TrimLines& givenHole, MARRY<Tr
   if (!Clear(hole, loops) || TotalArea(loops) < least - slack) {
     return false;
   }
+  // Nothing is left of outer only where the hole covers it.
+  if (loops.Count == 0 && !Within(outer, hole)) {
+    return false;
+  }
   out.Append(loops);
   return true;
 }
@@ -224,6 +257,10 @@ bool LoopInside(const TrimLines& a, const TrimLines& b) {
 bool LoopWithin(const TrimLines& a, const TrimLines& b) {
   const RunPlaces places = PlacesOfRuns(a, b);
   return places.Inside && !places.Outside;
+}
+
+bool LoopReachesInside(const TrimLines& a, const TrimLines& b) {
+  return PlacesOfRuns(a, b).Inside;
 }
 
 bool IslandOfArea(const TrimLines& hole, const TrimLines& outer) {

@@ -29,6 +29,9 @@ bool LoopInside(const TrimLines& a, const TrimLines& b);
 // outside it.
 bool LoopWithin(const TrimLines& a, const TrimLines& b);
 
+// Whether some of loop a lies inside loop b: inside it, or reaching into it across it.
+bool LoopReachesInside(const TrimLines& a, const TrimLines& b);
+
 // Whether hole is an island of the area inside outer: inside it without meeting it, or touching
 // it at single points only.
 bool IslandOfArea(const TrimLines& hole, const TrimLines& outer);

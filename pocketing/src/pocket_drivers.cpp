@@ -7,6 +7,7 @@
 
 #include "contours/edge_root_queries.h"
 #include "contours/edge_root_to_trimlines.h"
+#include "contours/loop_crossings.h"
 #include "contours/loop_measures.h"
 #include "curve_math.h"
 #include "island_regions.h"
@@ -217,8 +218,9 @@ void AddRegionPasses(PocketPlan& plan, const std::vector<IslandRegion>& regions)
   AddPasses(plan, RegionLoops(regions, true));
 }
 
-// The index of the loop that holds all the others (they may touch it or run along it inside), -1
-// when there is none or one crosses it.
+// The index of the loop that holds all the others (they may touch it or run along it inside);
+// where none does, the first loop when each of the others reaches inside it (islands crossing the
+// outer contour); else -1.
 int OuterLoop(const std::vector<TrimLines>& loops) {
   for (size_t i = 0; i < loops.size(); ++i) {
     bool holds = true;
@@ -229,7 +231,12 @@ int OuterLoop(const std::vector<TrimLines>& loops) {
       return static_cast<int>(i);
     }
   }
-  return -1;
+  for (size_t j = 1; j < loops.size(); ++j) {
+    if (!LoopReachesInside(loops[j], loops[0])) {
+      return -1;
+    }
+  }
+  return 0;
 }
 
 // The roughing of one region of the last offset level.
@@ -256,6 +263,10 @@ PocketRefusal PlanRegions(TPocketPass& pass, PocketKind kind, const TrimLines& o
                           const MARRY<TrimLines>& islands, const PocketValues& v,
                           PocketPlan& plan) {
   pass.Crossings.Records.Clear();
+  // Where the picked islands meet the outer contour, shown with the pocket.
+  for (int i = 0; i < islands.Count; ++i) {
+    FindLoopCrossings(pass.Crossings, islands.Data[i], outer);
+  }
   std::vector<IslandRegion> regions(1);
   regions[0].Outer = outer;
   regions[0].Islands = islands;

@@ -447,6 +447,28 @@ std::vector<IslandCorpusCase> NearWallIslandCorpus() {
   return cases;
 }
 
+std::vector<IslandCorpusCase> CrossingIslandCorpus() {
+  const CorpusShape plate = Polygon("plate", {{0, 0}, {100, 0}, {100, 60}, {0, 60}});
+  const CorpusShape lShape =
+      Polygon("l_pocket", {{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}});
+  return {
+      {"square_across_a_wall",
+       plate,
+       {Polygon("square", {{90, 20}, {110, 20}, {110, 40}, {90, 40}})},
+       DiameterValues(6)},
+      {"circle_across_a_wall", plate, {Circle("round", 100, 30, 15)}, DiameterValues(6)},
+      {"square_across_a_corner",
+       plate,
+       {Polygon("square", {{-10, -10}, {20, -10}, {20, 20}, {-10, 20}})},
+       DiameterValues(10)},
+      {"band_across_two_walls",
+       plate,
+       {Polygon("band", {{40, -10}, {60, -10}, {60, 70}, {40, 70}})},
+       DiameterValues(6)},
+      {"circle_across_an_inner_corner", lShape, {Circle("round", 40, 40, 12)}, DiameterValues(6)},
+  };
+}
+
 PocketValues CutterValues(int turn, int side, int direction) {
   PocketValues v;
   v.Diameter = 10;

@@ -105,6 +105,11 @@ std::vector<CorpusShape> CorridorCorpus();
 // the wall, a square island a cutter's width from the wall and one standing on the wall.
 std::vector<IslandCorpusCase> NearWallIslandCorpus();
 
+// Islands that cross the outer contour, the pocket being the outer contour less the island: a
+// square and a circle across a wall, a square across a corner, a band across two opposite walls
+// (the pocket falls into two parts) and a circle across the wall of an L pocket's inner corner.
+std::vector<IslandCorpusCase> CrossingIslandCorpus();
+
 // The pocket values for the shape: with its own cutter, allowance 0.25 and step half the
 // cutter, else CutterValues.
 PocketValues ShapeValues(const CorpusShape& shape, int turn = 1, int side = 1, int direction = 0);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contours/loop_measures.h"
@@ -348,7 +350,7 @@ TEST_F(PocketDriverTest, ARefusedPocketNamesItsReasonAndLeavesThePathAlone) {
       {"an island outside", PocketKind::Island, Loops({root, outside}), kCutter,
        PocketRefusal::NotOuterAndIslands},
       {"an island across the wall", PocketKind::Island, Loops({root, across}), kCutter,
-       PocketRefusal::NotOuterAndIslands},
+       PocketRefusal::None},
       {"an island beside it, touching", PocketKind::Island, Loops({root, touching}), kCutter,
        PocketRefusal::NotOuterAndIslands},
   };
@@ -568,6 +570,33 @@ TEST_F(PocketDriverTest, IslandNearTheWallMergesTheFinishingPasses) {
   const TrimLines island = ShapeLoop(Square("island", 40, 6, 20));
   const ContourShapes islandShape({&island});
   EXPECT_GE(LeastDistance(plan.Passes.Data[0], islandShape), 5 - 1e-6);
+}
+
+// The pocket of an island that reaches across the wall is the outer contour less the island: its
+// finishing pass runs round that area at the cutter radius, and the points where the island
+// crosses the wall are shown with it.
+TEST_F(PocketDriverTest, AnIslandAcrossTheWallLeavesThePocketLessTheIsland) {
+  const IEdgeRoots loops = Loops({AddContour(Cal, kRectangle, 0, true),
+                                  AddContour(Cal, Square("across", 90, 20, 20), 0, false)});
+  for (PocketKind kind : {PocketKind::Contour, PocketKind::Zigzag, PocketKind::Island}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    PocketPlan plan;
+    ASSERT_EQ(PlanPocket(Pass, loops, kind, kCutter, plan), PocketRefusal::None);
+    ASSERT_EQ(plan.FinishCount, 1);
+    // The rectangle 5 in, less the island grown by 5 with its two corners inside rounded.
+    const double corner = 25 - 25 * 3.141592653589793 / 4;
+    EXPECT_NEAR(std::fabs(LoopSignedArea(plan.Passes.Data[0])), 90 * 50 - (10 * 30 - 2 * corner),
+                1e-6);
+    std::vector<std::pair<double, double>> marks;
+    for (int i = 0; i < Pass.Crossings.Records.Count; ++i) {
+      const LPoint& p = Pass.Crossings.Records.Data[i].Point;
+      marks.emplace_back(p.x, p.y);
+    }
+    for (const auto& wall : {std::pair<double, double>{100, 20}, {100, 40}}) {
+      EXPECT_NE(std::find(marks.begin(), marks.end(), wall), marks.end())
+          << wall.first << ", " << wall.second;
+    }
+  }
 }
 
 // Where the cutter fits exactly, along a corridor as wide as it or between an island and the wall

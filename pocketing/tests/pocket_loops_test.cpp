@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "contours/loop_measures.h"
 #include "loop_fixtures.h"
@@ -196,4 +197,39 @@ TEST(InnerCrossingLoops, TheAreaFoundIsTheOuterLoopsLessTheHoles) {
       }
     }
   }
+}
+
+// A circle of radius 10 across the top side of a 30 x 10 rectangle, its centre on that side and a
+// hair above the bottom side: the area found is the rectangle less the part of the disk inside it,
+// whichever corner the rectangle starts at and whichever way the circle runs. A circle round the
+// whole rectangle, touching its corners, leaves nothing of it.
+TEST(InnerCrossingLoops, ACircleAHairAboveTheFarSideIsTakenOut) {
+  constexpr double r = 10;
+  const TrimLines rectangle = RectangleLoop(0, 0, 30, 10);
+  for (double hair : {1e-9, 1e-8, 1e-7, 1e-6, 1e-5}) {
+    // The disk below the chord at y = 10, which lies hair below its centre.
+    const double below = r * r * std::acos(hair / r) - hair * std::sqrt(r * r - hair * hair);
+    for (bool reversed : {false, true}) {
+      const TrimLines circle = CircleLoop(15, 10 + hair, r);
+      for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE("hair " + std::to_string(hair) + (reversed ? " reversed" : "") + " from " +
+                     std::to_string(k));
+        TPocketPass pass;
+        MARRY<TrimLines> dest;
+        ASSERT_GE(InnerCrossingLoops(pass, dest, reversed ? ReversedLoop(circle) : circle,
+                                     RotatedLoop(rectangle, k)),
+                  0);
+        double area = 0;
+        for (int i = 0; i < dest.Count; ++i) {
+          EXPECT_EQ(ChainGap(dest.Data[i], true), "");
+          area += LoopSignedArea(dest.Data[i]);
+        }
+        EXPECT_NEAR(area, 300 - below, 1e-5);
+      }
+    }
+  }
+  TPocketPass pass;
+  MARRY<TrimLines> dest;
+  EXPECT_GE(InnerCrossingLoops(pass, dest, CircleLoop(15, 5, std::hypot(15.0, 5.0)), rectangle), 0);
+  EXPECT_EQ(dest.Count, 0);
 }

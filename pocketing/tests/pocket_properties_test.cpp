@@ -228,6 +228,8 @@ TEST_P(NearWallIslandTest, EveryKindGoesRoundTheIslands) {
 INSTANTIATE_TEST_SUITE_P(NearTheWall, NearWallIslandTest,
                          ::testing::ValuesIn(NearWallIslandCorpus()),
                          [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Crossing, NearWallIslandTest, ::testing::ValuesIn(CrossingIslandCorpus()),
+                         [](const auto& info) { return info.param.Name; });
 
 // Seeded random star shapes with arcs bulging either way: six groups of eight.
 class RandomPocketTest : public ::testing::TestWithParam<unsigned> {};

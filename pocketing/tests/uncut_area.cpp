@@ -207,15 +207,31 @@ void Crossings(const Piece& p, double y, std::vector<double>& xs) {
   }
 }
 
+// The parts of the row through y inside the loop of the pieces.
+std::vector<RowSpan> InsideRow(const std::vector<Piece>& loop, double y) {
+  std::vector<double> xs;
+  for (const Piece& p : loop) {
+    Crossings(p, y, xs);
+  }
+  std::sort(xs.begin(), xs.end());
+  std::vector<RowSpan> inside;
+  for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+    inside.push_back({xs[k], xs[k + 1]});
+  }
+  return inside;
+}
+
 }  // namespace
 
 ReachableArea::ReachableArea(const CutterRegion& region, double radius, double pitch,
                              ReachKind kind, double margin)
     : Radius(radius), Pitch(pitch) {
-  std::vector<Piece> walls = PiecesOf(*region.Outer, false);
+  const std::vector<Piece> outer = PiecesOf(*region.Outer, false);
+  std::vector<std::vector<Piece>> islands;
+  std::vector<Piece> walls = outer;
   for (const TrimLines* island : region.Islands) {
-    const std::vector<Piece> more = PiecesOf(*island, false);
-    walls.insert(walls.end(), more.begin(), more.end());
+    islands.push_back(PiecesOf(*island, false));
+    walls.insert(walls.end(), islands.back().begin(), islands.back().end());
   }
   double low = kInfinity, high = -kInfinity;
   for (const Piece& p : walls) {
@@ -226,23 +242,23 @@ ReachableArea::ReachableArea(const CutterRegion& region, double radius, double p
   }
   Bottom = low;
   const int rows = low < high ? static_cast<int>(std::ceil((high - low) / pitch)) : 0;
-  // Where the cutter's centre may stand, row by row.
+  // Where the cutter's centre may stand, row by row: inside the outer wall, outside every island
+  // (which may reach across the outer wall), and the radius from every wall.
   std::vector<std::vector<RowSpan>> centres(rows);
   for (int j = 0; j < rows; ++j) {
     const double y = Bottom + (j + 0.5) * pitch;
-    std::vector<double> xs;
     std::vector<RowSpan> near;
     for (const Piece& p : walls) {
-      Crossings(p, y, xs);
       SweepRow(p, radius, y, near);
     }
-    std::sort(xs.begin(), xs.end());
-    std::vector<RowSpan> inside;
-    for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-      inside.push_back({xs[k], xs[k + 1]});
+    std::vector<RowSpan> covered;
+    for (const std::vector<Piece>& island : islands) {
+      const std::vector<RowSpan> inside = InsideRow(island, y);
+      covered.insert(covered.end(), inside.begin(), inside.end());
     }
+    Merge(covered);
     Merge(near);
-    centres[j] = Without(inside, near);
+    centres[j] = Without(Without(InsideRow(outer, y), covered), near);
   }
   // Every point within radius less margin of a centre (and, along the walls, within the
   // diameter less margin of a wall).

@@ -66,13 +66,25 @@ TEST(ReachableArea, MeasuresWhatTheMovesLeaveOfWhatTheCutterReaches) {
   }
 }
 
-// An island: the cutter reaches round it, not into it.
+// An island: the cutter reaches round it, not into it, also where the island reaches across the
+// outer wall. The island's corners are convex: only the corners of the pocket's walls are lost.
 TEST(ReachableArea, IslandsAreNotReachable) {
   const TrimLines outer = RectangleLoop(0, 0, 40, 20);
-  const TrimLines island = ReversedLoop(RectangleLoop(15, 5, 10, 10));
-  const ReachableArea reach({&outer, {&island}}, 2, 0.05);
-  // The island's corners are convex: only the corners of the outer walls are lost.
-  ExpectMeasured(reach.Area(), 800 - 100 - (4 - kPi) * 4, 100, 0.05);
+  const struct {
+    const char* name;
+    TrimLines island;
+    double area;
+  } cases[] = {
+      {"inside", ReversedLoop(RectangleLoop(15, 5, 10, 10)), 800 - 100 - (4 - kPi) * 4},
+      // The right wall has corners where the island meets it.
+      {"across the right wall", ReversedLoop(RectangleLoop(30, 5, 20, 10)),
+       800 - 100 - (4 - kPi) * 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReachableArea reach({&outer, {&c.island}}, 2, 0.05);
+    ExpectMeasured(reach.Area(), c.area, 100, 0.05);
+  }
 }
 
 // Along the walls only what lies within the cutter's diameter of a wall counts: a 40 x 40 square

@@ -1,6 +1,7 @@
 // The name of the crash backup in the current folder, claimed for as long as the object lives.
 #pragma once
 
+#include <ctime>
 #include <string>
 
 // The crash backup of the first workbench in a folder; nothing reads it back.
@@ -11,6 +12,10 @@ inline constexpr char kCrashBackupName[] = "$$$tempo$$$.calbak";
 // "$$$tempo$$$.<process id>.calbak", so that neither writes or deletes the other's backup. The
 // lock is on the folder because the backup itself is replaced by every write and deleted by a
 // save. The kernel drops the lock when the process ends, a crash included.
+//
+// No running workbench writes under the name just claimed, and a normal end deletes its backup:
+// a file found under that name was left by a workbench that was killed, or ended by a signal
+// with a changed drawing. It is kept, moved to KeptBackupName of the time it was last written.
 class CrashBackupName {
  public:
   CrashBackupName();
@@ -27,3 +32,7 @@ class CrashBackupName {
 
 // "$$$tempo$$$.<process id>.calbak".
 std::string OwnCrashBackupName(long processId);
+
+// "$$$tempo$$$.<YYYY-MM-DD>_<hh-mm-ss>.calbak" of the local time written; from the second copy
+// of one second on, "-<copy>" follows the time.
+std::string KeptBackupName(std::time_t written, int copy = 1);

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QStringList>
 
 #include "app/cal_file_names.h"
 #include "app_ui/form_set.h"
@@ -28,19 +27,6 @@ QAction* MakeAction(QObject* owner, const QString& caption, const QString& hint,
   action->setStatusTip(hint);
   QObject::connect(action, &QAction::triggered, owner, [module, handler] { (module->*handler)(); });
   return action;
-}
-
-// "the drawing was read only in part", with what the limits left out.
-QString PartialLoadText(const DrawingLoadNotes& notes) {
-  QStringList parts;
-  if (notes.ElementsLeftOut > 0) {
-    parts << QStringLiteral("%1 elements").arg(notes.ElementsLeftOut);
-  }
-  if (notes.ViewsLeftOut > 0) {
-    parts << QStringLiteral("%1 viewport views").arg(notes.ViewsLeftOut);
-  }
-  return QStringLiteral("the drawing was read only in part (%1 left out)")
-      .arg(parts.join(QStringLiteral(" and ")));
 }
 
 }  // namespace
@@ -168,7 +154,7 @@ void TDataModule1::ShowOpenedDrawing(const std::string& name, const DrawingLoadN
   PushCalHistory();
   NowCal->Modified = 0;
   if (notes.Partial()) {
-    MessageDlg(PartialLoadText(notes), mtWarning, {mbOK});
+    MessageDlg(QString::fromStdString(PartialLoadText(notes)), mtWarning, {mbOK});
   }
 }
 
@@ -213,8 +199,9 @@ bool TDataModule1::SaveUnderOwnName() {
 }
 
 void TDataModule1::SaveCalExecute() {
+  // Only Yes replaces the file: a question ended without an answer (by a signal) keeps it.
   if (FileExists(std::string(FieldText(NowCal->FileName))) &&
-      MessageDlg(QStringLiteral("上書きしますよ?"), mtConfirmation, {mbYes, mbNo}) == mrNo) {
+      MessageDlg(QStringLiteral("上書きしますよ?"), mtConfirmation, {mbYes, mbNo}) != mrYes) {
     return;
   }
   if (!SaveUnderOwnName()) {

@@ -216,9 +216,9 @@ namespace {
 
 using Saving = WorkbenchTest;
 
-// Every command that writes a file under a name chosen in a file dialog (or picks the name of an
-// NC program to be written) asks before it takes a file that exists; the default answer keeps
-// the file and its name field as they were.
+// Every command that writes a file under a name chosen in a file dialog asks before it takes a
+// file that exists; the default answer keeps the file. The dialogs that only pick the name of an
+// NC program take the name unasked and write nothing: the output asks "Update File?" itself.
 TEST_F(Saving, NoFileIsReplacedUnasked) {
   CreateSettingsKey();
   Start();
@@ -230,7 +230,7 @@ TEST_F(Saving, NoFileIsReplacedUnasked) {
   const struct {
     const char* Name;
     std::function<void()> Command;
-    std::function<QString()> ChosenName;  // the field the name goes into, if any
+    std::function<QString()> ChosenName;  // the field a picked name goes into; none: written
   } saves[] = {
       {"tool list", [] { MainForm->ToolsFrame1->ToolListSaveButtonClick(); }, {}},
       {"machining", [] { MainForm->ToolsFrame1->AnaListSaveButtonClick(); }, {}},
@@ -251,18 +251,20 @@ TEST_F(Saving, NoFileIsReplacedUnasked) {
     SCOPED_TRACE(save.Name);
     Host.Messages.clear();
     Host.FileDialogs.clear();
-    const QString field = save.ChosenName ? save.ChosenName() : QString();
     Host.AnswerFile(QString::fromStdString(kept));
     save.Command();
+    EXPECT_EQ(ReadBytes(kept), "old");
+    if (save.ChosenName) {
+      EXPECT_TRUE(MessageTexts().empty());
+      EXPECT_EQ(Host.FileDialogs.size(), 1u);
+      EXPECT_EQ(save.ChosenName(), QString::fromStdString(kept));
+      continue;
+    }
     EXPECT_EQ(
         MessageTexts(),
         std::vector<QString>{QStringLiteral("「kept.file」はすでにあります。\n上書きしますか?")});
     // No: the dialog comes again, and is cancelled.
     EXPECT_EQ(Host.FileDialogs.size(), 2u);
-    EXPECT_EQ(ReadBytes(kept), "old");
-    if (save.ChosenName) {
-      EXPECT_EQ(save.ChosenName(), field);
-    }
   }
 }
 

@@ -196,4 +196,24 @@ TEST_F(DxfOpen, ADrawingReadOnlyInPartIsKeptAndSaysSo) {
   EXPECT_FALSE(DataModule1->NowCal->Modified);
 }
 
+// The plate cut off inside its ENTITIES section, after its second line: what came before the cut
+// is opened, and the message says where the file ended and what may be missing.
+TEST_F(DxfOpen, ADrawingCutOffIsKeptAndSaysWhereItEnded) {
+  const size_t thirdLine =
+      kFarPlate.find("LINE", kFarPlate.find("LINE", kFarPlate.find("LINE") + 1) + 1);
+  const std::string path = Write("cut plate.dxf", kFarPlate.substr(0, thirdLine - 2));
+  ASSERT_TRUE(DataModule1->OpenCalFile(path));
+  ASSERT_EQ(Host.Messages.size(), 1u);
+  EXPECT_EQ(Host.Messages[0].Text,
+            QStringLiteral("the drawing was read only in part: the file ended early, inside its "
+                           "ENTITIES section; the rest of that section and the sections after it "
+                           "may be missing"));
+  EXPECT_EQ(Host.Messages[0].Type, mtWarning);
+  EXPECT_EQ(DataModule1->NowCal->Lines.Count, 2);
+  EXPECT_EQ(DataModule1->NowCal->Circles.Count, 0);
+  EXPECT_EQ(FieldText(DataModule1->NowCal->FileName), path + ".cal");
+  EXPECT_EQ(DataModule1->History.HistoryNo, 1);
+  EXPECT_FALSE(DataModule1->NowCal->Modified);
+}
+
 }  // namespace

@@ -254,6 +254,26 @@ TEST_F(Opening, ADrawingOfAnotherKindIsNamedAsADataFile) {
   EXPECT_TRUE(std::filesystem::exists(text + ".cal"));
 }
 
+// With no New command, an empty text file is how the drawing is cleared: after the save question
+// it opens as an empty drawing under its own name.
+TEST_F(Opening, AnEmptyTextFileOpensAsAnEmptyDrawing) {
+  CreateSettingsKey();
+  Start(WriteDrawing("first.cal", {1, 2}));
+  SplashTimesOut();
+  DataModule1->TransformCal(kRotate, 0, LPoint(), 90);
+  const std::string empty = (Folder / "empty.txt").string();
+  WriteBytes(empty, "");
+  Host.AnswerMessage(mrNo);
+  ASSERT_TRUE(DataModule1->OpenCalFile(empty));
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{kClosePrompt});
+  EXPECT_EQ(DataModule1->NowCal->Points.Count, 0);
+  EXPECT_STREQ(DataModule1->NowCal->FileName, (empty + ".cal").c_str());
+  EXPECT_EQ(MainForm->windowTitle(),
+            QStringLiteral("Vextral3 - ") + QString::fromStdString(empty + ".cal"));
+  EXPECT_EQ(DataModule1->History.HistoryNo, 1);
+  EXPECT_FALSE(DataModule1->NowCal->Modified);
+}
+
 }  // namespace
 
 namespace {

@@ -1,10 +1,12 @@
 // The built vextral3 program, started on a drawing and ended from outside.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "app/crash_backup_name.h"
 #include "document/calfile.h"
+#include "import/load_drawing.h"
 #include "platform/registry.h"
 #include "settings/setting_registry.h"
 #include "test_support/ended_process.h"
@@ -34,6 +37,38 @@ std::vector<std::string> Temporaries(const std::string& folder) {
   return names;
 }
 
+// Starts vextral3 offscreen in the folder on the drawing, with the settings of the sandbox.
+bool StartWorkbench(QProcess& program, const SettingsSandbox& settings, const std::string& folder,
+                    const std::string& drawing) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("XDG_CONFIG_HOME", QString::fromStdString(settings.Folder()));
+  program.setProcessEnvironment(environment);
+  program.setWorkingDirectory(QString::fromStdString(folder));
+  program.start(QStringLiteral(VEXTRAL3_PATH), {QString::fromStdString(drawing)});
+  return program.waitForStarted(static_cast<int>(kWaitLimit.count()));
+}
+
+// A drawing of one point at x.
+std::string WritePoint(const TempFolder& folder, const std::string& name, double x) {
+  TCal drawing;
+  MPoint point;
+  point.x = x;
+  drawing.AddPoint(point);
+  const std::string path = folder.File(name);
+  EXPECT_TRUE(SaveCalFile(&drawing, path.c_str()));
+  return path;
+}
+
+// The x of the first point of the drawing file; NaN when it does not read.
+double FirstX(const std::string& path) {
+  TCal drawing;
+  if (LoadDrawing(&drawing, path.c_str(), true) != 1 || drawing.Points.Count == 0) {
+    return std::nan("");
+  }
+  return drawing.Points.Data[0].x;
+}
+
 // SIGTERM and SIGINT end the workbench at once, without a question; its temporary files go, the
 // crash backup of its unchanged drawing too, and what a crash left of a settings write is gone
 // since its start.
@@ -46,20 +81,10 @@ TEST(WorkbenchProgram, AnEndSignalEndsItWithoutAQuestionAndLeavesNoTemporaryFile
     const std::string stale = "Zunbel.ini.tmp-" + std::to_string(EndedProcess()) + "-0";
     WriteBytes(settingsFolder + "/" + stale, "[setting]\n");
     TempFolder work;
-    TCal drawing;
-    MPoint point;
-    drawing.AddPoint(point);
-    const std::string path = work.File("part.cal");
-    ASSERT_TRUE(SaveCalFile(&drawing, path.c_str()));
+    const std::string path = WritePoint(work, "part.cal", 0);
 
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(settings.Folder()));
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(QString::fromStdString(work.Path()));
-    program.start(QStringLiteral(VEXTRAL3_PATH), {QString::fromStdString(path)});
-    ASSERT_TRUE(program.waitForStarted(static_cast<int>(kWaitLimit.count())));
+    ASSERT_TRUE(StartWorkbench(program, settings, work.Path(), path));
     // The drawing is open once its crash backup is written.
     const std::string backup = work.File(kCrashBackupName);
     ASSERT_TRUE(WaitUntil([&] { return Exists(backup); }));
@@ -74,6 +99,33 @@ TEST(WorkbenchProgram, AnEndSignalEndsItWithoutAQuestionAndLeavesNoTemporaryFile
     EXPECT_EQ(Temporaries(settingsFolder), std::vector<std::string>{});
     EXPECT_EQ(TRegIniFile(ZunbelKey).ReadString("setting", "MacroDIR", ""), "./macro");
   }
+}
+
+// Killed, the workbench leaves its crash backup; the next one started in the folder keeps it under
+// the time it was written before it writes its own, and leaves it at its end.
+TEST(WorkbenchProgram, TheBackupOfAKilledWorkbenchIsKeptByTheNextOne) {
+  SettingsSandbox settings;
+  TRegIniFile(ZunbelKey).WriteString("setting", "MacroDIR", "./macro");
+  TempFolder work;
+  const std::string backup = work.File(kCrashBackupName);
+  QProcess killed;
+  ASSERT_TRUE(StartWorkbench(killed, settings, work.Path(), WritePoint(work, "lost.cal", 1)));
+  ASSERT_TRUE(WaitUntil([&] { return FirstX(backup) == 1; }));
+  killed.kill();
+  ASSERT_TRUE(killed.waitForFinished(static_cast<int>(kWaitLimit.count())));
+  const std::string lost = ReadBytes(backup);
+  struct stat written;
+  ASSERT_EQ(stat(backup.c_str(), &written), 0);
+  const std::string kept = KeptBackupName(written.st_mtime);
+
+  QProcess next;
+  ASSERT_TRUE(StartWorkbench(next, settings, work.Path(), WritePoint(work, "next.cal", 2)));
+  ASSERT_TRUE(WaitUntil([&] { return FirstX(backup) == 2; }));
+  EXPECT_EQ(ReadBytes(work.File(kept)), lost);
+  kill(static_cast<pid_t>(next.processId()), SIGTERM);
+  ASSERT_TRUE(next.waitForFinished(static_cast<int>(kWaitLimit.count())));
+  EXPECT_EQ(next.exitCode(), 128 + SIGTERM);
+  EXPECT_EQ(work.Listing(), kept + "|lost.cal|next.cal");
 }
 
 }  // namespace

@@ -94,3 +94,9 @@ bool IsPointInText(const MText& text, const LPoint& p, CornerPoints* corners, Bo
 // pieces (kinds 7 and 8) or its generated points (the other kinds), the nearest; no value when
 // p lies within tol of none.
 std::optional<double> SplinePickDistance(const MSpline& spline, const LPoint& p, double tol);
+
+// Whether p lies within tol of an item of the list, the first included; the list's cursor Now
+// is left at the item hit, else at the last item.
+bool IsPointOnPointList(MARRY<LPoint>& list, const LPoint& p, double tol);
+// Whether p lies within tol of the spline as SplinePickDistance measures it.
+bool IsPointOnSpline(const MSpline& spline, const LPoint& p, double tol);

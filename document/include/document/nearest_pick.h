@@ -15,6 +15,11 @@ std::optional<double> PointPickDistance(const LPoint& point, const LPoint& curso
 std::optional<double> LinePickDistance(const LINE& line, const LPoint& cursor, double tol);
 std::optional<double> CirclePickDistance(const CIRCLE& circle, const LPoint& cursor, double tol);
 
+// Of the two points where the line from the circle's centre through the cursor cuts the circle,
+// the one nearer to the cursor (the first in _sr's order of equally near ones), as a nameless
+// point, when it lies within the tolerance of the cursor; no value otherwise.
+std::optional<LPoint> OutlinePointNear(const CIRCLE& circle, const LPoint& cursor, double tol);
+
 // Keeps the nearest of the candidates offered to it, in the order that settles ties.
 class NearestPick {
  public:

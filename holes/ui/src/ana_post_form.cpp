@@ -38,6 +38,8 @@ TAnaPostForm::TAnaPostForm(QWidget* owner) : QDialog(owner) {
   BuildControls();
   OpenDialog1.DefaultExt = QStringLiteral("ncd");
   OpenDialog1.Filter = kProgramFilter;
+  // Only the name is picked here; the output asks "Update File?" before it replaces the file.
+  OpenDialog1.AskBeforeReplacing = false;
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Ok(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { done(mrCancel); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

@@ -1,5 +1,8 @@
 #include "hole_picking.h"
 
+#include <optional>
+#include <span>
+
 #include "document/element_tests.h"
 #include "document/nearest_pick.h"
 #include "tangrel/record_codes.h"
@@ -13,12 +16,25 @@ LPoint SnappedCopy(const LPoint& source) {
   return copy;
 }
 
-// Visits the top level, then with groups each member group (groups inside them are not searched),
-// with the origin that moves a member by its group's offset (nullptr for the top level).
+// Whose entities a pick tries: the drawing's own, or its member groups' (one level deep; groups
+// inside them are not searched).
+enum class Owners { TopLevel, Members };
+
+// The owners a pick tries in turn: the top level, then with groups the member groups.
+std::span<const Owners> OwnersToTry(bool groups) {
+  static constexpr Owners kOrder[] = {Owners::TopLevel, Owners::Members};
+  return std::span<const Owners>(kOrder, groups ? 2 : 1);
+}
+
+// Visits the top level, or each member group with the origin that moves a member by its group's
+// offset (nullptr for the top level).
 template <typename Visit>
-void ForEachOwner(const TCal& cal, bool groups, Visit visit) {
-  visit(static_cast<const MGroup&>(cal), nullptr);
-  for (int g = 0; groups && g < cal.Groups.Count; ++g) {
+void ForEachOwner(const TCal& cal, Owners owners, Visit visit) {
+  if (owners == Owners::TopLevel) {
+    visit(static_cast<const MGroup&>(cal), nullptr);
+    return;
+  }
+  for (int g = 0; g < cal.Groups.Count; ++g) {
     const MGroup& group = cal.Groups.Data[g];
     LPoint origin;
     SetPointXYZ(&origin, -group.Offset.x, -group.Offset.y, 0);
@@ -26,13 +42,13 @@ void ForEachOwner(const TCal& cal, bool groups, Visit visit) {
   }
 }
 
-// Of one kind of entity, the top level's and the member groups' at their stored coordinates, the
-// nearest by distance(entity); nullptr when none is under the cursor.
+// Of one kind of entity of the owners, at their stored coordinates, the nearest by
+// distance(entity); nullptr when none is under the cursor.
 template <typename T, typename Distance>
-const T* NearestEntity(const TCal& cal, bool groups, MARRY<T> MGroup::*kind, Distance distance) {
+const T* NearestEntity(const TCal& cal, Owners owners, MARRY<T> MGroup::*kind, Distance distance) {
   NearestPick pick;
   const T* nearest = nullptr;
-  ForEachOwner(cal, groups, [&](const MGroup& owner, const LPoint*) {
+  ForEachOwner(cal, owners, [&](const MGroup& owner, const LPoint*) {
     const MARRY<T>& items = owner.*kind;
     for (int i = 0; i < items.Count; ++i) {
       if (pick.Offer(i, distance(items.Data[i]))) {
@@ -43,18 +59,18 @@ const T* NearestEntity(const TCal& cal, bool groups, MARRY<T> MGroup::*kind, Dis
   return nearest;
 }
 
-const MPoint* NearestPoint(const TCal& cal, bool groups, const LPoint& p, double tolerance) {
-  return NearestEntity(cal, groups, &MGroup::Points,
+const MPoint* NearestPoint(const TCal& cal, Owners owners, const LPoint& p, double tolerance) {
+  return NearestEntity(cal, owners, &MGroup::Points,
                        [&](const MPoint& e) { return PointPickDistance(e, p, tolerance); });
 }
 
-const MCircle* NearestCircle(const TCal& cal, bool groups, const LPoint& p, double tolerance) {
-  return NearestEntity(cal, groups, &MGroup::Circles,
+const MCircle* NearestCircle(const TCal& cal, Owners owners, const LPoint& p, double tolerance) {
+  return NearestEntity(cal, owners, &MGroup::Circles,
                        [&](const MCircle& e) { return CirclePickDistance(e, p, tolerance); });
 }
 
-const MLine* NearestLine(const TCal& cal, bool groups, const LPoint& p, double tolerance) {
-  return NearestEntity(cal, groups, &MGroup::Lines,
+const MLine* NearestLine(const TCal& cal, Owners owners, const LPoint& p, double tolerance) {
+  return NearestEntity(cal, owners, &MGroup::Lines,
                        [&](const MLine& e) { return LinePickDistance(e, p, tolerance); });
 }
 
@@ -76,28 +92,6 @@ CIRCLE MovedCircle(const CIRCLE& circle, const LPoint* origin) {
   return copy;
 }
 
-// Where the line from the circle's centre through p meets it, the first meeting point within the
-// tolerance of p; false when neither is.
-bool OutlinePointNear(const CIRCLE& circle, const LPoint& p, double tolerance, LPoint& out) {
-  LPoint centre;
-  SetPointXYZ(&centre, circle.cx, circle.cy, 0);
-  LINE line;
-  LineFromPoints(&line, centre, p, 1);
-  LPoint first;
-  LPoint second;
-  if (!_sr(&first, &second, &line, &circle)) {
-    return false;
-  }
-  for (const LPoint* meet : {&first, &second}) {
-    if (_Onthisp(&p, meet, tolerance)) {
-      out = LPoint();
-      SetPointXYZ(&out, meet->x, meet->y, 0);
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 bool FindHolePick(TCal& cal, const MARRY<LPoint>& positions, const LPoint& p, double tolerance,
@@ -113,51 +107,73 @@ bool FindHolePick(TCal& cal, const MARRY<LPoint>& positions, const LPoint& p, do
   for (int i = 0; i < positions.Count; ++i) {
     offerPoint(i, positions.Data[i]);
   }
-  ForEachOwner(cal, options.Groups, [&](const MGroup& owner, const LPoint* origin) {
-    for (int i = 0; i < owner.Points.Count; ++i) {
-      offerPoint(-1, MovedPoint(owner.Points.Data[i], origin));
-    }
-  });
-  if (pick.Found() || !options.Circles) {
-    return pick.Found();
-  }
-  ForEachOwner(cal, options.Groups, [&](const MGroup& owner, const LPoint* origin) {
-    for (int i = 0; i < owner.Circles.Count; ++i) {
-      const CIRCLE moved = MovedCircle(owner.Circles.Data[i], origin);
-      if (pick.Offer(0, CirclePickDistance(moved, p, tolerance))) {
-        out.Point = NamedCentre(moved);
+  for (Owners owners : OwnersToTry(options.Groups)) {
+    ForEachOwner(cal, owners, [&](const MGroup& owner, const LPoint* origin) {
+      for (int i = 0; i < owner.Points.Count; ++i) {
+        offerPoint(-1, MovedPoint(owner.Points.Data[i], origin));
       }
+    });
+    if (!pick.Found() && options.Circles) {
+      ForEachOwner(cal, owners, [&](const MGroup& owner, const LPoint* origin) {
+        for (int i = 0; i < owner.Circles.Count; ++i) {
+          const CIRCLE moved = MovedCircle(owner.Circles.Data[i], origin);
+          if (pick.Offer(0, CirclePickDistance(moved, p, tolerance))) {
+            out.Point = NamedCentre(moved);
+          }
+        }
+      });
     }
-  });
-  return pick.Found();
+    if (pick.Found()) {
+      return true;
+    }
+  }
+  return false;
 }
 
 int PickEntityAt(TCal& cal, const LPoint& p, double tolerance, bool groups, LPoint& out) {
-  if (const MPoint* point = NearestPoint(cal, groups, p, tolerance)) {
-    out = SnappedCopy(*point);
-    return kPointCode;
-  }
-  if (const MCircle* circle = NearestCircle(cal, groups, p, tolerance)) {
-    return OutlinePointNear(*circle, p, tolerance, out) ? kCircleCode : 0;
-  }
-  LPoint foot;
-  if (const MLine* line = NearestLine(cal, false, p, tolerance); line && _sr2(&foot, line, &p)) {
-    out = foot;
-    return kLineCode;
+  for (Owners owners : OwnersToTry(groups)) {
+    if (const MPoint* point = NearestPoint(cal, owners, p, tolerance)) {
+      out = SnappedCopy(*point);
+      return kPointCode;
+    }
+    if (const MCircle* circle = NearestCircle(cal, owners, p, tolerance)) {
+      const std::optional<LPoint> on = OutlinePointNear(*circle, p, tolerance);
+      if (!on) {
+        return 0;
+      }
+      out = *on;
+      return kCircleCode;
+    }
+    // Lines of member groups are not tried.
+    const MLine* line =
+        owners == Owners::TopLevel ? NearestLine(cal, owners, p, tolerance) : nullptr;
+    if (line != nullptr) {
+      LPoint foot;
+      if (!_sr2(&foot, line, &p)) {
+        return 0;
+      }
+      out = foot;
+      return kLineCode;
+    }
   }
   return 0;
 }
 
 bool FindEntityAt(TCal& cal, const LPoint& p, double tolerance, bool groups, EntityAt& out) {
   out = EntityAt();
-  out.Point = NearestPoint(cal, groups, p, tolerance);
-  if (out.Point == nullptr) {
-    out.Circle = NearestCircle(cal, groups, p, tolerance);
+  for (Owners owners : OwnersToTry(groups)) {
+    out.Point = NearestPoint(cal, owners, p, tolerance);
+    if (out.Point == nullptr) {
+      out.Circle = NearestCircle(cal, owners, p, tolerance);
+    }
+    if (out.Point == nullptr && out.Circle == nullptr) {
+      out.Line = NearestLine(cal, owners, p, tolerance);
+    }
+    if (out.Point != nullptr || out.Circle != nullptr || out.Line != nullptr) {
+      return true;
+    }
   }
-  if (out.Point == nullptr && out.Circle == nullptr) {
-    out.Line = NearestLine(cal, groups, p, tolerance);
-  }
-  return out.Point != nullptr || out.Circle != nullptr || out.Line != nullptr;
+  return false;
 }
 
 bool SamePosition(const LPoint& a, const LPoint& b) {

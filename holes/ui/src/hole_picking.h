@@ -1,9 +1,10 @@
 // Picking drawing entities for the hole-position tab: points and circle centres that become hole
-// positions, the entity under the cursor, and the entity whose information is shown. Every pick
-// takes the nearest candidate of a kind within the tolerance, the first in the order the
-// candidates are listed of equally near ones; kinds are tried in turn (points, then circles, then
-// lines), so a farther point still wins over a nearer circle. With groups, the member groups' (one
-// level deep) entities are candidates of their kind beside the top level's, listed after it.
+// positions, the entity under the cursor, and the entity whose information is shown. The top
+// level's entities are tried before the member groups' (one level deep): its points, then its
+// circles, then its lines, then with groups those of the member groups. Within each of these
+// classes the nearest candidate within the tolerance wins, the first in the order the candidates
+// are listed of equally near ones; so a farther point still wins over a nearer circle, and a
+// farther top-level entity over a nearer member.
 #pragma once
 
 #include "document/document.h"
@@ -19,21 +20,23 @@ struct HolePick {
   LPoint Point;
 };
 
-// The nearest point within the tolerance of p among the positions, the top-level point entities
-// and the member groups' points moved by their group's offset, listed in that order; when there
-// is none, the centre of the circle whose outline passes nearest to p (named "<circle>Org"), of
-// the top level and the member groups (moved) alike. False when none.
+// The nearest point within the tolerance of p among the positions and the top-level point
+// entities, listed in that order; else the centre of the top-level circle whose outline passes
+// nearest to p (named "<circle>Org"); else, with groups, the same for the member groups' points
+// and circles moved by their group's offset. False when none.
 bool FindHolePick(TCal& cal, const MARRY<LPoint>& positions, const LPoint& p, double tolerance,
                   const HolePickOptions& options, HolePick& out);
 
-// The entity under the cursor, member groups' at their stored coordinates: the nearest point
-// (kPointCode, out := the point), else the nearest circle (kCircleCode, out := where the line from
-// its centre through p meets it; 0 when neither meeting point is near p), else the nearest
-// top-level line (kLineCode, out := the foot from p); 0 for none.
+// The entity under the cursor: of the top level the nearest point (kPointCode, out := the point),
+// else the nearest circle (kCircleCode, out := the cut of the line from its centre through p
+// nearer to p; 0 when it is not near p), else the nearest line (kLineCode, out := the foot from
+// p); then with groups the member groups' points and circles alike, at their stored coordinates
+// (their lines are not tried); 0 for none.
 int PickEntityAt(TCal& cal, const LPoint& p, double tolerance, bool groups, LPoint& out);
 
-// The entity at p for the information dialogs: the nearest point, else circle, else line, member
-// groups' at their stored coordinates. One of the pointers is set; false when none.
+// The entity at p for the information dialogs: the nearest point, else circle, else line, of the
+// top level, then of the member groups at their stored coordinates. One of the pointers is set;
+// false when none.
 struct EntityAt {
   const MPoint* Point = nullptr;
   const MCircle* Circle = nullptr;

@@ -7,12 +7,15 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "platform/registry.h"
 #include "platform_ui/scripted_dialog_host.h"
 #include "settings/setting.h"
 #include "settings/setting_registry.h"
+#include "test_support/file_bytes.h"
 #include "test_support/settings_sandbox.h"
 #include "test_support_ui/dialog_user.h"
 #include "test_support_ui/field_widths.h"
@@ -215,14 +218,22 @@ TEST_F(AnaPostForm, BrowsingFillsTheEdits) {
   });
 }
 
-TEST_F(AnaPostForm, ProgramNameBrowsedInTheRealDialogMayBeNew) {
+// The program's name is only picked here: a new name or a file that exists is taken without a
+// question (the output asks "Update File?" before it replaces a file), and nothing is written.
+TEST_F(AnaPostForm, ProgramNameBrowsedInTheRealDialogMayBeNewOrExist) {
+  WriteBytes(Settings.File("kept.ncd"), "kept");
   ScopedDialogHost real(QtDialogHost());
-  DialogUser user;
-  user.TypeFileName(QString::fromStdString(Settings.File("plate")));
-  Form.BitBtn3Click();
-  EXPECT_EQ(user.FileDialogs.size(), 1);
-  EXPECT_EQ(Form.Edit5->text(), QString::fromStdString(Settings.File("plate.ncd")));
-  EXPECT_TRUE(user.Messages.isEmpty()) << user.Messages.join('|').toStdString();
+  for (const auto& [typed, taken] : {std::pair{"plate", "plate.ncd"}, {"kept.ncd", "kept.ncd"}}) {
+    SCOPED_TRACE(typed);
+    DialogUser user;
+    user.TypeFileName(QString::fromStdString(Settings.File(typed)));
+    Form.BitBtn3Click();
+    EXPECT_EQ(user.FileDialogs.size(), 1);
+    EXPECT_EQ(Form.Edit5->text(), QString::fromStdString(Settings.File(taken)));
+    EXPECT_TRUE(user.Messages.isEmpty()) << user.Messages.join('|').toStdString();
+  }
+  EXPECT_FALSE(std::filesystem::exists(Settings.File("plate.ncd")));
+  EXPECT_EQ(ReadBytes(Settings.File("kept.ncd")), "kept");
 }
 
 }  // namespace

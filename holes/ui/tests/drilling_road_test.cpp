@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <filesystem>
 
 #include "document/calfile.h"
 #include "holes_ui/ana_frame.h"
@@ -32,7 +33,8 @@ class DrillingRoad : public testing::Test {
 
   std::string Path(const std::string& name) const { return Settings.File(name); }
 
-  // A new machining with its name, call number and steps given as grid rows (columns 1 to 11).
+  // A new machining with its name, call number (null: the one a new machining shows) and steps
+  // given as grid rows (columns 1 to 11).
   void AddMachining(const char* name, const char* callNo,
                     std::initializer_list<std::vector<const char*>> rows) {
     Tools.ToolButton4Click();
@@ -40,8 +42,10 @@ class DrillingRoad : public testing::Test {
     Tools.ListBox1Click();
     Tools.Edit2->setText(QString::fromUtf8(name));
     Tools.Edit2Exit();
-    Tools.Edit1->setText(QString::fromUtf8(callNo));
-    Tools.Edit1Exit();
+    if (callNo != nullptr) {
+      Tools.Edit1->setText(QString::fromUtf8(callNo));
+      Tools.Edit1Exit();
+    }
     for (size_t i = 0; i < rows.size(); ++i) {
       Tools.ToolButton14Click();
     }
@@ -53,6 +57,24 @@ class DrillingRoad : public testing::Test {
       ++row;
     }
     ASSERT_TRUE(Tools.StringGrid1Exit());
+  }
+  // The sample drawing opened, its program to be written beside it, the tool-list tab on the job.
+  void OpenSampleDrawing() {
+    TCal drawing;
+    BuildSampleDrawing(drawing);
+    ASSERT_TRUE(SaveCalFile(&drawing, Path("part.cal").c_str()));
+    ASSERT_EQ(LoadDrawing(&NowCal, Path("part.cal").c_str(), true), 1);
+    Work.Post.FileName = Path("part.ncd");
+    Tools.InitFromData(&Work);
+  }
+  // The first two machinings checked and offered on the hole-position tab.
+  void CheckTwoMachinings() {
+    Tools.ListBox1->item(0)->setCheckState(Qt::Checked);
+    Tools.ListBox1->item(1)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(Tools.CheckToolList());
+    Ana.InitFromData(&NowCal, &Work);
+    Ana.RefreshAll();
+    ASSERT_EQ(Ana.ListBox2->count(), 2);
   }
   void SelectMachining(int entry) {
     Ana.ListBox2->setCurrentRow(entry);
@@ -86,24 +108,12 @@ class DrillingRoad : public testing::Test {
 };
 
 TEST_F(DrillingRoad, TwoMachiningsPickedByClicksGiveTheReferenceProgram) {
-  TCal drawing;
-  BuildSampleDrawing(drawing);
-  ASSERT_TRUE(SaveCalFile(&drawing, Path("part.cal").c_str()));
-  ASSERT_EQ(LoadDrawing(&NowCal, Path("part.cal").c_str(), true), 1);
-  Work.Post.FileName = Path("part.ncd");
-
-  Tools.InitFromData(&Work);
+  OpenSampleDrawing();
   AddMachining("CENTER", "200", {{"Center", "1", "1500", "G81Z?R?F?", "-2", "2", "60"}});
   AddMachining("DRILL", "300",
                {{"Drill8", "2", "800", "G83Z?R?Q?F?", "-15", "2", "80", "3", "", "2", "8"},
                 {"Tap10", "3", "300", "G84Z?R?F?", "-12", "3", "450", "", "", "3", "10"}});
-  Tools.ListBox1->item(0)->setCheckState(Qt::Checked);
-  Tools.ListBox1->item(1)->setCheckState(Qt::Checked);
-  EXPECT_TRUE(Tools.CheckToolList());
-
-  Ana.InitFromData(&NowCal, &Work);
-  Ana.RefreshAll();
-  ASSERT_EQ(Ana.ListBox2->count(), 2);
+  CheckTwoMachinings();
   SelectMachining(0);
   ClickAt(10, 20);
   ClickAt(30.5, -5);
@@ -127,6 +137,28 @@ TEST_F(DrillingRoad, TwoMachiningsPickedByClicksGiveTheReferenceProgram) {
   Scripted.AnswerMessage(mrYes);
   WriteProgram();
   EXPECT_TRUE(MatchesGolden(Path("part.ncd"), "two_machinings.ncd"));
+}
+
+// Two machinings left at the sub-program number a new machining shows: the program is not
+// written, and the failure box names them and the number.
+TEST_F(DrillingRoad, MachiningsLeftAtOneSubProgramNumberWriteNoProgram) {
+  OpenSampleDrawing();
+  AddMachining("D10", nullptr, {{"Drill10", "1", "800", "G81Z?R?F?", "-15", "2", "80"}});
+  AddMachining("D6", nullptr, {{"Drill6", "2", "1200", "G83Z?R?Q?F?", "-10", "2", "60", "3"}});
+  EXPECT_EQ(Tools.Edit1->text(), QStringLiteral("100"));
+  CheckTwoMachinings();
+  SelectMachining(0);
+  ClickAt(10, 20);
+  SelectMachining(1);
+  ClickAt(55, 10);
+
+  WriteProgram();
+  ASSERT_EQ(Scripted.Messages.size(), 1u);
+  EXPECT_EQ(
+      Scripted.Messages[0].Text,
+      QStringLiteral("失敗しました\nmachinings \"D10\" and \"D6\" share sub-program number 100"));
+  EXPECT_EQ(Scripted.Messages[0].Caption, QStringLiteral("error"));
+  EXPECT_FALSE(std::filesystem::exists(Path("part.ncd")));
 }
 
 }  // namespace

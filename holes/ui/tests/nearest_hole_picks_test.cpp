@@ -52,6 +52,17 @@ class HolePicks : public AnaFrame {
   static MCircle CircleAt(const char* name, double dx) {
     return NamedCircle(name, dx > 0 ? kX + dx + 5 : kX + dx - 5, kY, 5);
   }
+  // A member point, or a member circle whose outline passes, dx from the cursor as a click sees
+  // it (its group's offset taken off).
+  static MPoint MemberPoint(const char* name, double dx) {
+    return NamedPoint(name, kX + dx - kGroupOffset, kY);
+  }
+  static MCircle MemberCircle(const char* name, double dx) {
+    MCircle circle = CircleAt(name, dx);
+    circle.cx -= kGroupOffset;
+    circle.Org.x -= kGroupOffset;
+    return circle;
+  }
   void DrawingCircles(std::initializer_list<std::pair<const char*, double>> circles) {
     for (const auto& [name, dx] : circles) {
       Cal.Circles.Add(CircleAt(name, dx));
@@ -128,16 +139,14 @@ std::vector<Road> NearestHolePicks::Roads() {
          t.DrawingCircles({{"far", 3}, {"near", -0.5}});
        },
        click, "nearOrg"},
-      {"AClickAddsANearerGroupPointOverAFartherTopLevelPoint",
+      {"AClickAddsTheNearerOfTwoGroupPoints",
        [](HolePicks& t) {
-         t.DrawingPoints({{"far", 3}});
-         t.Group({NamedPoint("near", kX - 0.5 - kGroupOffset, kY)}, {});
+         t.Group({t.MemberPoint("far", 3), t.MemberPoint("near", -0.5)}, {});
        },
        click, "near"},
-      {"AClickAddsTheCentreOfANearerGroupCircle",
+      {"AClickAddsTheCentreOfTheNearerOfTwoGroupCircles",
        [](HolePicks& t) {
-         t.DrawingCircles({{"far", 3}});
-         t.Group({}, {NamedCircle("near", kX - 5.5 - kGroupOffset, kY, 5)});
+         t.Group({}, {t.MemberCircle("far", 3), t.MemberCircle("near", -0.5)});
        },
        click, "nearOrg"},
       {"AClickRemovesTheNearerPosition",
@@ -171,10 +180,9 @@ std::vector<Road> NearestHolePicks::Roads() {
          t.DrawingLines({{"far", 3}, {"near", -0.5}});
        },
        doubleClick, "near"},
-      {"ADoubleClickShowsANearerGroupPointOverAFartherTopLevelPoint",
+      {"ADoubleClickShowsTheNearerOfTwoGroupPoints",
        [](HolePicks& t) {
-         t.DrawingPoints({{"far", 3}});
-         t.Group({NamedPoint("near", kX - 0.5, kY)}, {});
+         t.Group({NamedPoint("far", kX + 3, kY), NamedPoint("near", kX - 0.5, kY)}, {});
        },
        doubleClick, "near"},
   };
@@ -191,13 +199,64 @@ INSTANTIATE_TEST_SUITE_P(Roads, NearestHolePicks, testing::ValuesIn(NearestHoleP
                            return std::string(info.param.Name);
                          });
 
-// Kinds are tried in turn over the top level and the member groups alike: a member's point is a
-// point, taken before a nearer circle, and of equally near points the top level's comes first.
-TEST_F(HolePicks, MembersPointsAreTriedWithThePointsBeforeAnyCircle) {
-  DrawingCircles({{"circle", -0.5}});
-  Group({NamedPoint("member", kX + 3 - kGroupOffset, kY)}, {});
-  EXPECT_EQ(Click(), "member");
+// The classes are tried in turn, the nearest candidate winning only within one: the positions
+// and the top level's points, its circles, its lines, then the member groups' points, circles and
+// lines. A farther candidate of an earlier class wins over a nearer one of a later class.
+class HolePickClasses : public NearestHolePicks {};
+
+std::vector<Road> ClassRoads() {
+  const auto click = [](HolePicks& t) { return t.Click(); };
+  const auto doubleClick = [](HolePicks& t) { return t.DoubleClick(); };
+  return {
+      {"ATopLevelCircleOverANearerMemberPoint",
+       [](HolePicks& t) {
+         t.DrawingCircles({{"circle", 0.5}});
+         t.Group({t.MemberPoint("member", 3)}, {});
+       },
+       click, "circleOrg"},
+      {"ATopLevelPointOverANearerMemberPoint",
+       [](HolePicks& t) {
+         t.DrawingPoints({{"top", 3}});
+         t.Group({t.MemberPoint("member", -0.5)}, {});
+       },
+       click, "top"},
+      {"ATopLevelCircleOverANearerMemberCircle",
+       [](HolePicks& t) {
+         t.DrawingCircles({{"top", 3}});
+         t.Group({}, {t.MemberCircle("member", -0.5)});
+       },
+       click, "topOrg"},
+      {"APositionOverANearerMemberPoint",
+       [](HolePicks& t) {
+         t.Positions({{"position", 3}});
+         t.Group({t.MemberPoint("member", -0.5)}, {});
+       },
+       click, ""},
+      {"TheInformationOfATopLevelLineOverANearerMemberPoint",
+       [](HolePicks& t) {
+         t.DrawingLines({{"line", 3}});
+         t.Group({NamedPoint("member", kX - 0.5, kY)}, {});
+       },
+       doubleClick, "line"},
+      {"TheInformationOfATopLevelCircleOverANearerMemberPoint",
+       [](HolePicks& t) {
+         t.DrawingCircles({{"circle", 3}});
+         t.Group({NamedPoint("member", kX - 0.5, kY)}, {});
+       },
+       doubleClick, "circle"},
+  };
 }
+
+TEST_P(HolePickClasses, AnEarlierClassWinsOverANearerCandidateOfALaterOne) {
+  const Road& road = GetParam();
+  road.Arrange(*this);
+  EXPECT_EQ(road.Act(*this), road.Nearer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, HolePickClasses, testing::ValuesIn(ClassRoads()),
+                         [](const testing::TestParamInfo<Road>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 TEST_F(HolePicks, OfEquallyNearPointsTheTopLevelOneComesFirst) {
   Group({NamedPoint("member", kX + 1 - kGroupOffset, kY)}, {});

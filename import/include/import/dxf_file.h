@@ -231,7 +231,7 @@ class TDxfFile {
 // Reads the file at path into reader->Target. 0 when there is no target, the path is empty or
 // the file cannot be opened, and 0 with the reason for a binary DXF and for a file in which no
 // section, entity or table entry was found (no drawing); otherwise 1, with whatever was read
-// added.
+// added. A file cut off before its EOF item gives what was read, and Notes says where it ended.
 int ReadDxf(TDxfFile* reader, const char* path, std::string* reason = nullptr);
 
 // Building blocks of the reader, exposed for the tests.

@@ -6,8 +6,10 @@
 #include "document/document.h"
 
 // Registers a point for every line holding an X or a Y; a coordinate a line lacks keeps its
-// value from the line before. 0 when the file does not open, and 0 with the reason when no line
-// holds either letter or its first five lines hold neither; else 1.
+// value from the line before. 0 when the file does not open; 0 with the reason when it is no
+// text (a NUL, or a control byte other than tab, line ends and form feed, before the byte 26
+// that ends a text) or when five lines without either letter come before the first point; else
+// 1, also when it holds no point (an empty file, a few lines without the letters).
 int ReadXYTextFile(TCal* doc, const char* path, std::string* reason = nullptr);
 
 // Finds the letter in line (not as part of a double-byte character) and reads the number after

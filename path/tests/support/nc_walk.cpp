@@ -285,6 +285,7 @@ class Controller {
     double target[3] = {X, Y, Z};
     bool named[3] = {false, false, false};
     bool home = false;
+    bool arcWords = false;  // I, J or R: the centre or the radius of an arc
     size_t i = 0;
     while (i < text.size()) {
       const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i++])));
@@ -310,6 +311,8 @@ class Controller {
         home = true;
       } else if (letter == 'M' && (code == 30 || code == 2)) {
         Ended = true;
+      } else if (letter == 'I' || letter == 'J' || letter == 'R') {
+        arcWords = true;
       }
     }
     if (!named[0] && !named[1] && !named[2]) {
@@ -320,6 +323,11 @@ class Controller {
       Z = std::numeric_limits<double>::infinity();
       return;
     }
+    const bool arc = Modal == 2 || Modal == 3;
+    if (arc != arcWords) {
+      Fail(at, arc ? "a move in G2 or G3 without I, J or R" : "I, J or R on a straight move");
+      return;
+    }
     const double from[3] = {X, Y, Z};
     for (int a = 0; a < 3; ++a) {
       if (named[a] && Relative) {
@@ -328,6 +336,7 @@ class Controller {
     }
     NcMove move;
     move.Rapid = Modal == 0;
+    move.Motion = Modal;
     move.FromX = X;
     move.FromY = Y;
     move.FromZ = Z;
@@ -413,6 +422,10 @@ std::string DepthFaults(const NcWalk& walk, const DepthRules& rules) {
       continue;
     }
     if (!(std::fabs(m.Z - m.PassDepth) <= kTolerance)) {
+      // A move in the air cuts nothing.
+      if (std::min(m.FromZ, m.Z) >= rules.Retract - kTolerance) {
+        continue;
+      }
       return Describe(m, "a feed move in the plane off the pass depth");
     }
     if (!(m.FromZ >= m.PassDepth - kTolerance &&

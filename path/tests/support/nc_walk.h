@@ -12,6 +12,7 @@
 // One move of the tool (axes X, Y and Z).
 struct NcMove {
   bool Rapid = false;
+  int Motion = 0;  // the motion code it runs in: G0 to G3
   double FromX = 0, FromY = 0, FromZ = 0;
   double X = 0, Y = 0, Z = 0;
   // The pass that runs: #1 of a custom-macro loop, else the depth of the last pass label
@@ -28,7 +29,9 @@ struct NcWalk {
 // Runs the program as a controller would: modal motion codes, absolute and relative moves
 // (G90, G91), variables #n with sums and differences, WHILE-END, IF-GOTO, GOTO and N labels, the
 // sub-program call, head and return of the settings, and M30 or M2 ending it. The tool starts at
-// (0, 0) above everything. Comments, tool, spindle, feed and compensation words are passed over.
+// (0, 0) above everything, in G0. Comments, tool, spindle, feed and compensation words are passed
+// over. As a controller refuses them, a move in G2 or G3 without I, J or R, and I, J or R on a
+// move in G0 or G1, end the walk with a fault.
 NcWalk WalkNcProgram(std::string_view program, const PostData& post);
 
 // What a program that cuts in depth passes must keep.
@@ -47,7 +50,9 @@ DepthRules RulesFor(const PostData& post, const TTOOLAT& tool, std::vector<doubl
 
 // "" when the walk keeps the rules, else the first move that does not, described: every feed
 // move in the plane ends at the pass depth, running at it or descending onto it from at most the
-// upper level; every rapid move in the plane runs at or above the retract height; no rapid move
+// upper level, or runs in the air, at or above the retract height (as the move that switches
+// compensation off after the lift); every rapid move in the plane runs at or above the retract
+// height; no rapid move
 // descends below the upper level (or the R height where that is lower, or without a step), unless
 // the approach rapids to the depth; the passes with feed moves in the plane are the rules' passes,
 // in order.

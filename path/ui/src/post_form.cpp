@@ -31,6 +31,8 @@ TPostForm::TPostForm(PostData& plotPost, QWidget* owner) : QDialog(owner), PlotP
   SaveDialog1.DefaultExt = QStringLiteral("PLT");
   SaveDialog1.Filter =
       QStringLiteral("プロットﾌｧｲﾙ(*.plt)|*.plt|NCプログラム(*.ncd)|*.ncd|すべてのﾌｧｲﾙ(*.*)|*.*");
+  // Only the name is picked here; the output asks "Update File?" before it replaces the file.
+  SaveDialog1.AskBeforeReplacing = false;
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { reject(); });
   Label7->installEventFilter(this);

@@ -15,7 +15,9 @@
 #include "platform_ui/radio_group.h"
 #include "platform_ui/scripted_dialog_host.h"
 #include "settings/setting_registry.h"
+#include "test_support/file_bytes.h"
 #include "test_support/settings_sandbox.h"
+#include "test_support_ui/dialog_user.h"
 
 namespace {
 
@@ -245,6 +247,22 @@ TEST_F(PostForm, FileNameChosenWithTheSaveDialogWaitsForOk) {
   EXPECT_EQ(PlotPost.file, "/work/drawing.ncd");
   ASSERT_TRUE(Form.LoadSettings());
   EXPECT_EQ(Form.FileName->text(), "/work/drawing.ncd");
+}
+
+// In Qt's real save dialog, the name of a file that exists is taken without a question: only the
+// name is picked here, and the output asks "Update File?" before it replaces the file.
+TEST_F(PostForm, AnExistingFileNameIsTakenWithoutAQuestion) {
+  const std::string kept = Sandbox.File("kept.ncd");
+  WriteBytes(kept, "kept");
+  ASSERT_TRUE(Form.LoadSettings());
+  ScopedDialogHost real(QtDialogHost());
+  DialogUser user;
+  user.TypeFileName(QString::fromStdString(kept));
+  Form.GetFileName();
+  EXPECT_EQ(user.FileDialogs.size(), 1);
+  EXPECT_TRUE(user.Messages.isEmpty()) << user.Messages.join('|').toStdString();
+  EXPECT_EQ(Form.FileName->text(), QString::fromStdString(kept));
+  EXPECT_EQ(ReadBytes(kept), "kept");
 }
 
 TEST_F(PostForm, OkBeforeTheRecordIsBoundStoresOnlyTheRegistry) {

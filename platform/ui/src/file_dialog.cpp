@@ -17,7 +17,8 @@ bool MayReplace(const TFileDialog& dialog) {
 
 bool TFileDialog::Execute() {
   while (DialogHost().ExecuteFileDialog(*this)) {
-    if (!NamesFileToWrite() || !QFileInfo::exists(FileName) || MayReplace(*this)) {
+    if (!NamesFileToWrite() || !AskBeforeReplacing || !QFileInfo::exists(FileName) ||
+        MayReplace(*this)) {
       return true;
     }
   }

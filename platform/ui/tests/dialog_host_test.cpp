@@ -193,7 +193,7 @@ TEST(FileDialog, QtDialogTakesANewNameUnlessTheFileMustExist) {
 }
 
 // A dialog that names a file to be written asks before it takes a file that exists; No, the
-// default, shows the dialog again. A dialog that loads never asks.
+// default, shows the dialog again. A dialog that loads never asks, nor does one told not to.
 TEST(FileDialog, AnExistingFileIsTakenForWritingOnlyWhenTheUserSaysSo) {
   TempFolder folder;
   const QString kept = QString::fromStdString(folder.Write("kept.tools", {"x"}));
@@ -206,6 +206,7 @@ TEST(FileDialog, AnExistingFileIsTakenForWritingOnlyWhenTheUserSaysSo) {
     std::vector<int> Answers;     // to the question
     QString Taken;                // empty: cancelled
     size_t Asked;
+    bool Ask = true;
   };
   const Case cases[] = {
       {"save dialog, new name", true, false, {fresh}, {}, fresh, 0},
@@ -219,6 +220,15 @@ TEST(FileDialog, AnExistingFileIsTakenForWritingOnlyWhenTheUserSaysSo) {
        fresh,
        1},
       {"open dialog that loads, existing file", false, true, {kept}, {}, kept, 0},
+      {"save dialog told not to ask, existing file", true, false, {kept}, {}, kept, 0, false},
+      {"open dialog naming an output, told not to ask, existing file",
+       false,
+       false,
+       {kept},
+       {},
+       kept,
+       0,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -235,6 +245,7 @@ TEST(FileDialog, AnExistingFileIsTakenForWritingOnlyWhenTheUserSaysSo) {
     TFileDialog& dialog = c.Save ? static_cast<TFileDialog&>(save) : open;
     dialog.Title = QStringLiteral("工具リストの保存");
     dialog.FileMustExist = c.MustExist;
+    dialog.AskBeforeReplacing = c.Ask;
     EXPECT_EQ(dialog.Execute(), !c.Taken.isEmpty());
     if (!c.Taken.isEmpty()) {
       EXPECT_EQ(dialog.FileName, c.Taken);

@@ -27,10 +27,10 @@ struct HitRequest {
 // outlines), the visible lines. Within a kind the nearest wins, the first in array order of equally
 // near ones (the start point before the document's, a circle's centre before its outline). point
 // becomes a copy of the start point, document point or centre (1000), the outline point on the ray
-// from the centre (1001), the line's midpoint when that lies within the tolerance (1000) or the
-// foot on the line (1002); made-up points are nameless. 0 when nothing is there: point then takes
-// the cursor's x and y and keeps its head and z. Each array's cursor Now is left at the entity hit,
-// else at its last index.
+// from the centre on the cursor's side (1001), the line's midpoint when that lies within the
+// tolerance (1000) or the foot on the line (1002); made-up points are nameless. 0 when nothing is
+// there: point then takes the cursor's x and y and keeps its head and z. Each array's cursor Now
+// is left at the entity hit, else at its last index.
 int HitTest(TCal& cal, HitIndex& index, const HitRequest& request, LPoint& point);
 
 // The visible line, or circle, nearest to the cursor within the tolerance (a segment or arc only

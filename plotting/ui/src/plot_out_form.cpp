@@ -41,6 +41,8 @@ TPlotOutForm::TPlotOutForm(PostData& plotPost, QWidget* owner)
   SaveDialog1.Filter =
       QStringLiteral("プロットﾌｧｲﾙ(*.plt)|*.plt|NCプログラム(*.ncd)|*.ncd|すべてのﾌｧｲﾙ(*.*)|*.*");
   SaveDialog1.FilterIndex = 2;
+  // Only the name is picked here; the output asks "Update File?" before it replaces the file.
+  SaveDialog1.AskBeforeReplacing = false;
   Fields.Text(
       FileName, [this] { return Post != nullptr ? QString::fromUtf8(Post->file) : QString(); },
       [this](const QString& text) {

@@ -400,3 +400,38 @@ TEST_F(LoopCommands, TheSecondRunKeepsTheDialogsValues) {
 }
 
 }  // namespace
+
+// A round island picked across the first pocket's right wall: every kind of pocket is built, its
+// cuts inside the pocket and the cutter radius from its walls and from the island.
+TEST_F(LoopCommands, AnIslandAcrossTheWallIsCutRound) {
+  AddCircle(Cal, 80, 25, 10);
+  BindWithMill(6);
+  StartPicking();
+  ClickAt(40, 0);
+  ClickAt(90, 25);
+  ASSERT_EQ(Picked(), 2);
+  for (int kind = 1; kind <= 3; ++kind) {
+    AddBlock(Straight(0, 0, 5, 0), "gone");
+    AnswerPocketWith([kind](TPocketPassForm& form) {
+      QToolButton* buttons[] = {form.SpeedButton1, form.SpeedButton2, form.SpeedButton3};
+      buttons[kind - 1]->click();
+      form.RadioGroup4->SetItemIndex(0);
+    });
+    Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
+    EXPECT_TRUE(Host.Messages.empty()) << kind;
+    const std::vector<std::string> labels = BlockLabels();
+    ASSERT_FALSE(labels.empty()) << kind;
+    EXPECT_EQ(labels.front(), "Start_To_Pocket") << kind;
+    for (int i = 0; i < Now.Path.Lines.Count; ++i) {
+      const TRIMLINE& b = Now.Path.Lines.Data[i];
+      if (b.G == kRapidMotion) {
+        continue;
+      }
+      for (const LPoint& p : {b.Start, b.End}) {
+        const double walls = std::min({p.x, 80 - p.x, p.y, 50 - p.y});
+        EXPECT_GT(walls, 3 - 1e-6) << kind << " block " << i;
+        EXPECT_GT(std::hypot(p.x - 80, p.y - 25), 13 - 1e-6) << kind << " block " << i;
+      }
+    }
+  }
+}

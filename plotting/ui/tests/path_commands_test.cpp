@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <limits>
@@ -11,9 +12,13 @@
 #include "drawing_fixtures.h"
 #include "path/plot_file.h"
 #include "platform/fixed_field.h"
+#include "platform_ui/dialog_host.h"
+#include "platform_ui/edit.h"
 #include "platform_ui/modal_result.h"
+#include "plotting_ui/plot_out_form.h"
 #include "test_support/allocation_failures.h"
 #include "test_support/file_bytes.h"
+#include "test_support_ui/dialog_user.h"
 
 namespace {
 
@@ -74,6 +79,35 @@ TEST_F(PathCommands, AnExistingFileIsReplacedOnlyAfterYes) {
   EXPECT_EQ(MessageTexts(), std::vector<QString>(2, QStringLiteral("Update File?")));
   EXPECT_EQ(Host.Messages[0].Type, mtConfirmation);
   EXPECT_EQ(Host.Messages[0].Buttons, (TMsgDlgButtons{mbYes, mbNo}));
+}
+
+// The name of a file that exists, picked in Qt's real save dialog of the output form, brings no
+// question there: only the output asks, once, before it replaces the file.
+TEST_F(PathCommands, AnExistingFilePickedAsTheOutputIsAskedAboutOnce) {
+  BindWithMill(6);
+  const std::string kept = Folder.File("default.ncd");
+  WriteBytes(kept, "old");
+  QStringList askedWhilePicking{QStringLiteral("not picked")};
+  Host.AnswerModal([&](QDialog& shown) {
+    auto& form = dynamic_cast<TPlotOutForm&>(shown);
+    form.setResult(mrNone);
+    form.FormShow();
+    {
+      ScopedDialogHost real(QtDialogHost());
+      DialogUser user;
+      user.TypeFileName(QString::fromStdString(kept));
+      form.FileNameDblClick(form.FileName);
+      askedWhilePicking = user.Messages;
+    }
+    EXPECT_EQ(form.FileName->text(), QString::fromStdString(kept));
+    form.BitBtn1Click(form.BitBtn1);
+    return form.result();
+  });
+  Host.AnswerMessage(mrYes);
+  Frame.PlotExecuteClick(Frame.ToolButton3);
+  EXPECT_TRUE(askedWhilePicking.isEmpty()) << askedWhilePicking.join('|').toStdString();
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("Update File?")});
+  EXPECT_NE(ReadBytes(kept), "old");
 }
 
 TEST_F(PathCommands, CancelOrSettingsThatCannotBeUsedWriteNothing) {

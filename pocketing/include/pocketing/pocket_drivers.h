@@ -58,9 +58,11 @@ bool OffsetsIntoPocket(const PocketValues& values);
 PocketRefusal PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, PocketKind kind,
                                 const PocketValues& values, PocketPlan& plan);
 
-// Fills plan with the passes of the pocket inside the loop of loops that holds all the others and
-// outside those (islands, which lie inside it and may touch it or run along it); with one loop
-// only, as PlanContourPocket with the roughing of kind. With islands the outer contour is made to
+// Fills plan with the passes of the pocket inside the outer contour and outside the others
+// (islands): the outer contour is the loop that holds all the others (they may touch it or run
+// along it inside), or where none does, the first loop, which each of the others reaches inside
+// across it (the pocket is then the outer contour less the islands); with one loop only, as
+// PlanContourPocket with the roughing of kind. With islands the outer contour is made to
 // run so that the offsets to values.Side go into the pocket (counter-clockwise for the left side)
 // and the islands the other way; the finishing of Contour and a ring roughing (Island or Loop) do
 // not use values.Turn, a zigzag must have its offsets go into the pocket (OffsetsIntoPocket). Each
@@ -69,8 +71,9 @@ PocketRefusal PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, Pocket
 // island of it; the last level is roughed by rings or by a zigzag whose scan lines stop at the
 // islands' offsets (Zigzag), and not at all for Contour. Returns PocketRefusal::None, or why it
 // was refused as PlanContourPocket does and also when the loops are not one outer contour with
-// islands inside it, or islands that meet cannot be merged or an area around islands cannot be
-// built: an island is never left out.
+// islands inside it or reaching inside it, or islands that meet cannot be merged or an area around
+// islands cannot be built: an island is never left out. pass.Crossings also holds the points
+// where the islands meet the outer contour.
 PocketRefusal PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops,
                                const PocketValues& values, PocketPlan& plan,
                                PocketKind kind = PocketKind::Island);

@@ -72,7 +72,7 @@ class TDataModule1 : public QObject {
   // The drawing, made by transform when given, becomes the newest snapshot and is marked
   // modified; the crash backup is written from the snapshot in the background.
   void PushCalHistory(const std::optional<DrawingTransform>& transform = std::nullopt);
-  // Saves the drawing under its own name (asking before an existing file is replaced); a
+  // Saves the drawing under its own name (an existing file only after Yes to the question); a
   // success clears the modified flag and deletes the crash backup.
   void SaveCalExecute();
   // Asks to save a changed drawing: true when the program may go on (saved or not wanted).

@@ -20,13 +20,16 @@ class TFileDialog {
   // An open dialog that loads takes only a file that exists; one that names a file to be
   // written takes a new name as well.
   bool FileMustExist = false;
+  // A dialog whose file is written as soon as it is chosen asks before it takes a file that
+  // exists; one that only picks a name for a later output, which asks itself, does not.
+  bool AskBeforeReplacing = true;
 
   bool IsSave() const { return Save; }
   // A save dialog, or an open dialog that names a file to be written.
   bool NamesFileToWrite() const { return Save || !FileMustExist; }
   // Asks for a file; true with FileName set when one was chosen. A dialog that names a file to
-  // be written asks before it takes a file that exists, as a save dialog does: No (the default
-  // answer) shows the dialog again.
+  // be written asks, unless told not to, before it takes a file that exists, as a save dialog
+  // does: No (the default answer) shows the dialog again.
   bool Execute();
 
  protected:
