@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "drawing_fixtures.h"
 #include "moved_pocket.h"
 #include "platform/number_text.h"
 
@@ -40,20 +41,7 @@ std::vector<IslandCorpusCase> NearKeepOutCases() {
   std::vector<IslandCorpusCase> cases = {
       Case("rectangle_100_60", plate, {}),
       Case("rectangle_160_100", Rectangle(160, 100), {}),
-      Case("rooms_joined_by_a_corridor",
-           Polygon("corridor", {{150, 10},
-                                {190, 10},
-                                {190, 22},
-                                {250, 22},
-                                {250, 10},
-                                {290, 10},
-                                {290, 50},
-                                {250, 50},
-                                {250, 32},
-                                {190, 32},
-                                {190, 50},
-                                {150, 50}}),
-           {}),
+      Case("rooms_joined_by_a_corridor", Polygon("corridor", CorridorCorners()), {}),
       Case("diamond_a_cutter_above_the_wall", plate,
            {Polygon("diamond", {{50, 6}, {60, 16}, {50, 26}, {40, 16}})}),
       Case("two_squares_a_cutter_apart", plate,
