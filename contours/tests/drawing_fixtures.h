@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "contours/edge_records.h"
 #include "document/document.h"
@@ -93,6 +94,13 @@ inline TRIMLINE ArcElement(double x1, double y1, double x2, double y2, double cx
   e.R = r;
   e.G = g;
   return e;
+}
+
+// Two rooms of 40 x 40 joined by a corridor 10 wide and 60 long, counter-clockwise from the first
+// room's lower left corner (150, 10).
+inline std::vector<std::pair<double, double>> CorridorCorners() {
+  return {{150, 10}, {190, 10}, {190, 22}, {250, 22}, {250, 10}, {290, 10},
+          {290, 50}, {250, 50}, {250, 32}, {190, 32}, {190, 50}, {150, 50}};
 }
 
 // The closed loop of straight elements through the corners.

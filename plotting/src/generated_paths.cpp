@@ -3,32 +3,59 @@
 #include "path/depth_actions.h"
 #include "pocketing/offset_plot.h"
 #include "pocketing/trochoid.h"
+#include "tangrel/tangrel.h"
 
 namespace {
 
-// Fills source with the stock path, its cut from the start point, where it begins with one, made
-// a rapid move: it only takes the cutter to the contour.
-void PositionFromStart(const TPlot& stock, TPlot& source) {
+// A point this close to an element lies on it.
+constexpr double kOnContour = 1e-6;
+
+// Whether p is a point of the contour the path follows: it lies on a line or circle of the drawing,
+// or a block after the first begins or ends there.
+bool OnContour(const TCal& cal, const MARRY<TRIMLINE>& blocks, const LPoint& p) {
+  for (int i = 1; i < blocks.Count; ++i) {
+    if (SamePoint(blocks.Data[i].Start, p) || SamePoint(blocks.Data[i].End, p)) {
+      return true;
+    }
+  }
+  for (int i = 0; i < cal.Lines.Count; ++i) {
+    if (_Onthisl(&cal.Lines.Data[i], &p, kOnContour)) {
+      return true;
+    }
+  }
+  for (int i = 0; i < cal.Circles.Count; ++i) {
+    if (_Onthisc(&cal.Circles.Data[i], &p, kOnContour)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Fills source with the stock path, its cut from the start point, where it begins with one and the
+// start point is no point of the contour, made a rapid move: it only takes the cutter to the
+// contour. From a point of the contour it is the contour's first side.
+void PositionFromStart(const TPlot& stock, const TCal& cal, TPlot& source) {
   source.UseUpperLevel = stock.UseUpperLevel;
   source.Path = stock.Path;
   MARRY<TRIMLINE>& blocks = source.Path.Lines;
   if (blocks.Count > 0 && blocks.Data[0].G != kRapidMotion &&
-      SamePoint(blocks.Data[0].Start, stock.StarPoint)) {
+      SamePoint(blocks.Data[0].Start, stock.StarPoint) &&
+      !OnContour(cal, blocks, stock.StarPoint)) {
     blocks.Data[0].G = kRapidMotion;
   }
 }
 
 }  // namespace
 
-void BuildOffsetPath(const TPlot& stock, TPlot& offset, bool left, double distance, bool shift,
-                     bool xPlus, bool yPlus) {
+void BuildOffsetPath(const TPlot& stock, const TCal& cal, TPlot& offset, bool left, double distance,
+                     bool shift, bool xPlus, bool yPlus) {
   // Made aside and taken over whole, so that running out of memory leaves offset as it was.
   TPlot made;
   if (HasDepthActions(stock.Path.Lines)) {
     MakeOffsetPlot(stock, made, left, distance, shift, xPlus, yPlus);
   } else {
     TPlot source;
-    PositionFromStart(stock, source);
+    PositionFromStart(stock, cal, source);
     MakeOffsetPlot(source, made, left, distance, shift, xPlus, yPlus);
     EnterAndLeaveWork(made.Path.Lines, stock.StarPoint);
   }

@@ -50,10 +50,44 @@ std::vector<Curve> BandBounds(const Curve& s, double distance) {
   return bounds;
 }
 
+std::vector<const TrimLines*> Pointers(const std::vector<TrimLines>& loops) {
+  std::vector<const TrimLines*> pointers;
+  for (const TrimLines& loop : loops) {
+    pointers.push_back(&loop);
+  }
+  return pointers;
+}
+
 }  // namespace
 
 ChainClearance::ChainClearance(const TrimLines& source, double distance)
     : Distance(distance), Near({&source}, distance) {}
+
+ChainClearance::ChainClearance(const std::vector<TrimLines>& rings, double distance, bool inward)
+    : Distance(distance), Near(Pointers(rings), distance + kDistanceSlack), Inward(inward) {
+  for (const TrimLines& ring : rings) {
+    Rings.emplace_back(ring);
+  }
+}
+
+bool ChainClearance::InsideRings(const XY& p) const {
+  const LPoint point = ToPoint(p);
+  bool inside = false;
+  for (const PreparedLoop& ring : Rings) {
+    inside = inside != (ring.Where(point) == 1);
+  }
+  return inside;
+}
+
+bool ChainClearance::Keeps(const XY& p) const {
+  if (Rings.empty()) {
+    return !Near.Within(p, Distance - kDistanceSlack);
+  }
+  if (Inward) {
+    return !Near.Within(p, Distance - kDistanceSlack) && InsideRings(p);
+  }
+  return Near.Within(p, Distance + kDistanceSlack) || InsideRings(p);
+}
 
 std::vector<std::pair<double, double>> ChainClearance::DistantStretches(const Curve& c) const {
   Box box = BoundsOf(c);
@@ -76,8 +110,7 @@ std::vector<std::pair<double, double>> ChainClearance::DistantStretches(const Cu
   for (size_t k = 0; k + 1 < cuts.size(); ++k) {
     const double t0 = cuts[k];
     const double t1 = cuts[k + 1];
-    if ((t1 - t0) * c.Length <= kPointTolerance ||
-        Near.Within(PointAt(c, (t0 + t1) / 2), Distance - kDistanceSlack)) {
+    if ((t1 - t0) * c.Length <= kPointTolerance || !Keeps(PointAt(c, (t0 + t1) / 2))) {
       continue;
     }
     if (!kept.empty() && std::fabs(kept.back().second - t0) * c.Length <= kPointTolerance) {
@@ -114,7 +147,7 @@ std::vector<std::vector<ChainPiece>> ChainClearance::DistantRuns(const TrimLines
 bool ChainClearance::KeepsDistance(const LPoint& a, const LPoint& b) const {
   const Curve c = Line(ToXY(a), ToXY(b));
   if (c.Length <= kPointTolerance) {
-    return !Near.Within(ToXY(a), Distance - kDistanceSlack);
+    return Keeps(ToXY(a));
   }
   const std::vector<std::pair<double, double>> kept = DistantStretches(c);
   return kept.size() == 1 && kept[0].first == 0 && kept[0].second == 1;

@@ -1,9 +1,11 @@
 // The parts of a chain of moved elements that keep a distance from the chain they were moved
-// from: what comes closer is cut out, as the clean-up of a closed offset does.
+// from: what comes closer is cut out, as the clean-up of a closed offset does. Or, for the path of
+// a pocket, the parts that lie inside its finishing rings moved by the distance.
 #pragma once
 
 #include <vector>
 
+#include "contours/loop_measures.h"
 #include "loop_distance.h"
 #include "path/trimline.h"
 
@@ -17,22 +19,32 @@ struct ChainPiece {
 
 class ChainClearance {
  public:
-  // Measures against the elements of source.
+  // Keeps what lies at least the distance from every element of source.
   ChainClearance(const TrimLines& source, double distance);
+  // Keeps what lies inside the area the rings bound (inside an odd number of them) moved by the
+  // distance: into that area (inward: at least the distance inside the rings) or out of it (inside
+  // the rings or within the distance of them).
+  ChainClearance(const std::vector<TrimLines>& rings, double distance, bool inward);
 
   // The parts of moved that keep the distance, as runs in chain order; within a run each piece
   // starts where the one before ends.
   std::vector<std::vector<ChainPiece>> DistantRuns(const TrimLines& moved) const;
 
-  // Whether the straight move from a to b keeps the distance.
+  // Whether the straight move from a to b is kept whole.
   bool KeepsDistance(const LPoint& a, const LPoint& b) const;
 
  private:
-  // Stretches [t0, t1] of the curve that keep the distance, in order.
+  // Stretches [t0, t1] of the curve that are kept, in order.
   std::vector<std::pair<double, double>> DistantStretches(const Curve& c) const;
+  // Whether p, which does not lie at the distance from any element, is kept.
+  bool Keeps(const XY& p) const;
+  bool InsideRings(const XY& p) const;
 
   double Distance;
   LoopDistance Near;
+  // Rings: their point tests, and whether what is kept lies inside them moved in or out.
+  std::vector<PreparedLoop> Rings;
+  bool Inward = true;
 };
 
 }  // namespace pocketing

@@ -70,13 +70,17 @@ bool OffsetTrimLines(const TrimLines& source, TrimLines& result, const char* nam
 
 namespace {
 
-// KeepDistantParts of a ring and a source whose shapes and area are known; where ownRing (ring
-// itself) is given and the ring meets itself nowhere and keeps the distance all round, its
-// elements are taken over as the one loop (ownRing is left empty): they are what copying them
-// would make.
+// Which parts of a cleaned offset are kept by their sense: those that run the way the contour
+// runs, or either way.
+enum class KeptSense { Contour, Either };
+
+// KeepDistantParts of a ring and a source whose shapes and area are known, keeping the parts of
+// the given sense; where ownRing (ring itself) is given and the ring meets itself nowhere and keeps
+// the distance all round, its elements are taken over as the one loop (ownRing is left empty):
+// they are what copying them would make.
 KeptParts KeepDistant(const TrimLines& ring, const LoopShapes& ringShapes, TrimLines* ownRing,
                       const TrimLines& source, const KnownLoop& known, double distance,
-                      MARRY<TrimLines>& out) {
+                      KeptSense sense, MARRY<TrimLines>& out) {
   KeptParts kept;
   const double wanted = known.Area;
   if (!EnclosesArea(wanted, source)) {
@@ -116,7 +120,7 @@ KeptParts KeepDistant(const TrimLines& ring, const LoopShapes& ringShapes, TrimL
   }
   for (int i = 0; i < loops.Count; ++i) {
     const double area = LoopSignedArea(loops.Data[i]);
-    if (RunsLike(loops.Data[i], area, wanted)) {
+    if (sense == KeptSense::Either || RunsLike(loops.Data[i], area, wanted)) {
       AddTaken(out, loops.Data[i]);
       ++kept.Count;
       kept.LastArea = area;
@@ -129,17 +133,16 @@ KeptParts KeepDistant(const TrimLines& ring, const LoopShapes& ringShapes, TrimL
 
 int KeepDistantParts(const TrimLines& ring, const TrimLines& source, double distance,
                      MARRY<TrimLines>& out) {
-  return KeepDistant(ring, ShapesOf(ring), nullptr, source, ShapesAndArea(source), distance, out)
+  return KeepDistant(ring, ShapesOf(ring), nullptr, source, ShapesAndArea(source), distance,
+                     KeptSense::Contour, out)
       .Count;
 }
 
-int OffsetLoopRegions(const TrimLines& loop, MARRY<TrimLines>& out, const char* name, int side,
-                      double distance) {
-  return OffsetKnownLoop(loop, ShapesAndArea(loop), out, name, side, distance, nullptr);
-}
+namespace {
 
-int OffsetKnownLoop(const TrimLines& loop, const KnownLoop& known, MARRY<TrimLines>& out,
-                    const char* name, int side, double distance, KnownLoop* next) {
+// OffsetKnownLoop keeping the parts of the given sense.
+int OffsetAndKeep(const TrimLines& loop, const KnownLoop& known, MARRY<TrimLines>& out,
+                  const char* name, int side, double distance, KeptSense sense, KnownLoop* next) {
   TrimLines ring;
   double length = 0;
   const bool made = OffsetWith(
@@ -152,7 +155,7 @@ int OffsetKnownLoop(const TrimLines& loop, const KnownLoop& known, MARRY<TrimLin
     return 0;
   }
   LoopShapes ringShapes = ShapesOf(ring);
-  const KeptParts kept = KeepDistant(ring, ringShapes, &ring, loop, known, distance, out);
+  const KeptParts kept = KeepDistant(ring, ringShapes, &ring, loop, known, distance, sense, out);
   if (next != nullptr && kept.Count == 1) {
     const TrimLines& last = out.Data[out.Count - 1];
     next->Shapes = kept.Whole ? std::move(ringShapes) : ShapesOf(last);
@@ -160,4 +163,23 @@ int OffsetKnownLoop(const TrimLines& loop, const KnownLoop& known, MARRY<TrimLin
     next->Length = kept.Whole ? length : TrimLinesLength(last);
   }
   return kept.Count;
+}
+
+}  // namespace
+
+int OffsetLoopRegions(const TrimLines& loop, MARRY<TrimLines>& out, const char* name, int side,
+                      double distance) {
+  return OffsetKnownLoop(loop, ShapesAndArea(loop), out, name, side, distance, nullptr);
+}
+
+int OffsetLoopAndHoles(const TrimLines& loop, MARRY<TrimLines>& out, int side, double distance) {
+  const KnownLoop known = ShapesAndArea(loop);
+  const bool outward = (known.Area > 0) != (side != 0);
+  return OffsetAndKeep(loop, known, out, "", side, distance,
+                       outward ? KeptSense::Either : KeptSense::Contour, nullptr);
+}
+
+int OffsetKnownLoop(const TrimLines& loop, const KnownLoop& known, MARRY<TrimLines>& out,
+                    const char* name, int side, double distance, KnownLoop* next) {
+  return OffsetAndKeep(loop, known, out, name, side, distance, KeptSense::Contour, next);
 }

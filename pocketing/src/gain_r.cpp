@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/fixed_field.h"
+#include "pocketing/pass_names.h"
 #include "tangrel/tangrel.h"
 
 namespace {
@@ -78,7 +79,7 @@ bool RoundCorner(TRIMLINE& a, TRIMLINE& b, TRIMLINE& arc, double radius) {
   arc.Center = LPoint(fillet.cx, fillet.cy, 0);
   arc.R = radius;
   arc.G = ShortTurnArcCode(arc.Center, t1, t2);
-  CopyField(arc.Label, std::string(FieldText(a.Label)) + "_add_GainR");
+  CopyField(arc.Label, std::string(FieldText(a.Label)) + kGainRSuffix);
   a = shortA;
   b = shortB;
   return true;

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "chain_clearance.h"
+#include "contours/loop_measures.h"
 #include "loop_walk.h"
 #include "path_stretches.h"
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
+#include "pocket_labels.h"
 #include "pocketing/contour_offset.h"
 #include "pocketing/offset_chain.h"
 #include "ring_tracks.h"
@@ -52,7 +54,7 @@ struct Run {
   std::vector<PathStretch> Stretches;
 };
 
-Run MakeRun(const TrimLines& source, int first, int last) {
+Run MakeRun(const TrimLines& source, int first, int last, bool simpleRings) {
   Run run;
   run.Base = first;
   for (int i = first; i < last; ++i) {
@@ -61,24 +63,30 @@ Run MakeRun(const TrimLines& source, int first, int last) {
       run.Lines.Lines.Data[i - first].G = kFeedMotion;
     }
   }
-  run.Stretches = SplitIntoStretches(run.Lines);
+  run.Stretches = SplitIntoStretches(run.Lines, simpleRings);
   return run;
 }
 
-// The runs of the source, in order.
-std::vector<Run> SplitIntoRuns(const TrimLines& source) {
+// The runs of the source, in order. Those of a pocket's path are its passes and the links between
+// them, each run on its own, so that a pass is moved whole whatever the link into it does; their
+// rings never cross themselves.
+std::vector<Run> SplitIntoRuns(const TrimLines& source, bool pocket) {
   std::vector<Run> runs;
   const int n = source.Lines.Count;
+  auto goesOn = [&](int end, int first) {
+    return end < n && !IsRapid(source.Lines.Data[end]) &&
+           (!pocket || IsPassLink(source.Lines.Data[end]) == IsPassLink(source.Lines.Data[first]));
+  };
   for (int i = 0; i < n;) {
     if (IsRapid(source.Lines.Data[i])) {
       ++i;
       continue;
     }
     int end = i;
-    while (end < n && !IsRapid(source.Lines.Data[end])) {
+    while (goesOn(end, i)) {
       ++end;
     }
-    runs.push_back(MakeRun(source, i, end));
+    runs.push_back(MakeRun(source, i, end, pocket));
     i = end;
   }
   return runs;
@@ -101,6 +109,18 @@ std::vector<TrimLines> Rings(const std::vector<Run>& runs) {
   return rings;
 }
 
+// The passes of a pocket's path: its cuts but the links between them.
+TrimLines PassCuts(const TrimLines& source) {
+  TrimLines passes;
+  for (int i = 0; i < source.Lines.Count; ++i) {
+    const TRIMLINE& e = source.Lines.Data[i];
+    if (!IsRapid(e) && !IsPassLink(e)) {
+      passes.Lines.Add(e);
+    }
+  }
+  return passes;
+}
+
 // What the offset keeps its distance from: every element of the source but its rapid moves, the
 // elements it leaves out included.
 TrimLines SourceCuts(const TrimLines& source) {
@@ -113,16 +133,52 @@ TrimLines SourceCuts(const TrimLines& source) {
   return cuts;
 }
 
-// The source being moved run by run. What comes closer than the distance to any cut of the source
-// is cut out of what is made.
+// The finishing rings of a pocket's path (one whose finishing rings enclose an area; none for any
+// other path) and whether the offset moves them into their area: the largest ring holds the
+// pocket, so it does when it turns the way that ring runs.
+struct PocketFinish {
+  std::vector<TrimLines> Rings;
+  bool Inward = true;
+};
+
+PocketFinish FinishOf(const TrimLines& source, int side) {
+  PocketFinish finish;
+  finish.Rings = FinishingRings(source);
+  double area = 0;
+  for (const TrimLines& ring : finish.Rings) {
+    const double a = LoopSignedArea(ring);
+    if (std::fabs(a) > std::fabs(area)) {
+      area = a;
+    }
+  }
+  if (std::fabs(area) < kPointTolerance) {
+    finish.Rings.clear();
+  }
+  finish.Inward = (area > 0) == (side != 0);
+  return finish;
+}
+
+// What the offset path keeps of what it moves: of a pocket's path, what lies inside its finishing
+// rings moved by the distance (the same pocket with its walls and islands moved); of any other
+// path, what keeps the distance from every cut of the source.
+ChainClearance KeptArea(const PocketFinish& finish, const TrimLines& cuts, double distance) {
+  if (finish.Rings.empty()) {
+    return ChainClearance(cuts, distance);
+  }
+  return ChainClearance(finish.Rings, distance, finish.Inward);
+}
+
+// The source being moved run by run. What the clearance does not keep is cut out of what is made.
 class PathOffset {
  public:
-  PathOffset(const TrimLines& cuts, const std::vector<Run>& runs, int side, double distance,
-             std::vector<Made>& path)
+  // cuts: every cut of the source; passes: those of a pocket's passes (none for another path).
+  PathOffset(const TrimLines& cuts, const TrimLines& passes, const PocketFinish& finish,
+             const std::vector<Run>& runs, int side, double distance, std::vector<Made>& path)
       : Side(side),
         OffsetDistance(distance),
-        Clearance(cuts, distance),
-        Tracks(Rings(runs), cuts, side),
+        Pocket(!finish.Rings.empty()),
+        Clearance(KeptArea(finish, cuts, distance)),
+        Tracks(Rings(runs), cuts, side, passes),
         Path(path) {}
 
   // Moves the run and appends it; the rapid move before it now ends where it starts. Rings the run
@@ -151,7 +207,8 @@ class PathOffset {
   // back outside the rings and joined to them may vanish, RingTracks); before and after (-1 for
   // none) are the ring elements it meets, which a chain moved to the offset side is cut against.
   void AddOpenStretch(const Run& run, int first, int last, int before, int after) {
-    AddPieces(run, Tracks.PiecesOf(run.Lines, first, last), before, after);
+    const bool link = Pocket && IsPassLink(run.Lines.Lines.Data[first]);
+    AddPieces(run, Tracks.PiecesOf(run.Lines, first, last, -1, link), before, after);
   }
 
   // The pieces of the run cut into chains that move to one side or to nothing; before and after as
@@ -257,7 +314,11 @@ class PathOffset {
       ring.Lines.Add(run.Lines.Lines.Data[i]);
     }
     MARRY<TrimLines> loops;
-    OffsetLoopRegions(ring, loops, "", Side, OffsetDistance);
+    if (Pocket) {
+      OffsetLoopAndHoles(ring, loops, Side, OffsetDistance);
+    } else {
+      OffsetLoopRegions(ring, loops, "", Side, OffsetDistance);
+    }
     std::vector<char> done(loops.Count, 0);
     for (int n = 0; n < loops.Count; ++n) {
       const XY at = ToXY(Path.empty() ? ring.Lines.Data[0].Start : Path.back().Element.End);
@@ -310,6 +371,7 @@ class PathOffset {
 
   int Side;
   double OffsetDistance;
+  bool Pocket;  // the source is a pocket's path: its rings' holes are pockets of their own
   ChainClearance Clearance;
   RingTracks Tracks;
   int NextRing = 0;  // the index among the rings of the next ring added
@@ -390,9 +452,12 @@ void ApplyLifts(std::vector<Made>& path) {
 
 // The source path moved: runs of cuts between rapid moves each on its own, the rapid moves kept.
 std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance) {
-  const std::vector<Run> runs = SplitIntoRuns(source);
+  const PocketFinish finish = FinishOf(source, side);
+  const bool pocket = !finish.Rings.empty();
+  const std::vector<Run> runs = SplitIntoRuns(source, pocket);
   std::vector<Made> path;
-  PathOffset offset(SourceCuts(source), runs, side, distance, path);
+  PathOffset offset(SourceCuts(source), pocket ? PassCuts(source) : TrimLines(), finish, runs, side,
+                    distance, path);
   size_t next = 0;
   for (int i = 0; i < source.Lines.Count;) {
     if (IsRapid(source.Lines.Data[i])) {

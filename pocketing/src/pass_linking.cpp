@@ -14,6 +14,7 @@
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
 #include "pocketing/gain_r.h"
+#include "pocketing/pass_names.h"
 
 using namespace pocketing;
 
@@ -54,7 +55,7 @@ bool LinkRun(TrimLines& piece, const MARRY<TrimLines>& passes, const std::vector
         return false;
       }
       for (TRIMLINE& link : pieces) {
-        CopyField(link.Label, FormatText("pass%dlink", b));
+        CopyField(link.Label, kPassLinkWord + std::to_string(b) + kPassLinkEnd);
         piece.Lines.Add(link);
       }
     }

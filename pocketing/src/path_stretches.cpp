@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "contours/loop_crossings.h"
 #include "contours/loop_measures.h"
 #include "loop_booleans.h"
 #include "loop_distance.h"
@@ -33,7 +34,35 @@ int Along(const Curve& c, const Curve& track) {
   return u.x * v.x + u.y * v.y > 0 ? 1 : -1;
 }
 
+// Whether track lies on the line or circle of c (c not a point).
+bool SameCourse(const Curve& c, const Curve& track) {
+  if (c.Arc != track.Arc) {
+    return false;
+  }
+  if (c.Arc) {
+    return Distance(c.Center, track.Center) <= kOnTrack && std::fabs(c.R - track.R) <= kOnTrack;
+  }
+  const XY u = {(c.End.x - c.Start.x) / c.Length, (c.End.y - c.Start.y) / c.Length};
+  auto off = [&](const XY& p) {
+    return std::fabs((p.x - c.Start.x) * u.y - (p.y - c.Start.y) * u.x);
+  };
+  return off(track.Start) <= kOnTrack && off(track.End) <= kOnTrack;
+}
+
 namespace {
+
+// Whether c and track share a stretch of their line or circle longer than a point.
+bool SharesStretch(const Curve& c, const Curve& track) {
+  if (c.Length <= kOnTrack || track.Length <= kOnTrack || !SameCourse(c, track)) {
+    return false;
+  }
+  double a = PositionOf(c, track.Start);
+  double b = PositionOf(c, track.End);
+  if (a > b) {
+    std::swap(a, b);
+  }
+  return (std::min(1.0, b) - std::max(0.0, a)) * c.Length > kOnTrack;
+}
 
 // Finds the elements that begin at a point: their starts sorted by x, searched by a window of
 // the point tolerance.
@@ -66,14 +95,15 @@ class StartsIndex {
   std::vector<std::pair<double, int>> Starts;
 };
 
-// Whether some element of the loop runs back along another of its elements: the loop encloses
-// nothing on either side of them.
-bool RunsBackAlongItself(const TrimLines& loop) {
+// Whether some element of the loop runs back along another of its elements (the loop encloses
+// nothing on either side of them), or with overlapsToo shares a stretch with another either way.
+bool RunsAlongItself(const TrimLines& loop, bool overlapsToo) {
   const LoopDistance near({&loop}, kOnTrack);
   for (int i = 0; i < loop.Lines.Count; ++i) {
     const Curve c = CurveOf(loop.Lines.Data[i]);
-    for (const Curve* track : near.Near(Widened(BoundsOf(c), kOnTrack))) {
-      if (Along(c, *track) < 0) {
+    for (int k : near.NearIndices(Widened(BoundsOf(c), kOnTrack))) {
+      if (k != i &&
+          (Along(c, near.Element(k)) < 0 || (overlapsToo && SharesStretch(c, near.Element(k))))) {
         return true;
       }
     }
@@ -94,9 +124,15 @@ bool Unbroken(const TrimLines& loop) {
   return true;
 }
 
+bool CrossesItself(const TrimLines& loop) {
+  IEdgeIndexPoints crossings;
+  return FindSelfCrossings(crossings, loop) > 0;
+}
+
 // Whether elements first to last - 1 of the run make a ring: unbroken, they enclose an area and
-// never run back along themselves (a pocket's link and the pass it retraces are no ring).
-bool IsRing(const TrimLines& run, int first, int last) {
+// never run back along themselves (a pocket's link and the pass it retraces are no ring); with
+// simple, they never cross themselves nor run along themselves either way.
+bool IsRing(const TrimLines& run, int first, int last, bool simple) {
   TrimLines ring;
   for (int i = first; i < last; ++i) {
     ring.Lines.Add(run.Lines.Data[i]);
@@ -104,13 +140,13 @@ bool IsRing(const TrimLines& run, int first, int last) {
   if (!Unbroken(ring)) {
     return false;
   }
-  return EnclosesArea(ring) && !RunsBackAlongItself(ring);
+  return EnclosesArea(ring) && !RunsAlongItself(ring, simple) && !(simple && CrossesItself(ring));
 }
 
 // The first element of the shortest ring from open on that ends with element j, -1 when none.
-int RingStart(const TrimLines& run, const StartsIndex& starts, int open, int j) {
+int RingStart(const TrimLines& run, const StartsIndex& starts, int open, int j, bool simple) {
   for (int i : starts.StartingAt(run.Lines.Data[j].End, open, j)) {
-    if (IsRing(run, i, j + 1)) {
+    if (IsRing(run, i, j + 1, simple)) {
       return i;
     }
   }
@@ -119,12 +155,12 @@ int RingStart(const TrimLines& run, const StartsIndex& starts, int open, int j) 
 
 }  // namespace
 
-std::vector<PathStretch> SplitIntoStretches(const TrimLines& run) {
+std::vector<PathStretch> SplitIntoStretches(const TrimLines& run, bool simpleRings) {
   const StartsIndex starts(run);
   std::vector<PathStretch> stretches;
   int open = 0;
   for (int j = 0; j < run.Lines.Count; ++j) {
-    const int first = RingStart(run, starts, open, j);
+    const int first = RingStart(run, starts, open, j, simpleRings);
     if (first < 0) {
       continue;
     }

@@ -18,6 +18,9 @@ Box Widened(const Box& b, double margin);
 // it, -1 running against it, 0 not along it.
 int Along(const Curve& c, const Curve& track);
 
+// Whether track lies on the line or circle of c (c not a point).
+bool SameCourse(const Curve& c, const Curve& track);
+
 // Elements First to Last - 1 of a run; a ring ends where it begins and encloses an area.
 struct PathStretch {
   int First = 0;
@@ -28,7 +31,8 @@ struct PathStretch {
 // The run cut into stretches in order: a ring closes as soon as the run comes back to where one
 // of its elements after the ring before began, each of its cuts (G 1 to 3) beginning where the
 // one before ends, enclosing an area without running back along itself (a whole circle is a ring
-// by itself); what lies between rings is open.
-std::vector<PathStretch> SplitIntoStretches(const TrimLines& run);
+// by itself); what lies between rings is open. With simpleRings a ring never crosses itself
+// either, as the passes of a pocket never do.
+std::vector<PathStretch> SplitIntoStretches(const TrimLines& run, bool simpleRings);
 
 }  // namespace pocketing

@@ -14,6 +14,7 @@
 #include "loop_booleans.h"
 #include "loop_slicing.h"
 #include "pocketing/contour_offset.h"
+#include "pocketing/pass_names.h"
 #include "pocketing/pocket_loops.h"
 #include "pocketing/roughing.h"
 #include "pocketing/steps.h"
@@ -270,7 +271,7 @@ PocketRefusal PlanRegions(TPocketPass& pass, PocketKind kind, const TrimLines& o
   regions[0].Outer = outer;
   regions[0].Islands = islands;
   std::vector<IslandRegion> fine;
-  if (!OffsetRegions(pass, regions, v.Diameter * 0.5, v.Side, "fine", fine)) {
+  if (!OffsetRegions(pass, regions, v.Diameter * 0.5, v.Side, kFinishPass, fine)) {
     return PocketRefusal::IslandsUnbuilt;
   }
   AddRegionPasses(plan, fine);
@@ -322,7 +323,7 @@ PocketRefusal PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, Pocket
   work.Add(contour);
   SplitLoopList(work, work);
   MARRY<TrimLines> fine;
-  OffsetLoopList(fine, work, 0, values.Diameter * 0.5, values.Side, "fine");
+  OffsetLoopList(fine, work, 0, values.Diameter * 0.5, values.Side, kFinishPass);
   AddPasses(plan, fine);
   plan.FinishCount = fine.Count;
   BoundArea(plan, fine, values.Side);

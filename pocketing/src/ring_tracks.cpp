@@ -64,28 +64,15 @@ std::vector<RingTracks::Span> Spans(const std::vector<int>& sides) {
   return spans;
 }
 
-// Whether track lies on the line or circle of c (c not a point).
-bool SameCourse(const Curve& c, const Curve& track) {
-  if (c.Arc != track.Arc) {
-    return false;
-  }
-  if (c.Arc) {
-    return Distance(c.Center, track.Center) <= kOnTrack && std::fabs(c.R - track.R) <= kOnTrack;
-  }
-  const XY u = {(c.End.x - c.Start.x) / c.Length, (c.End.y - c.Start.y) / c.Length};
-  auto off = [&](const XY& p) {
-    return std::fabs((p.x - c.Start.x) * u.y - (p.y - c.Start.y) * u.x);
-  };
-  return off(track.Start) <= kOnTrack && off(track.End) <= kOnTrack;
-}
-
 }  // namespace
 
-RingTracks::RingTracks(std::vector<TrimLines> rings, const TrimLines& cuts, int side)
+RingTracks::RingTracks(std::vector<TrimLines> rings, const TrimLines& cuts, int side,
+                       const TrimLines& passes)
     : Rings(std::move(rings)),
       Side(side),
       Near(Pointers(Rings), kOnTrack),
-      Cuts({&cuts}, kOnTrack) {
+      Cuts({&cuts}, kOnTrack),
+      Passes({&passes}, kOnTrack) {
   std::vector<double> areas;
   for (size_t r = 0; r < Rings.size(); ++r) {
     RingOf.insert(RingOf.end(), Rings[r].Lines.Count, static_cast<int>(r));
@@ -121,10 +108,30 @@ bool RingTracks::InsideRing(const XY& p) const {
                      [&](const TrimLines& ring) { return PointInLoop(ToPoint(p), ring) == 1; });
 }
 
-int RingTracks::SideOf(const Curve& c, int ownRing, bool& along) const {
+int RingTracks::PassSide(const Curve& c) const {
+  int votes = 0;  // for the left side
+  bool any = false;
+  for (const Curve* track : Passes.Near(Widened(BoundsOf(c), kOnTrack))) {
+    const int way = Along(c, *track);
+    if (way != 0) {
+      any = true;
+      votes += ((way > 0) == (Side != 0)) ? 1 : -1;
+    }
+  }
+  if (!any) {
+    return -1;
+  }
+  return votes == 0 ? Side : (votes > 0 ? 1 : 0);
+}
+
+int RingTracks::SideOf(const Curve& c, int ownRing, bool alongPasses, bool& along) const {
   along = false;
-  if (c.Length <= kPointTolerance || Rings.empty()) {
+  if (c.Length <= kPointTolerance) {
     return Side;
+  }
+  if (Rings.empty()) {
+    const int passSide = alongPasses ? PassSide(c) : -1;
+    return passSide < 0 ? Side : passSide;
   }
   std::vector<int> rings;
   for (int i : Near.NearIndices(Widened(BoundsOf(c), kOnTrack))) {
@@ -134,6 +141,10 @@ int RingTracks::SideOf(const Curve& c, int ownRing, bool& along) const {
   }
   along = !rings.empty();
   if (rings.empty()) {
+    const int passSide = alongPasses ? PassSide(c) : -1;
+    if (passSide >= 0) {
+      return passSide;
+    }
     return ownRing < 0 && IntoRings && RunsBackAlongCuts(c) && !InsideRing(PointAt(c, 0.5))
                ? kNoSide
                : Side;
@@ -158,12 +169,11 @@ int RingTracks::SideOf(const Curve& c, int ownRing, bool& along) const {
   return votes > 0 ? 1 : 0;
 }
 
-std::vector<double> RingTracks::TrackEnds(const Curve& c) const {
+std::vector<double> RingTracks::TrackEnds(const Curve& c, bool alongPasses) const {
   std::vector<double> ends;
-  for (int i : Near.NearIndices(Widened(BoundsOf(c), kOnTrack))) {
-    const Curve& track = Near.Element(i);
+  auto addEnds = [&](const Curve& track) {
     if (!SameCourse(c, track)) {
-      continue;
+      return;
     }
     for (const XY& p : {track.Start, track.End}) {
       const double t = NearestPosition(c, p);
@@ -171,6 +181,15 @@ std::vector<double> RingTracks::TrackEnds(const Curve& c) const {
           (1 - t) * c.Length > kOnTrack) {
         ends.push_back(t);
       }
+    }
+  };
+  const Box box = Widened(BoundsOf(c), kOnTrack);
+  for (int i : Near.NearIndices(box)) {
+    addEnds(Near.Element(i));
+  }
+  if (alongPasses) {
+    for (const Curve* track : Passes.Near(box)) {
+      addEnds(*track);
     }
   }
   std::sort(ends.begin(), ends.end());
@@ -181,14 +200,14 @@ std::vector<double> RingTracks::TrackEnds(const Curve& c) const {
 }
 
 std::vector<RingTracks::Piece> RingTracks::PiecesOf(const TrimLines& run, int first, int last,
-                                                    int ownRing) const {
+                                                    int ownRing, bool alongPasses) const {
   std::vector<Piece> pieces;
   for (int i = first; i < last; ++i) {
     const TRIMLINE& e = run.Lines.Data[i];
     const Curve c = CurveOf(e);
     std::vector<double> ends;
     if (c.Length > kPointTolerance) {
-      ends = TrackEnds(c);
+      ends = TrackEnds(c, alongPasses);
     }
     ends.push_back(1);
     const size_t own = pieces.size();
@@ -196,7 +215,7 @@ std::vector<RingTracks::Piece> RingTracks::PiecesOf(const TrimLines& run, int fi
     for (double to : ends) {
       const TRIMLINE piece = ElementPiece(e, c, from, to);
       bool along = false;
-      const int side = SideOf(CurveOf(piece), ownRing, along);
+      const int side = SideOf(CurveOf(piece), ownRing, alongPasses, along);
       if (pieces.size() > own && pieces.back().Side == side && pieces.back().Along == along) {
         pieces.back().Element.End = piece.End;
       } else {

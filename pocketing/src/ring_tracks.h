@@ -17,8 +17,10 @@ inline constexpr int kNoSide = -1;
 class RingTracks {
  public:
   // The rings (closed loops) and the cuts (every element but the rapid moves) of a path offset to
-  // the left of its travel (side not 0) or to the right (side 0).
-  RingTracks(std::vector<TrimLines> rings, const TrimLines& cuts, int side);
+  // the left of its travel (side not 0) or to the right (side 0); passes, the passes of a pocket's
+  // path (none for another path), which the links between them may run along.
+  RingTracks(std::vector<TrimLines> rings, const TrimLines& cuts, int side,
+             const TrimLines& passes);
 
   // A piece of an element of a run: the index of the element in the run and the side the piece
   // moves to by itself.
@@ -45,8 +47,11 @@ class RingTracks {
   // their areas (some ring, and every ring it moves outward lies within one it moves inward, as an
   // island's within its pocket's): what encloses no area shrinks to nothing. Elements of ring
   // ownRing (an index into the rings, -1 for none) are measured only against rings that enclose
-  // more area, and never move to nothing.
-  std::vector<Piece> PiecesOf(const TrimLines& run, int first, int last, int ownRing = -1) const;
+  // more area, and never move to nothing. With alongPasses (the links of a pocket's path) a piece
+  // that runs along no ring but along elements of the passes moves with them: to the offset side
+  // where it runs their way, to the other where it runs back.
+  std::vector<Piece> PiecesOf(const TrimLines& run, int first, int last, int ownRing = -1,
+                              bool alongPasses = false) const;
 
   // The pieces cut into spans, in order, each as long as it can be. Pieces that move to nothing do
   // so only where their span begins or ends on a ring (a pass there and back joined to the rings,
@@ -55,12 +60,14 @@ class RingTracks {
   std::vector<Span> SpansOf(const std::vector<Piece>& pieces) const;
 
  private:
-  // Where the curve begins or stops running along an element of a ring: positions strictly between
-  // its ends, in order.
-  std::vector<double> TrackEnds(const Curve& c) const;
+  // Where the curve begins or stops running along an element of a ring (or with alongPasses of a
+  // pass): positions strictly between its ends, in order.
+  std::vector<double> TrackEnds(const Curve& c, bool alongPasses) const;
   // The side c moves to by itself: kNoSide for any pass there and back outside the rings that is
   // not part of ring ownRing.
-  int SideOf(const Curve& c, int ownRing, bool& along) const;
+  int SideOf(const Curve& c, int ownRing, bool alongPasses, bool& along) const;
+  // The side of the passes c runs along, by their votes; -1 when it runs along none.
+  int PassSide(const Curve& c) const;
   bool RunsBackAlongCuts(const Curve& c) const;
   bool InsideRing(const XY& p) const;
   bool OnRing(const LPoint& p) const;
@@ -72,6 +79,7 @@ class RingTracks {
   int Side;
   LoopDistance Near;
   LoopDistance Cuts;
+  LoopDistance Passes;
   bool IntoRings = false;  // the offset moves the rings into their areas
 };
 

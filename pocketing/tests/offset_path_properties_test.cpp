@@ -1,9 +1,9 @@
-// What every offset path keeps, whatever its source: each cut at least the distance from every
-// element of the source, and every point within the source's bounds widened by the distance. Over
-// narrow Vs, nearly collinear pieces and chains with small gaps, rings that cross themselves or
-// that stretches leave, elements the offset leaves out, and the paths of pockets whose rooms are
-// joined by a corridor as wide as the cutter or little wider, or whose islands stand as near the
-// wall, moved into the pocket.
+// What every offset path keeps: each cut of a path that is no pocket's at least the distance from
+// every element of the source, and every point within the source's bounds widened by the distance,
+// over narrow Vs, nearly collinear pieces and chains with small gaps, rings that cross themselves
+// or that stretches leave, and elements the offset leaves out; the paths of pockets whose rooms
+// are joined by a corridor as wide as the cutter or little wider, or whose islands stand as near
+// the wall, moved into the pocket as the same pockets with their walls moved in.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 
 #include "element_gaps.h"
 #include "loop_fixtures.h"
+#include "moved_pocket.h"
 #include "platform/number_text.h"
 #include "pocket_corpus.h"
 #include "pocketing/offset_plot.h"
@@ -173,30 +174,23 @@ TEST(OffsetPathProperty, CutsKeepTheDistanceFromTheWholeSourceAndStayBesideIt) {
 
 // Two rooms joined by a corridor from as wide as the cutter to a millimetre wider, pocketed by
 // rings both ways round, without allowance and with the pocket's usual one, the path moved half a
-// millimetre into the pocket: besides the offset property, a cutter of the pocket's radius on the
-// moved path keeps the half millimetre from the wall. Through a corridor exactly as wide as the
-// cutter the pocket runs along one line and back, which leaves no room to move into.
+// millimetre into the pocket: it moves as the same pocket with its walls moved in (through a
+// corridor exactly as wide as the cutter the pocket runs along one line and back, which leaves no
+// room to move into).
 TEST(OffsetPathProperty, PocketPathsMovedInwardStayInsideThePocket) {
-  const double d = 0.5;
   for (double diameter : {6.0, 16.0}) {
     for (double wider : {0.0, 0.001, 0.01, 0.1, 0.3, 0.49, 0.5, 0.75, 1.0}) {
-      const CorpusShape rooms = TwoRooms(diameter + wider);
-      const TrimLines wall = ShapeLoop(rooms);
       for (double allowance : {0.0, CutterValues().Allowance}) {
+        IslandCorpusCase rooms{"", TwoRooms(diameter + wider), {}, CutterValues()};
+        rooms.Values.Diameter = diameter;
+        rooms.Values.Allowance = allowance;
+        rooms.Values.Step = diameter / 2;
         for (int turn : {1, 0}) {
           for (PocketKind kind : {PocketKind::Contour, PocketKind::Loop}) {
-            SCOPED_TRACE(rooms.Name + FormatText(" cutter %g allowance %g turn %d kind %d",
-                                                 diameter, allowance, turn,
-                                                 static_cast<int>(kind)));
-            PocketValues values = CutterValues(turn, turn);
-            values.Diameter = diameter;
-            values.Allowance = allowance;
-            values.Step = diameter / 2;
-            TPlot pocket;
-            ASSERT_TRUE(ShapePocketPath(rooms, 0, true, kind, values, pocket));
-            TPlot moved;
-            EXPECT_EQ(OffsetFaults(pocket.Path, turn == 1, d, moved), "");
-            EXPECT_EQ(FirstCloserThan(moved.Path, wall, diameter / 2 + d), "");
+            EXPECT_EQ(MovedPocketFaults(rooms, kind, turn, 0.5), "")
+                << rooms.Outer.Name
+                << FormatText(" cutter %g allowance %g turn %d kind %d", diameter, allowance, turn,
+                              static_cast<int>(kind));
           }
         }
       }
@@ -205,26 +199,13 @@ TEST(OffsetPathProperty, PocketPathsMovedInwardStayInsideThePocket) {
 }
 
 // Pockets round islands near the wall, where the cutter fits between island and wall exactly or
-// with little to spare, the path moved half a millimetre into the pocket: a cutter of the pocket's
-// radius on the moved path keeps the half millimetre from the wall and from the islands.
+// with little to spare, the path moved half a millimetre into the pocket.
 TEST(OffsetPathProperty, PocketPathsRoundIslandsMovedInwardStayInsideThePocket) {
-  const double d = 0.5;
   for (const IslandCorpusCase& c : NearWallIslandCorpus()) {
-    TrimLines walls = ShapeLoop(c.Outer);
-    for (const CorpusShape& island : c.Islands) {
-      walls.Lines.Append(ShapeLoop(island).Lines);
-    }
     for (int turn : {1, 0}) {
       for (PocketKind kind : {PocketKind::Contour, PocketKind::Loop, PocketKind::Island}) {
-        SCOPED_TRACE(c.Name + FormatText(" turn %d kind %d", turn, static_cast<int>(kind)));
-        PocketValues values = c.Values;
-        values.Turn = turn;
-        values.Side = turn;
-        TPlot pocket;
-        ASSERT_TRUE(CasePocketPath(c, kind, values, pocket));
-        TPlot moved;
-        EXPECT_EQ(OffsetFaults(pocket.Path, turn == 1, d, moved), "");
-        EXPECT_EQ(FirstCloserThan(moved.Path, walls, values.Diameter / 2 + d), "");
+        EXPECT_EQ(MovedPocketFaults(c, kind, turn, 0.5), "")
+            << c.Name << FormatText(" turn %d kind %d", turn, static_cast<int>(kind));
       }
     }
   }

@@ -18,21 +18,6 @@ CorpusElement A(double x0, double y0, double x1, double y1, double cx, double cy
   return {x0, y0, x1, y1, true, cx, cy, ccw};
 }
 
-// The polygon through the corners, counter-clockwise as given.
-CorpusShape Polygon(const std::string& name, std::vector<std::pair<double, double>> corners) {
-  CorpusShape shape{name, {}};
-  for (size_t i = 0; i < corners.size(); ++i) {
-    const auto& a = corners[i];
-    const auto& b = corners[(i + 1) % corners.size()];
-    shape.Elements.push_back(L(a.first, a.second, b.first, b.second));
-  }
-  return shape;
-}
-
-CorpusShape Circle(const std::string& name, double cx, double cy, double r) {
-  return {name, {A(cx + r, cy, cx + r, cy, cx, cy)}};
-}
-
 double Radius(const CorpusElement& e) {
   return std::hypot(e.X0 - e.Cx, e.Y0 - e.Cy);
 }
@@ -113,6 +98,20 @@ std::vector<CorpusShape> CornerCorpus() {
 }
 
 }  // namespace
+
+CorpusShape Polygon(const std::string& name, std::vector<std::pair<double, double>> corners) {
+  CorpusShape shape{name, {}};
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const auto& a = corners[i];
+    const auto& b = corners[(i + 1) % corners.size()];
+    shape.Elements.push_back(L(a.first, a.second, b.first, b.second));
+  }
+  return shape;
+}
+
+CorpusShape Circle(const std::string& name, double cx, double cy, double r) {
+  return {name, {A(cx + r, cy, cx + r, cy, cx, cy)}};
+}
 
 CorpusShape Dumbbell(const std::string& name, double neck) {
   return Polygon(name, DumbbellCorners(neck));
@@ -595,12 +594,16 @@ bool ShapePocketPath(const CorpusShape& shape, int start, bool forward, PocketKi
 }
 
 bool CasePocketPath(const IslandCorpusCase& c, PocketKind kind, const PocketValues& values,
-                    TPlot& pocket) {
+                    TPlot& pocket, std::vector<TrimLines>* fine) {
   TCal cal;
   TPocketPass pass;
   pass.Cal = &cal;
   PocketPlan plan;
-  return PlanPocket(pass, AddCaseLoops(cal, c, 0, true), kind, values, plan) ==
-             PocketRefusal::None &&
-         WritePocket(plan, values, pocket) == PocketRefusal::None;
+  if (PlanPocket(pass, AddCaseLoops(cal, c, 0, true), kind, values, plan) != PocketRefusal::None) {
+    return false;
+  }
+  if (fine != nullptr) {
+    fine->assign(plan.Passes.Data, plan.Passes.Data + plan.FinishCount);
+  }
+  return WritePocket(plan, values, pocket) == PocketRefusal::None;
 }

@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contours/edge_records.h"
@@ -31,6 +32,12 @@ struct CorpusShape {
 inline void PrintTo(const CorpusShape& shape, std::ostream* os) {
   *os << shape.Name;
 }
+
+// The polygon through the corners, counter-clockwise as given.
+CorpusShape Polygon(const std::string& name, std::vector<std::pair<double, double>> corners);
+
+// The whole circle of radius r about (cx, cy), counter-clockwise.
+CorpusShape Circle(const std::string& name, double cx, double cy, double r);
 
 // The dumbbell of DumbbellCorners (two squares joined by a neck of the given width).
 CorpusShape Dumbbell(const std::string& name, double neck);
@@ -135,7 +142,7 @@ bool ShapePocketPath(const CorpusShape& shape, int start, bool forward, PocketKi
                      std::vector<TrimLines>* fine = nullptr);
 
 // The path of the pocket of kind inside the case's outer contour and round its islands
-// (PlanPocket, WritePocket), the loops picked from their first elements. False when the pocket is
-// refused.
+// (PlanPocket, WritePocket), the loops picked from their first elements; fine, when given,
+// receives its finishing loops. False when the pocket is refused.
 bool CasePocketPath(const IslandCorpusCase& c, PocketKind kind, const PocketValues& values,
-                    TPlot& pocket);
+                    TPlot& pocket, std::vector<TrimLines>* fine = nullptr);

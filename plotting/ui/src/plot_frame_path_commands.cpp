@@ -157,7 +157,7 @@ void TPlotFrame::OffsetPassBuild() {
     return;
   }
   RunCommand([&] {
-    BuildOffsetPath(*StockPlot, *OffsetPlot, LeftButton->isChecked(), distance,
+    BuildOffsetPath(*StockPlot, *NowCal, *OffsetPlot, LeftButton->isChecked(), distance,
                     Turnoff->isChecked(), XPlus->isChecked(), YPlus->isChecked());
     DrawAll(0);
   });

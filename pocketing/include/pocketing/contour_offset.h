@@ -28,3 +28,9 @@ int KeepDistantParts(const TrimLines& ring, const TrimLines& source, double dist
 // distance.
 int OffsetLoopRegions(const TrimLines& loop, MARRY<TrimLines>& out, const char* name, int side,
                       double distance);
+
+// OffsetLoopRegions without labels, where the offset moves the loop out of the area it encloses
+// also keeping the parts that run the other way and keep the distance: the holes the moved loop
+// leaves where a bay's mouth is narrower than twice the distance (an island moved into its pocket
+// leaves the pocket its neighbours enclose with it).
+int OffsetLoopAndHoles(const TrimLines& loop, MARRY<TrimLines>& out, int side, double distance);

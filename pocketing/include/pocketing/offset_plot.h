@@ -25,16 +25,22 @@
 // side like any element. Whatever comes closer than the distance to any element of the source but
 // its rapid moves (of every run, the elements left out included) is cut out: every cut keeps the
 // distance from the whole source, and every point lies within the source's bounds widened by the
-// distance. The parts left follow one another by a straight feed where that keeps the distance from
-// the source, else by a lift (up after the cut before it, a rapid move, down). Codes above 4
-// (following a spline, compensation) are straight feeds like G 1; elements of G code 4 or below 0
-// are left out. The rapid moves (G 0) stay rapid moves, from the end of the moved run before them
-// to the start of the one after. Every element is labelled "offset%d" in path order and carries the
-// depth action (Z-move kind) of the source element it was made from (of a ring, the last element
-// made carries its last element's, the first made those of the others; a descent along an element,
-// kind 5, goes with the first element made from it, every other action with the last); the target
-// takes the source's UseUpperLevel with them. With shift, every point of the result moves by the
-// distance along x and along y, towards plus where xPlus (yPlus) is set, towards minus where not.
-// Nothing is made when the distance is not a finite number.
+// distance. A pocket's path (one that holds finishing rings, closed runs of elements labelled
+// "fine" and a number, that enclose an area) moves as the same pocket with its walls and islands
+// the distance further in (or out, moved the other way): what lies outside its finishing rings
+// moved by the distance is cut out instead, each pass and each link ("pass%dlink") is moved on its
+// own, its rings never cross themselves, a ring moved away from its area keeps the holes it
+// leaves (a pocket between islands), and a link that runs along a pass moves with it. The parts
+// left follow one another by a straight feed where that keeps the distance from the source, else by
+// a lift (up after the cut before it, a rapid move, down). Codes above 4 (following a spline,
+// compensation) are straight feeds like G 1; elements of G code 4 or below 0 are left out. The
+// rapid moves (G 0) stay rapid moves, from the end of the moved run before them to the start of the
+// one after. Every element is labelled "offset%d" in path order and carries the depth action
+// (Z-move kind) of the source element it was made from (of a ring, the last element made carries
+// its last element's, the first made those of the others; a descent along an element, kind 5, goes
+// with the first element made from it, every other action with the last); the target takes the
+// source's UseUpperLevel with them. With shift, every point of the result moves by the distance
+// along x and along y, towards plus where xPlus (yPlus) is set, towards minus where not. Nothing is
+// made when the distance is not a finite number.
 void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distance, bool shift,
                     bool xPlus, bool yPlus);
