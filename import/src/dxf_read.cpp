@@ -80,25 +80,21 @@ void SkipDxfSection(TDxfFile* reader) {
 
 // After (0, SECTION): the section's name decides whether the main loop reads it.
 void ReadDxfSection(TDxfFile* reader) {
-  static constexpr struct {
-    const char* name;
-    DxfSection section;
-  } kRead[] = {
-      {"ENTITIES", kEntities}, {"BLOCKS", kBlocks}, {"TABLES", kTables}, {"OBJECTS", kObjects}};
+  static constexpr DxfSection kRead[] = {kEntities, kBlocks, kTables, kObjects};
   if (!ReadDxfPair(reader) || reader->Code != 2) {
     return;
   }
-  for (const auto& read : kRead) {
-    if (reader->Line == read.name) {
-      reader->Section = read.section;
+  for (const DxfSection section : kRead) {
+    if (reader->Line == kSectionNames[section]) {
+      reader->Section = section;
       ReadDxfPair(reader);
       return;
     }
   }
-  if (reader->Line == "HEADER") {
-    reader->Section = kHeader;
-  } else if (reader->Line == "CLASSES") {
-    reader->Section = kClasses;
+  for (const DxfSection section : {kHeader, kClasses}) {
+    if (reader->Line == kSectionNames[section]) {
+      reader->Section = section;
+    }
   }
   SkipDxfSection(reader);
 }

@@ -50,21 +50,13 @@ std::vector<Curve> BandBounds(const Curve& s, double distance) {
   return bounds;
 }
 
-std::vector<const TrimLines*> Pointers(const std::vector<TrimLines>& loops) {
-  std::vector<const TrimLines*> pointers;
-  for (const TrimLines& loop : loops) {
-    pointers.push_back(&loop);
-  }
-  return pointers;
-}
-
 }  // namespace
 
 ChainClearance::ChainClearance(const TrimLines& source, double distance)
     : Distance(distance), Near({&source}, distance) {}
 
 ChainClearance::ChainClearance(const std::vector<TrimLines>& rings, double distance, bool inward)
-    : Distance(distance), Near(Pointers(rings), distance + kDistanceSlack), Inward(inward) {
+    : Distance(distance), Near(LoopPointers(rings), distance + kDistanceSlack), Inward(inward) {
   for (const TrimLines& ring : rings) {
     Rings.emplace_back(ring);
   }

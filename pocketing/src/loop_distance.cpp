@@ -130,6 +130,14 @@ double EndsOff(const Curve& c) {
 
 }  // namespace
 
+std::vector<const TrimLines*> LoopPointers(const std::vector<TrimLines>& loops) {
+  std::vector<const TrimLines*> pointers;
+  for (const TrimLines& loop : loops) {
+    pointers.push_back(&loop);
+  }
+  return pointers;
+}
+
 LoopDistance::LoopDistance(const std::vector<const TrimLines*>& loops, double reach)
     : LoopDistance(ShapesOf(loops), reach) {}
 

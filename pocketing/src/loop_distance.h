@@ -12,6 +12,9 @@
 
 namespace pocketing {
 
+// Pointers to the loops, in order, as LoopDistance takes them.
+std::vector<const TrimLines*> LoopPointers(const std::vector<TrimLines>& loops);
+
 class LoopDistance {
  public:
   // Tests will ask about distances up to reach.

@@ -109,25 +109,15 @@ std::vector<TrimLines> Rings(const std::vector<Run>& runs) {
   return rings;
 }
 
-// The passes of a pocket's path: its cuts but the links between them.
-TrimLines PassCuts(const TrimLines& source) {
-  TrimLines passes;
-  for (int i = 0; i < source.Lines.Count; ++i) {
-    const TRIMLINE& e = source.Lines.Data[i];
-    if (!IsRapid(e) && !IsPassLink(e)) {
-      passes.Lines.Add(e);
-    }
-  }
-  return passes;
-}
-
-// What the offset keeps its distance from: every element of the source but its rapid moves, the
-// elements it leaves out included.
-TrimLines SourceCuts(const TrimLines& source) {
+// Every element of the source but its rapid moves, the elements the offset leaves out included:
+// what the offset keeps its distance from; with passesOnly, of a pocket's path, also without the
+// links between its passes.
+TrimLines SourceCuts(const TrimLines& source, bool passesOnly) {
   TrimLines cuts;
   for (int i = 0; i < source.Lines.Count; ++i) {
-    if (!IsRapid(source.Lines.Data[i])) {
-      cuts.Lines.Add(source.Lines.Data[i]);
+    const TRIMLINE& e = source.Lines.Data[i];
+    if (!IsRapid(e) && !(passesOnly && IsPassLink(e))) {
+      cuts.Lines.Add(e);
     }
   }
   return cuts;
@@ -456,8 +446,8 @@ std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance)
   const bool pocket = !finish.Rings.empty();
   const std::vector<Run> runs = SplitIntoRuns(source, pocket);
   std::vector<Made> path;
-  PathOffset offset(SourceCuts(source), pocket ? PassCuts(source) : TrimLines(), finish, runs, side,
-                    distance, path);
+  PathOffset offset(SourceCuts(source, false), pocket ? SourceCuts(source, true) : TrimLines(),
+                    finish, runs, side, distance, path);
   size_t next = 0;
   for (int i = 0; i < source.Lines.Count;) {
     if (IsRapid(source.Lines.Data[i])) {

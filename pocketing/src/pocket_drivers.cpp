@@ -263,9 +263,13 @@ PocketRefusal PlanRegions(TPocketPass& pass, PocketKind kind, const TrimLines& o
                           const MARRY<TrimLines>& islands, const PocketValues& v,
                           PocketPlan& plan) {
   pass.Crossings.Records.Clear();
-  // Where the picked islands meet the outer contour, shown with the pocket.
+  // Where the picked islands meet the outer contour, shown with the pocket: each island's
+  // crossings are found apart (the search empties its list) and all kept.
   for (int i = 0; i < islands.Count; ++i) {
-    FindLoopCrossings(pass.Crossings, islands.Data[i], outer);
+    IEdgeIndexPoints crossings;
+    if (FindLoopCrossings(crossings, islands.Data[i], outer) > 0) {
+      pass.Crossings.Records.Append(crossings.Records);
+    }
   }
   std::vector<IslandRegion> regions(1);
   regions[0].Outer = outer;

@@ -16,14 +16,6 @@ namespace {
 // How far beside an element its sides are tested.
 constexpr double kSideStep = 1e-5;
 
-std::vector<const TrimLines*> Pointers(const std::vector<TrimLines>& rings) {
-  std::vector<const TrimLines*> pointers;
-  for (const TrimLines& ring : rings) {
-    pointers.push_back(&ring);
-  }
-  return pointers;
-}
-
 double Dot(const XY& a, const XY& b) {
   return a.x * b.x + a.y * b.y;
 }
@@ -70,7 +62,7 @@ RingTracks::RingTracks(std::vector<TrimLines> rings, const TrimLines& cuts, int 
                        const TrimLines& passes)
     : Rings(std::move(rings)),
       Side(side),
-      Near(Pointers(Rings), kOnTrack),
+      Near(LoopPointers(Rings), kOnTrack),
       Cuts({&cuts}, kOnTrack),
       Passes({&passes}, kOnTrack) {
   std::vector<double> areas;
@@ -128,10 +120,6 @@ int RingTracks::SideOf(const Curve& c, int ownRing, bool alongPasses, bool& alon
   along = false;
   if (c.Length <= kPointTolerance) {
     return Side;
-  }
-  if (Rings.empty()) {
-    const int passSide = alongPasses ? PassSide(c) : -1;
-    return passSide < 0 ? Side : passSide;
   }
   std::vector<int> rings;
   for (int i : Near.NearIndices(Widened(BoundsOf(c), kOnTrack))) {

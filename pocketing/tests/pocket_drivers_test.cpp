@@ -572,6 +572,20 @@ TEST_F(PocketDriverTest, IslandNearTheWallMergesTheFinishingPasses) {
   EXPECT_GE(LeastDistance(plan.Passes.Data[0], islandShape), 5 - 1e-6);
 }
 
+namespace {
+
+// The crossing points the pocket shows, as x and y.
+std::vector<std::pair<double, double>> CrossingMarks(const TPocketPass& pass) {
+  std::vector<std::pair<double, double>> marks;
+  for (int i = 0; i < pass.Crossings.Records.Count; ++i) {
+    const LPoint& p = pass.Crossings.Records.Data[i].Point;
+    marks.emplace_back(p.x, p.y);
+  }
+  return marks;
+}
+
+}  // namespace
+
 // The pocket of an island that reaches across the wall is the outer contour less the island: its
 // finishing pass runs round that area at the cutter radius, and the points where the island
 // crosses the wall are shown with it.
@@ -587,15 +601,25 @@ TEST_F(PocketDriverTest, AnIslandAcrossTheWallLeavesThePocketLessTheIsland) {
     const double corner = 25 - 25 * 3.141592653589793 / 4;
     EXPECT_NEAR(std::fabs(LoopSignedArea(plan.Passes.Data[0])), 90 * 50 - (10 * 30 - 2 * corner),
                 1e-6);
-    std::vector<std::pair<double, double>> marks;
-    for (int i = 0; i < Pass.Crossings.Records.Count; ++i) {
-      const LPoint& p = Pass.Crossings.Records.Data[i].Point;
-      marks.emplace_back(p.x, p.y);
-    }
+    const std::vector<std::pair<double, double>> marks = CrossingMarks(Pass);
     for (const auto& wall : {std::pair<double, double>{100, 20}, {100, 40}}) {
       EXPECT_NE(std::find(marks.begin(), marks.end(), wall), marks.end())
           << wall.first << ", " << wall.second;
     }
+  }
+}
+
+// Two islands across opposite walls: the points where each crosses the wall are all shown.
+TEST_F(PocketDriverTest, TheCrossingsOfEveryIslandAcrossTheWallAreShown) {
+  const IEdgeRoots loops = Loops({AddContour(Cal, kRectangle, 0, true),
+                                  AddContour(Cal, Square("right", 90, 20, 20), 0, false),
+                                  AddContour(Cal, Square("left", -10, 20, 20), 0, false)});
+  PocketPlan plan;
+  ASSERT_EQ(PlanPocket(Pass, loops, PocketKind::Contour, kCutter, plan), PocketRefusal::None);
+  const std::vector<std::pair<double, double>> marks = CrossingMarks(Pass);
+  for (const auto& wall : {std::pair<double, double>{100, 20}, {100, 40}, {0, 20}, {0, 40}}) {
+    EXPECT_NE(std::find(marks.begin(), marks.end(), wall), marks.end())
+        << wall.first << ", " << wall.second;
   }
 }
 
