@@ -47,16 +47,22 @@ void PositionFromStart(const TPlot& stock, const TCal& cal, TPlot& source) {
 
 }  // namespace
 
-void BuildOffsetPath(const TPlot& stock, const TCal& cal, TPlot& offset, bool left, double distance,
-                     bool shift, bool xPlus, bool yPlus) {
+PocketRefusal BuildOffsetPath(const TPlot& stock, const TCal& cal, TPlot& offset, bool left,
+                              double distance, bool shift, bool xPlus, bool yPlus) {
   // Made aside and taken over whole, so that running out of memory leaves offset as it was.
   TPlot made;
   if (HasDepthActions(stock.Path.Lines)) {
     MakeOffsetPlot(stock, made, left, distance, shift, xPlus, yPlus);
+    if (OffsetLeavesNoCut(stock, made)) {
+      return PocketRefusal::NoPass;
+    }
   } else {
     TPlot source;
     PositionFromStart(stock, cal, source);
     MakeOffsetPlot(source, made, left, distance, shift, xPlus, yPlus);
+    if (OffsetLeavesNoCut(source, made)) {
+      return PocketRefusal::NoPass;
+    }
     EnterAndLeaveWork(made.Path.Lines, stock.StarPoint);
   }
   offset.Clear();
@@ -64,6 +70,7 @@ void BuildOffsetPath(const TPlot& stock, const TCal& cal, TPlot& offset, bool le
   offset.Path.Lines.Swap(made.Path.Lines);
   // A chain of elements: its NC program writes them (a path in another mode writes its points).
   offset.Mode = PlotModeTrim;
+  return PocketRefusal::None;
 }
 
 bool BuildTrochoidPath(TPlot& plot, const TrimLines& source, double r, double pitch, int pattern,

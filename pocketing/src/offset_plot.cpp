@@ -8,6 +8,7 @@
 
 #include "chain_clearance.h"
 #include "contours/loop_measures.h"
+#include "loop_booleans.h"
 #include "loop_walk.h"
 #include "path_stretches.h"
 #include "platform/fixed_field.h"
@@ -16,6 +17,7 @@
 #include "pocketing/contour_offset.h"
 #include "pocketing/offset_chain.h"
 #include "ring_tracks.h"
+#include "sharp_corners.h"
 
 using namespace pocketing;
 
@@ -123,9 +125,11 @@ TrimLines SourceCuts(const TrimLines& source, bool passesOnly) {
   return cuts;
 }
 
-// The finishing rings of a pocket's path (one whose finishing rings enclose an area; none for any
-// other path) and whether the offset moves them into their area: the largest ring holds the
-// pocket, so it does when it turns the way that ring runs.
+// The finishing rings of a pocket's path (none for any other path) and whether the offset moves
+// them into their area: the largest ring holds the pocket, so it does when it turns the way that
+// ring runs. Rings that all enclose no area (a slot as wide as the cutter, cut along its middle
+// and back) do not tell which way the pocket turns: the walls may lie on either side, so they are
+// taken as moved in, which leaves nothing to cut.
 struct PocketFinish {
   std::vector<TrimLines> Rings;
   bool Inward = true;
@@ -141,21 +145,47 @@ PocketFinish FinishOf(const TrimLines& source, int side) {
       area = a;
     }
   }
-  if (std::fabs(area) < kPointTolerance) {
-    finish.Rings.clear();
-  }
-  finish.Inward = (area > 0) == (side != 0);
+  finish.Inward = std::fabs(area) < kPointTolerance || (area > 0) == (side != 0);
   return finish;
 }
 
+// A ring of a pocket's path moved by the distance to the side, appended to loops: into its area
+// (inward), or out of it with the corners it had kept sharp; a ring without area (along a corridor
+// as wide as the cutter and back) moved out is the loop the distance round it.
+void MovePocketRing(const TrimLines& ring, int side, double distance, bool inward,
+                    MARRY<TrimLines>& loops) {
+  if (EnclosesArea(ring)) {
+    const int before = loops.Count;
+    OffsetLoopAndHoles(ring, loops, side, distance);
+    for (int l = before; l < loops.Count && !inward; ++l) {
+      SharpenCorners(loops.Data[l], ring, distance);
+    }
+    return;
+  }
+  TrimLines moved;
+  if (!inward && OffsetChain(ring, side, distance, "", {}, moved)) {
+    loops.Add(moved);
+  }
+}
+
 // What the offset path keeps of what it moves: of a pocket's path, what lies inside its finishing
-// rings moved by the distance (the same pocket with its walls and islands moved); of any other
-// path, what keeps the distance from every cut of the source.
-ChainClearance KeptArea(const PocketFinish& finish, const TrimLines& cuts, double distance) {
+// rings moved by the distance (the same pocket with its walls and islands moved in, or, moved out,
+// within those rings moved out or on them); of any other path, what keeps the distance from every
+// cut of the source.
+ChainClearance KeptArea(const PocketFinish& finish, int side, const TrimLines& cuts,
+                        double distance) {
   if (finish.Rings.empty()) {
     return ChainClearance(cuts, distance);
   }
-  return ChainClearance(finish.Rings, distance, finish.Inward);
+  if (finish.Inward) {
+    return ChainClearance(finish.Rings, distance, true);
+  }
+  MARRY<TrimLines> loops;
+  for (const TrimLines& ring : finish.Rings) {
+    MovePocketRing(ring, side, distance, false, loops);
+  }
+  return ChainClearance(std::vector<TrimLines>(loops.Data, loops.Data + loops.Count), kOnTrack,
+                        false);
 }
 
 // The source being moved run by run. What the clearance does not keep is cut out of what is made.
@@ -167,16 +197,21 @@ class PathOffset {
       : Side(side),
         OffsetDistance(distance),
         Pocket(!finish.Rings.empty()),
-        Clearance(KeptArea(finish, cuts, distance)),
+        Inward(finish.Inward),
+        Clearance(KeptArea(finish, side, cuts, distance)),
         Tracks(Rings(runs), cuts, side, passes),
         Path(path) {}
 
   // Moves the run and appends it; the rapid move before it now ends where it starts. Rings the run
-  // closes are moved as closed loops, the open stretches between them as chains.
+  // closes are moved as closed loops, the open stretches between them as chains; a pocket's pass
+  // that fills its area (a zigzag) stays where it is.
   void AddRun(const Run& run) {
     const size_t before = Path.size();
     const std::vector<PathStretch>& stretches = run.Stretches;
-    for (size_t s = 0; s < stretches.size(); ++s) {
+    if (FillsArea(run)) {
+      AddInPlace(run);
+    }
+    for (size_t s = 0; s < stretches.size() && !FillsArea(run); ++s) {
       const PathStretch& p = stretches[s];
       if (p.Ring) {
         AddRing(run, p.First, p.Last);
@@ -192,6 +227,24 @@ class PathOffset {
   }
 
  private:
+  // Whether the run is a zigzag of a pocket's path, rows joined by their links, which fills the
+  // area inside the rings rather than following them. Moved to its own side, each row would come
+  // nearer the next one and leave ribs; it stays where it is and is cut to the moved pocket, whose
+  // rings, moved, meet it as before.
+  bool FillsArea(const Run& run) const {
+    const TrimLines& lines = run.Lines;
+    return Pocket && std::any_of(lines.Lines.Data, lines.Lines.Data + lines.Lines.Count, IsRowLink);
+  }
+
+  // The run where it is, without what lies outside the moved pocket.
+  void AddInPlace(const Run& run) {
+    std::vector<int> origins;
+    for (int i = 0; i < run.Lines.Lines.Count; ++i) {
+      origins.push_back(run.Base + i);
+    }
+    AddDistantParts(run.Lines, origins);
+  }
+
   // The open stretch first to last - 1 of the run, cut into chains of pieces that move to one
   // side or to nothing (a piece that runs back along a ring moves with the ring, a pass there and
   // back outside the rings and joined to them may vanish, RingTracks); before and after (-1 for
@@ -305,7 +358,7 @@ class PathOffset {
     }
     MARRY<TrimLines> loops;
     if (Pocket) {
-      OffsetLoopAndHoles(ring, loops, Side, OffsetDistance);
+      MovePocketRing(ring, Side, OffsetDistance, Inward, loops);
     } else {
       OffsetLoopRegions(ring, loops, "", Side, OffsetDistance);
     }
@@ -362,6 +415,7 @@ class PathOffset {
   int Side;
   double OffsetDistance;
   bool Pocket;  // the source is a pocket's path: its rings' holes are pockets of their own
+  bool Inward;  // and the offset moves its rings into their areas
   ChainClearance Clearance;
   RingTracks Tracks;
   int NextRing = 0;  // the index among the rings of the next ring added
@@ -463,6 +517,17 @@ std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance)
   return path;
 }
 
+// Whether the path holds an element the offset moves: a feed (G 1 to 3, or a code above 4).
+bool HasCut(const TrimLines& path) {
+  for (int i = 0; i < path.Lines.Count; ++i) {
+    const int g = path.Lines.Data[i].G;
+    if (g > kRapidMotion && g != 4) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void Shift(LPoint& p, double dx, double dy) {
   p.x += dx;
   p.y += dy;
@@ -497,4 +562,8 @@ void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distan
   // The depth actions carried may descend from the upper level.
   target.UseUpperLevel = upperLevel;
   target.Path.Lines.Swap(lines);
+}
+
+bool OffsetLeavesNoCut(const TPlot& source, const TPlot& made) {
+  return HasCut(source.Path) && !HasCut(made.Path);
 }

@@ -25,12 +25,41 @@ bool AfterNumberedWord(std::string_view text, std::string_view word, std::string
   return end > word.size();
 }
 
+// The text after the digits at the start of text; false when there are none.
+bool AfterNumber(std::string_view text, std::string_view& rest) {
+  size_t end = 0;
+  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])) != 0) {
+    ++end;
+  }
+  rest = text.substr(end);
+  return end > 0;
+}
+
+// Whether text is empty or the GainR suffix: nothing but a rounded corner follows.
+bool EndsLabel(std::string_view text) {
+  return text.empty() || text == kGainRSuffix;
+}
+
+}  // namespace
+
+bool IsRowLink(const TRIMLINE& e) {
+  std::string_view text = FieldText(e.Label);
+  size_t word = 0;
+  while (word < text.size() && std::isalpha(static_cast<unsigned char>(text[word])) != 0) {
+    ++word;
+  }
+  std::string_view rest;
+  if (word == 0 || !AfterNumber(text.substr(word), rest) ||
+      rest.substr(0, std::string_view(kPassLinkEnd).size()) != kPassLinkEnd) {
+    return false;
+  }
+  return AfterNumber(rest.substr(std::string_view(kPassLinkEnd).size()), rest) && EndsLabel(rest);
+}
+
 bool IsFinishing(const TRIMLINE& e) {
   std::string_view rest;
   return AfterNumberedWord(FieldText(e.Label), kFinishPass, rest);
 }
-
-}  // namespace
 
 std::vector<TrimLines> FinishingRings(const TrimLines& path) {
   std::vector<TrimLines> rings;
@@ -56,7 +85,8 @@ std::vector<TrimLines> FinishingRings(const TrimLines& path) {
 bool IsPassLink(const TRIMLINE& e) {
   std::string_view rest;
   return AfterNumberedWord(FieldText(e.Label), kPassLinkWord, rest) &&
-         (rest == kPassLinkEnd || rest == std::string(kPassLinkEnd) + kGainRSuffix);
+         rest.substr(0, std::string_view(kPassLinkEnd).size()) == kPassLinkEnd &&
+         EndsLabel(rest.substr(std::string_view(kPassLinkEnd).size()));
 }
 
 }  // namespace pocketing

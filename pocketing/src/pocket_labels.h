@@ -12,6 +12,13 @@ namespace pocketing {
 // each a ring that ends where it begins, in path order; runs that do not close are left out.
 std::vector<TrimLines> FinishingRings(const TrimLines& path);
 
+// Whether the element is of the finishing pass (labelled with its name and a number).
+bool IsFinishing(const TRIMLINE& e);
+
+// Whether the element is a link between two rows of a zigzag (its name, the row's number, "link"
+// and a number), or a corner of one rounded by GainR.
+bool IsRowLink(const TRIMLINE& e);
+
 // Whether the element is a link into a pass, or a corner of one rounded by GainR.
 bool IsPassLink(const TRIMLINE& e);
 

@@ -1,5 +1,6 @@
 #include "moved_pocket.h"
 
+#include <cmath>
 #include <vector>
 
 #include "contours/loop_measures.h"
@@ -64,7 +65,8 @@ std::string FirstCloser(const TrimLines& made, const std::vector<TrimLines>& loo
 
 // The first cut of made whose middle lies outside the area the loops bound (inside an odd number
 // of them), "" when none.
-std::string FirstOutside(const TrimLines& made, const std::vector<TrimLines>& loops) {
+std::string FirstOutside(const TrimLines& made, const std::vector<TrimLines>& loops,
+                         const char* what) {
   for (int k = 0; k < made.Lines.Count; ++k) {
     const TRIMLINE& cut = made.Lines.Data[k];
     if (cut.G == kRapidMotion) {
@@ -77,7 +79,7 @@ std::string FirstOutside(const TrimLines& made, const std::vector<TrimLines>& lo
       inside += PointInLoop(middle, loop) == 1 ? 1 : 0;
     }
     if (inside % 2 == 0) {
-      return Describe(k, cut) + " lies outside the finishing loops";
+      return Describe(k, cut) + " lies outside the " + what;
     }
   }
   return "";
@@ -105,11 +107,12 @@ std::vector<TrimLines> WallLoops(const IslandCorpusCase& c) {
 
 bool WallsMovedIn(const IslandCorpusCase& c, double d, IslandCorpusCase& moved) {
   moved = c;
-  if (!MovedShape(c.Outer, 1, d, moved.Outer)) {
+  const int in = d > 0 ? 1 : 0;
+  if (!MovedShape(c.Outer, in, std::fabs(d), moved.Outer)) {
     return false;
   }
   for (CorpusShape& island : moved.Islands) {
-    if (!MovedShape(island, 0, d, island)) {
+    if (!MovedShape(island, 1 - in, std::fabs(d), island)) {
       return false;
     }
   }
@@ -130,11 +133,12 @@ std::string MovedPocketFaults(const IslandCorpusCase& c, PocketKind kind, int tu
   const std::vector<TrimLines> walls = WallLoops(c);
   const double radius = values.Diameter / 2;
   std::string fault = FirstCloser(moved.Path, walls, radius + d, "walls");
-  if (fault.empty()) {
+  if (fault.empty() && d > 0) {
     fault = FirstCloser(moved.Path, fine, d, "finishing loops");
   }
   if (fault.empty()) {
-    fault = FirstOutside(moved.Path, fine);
+    fault = d > 0 ? FirstOutside(moved.Path, fine, "finishing loops")
+                  : FirstOutside(moved.Path, walls, "walls");
   }
   if (fault.empty() && WholeCircles(moved.Path) > WholeCircles(pocket.Path)) {
     fault = "an arc of the pocket moved into a whole circle";
@@ -142,14 +146,16 @@ std::string MovedPocketFaults(const IslandCorpusCase& c, PocketKind kind, int tu
   if (!fault.empty()) {
     return fault;
   }
+  // What the cutter reaches where its centre may stand with the walls moved.
   CutterRegion region;
   region.Outer = &walls[0];
   for (size_t i = 1; i < walls.size(); ++i) {
     region.Islands.push_back(&walls[i]);
   }
+  region.Clearance = radius + d;
   const ReachKind reach =
       kind == PocketKind::Contour ? ReachKind::AlongWalls : ReachKind::Everywhere;
-  const ReachableArea area(region, radius + d, kRowPitch, reach, d);
+  const ReachableArea area(region, radius, kRowPitch, reach);
   double allowed = 0;
   IslandCorpusCase movedIn;
   TPlot reference;
@@ -159,7 +165,7 @@ std::string MovedPocketFaults(const IslandCorpusCase& c, PocketKind kind, int tu
   const UncutArea uncut = area.UncutBy(moved.Path);
   if (uncut.Area > allowed + kUncutSlack) {
     return FormatText(
-        "%.4g mm2 left standing (with the walls moved in %.4g), widest %.4g at "
+        "%.4g mm2 left standing (with the walls moved %.4g), widest %.4g at "
         "(%.4g, %.4g)",
         uncut.Area, allowed, uncut.Widest, uncut.WidestX, uncut.WidestY);
   }

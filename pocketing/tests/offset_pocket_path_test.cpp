@@ -3,7 +3,8 @@
 // and island, stays the distance inside the finishing loops, and leaves no more standing than
 // that pocket does. Islands whose keep-outs touch or nearly touch the wall's or each other's,
 // islands with sharp corners far from the wall, and rooms joined by a corridor, every kind of
-// pocket both ways round.
+// pocket both ways round; slots and strips about as wide as the cutter, moved in and out; zigzags
+// at every step and scan direction.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,6 +12,7 @@
 #include "drawing_fixtures.h"
 #include "moved_pocket.h"
 #include "platform/number_text.h"
+#include "pocketing/offset_plot.h"
 
 namespace {
 
@@ -30,6 +32,29 @@ IslandCorpusCase Case(const std::string& name, const CorpusShape& outer,
 
 CorpusShape Rectangle(double w, double h) {
   return Polygon("rectangle", {{0, 0}, {w, 0}, {w, h}, {0, h}});
+}
+
+// A slot of the width along x, 40 long between the middles of its ends, which are half circles
+// (rounded) or square.
+CorpusShape Slot(double width, bool rounded) {
+  const std::string name =
+      FormatText(rounded ? "round_ended_slot_%g" : "square_ended_slot_%g", width);
+  if (!rounded) {
+    return Polygon(name, {{0, 0}, {40, 0}, {40, width}, {0, width}});
+  }
+  const double r = width / 2;
+  return {name,
+          {{0, 0, 40, 0},
+           {40, 0, 40, width, true, 40, r, true},
+           {40, width, 0, width},
+           {0, width, 0, 0, true, 0, r, true}}};
+}
+
+// A plate of 100 x 60 whose island across its upper wall leaves a strip of the width between
+// itself and the lower wall.
+IslandCorpusCase Strip(double width) {
+  return Case(FormatText("strip_%g_under_an_island", width), Rectangle(100, 60),
+              {Polygon("band", {{40, width}, {60, width}, {60, 70}, {40, 70}})});
 }
 
 CorpusShape Square(const std::string& name, double x, double y, double side) {
@@ -83,6 +108,113 @@ TEST(OffsetPocketPath, MovedByOtherDistancesKeepsTheSameRule) {
       for (PocketKind kind : {PocketKind::Loop, PocketKind::Zigzag}) {
         EXPECT_EQ(MovedPocketFaults(c, kind, 1, d), "")
             << c.Name << " kind " << static_cast<int>(kind) << " distance " << d;
+      }
+    }
+  }
+}
+
+namespace {
+
+constexpr double kCutter = 6;
+constexpr double kHair = 1e-4;
+
+struct SlotCase {
+  IslandCorpusCase Pocket;
+  std::vector<double> Distances;  // into the pocket; negative: out of it
+};
+
+// Slots and strips a hair narrower than the cutter, as wide and a hair wider, moved in and out.
+// A slot as wide as the cutter alone is moved in only: its path does not tell on which side its
+// walls are. A slot narrower than the cutter has no pocket, and a strip narrower than the cutter
+// that its walls moved out would open holds no pass to move.
+std::vector<SlotCase> SlotCases() {
+  std::vector<SlotCase> cases;
+  for (double width : {kCutter - kHair, kCutter, kCutter + kHair}) {
+    cases.push_back({Strip(width), width < kCutter ? std::vector{0.5} : std::vector{0.5, -0.5}});
+  }
+  for (double width : {kCutter, kCutter + kHair}) {
+    for (bool rounded : {true, false}) {
+      cases.push_back({Case("", Slot(width, rounded), {}),
+                       width == kCutter ? std::vector{0.5} : std::vector{0.5, -0.5}});
+      cases.back().Pocket.Name = cases.back().Pocket.Outer.Name;
+    }
+  }
+  return cases;
+}
+
+}  // namespace
+
+// Moved in, a slot or strip as wide as the cutter leaves no room for it; moved out, the cutter
+// runs round the middle of the slot the distance to either side, cutting both walls along all
+// its length.
+TEST(OffsetPocketPath, SlotsAsWideAsTheCutterMoveAsThePocketWithItsWallsMoved) {
+  for (const SlotCase& c : SlotCases()) {
+    for (PocketKind kind :
+         {PocketKind::Contour, PocketKind::Loop, PocketKind::Island, PocketKind::Zigzag}) {
+      for (int turn : {1, 0}) {
+        for (double d : c.Distances) {
+          EXPECT_EQ(MovedPocketFaults(c.Pocket, kind, turn, d), "")
+              << c.Pocket.Name << " kind " << static_cast<int>(kind) << " turn " << turn
+              << " distance " << d;
+        }
+      }
+    }
+  }
+}
+
+// The offset leaves no cut of a pocket's path moved where its cutter fits nowhere: a slot as wide
+// as the cutter (whose path, one pass along its middle and back, does not tell which side is in)
+// moved either way, a slot a hair wider moved in; moved out, the wider slot is cut, and so is a
+// plate whose strip as wide as the cutter is moved in.
+TEST(OffsetPocketPath, WhereTheCutterFitsNowhereNoCutIsLeft) {
+  struct Row {
+    IslandCorpusCase Pocket;
+    double Distance;
+    bool NoCut;
+  };
+  const std::vector<Row> rows = {
+      {Case("slot", Slot(kCutter, true), {}), 0.5, true},
+      {Case("slot", Slot(kCutter, true), {}), -0.5, true},
+      {Case("square_slot", Slot(kCutter, false), {}), -0.5, true},
+      {Case("wider_slot", Slot(kCutter + kHair, true), {}), 0.5, true},
+      {Case("wider_slot", Slot(kCutter + kHair, true), {}), -0.5, false},
+      {Strip(kCutter), 0.5, false},
+  };
+  for (const Row& row : rows) {
+    for (int turn : {1, 0}) {
+      PocketValues values = row.Pocket.Values;
+      values.Turn = turn;
+      values.Side = turn;
+      TPlot pocket;
+      ASSERT_TRUE(CasePocketPath(row.Pocket, PocketKind::Loop, values, pocket)) << row.Pocket.Name;
+      TPlot moved;
+      MakeOffsetPlot(pocket, moved, turn == 1, row.Distance, false, false, false);
+      EXPECT_EQ(OffsetLeavesNoCut(pocket, moved), row.NoCut)
+          << row.Pocket.Name << " turn " << turn << " distance " << row.Distance;
+    }
+  }
+}
+
+// A zigzag whose rows are more than half the cutter apart, each row moved to its own side, leaves
+// ribs where rows that run opposite ways move apart. Moved in and out, at every step from half the
+// cutter to 0.9 of it and every scan direction, a rectangle and a square round two islands leave
+// no more than the same pockets with their walls moved.
+TEST(OffsetPocketPath, ZigzagsMovedLeaveNoRibsBetweenTheirRows) {
+  const std::vector<IslandCorpusCase> cases = {
+      Case("rectangle_100_60", Rectangle(100, 60), {}),
+      Case("square_with_two_islands", Polygon("outer", {{0, 0}, {100, 0}, {100, 100}, {0, 100}}),
+           {Circle("round", 30, 65, 12), Square("square", 55, 20, 25)}),
+  };
+  for (IslandCorpusCase c : cases) {
+    for (double part : {0.5, 0.6, 0.7, 0.8, 0.9}) {
+      for (int direction = 0; direction <= 5; ++direction) {
+        c.Values.Step = kCutter * part;
+        c.Values.PathDirection = direction;
+        for (double d : {0.5, 1.5, -0.5}) {
+          EXPECT_EQ(MovedPocketFaults(c, PocketKind::Zigzag, 1, d), "")
+              << c.Name << " step " << c.Values.Step << " direction " << direction << " distance "
+              << d;
+        }
       }
     }
   }

@@ -243,13 +243,14 @@ ReachableArea::ReachableArea(const CutterRegion& region, double radius, double p
   Bottom = low;
   const int rows = low < high ? static_cast<int>(std::ceil((high - low) / pitch)) : 0;
   // Where the cutter's centre may stand, row by row: inside the outer wall, outside every island
-  // (which may reach across the outer wall), and the radius from every wall.
+  // (which may reach across the outer wall), and the clearance from every wall.
+  const double clearance = region.Clearance > 0 ? region.Clearance : radius;
   std::vector<std::vector<RowSpan>> centres(rows);
   for (int j = 0; j < rows; ++j) {
     const double y = Bottom + (j + 0.5) * pitch;
     std::vector<RowSpan> near;
     for (const Piece& p : walls) {
-      SweepRow(p, radius, y, near);
+      SweepRow(p, clearance, y, near);
     }
     std::vector<RowSpan> covered;
     for (const std::vector<Piece>& island : islands) {
@@ -261,7 +262,7 @@ ReachableArea::ReachableArea(const CutterRegion& region, double radius, double p
     centres[j] = Without(Without(InsideRow(outer, y), covered), near);
   }
   // Every point within radius less margin of a centre (and, along the walls, within the
-  // diameter less margin of a wall).
+  // clearance and the radius less margin of a wall).
   const double reach = radius - margin;
   const int span = static_cast<int>(std::floor(reach / pitch));
   Reachable.resize(rows);
@@ -278,7 +279,7 @@ ReachableArea::ReachableArea(const CutterRegion& region, double radius, double p
     if (kind == ReachKind::AlongWalls) {
       std::vector<RowSpan> band;
       for (const Piece& p : walls) {
-        SweepRow(p, 2 * radius - margin, Bottom + (j + 0.5) * pitch, band);
+        SweepRow(p, clearance + radius - margin, Bottom + (j + 0.5) * pitch, band);
       }
       Merge(band);
       out = Common(out, band);

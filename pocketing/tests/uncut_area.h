@@ -15,10 +15,12 @@ inline constexpr double kUncutPerCorner = 4e-6;
 // Rows of the uncut area measure, a tenth of a millimetre apart.
 inline constexpr double kRowPitch = 0.1;
 
-// Where a cutter may stand: inside Outer and outside every island.
+// Where a cutter may stand: inside Outer and outside every island, and Clearance from every wall
+// (0: the cutter radius; more or less stands for the walls moved in or out by the difference).
 struct CutterRegion {
   const TrimLines* Outer = nullptr;
   std::vector<const TrimLines*> Islands;
+  double Clearance = 0;
 };
 
 // An interval of x along one row.
@@ -44,8 +46,9 @@ enum class ReachKind { Everywhere, AlongWalls };
 class ReachableArea {
  public:
   // Rows pitch apart over the region's bounds. A point counts as reachable when it lies within
-  // radius less margin of a point of a row that is inside the region and at least radius from
-  // every wall, so that the rounding of a program's coordinates never counts as uncut. Nothing
+  // radius less margin of a point of a row that is inside the region and keeps the region's
+  // clearance from every wall, so that the rounding of a program's coordinates never counts as
+  // uncut. Nothing
   // unreachable is counted; along walls that run along the rows up to a pitch may be missed.
   ReachableArea(const CutterRegion& region, double radius, double pitch,
                 ReachKind kind = ReachKind::Everywhere, double margin = 1e-3);

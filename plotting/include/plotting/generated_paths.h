@@ -6,6 +6,7 @@
 
 #include "document/document.h"
 #include "path/plot.h"
+#include "pocketing/pocket_refusal.h"
 
 // The offset path of the stock path (MakeOffsetPlot) as a chain of elements (Trim mode). A stock
 // path that carries no depth actions gives one that enters and leaves the work as a pocket does
@@ -13,9 +14,11 @@
 // of a Trim path) is taken as the rapid move that brings the cutter to the contour, so that it
 // plunges at the first cut of the moved contour, unless the start point is a point of the contour
 // (on a line or circle of cal, or where a later block begins or ends): then it is the contour's
-// first side, moved like the others. A stock path with depth actions carries its own.
-void BuildOffsetPath(const TPlot& stock, const TCal& cal, TPlot& offset, bool left, double distance,
-                     bool shift, bool xPlus, bool yPlus);
+// first side, moved like the others. A stock path with depth actions carries its own. Returns
+// PocketRefusal::NoPass, with offset as it was, where the offset leaves no cut of a stock path that
+// holds some (a pocket's path moved where its cutter fits nowhere); else PocketRefusal::None.
+PocketRefusal BuildOffsetPath(const TPlot& stock, const TCal& cal, TPlot& offset, bool left,
+                              double distance, bool shift, bool xPlus, bool yPlus);
 
 // Replaces the plot's path by the trochoid groove along source (MakeTrochoidPlot), entering and
 // leaving the work as a pocket does (EnterAndLeaveWork from the plot's start point), in Trim

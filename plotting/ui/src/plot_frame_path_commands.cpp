@@ -16,6 +16,7 @@
 #include "plotting_ui/field_number.h"
 #include "plotting_ui/plot_frame.h"
 #include "plotting_ui/plot_out_form.h"
+#include "plotting_ui/pocket_refusal_message.h"
 #include "settings/setting.h"
 
 void TPlotFrame::OpenPassExecuteClick(QObject*) {
@@ -157,8 +158,13 @@ void TPlotFrame::OffsetPassBuild() {
     return;
   }
   RunCommand([&] {
-    BuildOffsetPath(*StockPlot, *NowCal, *OffsetPlot, LeftButton->isChecked(), distance,
-                    Turnoff->isChecked(), XPlus->isChecked(), YPlus->isChecked());
+    const PocketRefusal why =
+        BuildOffsetPath(*StockPlot, *NowCal, *OffsetPlot, LeftButton->isChecked(), distance,
+                        Turnoff->isChecked(), XPlus->isChecked(), YPlus->isChecked());
+    if (why != PocketRefusal::None) {
+      ShowPocketRefusal(why);
+      return;
+    }
     DrawAll(0);
   });
 }

@@ -392,6 +392,31 @@ TEST_F(OffsetPath, OutOfMemoryLeavesTheOffsetPathWhole) {
   EXPECT_NEAR(First().sy, -3, 1e-9);
 }
 
+// A pocket's path of a slot as wide as the cutter (one pass along its middle and back) leaves no
+// cut moved either way: the tab says so as the pocket does and keeps the offset path it showed.
+TEST_F(OffsetPath, APocketPathMovedWhereItsCutterFitsNowhereSaysSoAndKeepsTheOffsetPath) {
+  Frame.FOffset->setChecked(true);
+  ASSERT_EQ(Offset.Path.Lines.Count, 3);
+  Stock.Clear();
+  TRIMLINE entry = Straight(0, -20, 0, 3);
+  entry.G = kRapidMotion;
+  Stock.AddTrimLine(entry);
+  Stock.AddTrimLine(Straight(0, 3, 40, 3));
+  Stock.AddTrimLine(Straight(40, 3, 0, 3));
+  CopyField(Stock.Path.Lines.Data[1].Label, "fine0");
+  CopyField(Stock.Path.Lines.Data[2].Label, "fine2");
+  Frame.Edit4->setText(QStringLiteral("0.5"));
+  for (QRadioButton* side : {Frame.RightButton, Frame.LeftButton}) {
+    Host.Messages.clear();
+    side->click();
+    EXPECT_EQ(MessageTexts(),
+              std::vector<QString>{QStringLiteral("ポケットにカッターが入りません")});
+    ASSERT_EQ(Offset.Path.Lines.Count, 3);
+    EXPECT_STREQ(Offset.Path.Lines.Data[1].Label, "offset0");
+    EXPECT_NEAR(First().sy, 5, 1e-9);
+  }
+}
+
 TEST_F(OffsetPath, NothingWithoutAStockPathOrADistance) {
   Offset.AddTrimLine(Straight(0, 0, 1, 0));
   Frame.Edit4->setText(QStringLiteral("five"));

@@ -30,7 +30,12 @@
 // the distance further in (or out, moved the other way): what lies outside its finishing rings
 // moved by the distance is cut out instead, each pass and each link ("pass%dlink") is moved on its
 // own, its rings never cross themselves, a ring moved away from its area keeps the holes it
-// leaves (a pocket between islands), and a link that runs along a pass moves with it. The parts
+// leaves (a pocket between islands) and its sharp corners, and a link that runs along a pass moves
+// with it. A zigzag (rows joined by links labelled with the row and "link") fills the area between
+// the rings: it stays where it is, cut to the moved pocket, so that no rib is left between rows
+// that run opposite ways. A pocket's path whose finishing rings enclose no area (a slot as wide as
+// the cutter, cut along its middle and back) does not tell on which side its walls are: nothing of
+// it is kept, either way (OffsetLeavesNoCut). The parts
 // left follow one another by a straight feed where that keeps the distance from the source, else by
 // a lift (up after the cut before it, a rapid move, down). Codes above 4 (following a spline,
 // compensation) are straight feeds like G 1; elements of G code 4 or below 0 are left out. The
@@ -44,3 +49,7 @@
 // made when the distance is not a finite number.
 void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distance, bool shift,
                     bool xPlus, bool yPlus);
+
+// Whether the offset path made of source holds no cut where source holds some: a pocket's path
+// moved where its cutter fits nowhere.
+bool OffsetLeavesNoCut(const TPlot& source, const TPlot& made);
