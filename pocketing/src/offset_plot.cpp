@@ -198,6 +198,8 @@ class PathOffset {
         OffsetDistance(distance),
         Pocket(!finish.Rings.empty()),
         Inward(finish.Inward),
+        HasZigzag(Pocket &&
+                  std::any_of(cuts.Lines.Data, cuts.Lines.Data + cuts.Lines.Count, IsRowLink)),
         Clearance(KeptArea(finish, side, cuts, distance)),
         Tracks(Rings(runs), cuts, side, passes),
         Path(path) {}
@@ -208,7 +210,7 @@ class PathOffset {
   void AddRun(const Run& run) {
     const size_t before = Path.size();
     const std::vector<PathStretch>& stretches = run.Stretches;
-    if (FillsArea(run)) {
+    if (FillsArea(run) || BoundsMovedOutFill(run)) {
       AddInPlace(run);
     }
     for (size_t s = 0; s < stretches.size() && !FillsArea(run); ++s) {
@@ -234,6 +236,13 @@ class PathOffset {
   bool FillsArea(const Run& run) const {
     const TrimLines& lines = run.Lines;
     return Pocket && std::any_of(lines.Lines.Data, lines.Lines.Data + lines.Lines.Count, IsRowLink);
+  }
+
+  // Whether the run is a last pass, which a zigzag fills, of a pocket's path moved out of its
+  // area: moved out, it comes farther from the rows, which stay, than their step may leave uncut;
+  // it is cut where it is as well.
+  bool BoundsMovedOutFill(const Run& run) const {
+    return HasZigzag && !Inward && IsLastPass(run.Lines.Lines.Data[0]);
   }
 
   // The run where it is, without what lies outside the moved pocket.
@@ -416,6 +425,7 @@ class PathOffset {
   double OffsetDistance;
   bool Pocket;  // the source is a pocket's path: its rings' holes are pockets of their own
   bool Inward;  // and the offset moves its rings into their areas
+  bool HasZigzag;
   ChainClearance Clearance;
   RingTracks Tracks;
   int NextRing = 0;  // the index among the rings of the next ring added

@@ -283,7 +283,7 @@ PocketRefusal PlanRegions(TPocketPass& pass, PocketKind kind, const TrimLines& o
   plan.Area.Outer = RegionLoops(fine, false);
   plan.Area.Holes = RegionLoops(fine, true);
   std::vector<IslandRegion> last;
-  if (!OffsetRegions(pass, fine, v.Allowance, v.Side, "last", last)) {
+  if (!OffsetRegions(pass, fine, v.Allowance, v.Side, kLastPass, last)) {
     return PocketRefusal::IslandsUnbuilt;
   }
   AddRegionPasses(plan, last);
@@ -332,7 +332,7 @@ PocketRefusal PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, Pocket
   plan.FinishCount = fine.Count;
   BoundArea(plan, fine, values.Side);
   MARRY<TrimLines> last;
-  OffsetLoopList(last, fine, 0, values.Allowance, values.Side, "last");
+  OffsetLoopList(last, fine, 0, values.Allowance, values.Side, kLastPass);
   AddPasses(plan, last);
   RoughBudget budget = StartBudget(plan);
   if (kind != PocketKind::Contour) {

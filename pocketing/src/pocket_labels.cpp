@@ -61,6 +61,11 @@ bool IsFinishing(const TRIMLINE& e) {
   return AfterNumberedWord(FieldText(e.Label), kFinishPass, rest);
 }
 
+bool IsLastPass(const TRIMLINE& e) {
+  std::string_view rest;
+  return AfterNumberedWord(FieldText(e.Label), kLastPass, rest) && EndsLabel(rest);
+}
+
 std::vector<TrimLines> FinishingRings(const TrimLines& path) {
   std::vector<TrimLines> rings;
   TrimLines ring;

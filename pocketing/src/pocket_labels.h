@@ -15,6 +15,9 @@ std::vector<TrimLines> FinishingRings(const TrimLines& path);
 // Whether the element is of the finishing pass (labelled with its name and a number).
 bool IsFinishing(const TRIMLINE& e);
 
+// Whether the element is of the last pass, or a corner of it rounded by GainR.
+bool IsLastPass(const TRIMLINE& e);
+
 // Whether the element is a link between two rows of a zigzag (its name, the row's number, "link"
 // and a number), or a corner of one rounded by GainR.
 bool IsRowLink(const TRIMLINE& e);

@@ -1,5 +1,6 @@
 #include "moved_pocket.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -85,14 +86,33 @@ std::string FirstOutside(const TrimLines& made, const std::vector<TrimLines>& lo
   return "";
 }
 
-int WholeCircles(const TrimLines& path) {
-  int count = 0;
+std::vector<TRIMLINE> WholeCircles(const TrimLines& path) {
+  std::vector<TRIMLINE> circles;
   for (int k = 0; k < path.Lines.Count; ++k) {
     const TRIMLINE& e = path.Lines.Data[k];
-    const bool arc = e.G == kClockwiseArc || e.G == kCounterClockwiseArc;
-    count += arc && SamePoint(e.Start, e.End) ? 1 : 0;
+    if ((e.G == kClockwiseArc || e.G == kCounterClockwiseArc) && SamePoint(e.Start, e.End)) {
+      circles.push_back(e);
+    }
   }
-  return count;
+  return circles;
+}
+
+// The first whole circle of moved that is no whole circle of pocket, kept or moved by d (same
+// centre, its radius or d more or less), "" when none: no arc of the pocket moved into one.
+std::string FirstNewCircle(const TrimLines& moved, const TrimLines& pocket, double d) {
+  const std::vector<TRIMLINE> own = WholeCircles(pocket);
+  for (const TRIMLINE& c : WholeCircles(moved)) {
+    const bool known = std::any_of(own.begin(), own.end(), [&](const TRIMLINE& o) {
+      const double change = std::fabs(c.R - o.R);
+      return SamePoint(c.Center, o.Center) &&
+             (change < kSlack || std::fabs(change - std::fabs(d)) < kSlack);
+    });
+    if (!known) {
+      return FormatText("an arc of the pocket moved into a whole circle about (%.9g, %.9g)",
+                        c.Center.x, c.Center.y);
+    }
+  }
+  return "";
 }
 
 std::vector<TrimLines> WallLoops(const IslandCorpusCase& c) {
@@ -140,8 +160,8 @@ std::string MovedPocketFaults(const IslandCorpusCase& c, PocketKind kind, int tu
     fault = d > 0 ? FirstOutside(moved.Path, fine, "finishing loops")
                   : FirstOutside(moved.Path, walls, "walls");
   }
-  if (fault.empty() && WholeCircles(moved.Path) > WholeCircles(pocket.Path)) {
-    fault = "an arc of the pocket moved into a whole circle";
+  if (fault.empty()) {
+    fault = FirstNewCircle(moved.Path, pocket.Path, d);
   }
   if (!fault.empty()) {
     return fault;

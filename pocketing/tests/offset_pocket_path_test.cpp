@@ -196,9 +196,10 @@ TEST(OffsetPocketPath, WhereTheCutterFitsNowhereNoCutIsLeft) {
 }
 
 // A zigzag whose rows are more than half the cutter apart, each row moved to its own side, leaves
-// ribs where rows that run opposite ways move apart. Moved in and out, at every step from half the
-// cutter to 0.9 of it and every scan direction, a rectangle and a square round two islands leave
-// no more than the same pockets with their walls moved.
+// ribs where rows that run opposite ways move apart; moved out, its last pass moves away from the
+// rows. Moved in and out, at every step from half the cutter to 0.9 of it and every scan
+// direction, a rectangle and a square round two islands leave no more than the same pockets with
+// their walls moved.
 TEST(OffsetPocketPath, ZigzagsMovedLeaveNoRibsBetweenTheirRows) {
   const std::vector<IslandCorpusCase> cases = {
       Case("rectangle_100_60", Rectangle(100, 60), {}),
@@ -210,7 +211,7 @@ TEST(OffsetPocketPath, ZigzagsMovedLeaveNoRibsBetweenTheirRows) {
       for (int direction = 0; direction <= 5; ++direction) {
         c.Values.Step = kCutter * part;
         c.Values.PathDirection = direction;
-        for (double d : {0.5, 1.5, -0.5}) {
+        for (double d : {0.5, 1.5, -0.5, -1.5}) {
           EXPECT_EQ(MovedPocketFaults(c, PocketKind::Zigzag, 1, d), "")
               << c.Name << " step " << c.Values.Step << " direction " << direction << " distance "
               << d;

@@ -5,6 +5,9 @@
 // with it and a running number.
 inline constexpr char kFinishPass[] = "fine";
 
+// The last pass, the finishing allowance inside the finishing pass; labelled as the finishing pass.
+inline constexpr char kLastPass[] = "last";
+
 // A link into pass n is labelled with the word, n and the end ("pass3link").
 inline constexpr char kPassLinkWord[] = "pass";
 inline constexpr char kPassLinkEnd[] = "link";
