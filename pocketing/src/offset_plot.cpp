@@ -125,6 +125,11 @@ TrimLines SourceCuts(const TrimLines& source, bool passesOnly) {
   return cuts;
 }
 
+// Whether the path holds a link between two rows of a zigzag.
+bool HoldsRowLink(const TrimLines& path) {
+  return std::any_of(path.Lines.Data, path.Lines.Data + path.Lines.Count, IsRowLink);
+}
+
 // The finishing rings of a pocket's path (none for any other path) and whether the offset moves
 // them into their area: the largest ring holds the pocket, so it does when it turns the way that
 // ring runs. Rings that all enclose no area (a slot as wide as the cutter, cut along its middle
@@ -198,8 +203,7 @@ class PathOffset {
         OffsetDistance(distance),
         Pocket(!finish.Rings.empty()),
         Inward(finish.Inward),
-        HasZigzag(Pocket &&
-                  std::any_of(cuts.Lines.Data, cuts.Lines.Data + cuts.Lines.Count, IsRowLink)),
+        HasZigzag(Pocket && HoldsRowLink(cuts)),
         Clearance(KeptArea(finish, side, cuts, distance)),
         Tracks(Rings(runs), cuts, side, passes),
         Path(path) {}
@@ -213,7 +217,11 @@ class PathOffset {
     if (FillsArea(run) || BoundsMovedOutFill(run)) {
       AddInPlace(run);
     }
-    for (size_t s = 0; s < stretches.size() && !FillsArea(run); ++s) {
+    if (IsFinishingWithoutArea(run)) {
+      AddLoop(run, 0, run.Lines.Lines.Count);
+    }
+    for (size_t s = 0; s < stretches.size() && !FillsArea(run) && !IsFinishingWithoutArea(run);
+         ++s) {
       const PathStretch& p = stretches[s];
       if (p.Ring) {
         AddRing(run, p.First, p.Last);
@@ -233,16 +241,22 @@ class PathOffset {
   // area inside the rings rather than following them. Moved to its own side, each row would come
   // nearer the next one and leave ribs; it stays where it is and is cut to the moved pocket, whose
   // rings, moved, meet it as before.
-  bool FillsArea(const Run& run) const {
-    const TrimLines& lines = run.Lines;
-    return Pocket && std::any_of(lines.Lines.Data, lines.Lines.Data + lines.Lines.Count, IsRowLink);
-  }
+  bool FillsArea(const Run& run) const { return Pocket && HoldsRowLink(run.Lines); }
 
   // Whether the run is a last pass, which a zigzag fills, of a pocket's path moved out of its
   // area: moved out, it comes farther from the rows, which stay, than their step may leave uncut;
   // it is cut where it is as well.
   bool BoundsMovedOutFill(const Run& run) const {
     return HasZigzag && !Inward && IsLastPass(run.Lines.Lines.Data[0]);
+  }
+
+  // Whether the run is a finishing ring of a pocket's path that encloses no area, one pass along a
+  // slot as wide as the cutter and back: it moves as a ring, to nothing or round the pass.
+  bool IsFinishingWithoutArea(const Run& run) const {
+    const MARRY<TRIMLINE>& lines = run.Lines.Lines;
+    return Pocket && std::all_of(lines.Data, lines.Data + lines.Count, IsFinishing) &&
+           SamePoint(lines.Data[lines.Count - 1].End, lines.Data[0].Start) &&
+           !EnclosesArea(run.Lines);
   }
 
   // The run where it is, without what lies outside the moved pocket.

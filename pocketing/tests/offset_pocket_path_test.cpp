@@ -11,6 +11,7 @@
 
 #include "drawing_fixtures.h"
 #include "moved_pocket.h"
+#include "pass_checks.h"
 #include "platform/number_text.h"
 #include "pocketing/offset_plot.h"
 
@@ -191,6 +192,39 @@ TEST(OffsetPocketPath, WhereTheCutterFitsNowhereNoCutIsLeft) {
       MakeOffsetPlot(pocket, moved, turn == 1, row.Distance, false, false, false);
       EXPECT_EQ(OffsetLeavesNoCut(pocket, moved), row.NoCut)
           << row.Pocket.Name << " turn " << turn << " distance " << row.Distance;
+    }
+  }
+}
+
+// A plate whose island across two walls leaves a part as wide as the cutter beside a wide one (so
+// the pocket's turn is known), moved out: the cutter runs round the part's middle, its pass from
+// (97, 3) to (97, 57), the distance away all round, cutting both its walls and both its ends.
+TEST(OffsetPocketPath, APartAsWideAsTheCutterMovedOutIsCutAllRoundItsMiddle) {
+  const IslandCorpusCase parts =
+      Case("part_as_wide_as_the_cutter", Rectangle(100, 60),
+           {Polygon("band", {{40, -10}, {100 - kCutter, -10}, {100 - kCutter, 70}, {40, 70}})});
+  TrimLines round;
+  round.Lines.Add(Straight(96.5, 3, 96.5, 57));
+  round.Lines.Add(ArcElement(96.5, 57, 97.5, 57, 97, 57, 0.5, kClockwiseArc));
+  round.Lines.Add(Straight(97.5, 57, 97.5, 3));
+  round.Lines.Add(ArcElement(97.5, 3, 96.5, 3, 97, 3, 0.5, kClockwiseArc));
+  for (PocketKind kind : {PocketKind::Contour, PocketKind::Loop, PocketKind::Zigzag}) {
+    for (int turn : {1, 0}) {
+      PocketValues values = parts.Values;
+      values.Turn = turn;
+      values.Side = turn;
+      TPlot pocket;
+      ASSERT_TRUE(CasePocketPath(parts, kind, values, pocket));
+      TPlot moved;
+      MakeOffsetPlot(pocket, moved, turn == 1, -0.5, false, false, false);
+      const TrimLines feeds = FeedMoves(moved.Path);
+      const ContourShapes cuts({&feeds});
+      for (int i = 0; i < round.Lines.Count; ++i) {
+        for (const LPoint& p : ElementSamples(round.Lines.Data[i], 20)) {
+          EXPECT_LT(cuts.DistanceTo(p), 1e-6) << "kind " << static_cast<int>(kind) << " turn "
+                                              << turn << " at " << p.x << ", " << p.y;
+        }
+      }
     }
   }
 }

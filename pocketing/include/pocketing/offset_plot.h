@@ -34,9 +34,11 @@
 // with it. A zigzag (rows joined by links labelled with the row and "link") fills the area between
 // the rings: it stays where it is, cut to the moved pocket, so that no rib is left between rows
 // that run opposite ways; moved out, its last pass ("last" and a number) is cut where it is as
-// well as moved, so that none is left between it and the rows. A pocket's path whose finishing
-// rings enclose no area (a slot as wide as the cutter, cut along its middle and back) does not tell
-// on which side its walls are: nothing of it is kept, either way (OffsetLeavesNoCut). The parts
+// well as moved, so that none is left between it and the rows. A finishing ring that encloses no
+// area (one pass along a slot as wide as the cutter and back) moves as a ring: to nothing moved
+// in, round the pass the distance away moved out. A pocket's path whose finishing rings all
+// enclose no area does not tell on which side its walls are: nothing of it is kept, either way
+// (OffsetLeavesNoCut). The parts
 // left follow one another by a straight feed where that keeps the distance from the source, else by
 // a lift (up after the cut before it, a rapid move, down). Codes above 4 (following a spline,
 // compensation) are straight feeds like G 1; elements of G code 4 or below 0 are left out. The
