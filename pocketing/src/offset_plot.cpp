@@ -237,11 +237,17 @@ class PathOffset {
   }
 
  private:
-  // Whether the run is a zigzag of a pocket's path, rows joined by their links, which fills the
-  // area inside the rings rather than following them. Moved to its own side, each row would come
-  // nearer the next one and leave ribs; it stays where it is and is cut to the moved pocket, whose
-  // rings, moved, meet it as before.
-  bool FillsArea(const Run& run) const { return Pocket && HoldsRowLink(run.Lines); }
+  // Whether the run is a pass of a zigzag pocket's path that fills the area inside its rings (its
+  // rows, one or more joined by their links) rather than following them: no link into a pass, no
+  // finishing or last pass. Moved to its own side, each row would come nearer the next one and
+  // leave ribs; it stays where it is and is cut to the moved pocket, whose rings, moved, meet it as
+  // before.
+  bool FillsArea(const Run& run) const {
+    const MARRY<TRIMLINE>& lines = run.Lines.Lines;
+    return HasZigzag && !IsPassLink(lines.Data[0]) &&
+           std::none_of(lines.Data, lines.Data + lines.Count,
+                        [](const TRIMLINE& e) { return IsFinishing(e) || IsLastPass(e); });
+  }
 
   // Whether the run is a last pass, which a zigzag fills, of a pocket's path moved out of its
   // area: moved out, it comes farther from the rows, which stay, than their step may leave uncut;

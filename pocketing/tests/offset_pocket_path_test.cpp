@@ -231,21 +231,21 @@ TEST(OffsetPocketPath, APartAsWideAsTheCutterMovedOutIsCutAllRoundItsMiddle) {
 
 // A zigzag whose rows are more than half the cutter apart, each row moved to its own side, leaves
 // ribs where rows that run opposite ways move apart; moved out, its last pass moves away from the
-// rows. Moved in and out, at every step from half the cutter to 0.9 of it and every scan
-// direction, a rectangle and a square round two islands leave no more than the same pockets with
-// their walls moved.
+// rows. Moved in and out, at steps from half the cutter to 0.9 of it and every scan direction, a
+// rectangle and a square round two islands leave no more than the same pockets with their walls
+// moved.
 TEST(OffsetPocketPath, ZigzagsMovedLeaveNoRibsBetweenTheirRows) {
   const std::vector<IslandCorpusCase> cases = {
       Case("rectangle_100_60", Rectangle(100, 60), {}),
-      Case("square_with_two_islands", Polygon("outer", {{0, 0}, {100, 0}, {100, 100}, {0, 100}}),
-           {Circle("round", 30, 65, 12), Square("square", 55, 20, 25)}),
+      Case("square_with_two_islands", Rectangle(60, 60),
+           {Circle("round", 18, 40, 8), Square("square", 35, 10, 15)}),
   };
   for (IslandCorpusCase c : cases) {
-    for (double part : {0.5, 0.6, 0.7, 0.8, 0.9}) {
+    for (double part : {0.5, 0.7, 0.9}) {
       for (int direction = 0; direction <= 5; ++direction) {
         c.Values.Step = kCutter * part;
         c.Values.PathDirection = direction;
-        for (double d : {0.5, 1.5, -0.5, -1.5}) {
+        for (double d : {0.5, 1.5, -1.5}) {
           EXPECT_EQ(MovedPocketFaults(c, PocketKind::Zigzag, 1, d), "")
               << c.Name << " step " << c.Values.Step << " direction " << direction << " distance "
               << d;

@@ -31,9 +31,10 @@
 // moved by the distance is cut out instead, each pass and each link ("pass%dlink") is moved on its
 // own, its rings never cross themselves, a ring moved away from its area keeps the holes it
 // leaves (a pocket between islands) and its sharp corners, and a link that runs along a pass moves
-// with it. A zigzag (rows joined by links labelled with the row and "link") fills the area between
-// the rings: it stays where it is, cut to the moved pocket, so that no rib is left between rows
-// that run opposite ways; moved out, its last pass ("last" and a number) is cut where it is as
+// with it. The rows of a zigzag pocket's path (one whose rows are joined by links labelled with the
+// row and "link"), its passes but the finishing and last ones, fill the area between the rings:
+// they stay where they are, cut to the moved pocket, so that no rib is left between rows that run
+// opposite ways; moved out, its last pass ("last" and a number) is cut where it is as
 // well as moved, so that none is left between it and the rows. A finishing ring that encloses no
 // area (one pass along a slot as wide as the cutter and back) moves as a ring: to nothing moved
 // in, round the pass the distance away moved out. A pocket's path whose finishing rings all
