@@ -10,6 +10,7 @@
 #include "contours/loop_measures.h"
 #include "loop_fixtures.h"
 #include "pass_checks.h"
+#include "pocket_corpus.h"
 
 namespace {
 
@@ -313,6 +314,34 @@ TEST(RouteInArea, APassIsFollowedOnlyWhereItStaysInTheArea) {
   EXPECT_EQ(ChainGap(round, false), "");
   EXPECT_EQ(SamplesInside(round, hole), 0);
   EXPECT_NEAR(TrimLinesLength(round), 2 * std::hypot(30, 40) + 20, 1e-9);
+}
+
+// The ways between the ends of every element of a pocket's finishing pass along the walls of a
+// circle with a rectangle across its edge stay in the circle less the rectangle: the chord of the
+// long arc from the circle's start round to the rectangle runs across the rectangle.
+TEST(RouteInArea, NoWayBetweenTheEndsOfAFinishingArcCrossesTheIsland) {
+  const IslandCorpusCase c = CircleWithARectangleAcrossItsEdge();
+  TCal cal;
+  TPocketPass pass;
+  pass.Cal = &cal;
+  PocketPlan plan;
+  ASSERT_EQ(PlanPocket(pass, AddCaseLoops(cal, c, 0, true), PocketKind::Contour, c.Values, plan),
+            PocketRefusal::None);
+  ASSERT_EQ(plan.Area.Outer.Count, 1);
+  const TrimLines& fine = plan.Area.Outer.Data[0];
+  const TrimLines circle = ShapeLoop(c.Outer);
+  const TrimLines rectangle = ShapeLoop(c.Islands[0]);
+  const ContourShapes walls({&circle, &rectangle});
+  for (int i = 0; i < fine.Lines.Count; ++i) {
+    const TRIMLINE& e = fine.Lines.Data[i];
+    MARRY<TRIMLINE> moves;
+    ASSERT_TRUE(RouteInArea(plan.Area, MARRY<TrimLines>(), e.Start, e.End, moves)) << i;
+    TrimLines way;
+    way.Lines.Assign(moves);
+    EXPECT_EQ(SamplesInside(way, rectangle), 0) << i;
+    EXPECT_EQ(SamplesOutside(way, circle), 0) << i;
+    EXPECT_GE(LeastDistance(way, walls), c.Values.Diameter / 2 - 1e-6) << i;
+  }
 }
 
 // A hole with rounded corners between the ends, and passes that go round neither: the way keeps
