@@ -30,23 +30,15 @@ void ExpectFeedsInThePocket(const TrimLines& path, const IslandCorpusCase& c) {
   for (const CorpusShape& island : c.Islands) {
     islands.push_back(ShapeLoop(island));
   }
-  std::vector<const TrimLines*> walls = {&outer};
+  std::vector<const TrimLines*> loops = {&outer};
   for (const TrimLines& island : islands) {
-    walls.push_back(&island);
+    loops.push_back(&island);
   }
-  for (int i = 0; i < path.Lines.Count; ++i) {
-    const TRIMLINE& block = path.Lines.Data[i];
-    if (block.G == kRapidMotion) {
-      continue;
-    }
-    TrimLines feed;
-    feed.Lines.Add(block);
-    SCOPED_TRACE("block " + std::to_string(i) + " " + block.Label);
-    EXPECT_GE(LeastDistance(feed, ContourShapes(walls)), c.Values.Diameter / 2 - 1e-6);
-    EXPECT_EQ(SamplesOutside(feed, outer), 0);
-    for (const TrimLines& island : islands) {
-      EXPECT_EQ(SamplesInside(feed, island), 0);
-    }
+  const TrimLines feeds = FeedMoves(path);
+  EXPECT_GE(LeastDistance(feeds, ContourShapes(loops)), c.Values.Diameter / 2 - 1e-6);
+  EXPECT_EQ(SamplesOutside(feeds, outer), 0);
+  for (const TrimLines& island : islands) {
+    EXPECT_EQ(SamplesInside(feeds, island), 0);
   }
 }
 
