@@ -23,13 +23,24 @@ double Cross(double ax, double ay, double bx, double by) {
   return ax * by - ay * bx;
 }
 
-// Angle that the chord from a to b subtends at p, signed counter-clockwise.
-double ChordAngle(const LPoint& a, const LPoint& b, const LPoint& p) {
+// How the chord from a to b lies about p: the cross and dot products of the rays from p to its
+// ends. The cross product is positive where p lies left of the chord.
+struct ChordView {
+  double Cross = 0;
+  double Dot = 0;
+};
+
+ChordView ViewOfChord(const LPoint& a, const LPoint& b, const LPoint& p) {
   const double ax = a.x - p.x;
   const double ay = a.y - p.y;
   const double bx = b.x - p.x;
   const double by = b.y - p.y;
-  return std::atan2(Cross(ax, ay, bx, by), ax * bx + ay * by);
+  return {Cross(ax, ay, bx, by), ax * bx + ay * by};
+}
+
+// Angle that the chord subtends at p, signed counter-clockwise.
+double ChordAngle(const ChordView& view) {
+  return std::atan2(view.Cross, view.Dot);
 }
 
 // Angle that an arc piece subtends at p, which does not lie on the arc.
@@ -39,18 +50,17 @@ double ArcAngle(const CurvePiece& piece, const LPoint& p) {
   if (IsWholeCircle(piece)) {
     return piece.Sense * 2 * kPi * inside;
   }
-  const LPoint& a = piece.Start;
-  const LPoint& b = piece.End;
-  const double side = Cross(b.x - a.x, b.y - a.y, p.x - a.x, p.y - a.y);
-  const double along = (a.x - p.x) * (b.x - p.x) + (a.y - p.y) * (b.y - p.y);
-  if (side == 0 && along < 0) {
+  // The side of the chord and the chord's angle come from one cross product: computed apart,
+  // their roundings could disagree for a point on the chord and miss the arc by a whole turn.
+  const ChordView view = ViewOfChord(piece.Start, piece.End, p);
+  if (view.Cross == 0 && view.Dot < 0) {
     // On the chord itself: inside the segment between chord and arc by half a turn.
     return piece.Sense * kPi;
   }
   // The segment between the chord and the arc lies right of the chord on a counter-clockwise
   // arc, left of it on a clockwise one.
-  const bool inSegment = inside > 0 && piece.Sense * side < 0;
-  return ChordAngle(a, b, p) + (inSegment ? piece.Sense * 2 * kPi : 0.0);
+  const bool inSegment = inside > 0 && piece.Sense * view.Cross < 0;
+  return ChordAngle(view) + (inSegment ? piece.Sense * 2 * kPi : 0.0);
 }
 
 PieceBounds CircleBounds(const CurvePiece& piece) {
@@ -174,7 +184,8 @@ int PiecesPointTest::Where(const LPoint& p) const {
   double turn = 0;
   for (const Piece& piece : Pieces) {
     const CurvePiece& shape = piece.Shape;
-    turn += shape.Sense == 0 ? ChordAngle(shape.Start, shape.End, p) : ArcAngle(shape, p);
+    turn +=
+        shape.Sense == 0 ? ChordAngle(ViewOfChord(shape.Start, shape.End, p)) : ArcAngle(shape, p);
   }
   return std::lround(turn / (2 * kPi)) != 0 ? 1 : 0;
 }

@@ -141,6 +141,25 @@ TEST(PreparedLoop, AnswersManyPoints) {
   EXPECT_EQ(PreparedLoop(TrimLines{}).Where(Pt(0, 0)), -1);
 }
 
+// A circle drawn as two arcs that meet at the angles given (degrees): the point halfway along the
+// first arc's chord lies inside it, whichever way the loop runs, also where the roundings of the
+// chord's side and of the angle it subtends disagree in sign.
+TEST(PointInLoop, APointOnTheChordOfAnArcLiesInside) {
+  const struct { double r, from, to; } circles[] = {{21, 267, 419}, {98, 287, 397}, {10, 0, 180}};
+  for (const auto& c : circles) {
+    const double ax = c.r * std::cos(c.from * kPi / 180);
+    const double ay = c.r * std::sin(c.from * kPi / 180);
+    const double bx = c.r * std::cos(c.to * kPi / 180);
+    const double by = c.r * std::sin(c.to * kPi / 180);
+    TrimLines loop;
+    loop.Lines.Add(ArcElement(ax, ay, bx, by, 0, 0, c.r, kCounterClockwiseArc));
+    loop.Lines.Add(ArcElement(bx, by, ax, ay, 0, 0, c.r, kCounterClockwiseArc));
+    const LPoint middle = Pt(ax + 0.5 * (bx - ax), ay + 0.5 * (by - ay));
+    EXPECT_EQ(PointInLoop(middle, loop), 1) << c.r << " " << c.from;
+    EXPECT_EQ(PointInLoop(middle, Reversed(loop)), 1) << c.r << " " << c.from;
+  }
+}
+
 TEST(PointInLoop, OneElementIsItsCircle) {
   TrimLines one;
   one.Lines.Add(ArcElement(5, 0, 5, 0, 0, 0, 5, kCounterClockwiseArc));

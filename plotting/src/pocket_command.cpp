@@ -34,20 +34,28 @@ void ApplyFirstMove(const PocketRequest& request, TPlot& plot) {
   }
 }
 
+// The way back to the end of block 0, where the pocket was entered: fed inside the pocket's area,
+// the lift at the end of the pocket coming after it; where no way inside leads there, a rapid
+// move after that lift, so that the program ends above the start as after the way fed back.
 void AppendReturn(const PocketPlan& plan, TPlot& plot) {
   MARRY<TRIMLINE>& blocks = plot.Path.Lines;
   const LPoint from = blocks.Data[blocks.Count - 1].End;
   const LPoint to = blocks.Data[0].End;
   MARRY<TRIMLINE> way;
-  if (!RouteInArea(plan.Area, plan.Passes, from, to, way) || way.Count == 0) {
-    return;
+  if (RouteInArea(plan.Area, plan.Passes, from, to, way)) {
+    if (way.Count == 0) {
+      return;
+    }
+    int32_t& lift = blocks.Data[blocks.Count - 1].ZMove;
+    way.Data[way.Count - 1].ZMove = lift;
+    lift = kDepthNone;
+  } else {
+    TRIMLINE over;
+    over.G = kRapidMotion;
+    way.Add(over);
   }
   way.Data[0].Start = from;
   way.Data[way.Count - 1].End = to;
-  // The lift at the end of the pocket comes after the way back.
-  int32_t& lift = blocks.Data[blocks.Count - 1].ZMove;
-  way.Data[way.Count - 1].ZMove = lift;
-  lift = 0;
   for (int i = 0; i < way.Count; ++i) {
     CopyField(way.Data[i].Label, kReturnPocketTop);
     plot.AddTrimLine(way.Data[i]);

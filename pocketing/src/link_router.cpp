@@ -255,14 +255,20 @@ bool LinkRouter::AlongPass(const XY& a, const XY& b, std::vector<TRIMLINE>& piec
     if (!Clear(a, from.Point) || !Clear(to.Point, b)) {
       continue;
     }
-    std::vector<TRIMLINE> forward = LoopWalk(pass, from, to, true);
-    std::vector<TRIMLINE> backward = LoopWalk(pass, from, to, false);
-    AddStraight(pieces, a, from.Point);
-    const std::vector<TRIMLINE>& walk =
-        PiecesLength(forward) <= PiecesLength(backward) ? forward : backward;
-    pieces.insert(pieces.end(), walk.begin(), walk.end());
-    AddStraight(pieces, to.Point, b);
-    return true;
+    // The shorter way along the pass first; a pass is followed only where it stays in the area.
+    std::vector<TRIMLINE> walks[] = {LoopWalk(pass, from, to, true),
+                                     LoopWalk(pass, from, to, false)};
+    if (PiecesLength(walks[1]) < PiecesLength(walks[0])) {
+      std::swap(walks[0], walks[1]);
+    }
+    for (const std::vector<TRIMLINE>& walk : walks) {
+      if (Clear(walk)) {
+        AddStraight(pieces, a, from.Point);
+        pieces.insert(pieces.end(), walk.begin(), walk.end());
+        AddStraight(pieces, to.Point, b);
+        return true;
+      }
+    }
   }
   return false;
 }

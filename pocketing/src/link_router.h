@@ -23,9 +23,10 @@ class LinkRouter {
  public:
   LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes);
 
-  // The pieces of a move from a to b inside the area: a straight move, or a detour along a
-  // closed pass around both ends, or else the shortest way through the corners of the area's
-  // loops (ShortestWay); false only when no way inside the area joins a and b.
+  // The pieces of a move from a to b inside the area, every piece tested whole against it: a
+  // straight move, or a detour along a closed pass around both ends, or else the shortest way
+  // through the corners of the area's loops (ShortestWay); false only when no way inside the area
+  // joins a and b.
   bool Route(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) const;
 
  private:

@@ -24,13 +24,33 @@ const LPoint& FirstPoint(const TrimLines& pass) {
   return pass.Lines.Data[0].Start;
 }
 
+TRIMLINE RapidMove(const LPoint& from, const LPoint& to, const std::string& label) {
+  TRIMLINE rapid;
+  rapid.Start = from;
+  rapid.End = to;
+  rapid.G = kRapidMotion;
+  CopyField(rapid.Label, label);
+  return rapid;
+}
+
+std::string LiftLabel(int pass) {
+  return FormatText("pass%dlift", pass);
+}
+
+// What a link does where no way inside the area joins its ends.
+enum class Blocked {
+  Refuse,  // the linking fails
+  Lift,    // a rapid move "pass%dlift" above the work; the depth actions come later
+};
+
 // Appends to piece the passes at the list indices of order (each from its first element), from
 // current on: a rapid move labelled entry to the first, links inside the area to the others.
 // Once the last pass at or above roundingIndex is in, the corners of the piece so far are
-// rounded with gainR. current ends where the piece ends. False when a link cannot stay inside.
+// rounded with gainR. current ends where the piece ends. False when a link cannot stay inside
+// and blocked refuses it.
 bool LinkRun(TrimLines& piece, const MARRY<TrimLines>& passes, const std::vector<int>& order,
              double gainR, int roundingIndex, const LinkRouter& router, const std::string& entry,
-             LPoint& current) {
+             Blocked blocked, LPoint& current) {
   // Room for the passes, an arc of the rounding after each element and a few link moves before
   // each pass, so that the piece is not moved while it grows.
   constexpr size_t kLinkMoves = 4;
@@ -42,22 +62,18 @@ bool LinkRun(TrimLines& piece, const MARRY<TrimLines>& passes, const std::vector
   for (size_t k = 0; k < order.size(); ++k) {
     const int b = order[k];
     const TrimLines& pass = passes.Data[b];
+    std::vector<TRIMLINE> pieces;
     if (k == 0) {
-      TRIMLINE rapid;
-      rapid.Start = current;
-      rapid.End = FirstPoint(pass);
-      rapid.G = kRapidMotion;
-      CopyField(rapid.Label, entry);
-      piece.Lines.Add(rapid);
-    } else {
-      std::vector<TRIMLINE> pieces;
-      if (!router.Route(ToXY(current), ToXY(FirstPoint(pass)), pieces)) {
-        return false;
-      }
+      piece.Lines.Add(RapidMove(current, FirstPoint(pass), entry));
+    } else if (router.Route(ToXY(current), ToXY(FirstPoint(pass)), pieces)) {
       for (TRIMLINE& link : pieces) {
         CopyField(link.Label, kPassLinkWord + std::to_string(b) + kPassLinkEnd);
         piece.Lines.Add(link);
       }
+    } else if (blocked == Blocked::Lift) {
+      piece.Lines.Add(RapidMove(current, FirstPoint(pass), LiftLabel(b)));
+    } else {
+      return false;
     }
     piece.Lines.Append(pass.Lines);
     current = pass.Lines.Data[pass.Lines.Count - 1].End;
@@ -145,7 +161,7 @@ bool LinkPocketPasses(TrimLines& result, const MARRY<TrimLines>& passes, double 
   const LinkRouter router(area, passes);
   LPoint current = start;
   return LinkRun(result, passes, FromLastToFirst(passes), gainR, roundingIndex, router,
-                 "Start_To_Pocket", current);
+                 "Start_To_Pocket", Blocked::Refuse, current);
 }
 
 bool LinkPocketParts(TrimLines& result, const MARRY<TrimLines>& passes, double gainR,
@@ -162,12 +178,10 @@ bool LinkPocketParts(TrimLines& result, const MARRY<TrimLines>& passes, double g
   for (size_t n = 0; n < parts.size(); ++n) {
     const int p = n == 0 ? 0 : NearestPart(passes, parts, cut, current);
     cut[p] = 1;
-    const std::string entry =
-        n == 0 ? std::string("Start_To_Pocket") : FormatText("pass%dlift", parts[p][0]);
+    const std::string entry = n == 0 ? std::string("Start_To_Pocket") : LiftLabel(parts[p][0]);
     TrimLines piece;
-    if (!LinkRun(piece, passes, parts[p], gainR, roundingIndex, router, entry, current)) {
-      return false;
-    }
+    // A link that finds no way inside lifts: the run always completes.
+    LinkRun(piece, passes, parts[p], gainR, roundingIndex, router, entry, Blocked::Lift, current);
     result.Lines.AppendAndClear(piece.Lines);
   }
   EnterAndLeaveWork(result.Lines, start);

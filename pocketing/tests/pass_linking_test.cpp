@@ -10,6 +10,7 @@
 #include "contours/loop_measures.h"
 #include "loop_fixtures.h"
 #include "pass_checks.h"
+#include "pocket_corpus.h"
 
 namespace {
 
@@ -223,16 +224,29 @@ TEST(LinkPocketParts, OnePartIsLinkedAsTheWholeList) {
   EXPECT_EQ(DepthActions(parts), actions);
 }
 
-TEST(LinkPocketParts, RefusesWhatCannotBeLinkedWithinAPart) {
-  TrimLines result;
-  // A hole in the way and no pass around both sides of it.
+// A hole across the part and no pass around both sides of it: no way inside joins the passes, and
+// the cutter lifts after the one, moves over the hole and goes down before the other.
+TEST(LinkPocketParts, LiftsWhereNoWayInsideJoinsTwoPassesOfAPart) {
   LinkArea holed;
   holed.Outer.Add(RectangleLoop(0, 0, 100, 100));
   holed.Holes.Add(ReversedLoop(RectangleLoop(40, -10, 20, 120)));
-  EXPECT_FALSE(LinkPocketParts(
-      result, Passes({RectangleLoop(10, 40, 20, 20), RectangleLoop(70, 40, 20, 20)}), 0, 0,
-      LPoint(), holed));
-  // A pass in none of the parts.
+  TrimLines result;
+  ASSERT_TRUE(LinkPocketParts(result,
+                              Passes({Named(RectangleLoop(10, 40, 20, 20), "a"),
+                                      Named(RectangleLoop(70, 40, 20, 20), "b")}),
+                              0, 0, LPoint(), holed));
+  EXPECT_EQ(Labels(result), Joined({{"Start_To_Pocket"}, Named("b"), {"pass0lift"}, Named("a")}));
+  EXPECT_EQ(ChainGap(result, false), "");
+  EXPECT_EQ(result.Lines.Data[5].G, kRapidMotion);
+  std::vector<int> kinds(result.Lines.Count, 0);
+  for (int i : {0, 4, 5, result.Lines.Count - 1}) {
+    kinds[i] = 1;
+  }
+  EXPECT_EQ(DepthActions(result), kinds);
+}
+
+TEST(LinkPocketParts, RefusesAPassInNoPart) {
+  TrimLines result;
   LinkArea two;
   two.Outer.Add(RectangleLoop(0, 0, 40, 40));
   two.Outer.Add(RectangleLoop(60, 0, 40, 40));
@@ -283,6 +297,51 @@ TEST(RouteInArea, StraightWhereClearElseAlongAPassElseTheShortestWay) {
   apart.Outer.Add(RectangleLoop(60, 0, 40, 100));
   EXPECT_FALSE(RouteInArea(apart, aside, LPoint(10, 50), LPoint(90, 50), moves));
   EXPECT_EQ(moves.Count, count);
+}
+
+// A closed pass around both ends that runs through the hole between them is not followed: the
+// way goes round the hole by its corners.
+TEST(RouteInArea, APassIsFollowedOnlyWhereItStaysInTheArea) {
+  LinkArea holed;
+  holed.Outer.Add(RectangleLoop(0, 0, 100, 100));
+  holed.Holes.Add(ReversedLoop(RectangleLoop(40, 10, 20, 80)));
+  const TrimLines hole = RectangleLoop(40, 10, 20, 80);
+  MARRY<TRIMLINE> way;
+  ASSERT_TRUE(RouteInArea(holed, Passes({RectangleLoop(5, 40, 90, 20)}), LPoint(10, 50),
+                          LPoint(90, 50), way));
+  TrimLines round;
+  round.Lines.Assign(way);
+  EXPECT_EQ(ChainGap(round, false), "");
+  EXPECT_EQ(SamplesInside(round, hole), 0);
+  EXPECT_NEAR(TrimLinesLength(round), 2 * std::hypot(30, 40) + 20, 1e-9);
+}
+
+// The ways between the ends of every element of a pocket's finishing pass along the walls of a
+// circle with a rectangle across its edge stay in the circle less the rectangle: the chord of the
+// long arc from the circle's start round to the rectangle runs across the rectangle.
+TEST(RouteInArea, NoWayBetweenTheEndsOfAFinishingArcCrossesTheIsland) {
+  const IslandCorpusCase c = CircleWithARectangleAcrossItsEdge();
+  TCal cal;
+  TPocketPass pass;
+  pass.Cal = &cal;
+  PocketPlan plan;
+  ASSERT_EQ(PlanPocket(pass, AddCaseLoops(cal, c, 0, true), PocketKind::Contour, c.Values, plan),
+            PocketRefusal::None);
+  ASSERT_EQ(plan.Area.Outer.Count, 1);
+  const TrimLines& fine = plan.Area.Outer.Data[0];
+  const TrimLines circle = ShapeLoop(c.Outer);
+  const TrimLines rectangle = ShapeLoop(c.Islands[0]);
+  const ContourShapes walls({&circle, &rectangle});
+  for (int i = 0; i < fine.Lines.Count; ++i) {
+    const TRIMLINE& e = fine.Lines.Data[i];
+    MARRY<TRIMLINE> moves;
+    ASSERT_TRUE(RouteInArea(plan.Area, MARRY<TrimLines>(), e.Start, e.End, moves)) << i;
+    TrimLines way;
+    way.Lines.Assign(moves);
+    EXPECT_EQ(SamplesInside(way, rectangle), 0) << i;
+    EXPECT_EQ(SamplesOutside(way, circle), 0) << i;
+    EXPECT_GE(LeastDistance(way, walls), c.Values.Diameter / 2 - 1e-6) << i;
+  }
 }
 
 // A hole with rounded corners between the ends, and passes that go round neither: the way keeps

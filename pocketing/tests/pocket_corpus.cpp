@@ -483,6 +483,49 @@ std::vector<IslandCorpusCase> CrossingIslandCorpus() {
   };
 }
 
+IslandCorpusCase StripClosedByIslands() {
+  return {"strip_closed_by_islands",
+          Polygon("plate", {{0, 0}, {100, 0}, {100, 60}, {0, 60}}),
+          {Polygon("bottom", {{50, -10}, {100, -10}, {100, 50}, {50, 50}}),
+           Polygon("top", {{70, 51}, {80, 51}, {80, 70}, {70, 70}})},
+          DiameterValues(10)};
+}
+
+IslandCorpusCase CircleWithARectangleAcrossItsEdge() {
+  PocketValues v = DiameterValues(0.05);
+  v.Allowance = 0.2;
+  return {"circle_with_a_rectangle_across_its_edge",
+          Circle("circle", 0, 0, 91.6),
+          {Polygon("rectangle", {{54, -100}, {100, -100}, {100, -42}, {54, -42}})},
+          v};
+}
+
+namespace {
+
+// The arc of radius r from (x0, y0) to (x1, y1), counter-clockwise about a centre left of the
+// chord: it bulges to the right of the way from the first end to the second.
+CorpusElement BulgingRight(double x0, double y0, double x1, double y1, double r) {
+  const double length = std::hypot(x1 - x0, y1 - y0);
+  const double toCentre = std::sqrt(r * r - length * length / 4);
+  const double cx = (x0 + x1) / 2 - (y1 - y0) / length * toCentre;
+  const double cy = (y0 + y1) / 2 + (x1 - x0) / length * toCentre;
+  return A(x0, y0, x1, y1, cx, cy);
+}
+
+}  // namespace
+
+IslandCorpusCase CircleWithATriangleAndACircleOverIt() {
+  PocketValues v = DiameterValues(8.55);
+  v.Allowance = 1.9;
+  return {"circle_with_a_triangle_and_a_circle_over_it",
+          Circle("circle", 0, 0, 92.4),
+          {{"triangle",
+            {BulgingRight(0, 40, -35, -20, 120), BulgingRight(-35, -20, 35, -20, 120),
+             BulgingRight(35, -20, 0, 40, 120)}},
+           Circle("round", -15, -20, 28)},
+          v};
+}
+
 PocketValues CutterValues(int turn, int side, int direction) {
   PocketValues v;
   v.Diameter = 10;

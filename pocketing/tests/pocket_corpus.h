@@ -115,6 +115,17 @@ std::vector<IslandCorpusCase> TouchingRingsCorpus();
 // (the pocket falls into two parts) and a circle across the wall of an L pocket's inner corner.
 std::vector<IslandCorpusCase> CrossingIslandCorpus();
 
+// Islands across the wall that the links and the way back to the pocket's start must go round:
+// a plate of 100 x 60 with an island across its bottom wall flush with its right wall, leaving a
+// strip as wide as the cutter (10) under the top wall, and a small island across the top wall, 1
+// above the first, that closes the strip; a circle of R 91.6 with a rectangle across its lower
+// edge, cut with 0.05 (its passes along the walls only); a circle of R 92.4 with a triangle whose
+// sides bulge as arcs of R 120 and a circle of R 28 over the triangle's lower side, cut with
+// 8.55 and an allowance of 1.9.
+IslandCorpusCase StripClosedByIslands();
+IslandCorpusCase CircleWithARectangleAcrossItsEdge();
+IslandCorpusCase CircleWithATriangleAndACircleOverIt();
+
 // The pocket values for the shape: with its own cutter, allowance 0.25 and step half the
 // cutter, else CutterValues.
 PocketValues ShapeValues(const CorpusShape& shape, int turn = 1, int side = 1, int direction = 0);

@@ -42,11 +42,12 @@ inline constexpr char kReturnPocketTop[] = "return_pocket_top";
 // it, which every kind goes round) and gives its first blocks the depth actions of the first move.
 // ReturnToStart appends the way from the end of the last block back to the end of block 0, every
 // piece labelled kReturnPocketTop: a straight feed move where that stays in the pocket's area, else
-// a detour along a finishing pass, so that it never crosses an island or a peninsula (nothing is
-// appended when no such way exists). Lift lifts after the last block. Returns why the pocket was
-// refused, with the path unchanged (NoKind when no kind is chosen, ZigzagIslands for a zigzag that
-// cannot go round its islands), or for a built pocket (PocketBuilt) None, or CountStopped when the
-// maximum count stopped its roughing before it was cleared.
+// a detour inside it (RouteInArea), so that it never crosses an island or a peninsula, the lift
+// after its last piece; where no way inside exists, a rapid move after the lift of the last block,
+// which leaves the cutter above the start. Lift lifts after the last block. Returns why the pocket
+// was refused, with the path unchanged (NoKind when no kind is chosen, ZigzagIslands for a zigzag
+// that cannot go round its islands), or for a built pocket (PocketBuilt) None, or CountStopped when
+// the maximum count stopped its roughing before it was cleared.
 PocketRefusal BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops,
                               const PocketRequest& request, TPlot& plot);
 

@@ -18,9 +18,10 @@ struct LinkArea {
 // A link is a straight feed move where that stays in the area; otherwise it runs straight to the
 // nearest place of a closed pass around both of its ends, along that pass, and straight on to its
 // end, or where no such pass serves, the shortest way in the area through the corners of its
-// loops. After the pass at roundingIndex has been added, the path built so far gets its corners
-// rounded with gainR (AddGainR) unless gainR is 0. Returns false when some link cannot be made
-// within the area (result then unfinished), else true.
+// loops. Every piece of a link is tested whole against the area. After the pass at roundingIndex
+// has been added, the path built so far gets its corners rounded with gainR (AddGainR) unless gainR
+// is 0. Returns false when some link cannot be made within the area (result then unfinished), else
+// true.
 bool LinkPocketPasses(TrimLines& result, const MARRY<TrimLines>& passes, double gainR,
                       int roundingIndex, const LPoint& start, const LinkArea& area);
 
@@ -28,19 +29,20 @@ bool LinkPocketPasses(TrimLines& result, const MARRY<TrimLines>& passes, double 
 // one part for each Outer loop (with the Holes inside it), holding the passes whose first point
 // lies in that loop (the innermost such loop). Each part's passes are linked from the last to the
 // first and rounded down to roundingIndex as LinkPocketPasses does; the part of the last pass in
-// the list is cut first, then each time the part whose first cut lies nearest. The path carries its
-// depth actions (Z-move kind 1, the approach/retract toggle): the rapid entry (down), then between
-// two parts the last cut of the one (up) and a rapid move "pass%dlift" (the index of the pass it
-// enters) to the first cut of the next (down), and the last cut of all (up). With one part the
-// result is that of LinkPocketPasses with the entry and the last cut so marked. Returns false when
-// a pass lies in no part or a link within a part cannot stay in the area (result then unfinished).
+// the list is cut first, then each time the part whose first cut lies nearest. A link within a part
+// that no way inside the area serves is a rapid move "pass%dlift" (the index of the pass it
+// enters), as between parts. The path carries its depth actions (Z-move kind 1, the
+// approach/retract toggle): the rapid entry (down), then before each rapid move "pass%dlift" the
+// last cut (up) and after it (down), and the last cut of all (up). With one part whose links all
+// stay inside, the result is that of LinkPocketPasses with the entry and the last cut so marked.
+// Returns false when a pass lies in no part (result then unfinished).
 bool LinkPocketParts(TrimLines& result, const MARRY<TrimLines>& passes, double gainR,
                      int roundingIndex, const LPoint& start, const LinkArea& area);
 
 // A move from a to b that stays in the area: one straight feed move, or where that would leave
-// the area, straight to the nearest place of the smallest closed pass around both ends, along
-// that pass and straight on, or else the shortest way in the area through the corners of its
-// loops. Appends its pieces (none when a and b coincide) to moves; false, with moves unchanged,
-// when no way in the area joins a and b.
+// the area, straight to the nearest place of the smallest closed pass around both ends that stays
+// in the area, along that pass and straight on, or else the shortest way in the area through the
+// corners of its loops. Appends its pieces (none when a and b coincide) to moves; false, with moves
+// unchanged, when no way in the area joins a and b.
 bool RouteInArea(const LinkArea& area, const MARRY<TrimLines>& passes, const LPoint& a,
                  const LPoint& b, MARRY<TRIMLINE>& moves);

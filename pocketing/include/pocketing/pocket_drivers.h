@@ -86,10 +86,10 @@ PocketRefusal PlanPocket(TPocketPass& pass, const IEdgeRoots& loops, PocketKind 
 
 // Links the plan's passes from the toolpath's start point into its path, part by part where the
 // pocket falls into parts the cutter cannot travel between, the cutter down after the entry,
-// lifted from part to part and up at the end (LinkPocketParts): the finishing passes of a part
-// last, the others with their corners rounded by GainR, at most the cutter radius. Returns
-// PocketRefusal::None, or LinkLeavesPocket with the path unchanged when a link cannot stay inside
-// its part of the pocket.
+// lifted from part to part, and wherever no way inside joins two passes, and up at the end
+// (LinkPocketParts): the finishing passes of a part last, the others with their corners rounded by
+// GainR, at most the cutter radius. Returns PocketRefusal::None, or LinkLeavesPocket with the path
+// unchanged when a pass lies in none of the pocket's parts.
 PocketRefusal WritePocket(const PocketPlan& plan, const PocketValues& values, TPlot& plot);
 
 // The drivers of the pocket dialog: each returns 1 when it wrote plot.Path, -1 when it left it
