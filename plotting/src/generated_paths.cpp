@@ -1,5 +1,7 @@
 #include "plotting/generated_paths.h"
 
+#include <vector>
+
 #include "path/depth_actions.h"
 #include "pocketing/offset_plot.h"
 #include "pocketing/trochoid.h"
@@ -45,12 +47,9 @@ void PositionFromStart(const TPlot& stock, const TCal& cal, TPlot& source) {
   }
 }
 
-}  // namespace
-
-void BuildOffsetPath(const TPlot& stock, const TCal& cal, TPlot& offset, bool left, double distance,
-                     bool shift, bool xPlus, bool yPlus) {
-  // Made aside and taken over whole, so that running out of memory leaves offset as it was.
-  TPlot made;
+// The offset path of the stock path, into made (a new path).
+void MakeOffsetPath(const TPlot& stock, const TCal& cal, TPlot& made, bool left, double distance,
+                    bool shift, bool xPlus, bool yPlus) {
   if (HasDepthActions(stock.Path.Lines)) {
     MakeOffsetPlot(stock, made, left, distance, shift, xPlus, yPlus);
   } else {
@@ -59,11 +58,40 @@ void BuildOffsetPath(const TPlot& stock, const TCal& cal, TPlot& offset, bool le
     MakeOffsetPlot(source, made, left, distance, shift, xPlus, yPlus);
     EnterAndLeaveWork(made.Path.Lines, stock.StarPoint);
   }
+}
+
+// The offset path made aside taken over whole, as a chain of elements: its NC program writes them
+// (a path in another mode writes its points).
+void TakeOffsetPath(TPlot& made, TPlot& offset) {
   offset.Clear();
   offset.UseUpperLevel = made.UseUpperLevel;
   offset.Path.Lines.Swap(made.Path.Lines);
-  // A chain of elements: its NC program writes them (a path in another mode writes its points).
   offset.Mode = PlotModeTrim;
+}
+
+}  // namespace
+
+void BuildOffsetPath(const TPlot& stock, const TCal& cal, TPlot& offset, bool left, double distance,
+                     bool shift, bool xPlus, bool yPlus) {
+  // Made aside and taken over whole, so that running out of memory leaves offset as it was.
+  TPlot made;
+  MakeOffsetPath(stock, cal, made, left, distance, shift, xPlus, yPlus);
+  TakeOffsetPath(made, offset);
+}
+
+bool BuildPocketOffsetPath(const TPlot& stock, const TCal& cal, const GuardedPocket& pocket,
+                           TPlot& offset, bool left, double distance, bool shift, bool xPlus,
+                           bool yPlus, MARRY<LPoint>& tooNear) {
+  TPlot made;
+  MakeOffsetPath(stock, cal, made, left, distance, shift, xPlus, yPlus);
+  const std::vector<NearCut> near =
+      CutsTooNear(pocket.Region, MovedPocketClearance(pocket, left, distance), made.Path);
+  if (!near.empty()) {
+    NearCutMarks(near, tooNear);
+    return false;
+  }
+  TakeOffsetPath(made, offset);
+  return true;
 }
 
 bool BuildTrochoidPath(TPlot& plot, const TrimLines& source, double r, double pitch, int pattern,

@@ -16,6 +16,7 @@
 #include "plotting_ui/field_number.h"
 #include "plotting_ui/plot_frame.h"
 #include "plotting_ui/plot_out_form.h"
+#include "plotting_ui/pocket_refusal_message.h"
 #include "settings/setting.h"
 
 void TPlotFrame::OpenPassExecuteClick(QObject*) {
@@ -156,11 +157,28 @@ void TPlotFrame::OffsetPassBuild() {
   if (!ReadFieldNumber(*Edit4, distance) || StockPlot->Path.Lines.Count == 0) {
     return;
   }
+  // The offset of a pocket's path that the tab built is held against that pocket; a pocket's path
+  // opened from a file, or changed since, is moved without it.
   RunCommand([&] {
-    BuildOffsetPath(*StockPlot, *NowCal, *OffsetPlot, LeftButton->isChecked(), distance,
-                    Turnoff->isChecked(), XPlus->isChecked(), YPlus->isChecked());
+    const bool left = LeftButton->isChecked();
+    const bool shift = Turnoff->isChecked();
+    MARRY<LPoint> tooNear;
+    if (!IsPocketPath(BuiltPocket, StockPlot->Path.Lines)) {
+      BuildOffsetPath(*StockPlot, *NowCal, *OffsetPlot, left, distance, shift, XPlus->isChecked(),
+                      YPlus->isChecked());
+    } else if (!BuildPocketOffsetPath(*StockPlot, *NowCal, BuiltPocket, *OffsetPlot, left, distance,
+                                      shift, XPlus->isChecked(), YPlus->isChecked(), tooNear)) {
+      ShowCutsTooNear(tooNear);
+      return;
+    }
     DrawAll(0);
   });
+}
+
+void TPlotFrame::ShowCutsTooNear(const MARRY<LPoint>& places) {
+  MarkPoints = places;
+  DrawAll(0);
+  ShowPocketRefusal(PocketRefusal::CutTooNear);
 }
 
 void TPlotFrame::MouseDrawClick(QObject*) {
