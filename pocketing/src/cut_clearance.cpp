@@ -25,7 +25,7 @@ std::vector<const TrimLines*> BoundaryLoops(const CutRegion& region) {
   std::vector<const TrimLines*> loops;
   for (int i = 0; i < walls.Count; ++i) {
     for (int j = 0; j < walls.Count && inner[i] == 0; ++j) {
-      inner[i] = j != i && inner[j] == 0 && LoopWithin(walls.Data[i], walls.Data[j]) ? 1 : 0;
+      inner[i] = j != i && LoopWithin(walls.Data[i], walls.Data[j]) ? 1 : 0;
     }
     if (inner[i] == 0) {
       loops.push_back(&walls.Data[i]);

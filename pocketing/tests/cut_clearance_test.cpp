@@ -27,12 +27,10 @@ CutRegion PlateWithIslands() {
 }
 
 // The plate with a square of 10 about (35, 25) drawn inside it as a second wall: the kept parts of
-// a contour that crosses itself nest so. Twice, with the plate given twice.
-CutRegion PlateWithANestedWall(int plates) {
+// a contour that crosses itself nest so.
+CutRegion PlateWithANestedWall() {
   CutRegion region;
-  for (int i = 0; i < plates; ++i) {
-    region.Walls.Add(RectangleLoop(0, 0, 100, 60));
-  }
+  region.Walls.Add(RectangleLoop(0, 0, 100, 60));
   region.Walls.Add(RectangleLoop(30, 20, 10, 10));
   return region;
 }
@@ -108,8 +106,7 @@ std::string Describe(const std::vector<NearCut>& found) {
 TEST(CutClearance, FindsTheCutsThatComeTooNearOrLeaveTheAreaAndMarksWhere) {
   const CutRegion plate = PlateWithIslands();
   const CutRegion outside = OutsideThePlate();
-  const CutRegion nested = PlateWithANestedWall(1);
-  const CutRegion twice = PlateWithANestedWall(2);
+  const CutRegion nested = PlateWithANestedWall();
   const struct {
     const char* name;
     const CutRegion& region;
@@ -153,6 +150,11 @@ TEST(CutClearance, FindsTheCutsThatComeTooNearOrLeaveTheAreaAndMarksWhere) {
        kRadius,
        Cutting({ArcBelowTheRoundIsland(4.995)}),
        {{1, 20, 35.005}}},
+      {"walls that nest: a cut across the inner one",
+       nested,
+       kRadius,
+       Cutting({Straight(20, 25, 50, 25)}),
+       {}},
       {"the outward pocket: a ring round the plate",
        outside,
        kRadius,
@@ -216,7 +218,11 @@ TEST(CutClearance, FindsTheCutsThatComeTooNearOrLeaveTheAreaAndMarksWhere) {
   };
   for (const auto& c : cases) {
     const std::vector<NearCut> found = CutsTooNear(c.region, c.clearance, c.path);
-    ASSERT_EQ(found.size(), c.marks.size()) << c.name << ":" << Describe(found);
+    if (found.size() != c.marks.size()) {
+      ADD_FAILURE() << c.name << ": " << c.marks.size() << " marks expected, found"
+                    << Describe(found);
+      continue;
+    }
     for (size_t i = 0; i < found.size(); ++i) {
       EXPECT_EQ(found[i].Element, c.marks[i].Element) << c.name;
       EXPECT_NEAR(found[i].Place.x, c.marks[i].X, 1e-6) << c.name;
