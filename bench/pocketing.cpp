@@ -4,8 +4,8 @@
 // contour drawn as polygons of 200, 800 and 3,200 lines, beside Clipper's rings of the very same
 // vertices, and of a large circle drawn as 280 lines. Then the generated paths: the trochoid of a
 // 1 m slot and a stroke text of 200 characters. Last, pockets round a grid of islands, each also
-// guarded as the pocket command builds it (held against its walls and islands), and a ring pocket
-// the element limit refuses.
+// guarded as the pocket command builds it (held against its walls and islands), the guard alone,
+// and a ring pocket the element limit refuses.
 #include <benchmark/benchmark.h>
 
 #include <polyclipping/clipper.hpp>
@@ -20,6 +20,7 @@
 #include "platform/fixed_field.h"
 #include "platform/paths.h"
 #include "plotting/pocket_command.h"
+#include "pocketing/cut_clearance.h"
 #include "pocketing/pocket_drivers.h"
 #include "pocketing/stroke_text.h"
 #include "pocketing/trochoid.h"
@@ -475,6 +476,37 @@ void BM_IslandGridZigzagDialogValuesGuarded(benchmark::State& state) {
   RunIslandGrid(state, PocketKind::Zigzag, DialogValues(), true);
 }
 BENCHMARK(BM_IslandGridZigzagDialogValuesGuarded)->Unit(benchmark::kMillisecond);
+
+// The guard alone: the path of the pocket of kind round the island grid, as the pocket command
+// builds it, held against the pocket's walls and islands.
+void RunIslandGridGuard(benchmark::State& state, PocketKind kind) {
+  TCal cal;
+  IEdgeRoots roots;
+  DrawIslandGrid(cal, roots);
+  TPocketPass pass;
+  pass.Cal = &cal;
+  PocketPlan plan;
+  TPlot plot;
+  if (PlanPocket(pass, roots, kind, kGridValues, plan) != PocketRefusal::None ||
+      !PocketBuilt(BuildPlannedPocketPath(plan, {.Kind = kind, .Values = kGridValues}, plot))) {
+    state.SkipWithError("the pocket round the island grid was refused");
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CutsTooNear(plan.Region, kGridCutter / 2, plot.Path));
+  }
+  state.counters["elements"] = plot.Path.Lines.Count;
+}
+
+void BM_IslandGridRingsGuardAlone(benchmark::State& state) {
+  RunIslandGridGuard(state, PocketKind::Island);
+}
+BENCHMARK(BM_IslandGridRingsGuardAlone)->Unit(benchmark::kMillisecond);
+
+void BM_IslandGridZigzagGuardAlone(benchmark::State& state) {
+  RunIslandGridGuard(state, PocketKind::Zigzag);
+}
+BENCHMARK(BM_IslandGridZigzagGuardAlone)->Unit(benchmark::kMillisecond);
 
 // A ring pocket past the element limit: the large circle of 280 lines, roughed by a 6 mm cutter
 // at a step of 0.1 with no count to stop the rings, some two million elements.
