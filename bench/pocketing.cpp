@@ -3,8 +3,9 @@
 // from the contour flattened at 1 µm chord error, as a reference. The loop pocket of the same
 // contour drawn as polygons of 200, 800 and 3,200 lines, beside Clipper's rings of the very same
 // vertices, and of a large circle drawn as 280 lines. Then the generated paths: the trochoid of a
-// 1 m slot and a stroke text of 200 characters. Last, pockets round a grid of islands and a ring
-// pocket the element limit refuses.
+// 1 m slot and a stroke text of 200 characters. Last, pockets round a grid of islands, each also
+// guarded as the pocket command builds it (held against its walls and islands), the guard alone,
+// and a ring pocket the element limit refuses.
 #include <benchmark/benchmark.h>
 
 #include <polyclipping/clipper.hpp>
@@ -19,6 +20,7 @@
 #include "platform/fixed_field.h"
 #include "platform/paths.h"
 #include "plotting/pocket_command.h"
+#include "pocketing/cut_clearance.h"
 #include "pocketing/pocket_drivers.h"
 #include "pocketing/stroke_text.h"
 #include "pocketing/trochoid.h"
@@ -393,21 +395,24 @@ void DrawIslandGrid(TCal& cal, IEdgeRoots& roots) {
   }
 }
 
-// Plans and writes the pocket of kind round the island grid.
-void RunIslandGrid(benchmark::State& state, PocketKind kind, const PocketValues& values) {
+// Plans and writes the pocket of kind round the island grid; guarded, as the pocket command does:
+// written aside and held against the pocket's area before it is taken (BuildPlannedPocketPath).
+void RunIslandGrid(benchmark::State& state, PocketKind kind, const PocketValues& values,
+                   bool guarded) {
   TCal cal;
   IEdgeRoots roots;
   DrawIslandGrid(cal, roots);
   TPocketPass pass;
   pass.Cal = &cal;
   TPlot plot;
+  const PocketRequest request = {.Kind = kind, .Values = values};
   for (auto _ : state) {
     PocketPlan plan;
     PocketRefusal why = PlanPocket(pass, roots, kind, values, plan);
     if (why == PocketRefusal::None) {
-      why = WritePocket(plan, values, plot);
+      why = guarded ? BuildPlannedPocketPath(plan, request, plot) : WritePocket(plan, values, plot);
     }
-    if (why != PocketRefusal::None) {
+    if (!PocketBuilt(why)) {
       state.SkipWithError("the pocket round the island grid was refused");
       return;
     }
@@ -433,24 +438,75 @@ PocketValues DialogValues() {
 }
 
 void BM_IslandGridRings(benchmark::State& state) {
-  RunIslandGrid(state, PocketKind::Island, kGridValues);
+  RunIslandGrid(state, PocketKind::Island, kGridValues, false);
 }
 BENCHMARK(BM_IslandGridRings)->Unit(benchmark::kMillisecond);
 
+void BM_IslandGridRingsGuarded(benchmark::State& state) {
+  RunIslandGrid(state, PocketKind::Island, kGridValues, true);
+}
+BENCHMARK(BM_IslandGridRingsGuarded)->Unit(benchmark::kMillisecond);
+
 void BM_IslandGridRingsDialogValues(benchmark::State& state) {
-  RunIslandGrid(state, PocketKind::Island, DialogValues());
+  RunIslandGrid(state, PocketKind::Island, DialogValues(), false);
 }
 BENCHMARK(BM_IslandGridRingsDialogValues)->Unit(benchmark::kMillisecond);
 
+void BM_IslandGridRingsDialogValuesGuarded(benchmark::State& state) {
+  RunIslandGrid(state, PocketKind::Island, DialogValues(), true);
+}
+BENCHMARK(BM_IslandGridRingsDialogValuesGuarded)->Unit(benchmark::kMillisecond);
+
 void BM_IslandGridZigzag(benchmark::State& state) {
-  RunIslandGrid(state, PocketKind::Zigzag, kGridValues);
+  RunIslandGrid(state, PocketKind::Zigzag, kGridValues, false);
 }
 BENCHMARK(BM_IslandGridZigzag)->Unit(benchmark::kMillisecond);
 
+void BM_IslandGridZigzagGuarded(benchmark::State& state) {
+  RunIslandGrid(state, PocketKind::Zigzag, kGridValues, true);
+}
+BENCHMARK(BM_IslandGridZigzagGuarded)->Unit(benchmark::kMillisecond);
+
 void BM_IslandGridZigzagDialogValues(benchmark::State& state) {
-  RunIslandGrid(state, PocketKind::Zigzag, DialogValues());
+  RunIslandGrid(state, PocketKind::Zigzag, DialogValues(), false);
 }
 BENCHMARK(BM_IslandGridZigzagDialogValues)->Unit(benchmark::kMillisecond);
+
+void BM_IslandGridZigzagDialogValuesGuarded(benchmark::State& state) {
+  RunIslandGrid(state, PocketKind::Zigzag, DialogValues(), true);
+}
+BENCHMARK(BM_IslandGridZigzagDialogValuesGuarded)->Unit(benchmark::kMillisecond);
+
+// The guard alone: the path of the pocket of kind round the island grid, as the pocket command
+// builds it, held against the pocket's walls and islands.
+void RunIslandGridGuard(benchmark::State& state, PocketKind kind) {
+  TCal cal;
+  IEdgeRoots roots;
+  DrawIslandGrid(cal, roots);
+  TPocketPass pass;
+  pass.Cal = &cal;
+  PocketPlan plan;
+  TPlot plot;
+  if (PlanPocket(pass, roots, kind, kGridValues, plan) != PocketRefusal::None ||
+      !PocketBuilt(BuildPlannedPocketPath(plan, {.Kind = kind, .Values = kGridValues}, plot))) {
+    state.SkipWithError("the pocket round the island grid was refused");
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CutsTooNear(plan.Region, kGridCutter / 2, plot.Path));
+  }
+  state.counters["elements"] = plot.Path.Lines.Count;
+}
+
+void BM_IslandGridRingsGuardAlone(benchmark::State& state) {
+  RunIslandGridGuard(state, PocketKind::Island);
+}
+BENCHMARK(BM_IslandGridRingsGuardAlone)->Unit(benchmark::kMillisecond);
+
+void BM_IslandGridZigzagGuardAlone(benchmark::State& state) {
+  RunIslandGridGuard(state, PocketKind::Zigzag);
+}
+BENCHMARK(BM_IslandGridZigzagGuardAlone)->Unit(benchmark::kMillisecond);
 
 // A ring pocket past the element limit: the large circle of 280 lines, roughed by a 6 mm cutter
 // at a step of 0.1 with no count to stop the rings, some two million elements.

@@ -50,3 +50,34 @@ void EnterAndLeaveWork(MARRY<TRIMLINE>& blocks, const LPoint& start) {
     blocks.Data[lastCut].ZMove = kDepthToggle;
   }
 }
+
+std::vector<bool> CuttingBlocks(const MARRY<TRIMLINE>& blocks) {
+  std::vector<bool> cutting(static_cast<size_t>(blocks.Count), false);
+  bool down = false;
+  bool ramped = false;  // the block before ramped to the upper level: this one descends
+  for (int i = 0; i < blocks.Count; ++i) {
+    const TRIMLINE& block = blocks.Data[i];
+    const bool descends = ramped || block.ZMove == kDepthAlongElement;
+    cutting[static_cast<size_t>(i)] = !IsRapid(block) && (down || descends);
+    down = down || descends;
+    ramped = false;
+    switch (block.ZMove) {
+      case kDepthToggle:
+        down = !down;
+        break;
+      case kDepthToInitialHeight:
+        down = false;
+        break;
+      case kDepthPlunge:
+        down = true;
+        break;
+      case kDepthRamp:
+        down = true;
+        ramped = true;
+        break;
+      default:
+        break;
+    }
+  }
+  return cutting;
+}

@@ -74,3 +74,29 @@ TEST(DepthActions, TheEntryRunsFromTheStartToTheFirstCut) {
   EXPECT_EQ(entry.End.y, 4);
   EXPECT_EQ(blocks.Data[1].End.x, 7);
 }
+
+// A block cuts when it is no rapid move and the depth actions before it leave the tool down, or
+// when it descends along itself: the pocket as built, plunged, ramped along its first cut, lifted
+// between parts, without depth actions, and raised to the initial height.
+TEST(DepthActions, CuttingBlocksFollowTheDepthActions) {
+  const struct {
+    const char* kinds;   // "r" rapid, "c" cut
+    const char* zMoves;  // the depth action of each block
+    const char* cuts;    // "x" where the block cuts
+  } cases[] = {
+      {"rcccc", "10001", ".xxxx"}, {"rccc", "3001", ".xxx"},       {"rccc", "4501", ".xxx"},
+      {"rcc", "401", ".xx"},       {"rccrcc", "101101", ".xx.xx"}, {"rcc", "000", "..."},
+      {"cc", "50", "xx"},          {"rccc", "1020", ".xx."},       {"rcrc", "1000", ".x.x"},
+  };
+  for (const auto& c : cases) {
+    MARRY<TRIMLINE> blocks = PathOf(c.kinds);
+    for (int i = 0; i < blocks.Count; ++i) {
+      blocks.Data[i].ZMove = c.zMoves[i] - '0';
+    }
+    std::string cuts;
+    for (bool cutting : CuttingBlocks(blocks)) {
+      cuts += cutting ? 'x' : '.';
+    }
+    EXPECT_EQ(cuts, c.cuts) << c.kinds << " " << c.zMoves;
+  }
+}

@@ -1,5 +1,7 @@
 #include "plotting/generated_paths.h"
 
+#include <vector>
+
 #include "path/depth_actions.h"
 #include "pocketing/offset_plot.h"
 #include "pocketing/trochoid.h"
@@ -45,12 +47,10 @@ void PositionFromStart(const TPlot& stock, const TCal& cal, TPlot& source) {
   }
 }
 
-}  // namespace
-
-PocketRefusal BuildOffsetPath(const TPlot& stock, const TCal& cal, TPlot& offset, bool left,
-                              double distance, bool shift, bool xPlus, bool yPlus) {
-  // Made aside and taken over whole, so that running out of memory leaves offset as it was.
-  TPlot made;
+// The offset path of the stock path, into made (a new path). NoPass where it leaves no cut of a
+// stock path that holds some (a pocket's path moved where its cutter fits nowhere).
+PocketRefusal MakeOffsetPath(const TPlot& stock, const TCal& cal, TPlot& made, bool left,
+                             double distance, bool shift, bool xPlus, bool yPlus) {
   if (HasDepthActions(stock.Path.Lines)) {
     MakeOffsetPlot(stock, made, left, distance, shift, xPlus, yPlus);
     if (OffsetLeavesNoCut(stock, made)) {
@@ -65,11 +65,47 @@ PocketRefusal BuildOffsetPath(const TPlot& stock, const TCal& cal, TPlot& offset
     }
     EnterAndLeaveWork(made.Path.Lines, stock.StarPoint);
   }
+  return PocketRefusal::None;
+}
+
+// The offset path made aside taken over whole, as a chain of elements: its NC program writes them
+// (a path in another mode writes its points).
+void TakeOffsetPath(TPlot& made, TPlot& offset) {
   offset.Clear();
   offset.UseUpperLevel = made.UseUpperLevel;
   offset.Path.Lines.Swap(made.Path.Lines);
-  // A chain of elements: its NC program writes them (a path in another mode writes its points).
   offset.Mode = PlotModeTrim;
+}
+
+}  // namespace
+
+PocketRefusal BuildOffsetPath(const TPlot& stock, const TCal& cal, TPlot& offset, bool left,
+                              double distance, bool shift, bool xPlus, bool yPlus) {
+  // Made aside and taken over whole, so that running out of memory leaves offset as it was.
+  TPlot made;
+  const PocketRefusal why = MakeOffsetPath(stock, cal, made, left, distance, shift, xPlus, yPlus);
+  if (why == PocketRefusal::None) {
+    TakeOffsetPath(made, offset);
+  }
+  return why;
+}
+
+PocketRefusal BuildPocketOffsetPath(const TPlot& stock, const TCal& cal,
+                                    const GuardedPocket& pocket, TPlot& offset, bool left,
+                                    double distance, bool shift, bool xPlus, bool yPlus,
+                                    MARRY<LPoint>& tooNear) {
+  TPlot made;
+  const PocketRefusal why = MakeOffsetPath(stock, cal, made, left, distance, shift, xPlus, yPlus);
+  if (why != PocketRefusal::None) {
+    return why;
+  }
+  const std::vector<NearCut> near =
+      CutsTooNear(pocket.Region, MovedPocketClearance(pocket, left, distance), made.Path);
+  if (!near.empty()) {
+    NearCutMarks(near, tooNear);
+    return PocketRefusal::CutTooNear;
+  }
+  TakeOffsetPath(made, offset);
   return PocketRefusal::None;
 }
 

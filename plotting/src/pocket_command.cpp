@@ -1,5 +1,7 @@
 #include "plotting/pocket_command.h"
 
+#include <vector>
+
 #include "platform/fixed_field.h"
 #include "pocketing/pass_linking.h"
 
@@ -81,20 +83,46 @@ PocketValues FirstPocketValues(double diameter) {
 }
 
 PocketRefusal BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops,
-                              const PocketRequest& request, TPlot& plot) {
+                              const PocketRequest& request, TPlot& plot, PocketGuardNotes* notes) {
   if (!request.Kind) {
     return PocketRefusal::NoKind;
   }
   PocketPlan plan;
   PocketRefusal why = PlanPocket(pass, loops, *request.Kind, request.Values, plan);
   if (why == PocketRefusal::None) {
-    why = WritePocket(plan, request.Values, plot);
+    why = BuildPlannedPocketPath(plan, request, plot, notes);
   }
-  if (why != PocketRefusal::None) {
-    return ZigzagRefusal(request, loops, why);
+  return ZigzagRefusal(request, loops, why);
+}
+
+PocketRefusal BuildPlannedPocketPath(const PocketPlan& plan, const PocketRequest& request,
+                                     TPlot& plot, PocketGuardNotes* notes) {
+  TPlot made;
+  made.StarPoint = plot.StarPoint;
+  made.UseUpperLevel = plot.UseUpperLevel;
+  made.Path.Mark = plot.Path.Mark;
+  if (const PocketRefusal why = WritePocket(plan, request.Values, made);
+      why != PocketRefusal::None) {
+    return why;
   }
-  ApplyFirstMove(request, plot);
-  ApplyLastMove(request, plan, plot);
+  ApplyFirstMove(request, made);
+  ApplyLastMove(request, plan, made);
+  const double radius = request.Values.Diameter * 0.5;
+  const std::vector<NearCut> near = CutsTooNear(plan.Region, radius, made.Path);
+  if (!near.empty()) {
+    if (notes != nullptr) {
+      NearCutMarks(near, notes->TooNear);
+    }
+    return PocketRefusal::CutTooNear;
+  }
+  if (notes != nullptr) {
+    notes->Built = {plan.Region, radius, request.Values.Side, made.Path.Lines};
+  }
+  // Taken over without a copy, which could run out of memory with the old path gone.
+  plot.Path.Lines.Swap(made.Path.Lines);
+  plot.Path.Mark = made.Path.Mark;
+  plot.Path.Failed = made.Path.Failed;
+  plot.UseUpperLevel = made.UseUpperLevel;
   return plan.Uncleared ? PocketRefusal::CountStopped : PocketRefusal::None;
 }
 

@@ -4,51 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "band_bounds.h"
+
 namespace pocketing {
 
 namespace {
 
 // A point closer than the distance less this to the source is too close.
 constexpr double kDistanceSlack = 1e-6;
-
-Curve Circle(const XY& centre, double r) {
-  Curve c;
-  c.Arc = true;
-  c.Center = centre;
-  c.R = r;
-  c.Start = {centre.x + r, centre.y};
-  c.End = c.Start;
-  c.Sweep = 2 * 3.141592653589793;
-  c.Length = c.Sweep * r;
-  return c;
-}
-
-Curve Line(const XY& a, const XY& b) {
-  Curve c;
-  c.Start = a;
-  c.End = b;
-  c.Length = Distance(a, b);
-  return c;
-}
-
-// The lines and circles that bound the points within distance of s: its two parallels (lines)
-// or concentric circles (arcs) and the circles about its ends.
-std::vector<Curve> BandBounds(const Curve& s, double distance) {
-  std::vector<Curve> bounds = {Circle(s.Start, distance), Circle(s.End, distance)};
-  if (s.Arc) {
-    bounds.push_back(Circle(s.Center, s.R + distance));
-    if (s.R > distance) {
-      bounds.push_back(Circle(s.Center, s.R - distance));
-    }
-  } else if (s.Length > 0) {
-    const XY n = {-(s.End.y - s.Start.y) / s.Length, (s.End.x - s.Start.x) / s.Length};
-    for (double side : {distance, -distance}) {
-      bounds.push_back(Line({s.Start.x + side * n.x, s.Start.y + side * n.y},
-                            {s.End.x + side * n.x, s.End.y + side * n.y}));
-    }
-  }
-  return bounds;
-}
 
 }  // namespace
 
@@ -137,7 +100,7 @@ std::vector<std::vector<ChainPiece>> ChainClearance::DistantRuns(const TrimLines
 }
 
 bool ChainClearance::KeepsDistance(const LPoint& a, const LPoint& b) const {
-  const Curve c = Line(ToXY(a), ToXY(b));
+  const Curve c = SegmentCurve(ToXY(a), ToXY(b));
   if (c.Length <= kPointTolerance) {
     return Keeps(ToXY(a));
   }

@@ -326,6 +326,7 @@ PocketRefusal PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, Pocket
   MARRY<TrimLines> work;
   work.Add(contour);
   SplitLoopList(work, work);
+  (OffsetsIntoPocket(values) ? plan.Region.Walls : plan.Region.Islands) = work;
   MARRY<TrimLines> fine;
   OffsetLoopList(fine, work, 0, values.Diameter * 0.5, values.Side, kFinishPass);
   AddPasses(plan, fine);
@@ -383,6 +384,8 @@ PocketRefusal PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops,
       islands.Add(contours[i]);
     }
   }
+  plan.Region.Walls.Add(contours[outer]);
+  plan.Region.Islands = islands;
   return PlanRegions(pass, kind, contours[outer], islands, values, plan);
 }
 

@@ -4,7 +4,7 @@
 // linked path never come nearer the walls than the cutter radius; the program (one depth pass of
 // it, as the last depth cuts it) leaves standing no more than a few square microns per corner of
 // what a cutter of its radius can reach (of a contour pocket, which has no roughing, of what it
-// reaches within its diameter of the walls).
+// reaches within its diameter of the walls); the clearance guard refuses none of them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "loop_fixtures.h"
 #include "pass_checks.h"
 #include "pocket_corpus.h"
+#include "pocketing/cut_clearance.h"
 #include "pocketing/pocket_drivers.h"
 #include "pocketing/zigzag_rough.h"
 #include "uncut_area.h"
@@ -99,6 +100,11 @@ void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& wal
     EXPECT_EQ(SamplesInside(feeds, island), 0);
   }
   CheckUncut(plot.Path, reach, walls);
+  // The guard holds the path against the plan's own area and refuses nothing of a sound pocket.
+  const std::vector<NearCut> near = CutsTooNear(plan.Region, r, plot.Path);
+  EXPECT_TRUE(near.empty()) << "the guard refuses "
+                            << LabelOf(plot.Path.Lines.Data[near[0].Element]) << " at ("
+                            << near[0].Place.x << ", " << near[0].Place.y << ")";
 }
 
 class PocketCorpusTest : public ::testing::TestWithParam<CorpusShape> {};

@@ -1,6 +1,8 @@
 // The depth actions that take a path of cuts into the work and out of it again.
 #pragma once
 
+#include <vector>
+
 #include "path/trimline.h"
 #include "tangrel/records.h"
 
@@ -17,3 +19,8 @@ bool HasDepthActions(const MARRY<TRIMLINE>& blocks);
 // the last cut; every other block carries no depth action. A path without a cut is left without
 // any.
 void EnterAndLeaveWork(MARRY<TRIMLINE>& blocks, const LPoint& start);
+
+// Whether each block cuts the work when the path's program runs its depth passes: a block that is
+// no rapid move (G 0), run with the tool down by the depth actions of the blocks before it, or
+// descending to the pass along itself (after a ramp, or marked to). The tool starts up.
+std::vector<bool> CuttingBlocks(const MARRY<TRIMLINE>& blocks);

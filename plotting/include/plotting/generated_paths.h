@@ -6,6 +6,7 @@
 
 #include "document/document.h"
 #include "path/plot.h"
+#include "plotting/pocket_guard.h"
 #include "pocketing/pocket_refusal.h"
 
 // The offset path of the stock path (MakeOffsetPlot) as a chain of elements (Trim mode). A stock
@@ -19,6 +20,16 @@
 // holds some (a pocket's path moved where its cutter fits nowhere); else PocketRefusal::None.
 PocketRefusal BuildOffsetPath(const TPlot& stock, const TCal& cal, TPlot& offset, bool left,
                               double distance, bool shift, bool xPlus, bool yPlus);
+
+// As BuildOffsetPath, for a stock path that is the path of pocket (IsPocketPath): the offset path
+// is made aside and taken only when every cut of it lies in the pocket's area and keeps from its
+// walls and islands the clearance of the pocket moved by the distance (MovedPocketClearance,
+// CutsTooNear). Else offset keeps what it held, tooNear receives the places where the cuts come
+// too near and the result is PocketRefusal::CutTooNear; NoPass as for BuildOffsetPath.
+PocketRefusal BuildPocketOffsetPath(const TPlot& stock, const TCal& cal,
+                                    const GuardedPocket& pocket, TPlot& offset, bool left,
+                                    double distance, bool shift, bool xPlus, bool yPlus,
+                                    MARRY<LPoint>& tooNear);
 
 // Replaces the plot's path by the trochoid groove along source (MakeTrochoidPlot), entering and
 // leaving the work as a pocket does (EnterAndLeaveWork from the plot's start point), in Trim

@@ -101,17 +101,22 @@ void TPlotFrame::TBPocketPassMakeClick(QObject*) {
   PocketDialogReady = true;
   const PocketRequest request = form.Request;
   Pocket.Cal = NowCal;
-  // A refusal, or a built pocket that the maximum count left uncleared, is told.
+  // A refusal, or a built pocket that the maximum count left uncleared, is told; cuts that would
+  // come too near are marked.
   RunCommand([&] {
-    const PocketRefusal why = BuildPocketPath(Pocket, EdgeRoots, request, *NowPlot);
+    PocketGuardNotes notes;
+    const PocketRefusal why = BuildPocketPath(Pocket, EdgeRoots, request, *NowPlot, &notes);
     if (PocketBuilt(why)) {
+      BuiltPocket = notes.Built;
       PocketMarks(Pocket, *NowPlot, MarkPoints);
       PocketRoots.Assign(Pocket.Loops);
       NowPlot->Mode = PlotModeTrim;
       FillLists();
       DrawAll(0);
     }
-    if (why != PocketRefusal::None) {
+    if (why == PocketRefusal::CutTooNear) {
+      ShowCutsTooNear(notes.TooNear);
+    } else if (why != PocketRefusal::None) {
       ShowPocketRefusal(why);
     }
   });

@@ -157,16 +157,34 @@ void TPlotFrame::OffsetPassBuild() {
   if (!ReadFieldNumber(*Edit4, distance) || StockPlot->Path.Lines.Count == 0) {
     return;
   }
+  // The offset of a pocket's path that the tab built is held against that pocket; a pocket's path
+  // opened from a file, or changed since, is moved without it.
   RunCommand([&] {
+    const bool left = LeftButton->isChecked();
+    const bool shift = Turnoff->isChecked();
+    MARRY<LPoint> tooNear;
     const PocketRefusal why =
-        BuildOffsetPath(*StockPlot, *NowCal, *OffsetPlot, LeftButton->isChecked(), distance,
-                        Turnoff->isChecked(), XPlus->isChecked(), YPlus->isChecked());
+        IsPocketPath(BuiltPocket, StockPlot->Path.Lines)
+            ? BuildPocketOffsetPath(*StockPlot, *NowCal, BuiltPocket, *OffsetPlot, left, distance,
+                                    shift, XPlus->isChecked(), YPlus->isChecked(), tooNear)
+            : BuildOffsetPath(*StockPlot, *NowCal, *OffsetPlot, left, distance, shift,
+                              XPlus->isChecked(), YPlus->isChecked());
+    if (why == PocketRefusal::CutTooNear) {
+      ShowCutsTooNear(tooNear);
+      return;
+    }
     if (why != PocketRefusal::None) {
       ShowPocketRefusal(why);
       return;
     }
     DrawAll(0);
   });
+}
+
+void TPlotFrame::ShowCutsTooNear(const MARRY<LPoint>& places) {
+  MarkPoints = places;
+  DrawAll(0);
+  ShowPocketRefusal(PocketRefusal::CutTooNear);
 }
 
 void TPlotFrame::MouseDrawClick(QObject*) {

@@ -32,6 +32,9 @@ QString PocketRefusalText(PocketRefusal why) {
       return QStringLiteral("ポケットが要素数または計算量の上限を超えます");
     case PocketRefusal::ZigzagIslands:
       return QStringLiteral("この島のまわりはジグザグで加工できません。島ポケットを使ってください");
+    case PocketRefusal::CutTooNear:
+      return QStringLiteral(
+          "切削がカッター半径より壁や島に近づくため、パスを作りませんでした（印の位置）");
     case PocketRefusal::CountStopped:
       return QStringLiteral("最大粗挽き分割回数に達したため、ポケットを削り残しています");
   }

@@ -6,6 +6,7 @@
 #include "document/marry.h"
 #include "path/plot.h"
 #include "path/trimline.h"
+#include "pocketing/cut_clearance.h"
 #include "pocketing/pass_linking.h"
 #include "pocketing/pocket_refusal.h"
 
@@ -31,11 +32,14 @@ enum class PocketKind {
 
 // A pocket's passes before they are linked: the finishing loops first, then the "last" loops,
 // then the roughing; the area where links may run is bounded by the finishing loops. The passes
-// hold at most kPocketElementLimit elements.
+// hold at most kPocketElementLimit elements. Region is the area of the part the pocket cuts, its
+// walls the contours as pocketed: inside the outer contour (of a contour that crosses itself, its
+// kept sub-loops) less its islands, or of a pocket whose offsets go out of its contour, outside it.
 struct PocketPlan {
   MARRY<TrimLines> Passes;
   int FinishCount = 0;
   LinkArea Area;
+  CutRegion Region;
   bool Uncleared = false;  // the maximum count stopped the rings before the pocket was cleared
 };
 

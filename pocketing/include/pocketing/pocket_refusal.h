@@ -16,6 +16,7 @@ enum class PocketRefusal {
   IslandsUnbuilt,      // the outline of the islands could not be built
   TooLarge,            // the pocket would exceed its element or work limits
   ZigzagIslands,       // a zigzag cannot go round these islands
+  CutTooNear,          // a cut would come nearer to a wall or an island than the cutter radius
   CountStopped,        // not a refusal: the maximum count stopped the roughing before the
                        // pocket was cleared
 };

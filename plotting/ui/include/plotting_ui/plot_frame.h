@@ -30,6 +30,7 @@
 #include "plotting/ara_walls.h"
 #include "plotting/event_routes.h"
 #include "plotting/hit_index.h"
+#include "plotting/pocket_guard.h"
 #include "plotting/trim_building.h"
 
 class QCheckBox;
@@ -203,8 +204,12 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void LRClick(QObject* sender);
   // The stock path moved to the chosen side by the distance in Edit4 (shifted along the axes
   // by Turnoff, towards plus where XPlus and YPlus are checked) becomes the offset path; nothing
-  // without a stock path or with a distance that is no number (the field is marked).
+  // without a stock path or with a distance that is no number (the field is marked). The stock
+  // path of the pocket the tab built last is held against that pocket (BuildPocketOffsetPath).
   void OffsetPassBuild();
+  // Marks the places where cuts would come too near to the walls or islands and says why the path
+  // was not made.
+  void ShowCutsTooNear(const MARRY<LPoint>& places);
   void MouseDrawClick(QObject* sender);
 
   // Loop picking, pockets and trochoids.
@@ -344,6 +349,8 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   LPoint AprochCursor;
   TShiftState ShiftState;
   TPocketPass Pocket;
+  // The pocket the last pocket path was built as: its offset path is held against it.
+  GuardedPocket BuiltPocket;
   std::string ExeDir;
   int16_t FKey = 0;
   bool PocketDialogReady = false;

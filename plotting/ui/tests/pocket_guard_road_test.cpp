@@ -1,0 +1,94 @@
+// The offset of a pocket's path on the tab, held against the pocket the tab built it as.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+#include "command_tab_fixture.h"
+#include "drawing_fixtures.h"
+#include "plotting_ui/pocket_refusal_message.h"
+#include "pocketing/cut_clearance.h"
+
+namespace {
+
+// A pocket of 80 x 50 with a square island of 16 in it; 1 px per mm.
+class PocketGuardRoad : public CommandTab {
+ protected:
+  PocketGuardRoad() {
+    AddPolygon(Cal, {{0, 0}, {80, 0}, {80, 50}, {0, 50}});
+    AddPolygon(Cal, {{32, 17}, {48, 17}, {48, 33}, {32, 33}});
+  }
+
+  // The island pocket of a cutter of 10 built on the tab and taken aside as the stock path, its
+  // offset by 0.5 shown.
+  void BuildPocketAndItsOffset() {
+    BindWithMill(10);
+    Frame.TBFindEdgeMode->click();
+    ClickAt(40, 0);
+    ClickAt(40, 17);
+    AnswerPocket(3);
+    Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
+    Frame.Stock->setChecked(true);
+    Frame.Edit4->setText(QStringLiteral("0.5"));
+    Frame.FOffset->setChecked(true);
+  }
+
+  std::vector<std::string> OffsetLabels() const {
+    std::vector<std::string> labels;
+    for (int i = 0; i < Offset.Path.Lines.Count; ++i) {
+      labels.emplace_back(Offset.Path.Lines.Data[i].Label);
+    }
+    return labels;
+  }
+};
+
+// Distance from (x, y) to the plate's walls and the island, less than 0 outside the pocket.
+double PocketDistance(double x, double y) {
+  const double dx = std::max({32 - x, 0.0, x - 48});
+  const double dy = std::max({17 - y, 0.0, y - 33});
+  const double island =
+      dx > 0 || dy > 0 ? std::hypot(dx, dy) : -std::min({x - 32, 48 - x, y - 17, 33 - y});
+  return std::min({island, x, 80 - x, y, 50 - y});
+}
+
+}  // namespace
+
+// Moved into the pocket the offset path is shown; shifted along the axes as well it would come
+// nearer to the walls than the cutter radius with the walls moved in: the tab says so, marks
+// where, and keeps the offset path it showed. A pocket's path the tab did not build as it stands
+// is moved without the guard.
+TEST_F(PocketGuardRoad, AShiftedOffsetOfThePocketsPathIsRefusedAndMarked) {
+  BuildPocketAndItsOffset();
+  ASSERT_TRUE(Host.Messages.empty());
+  const std::vector<std::string> shown = OffsetLabels();
+  ASSERT_FALSE(shown.empty());
+  Frame.Turnoff->setChecked(true);
+  Frame.LeftButton->click();
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{PocketRefusalText(PocketRefusal::CutTooNear)});
+  EXPECT_EQ(Host.Messages[0].Text,
+            QStringLiteral(
+                "切削がカッター半径より壁や島に近づくため、パスを作りませんでした（印の位置）"));
+  EXPECT_EQ(OffsetLabels(), shown);
+  ASSERT_GT(Frame.MarkPoints.Count, 0);
+  for (int i = 0; i < Frame.MarkPoints.Count; ++i) {
+    const LPoint& mark = Frame.MarkPoints.Data[i];
+    EXPECT_LT(PocketDistance(mark.x, mark.y), 5.5 - kClearanceAllowance)
+        << "(" << mark.x << ", " << mark.y << ")";
+  }
+  Host.Messages.clear();
+  Frame.Turnoff->setChecked(false);
+  Frame.LeftButton->click();
+  EXPECT_TRUE(Host.Messages.empty());
+  EXPECT_EQ(OffsetLabels(), shown);
+  // Changed since the tab built it, the path is no longer known as that pocket's: its offset is
+  // moved without the guard.
+  Frame.Stock->setChecked(false);
+  AddBlock(Straight(5, 5, 6, 5), "added");
+  Frame.Stock->setChecked(true);
+  Frame.Turnoff->setChecked(true);
+  Frame.LeftButton->click();
+  EXPECT_TRUE(Host.Messages.empty());
+  EXPECT_NE(OffsetLabels(), shown);
+}

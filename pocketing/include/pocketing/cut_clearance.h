@@ -1,0 +1,37 @@
+// The clearance guard: whether the cuts of a path lie in the area the cutter may cut and keep a
+// clearance from its walls and islands.
+#pragma once
+
+#include <vector>
+
+#include "document/marry.h"
+#include "path/trimline.h"
+
+// The area a path may cut: inside one of the Walls (anywhere when there are none), on them
+// included, and outside every one of the Islands. Walls and islands may run either way, and walls
+// may lie within others (the kept parts of a contour that crosses itself nest so).
+struct CutRegion {
+  MARRY<TrimLines> Walls;
+  MARRY<TrimLines> Islands;
+};
+
+// Where a cut breaks the clearance: the path element and a point of it.
+struct NearCut {
+  int Element = 0;
+  LPoint Place;
+};
+
+// A cut may come this much nearer than its clearance (a micron): the rounding of what the planners
+// build, far below what a machine cuts.
+inline constexpr double kClearanceAllowance = 0.001;
+
+// The cuts of path (CuttingBlocks: no rapid move, run in the work) that come nearer to a wall or
+// an island of region than clearance less kClearanceAllowance, or lie outside region, in path
+// order: one place for each such element, the first where it comes nearest (where it first meets a
+// wall or an island). The nearness of lines and arcs is measured exactly; a run of cuts that join
+// one another and all keep their distance lies wholly in or out of region, which one point of it
+// tells (a run left wholly outside gets a place at its start). A clearance below the allowance
+// lets a cut lie outside region by up to the difference; an element that lies farther outside gets
+// a place where it does. No cut keeps a clearance that is no finite number: each gets a place at
+// its start.
+std::vector<NearCut> CutsTooNear(const CutRegion& region, double clearance, const TrimLines& path);

@@ -1,0 +1,219 @@
+// The clearance guard.
+#include "pocketing/cut_clearance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "band_bounds.h"
+#include "contours/loop_measures.h"
+#include "curve_gap.h"
+#include "loop_booleans.h"
+#include "loop_distance.h"
+#include "loop_shapes.h"
+#include "path/depth_actions.h"
+
+using namespace pocketing;
+
+namespace {
+
+// The loops that bound the region: the walls but those that lie within another (the kept parts of
+// a contour that crosses itself may nest), and the islands.
+std::vector<const TrimLines*> BoundaryLoops(const CutRegion& region) {
+  const MARRY<TrimLines>& walls = region.Walls;
+  std::vector<char> inner(static_cast<size_t>(walls.Count), 0);
+  std::vector<const TrimLines*> loops;
+  for (int i = 0; i < walls.Count; ++i) {
+    for (int j = 0; j < walls.Count && inner[i] == 0; ++j) {
+      inner[i] = j != i && LoopWithin(walls.Data[i], walls.Data[j]) ? 1 : 0;
+    }
+    if (inner[i] == 0) {
+      loops.push_back(&walls.Data[i]);
+    }
+  }
+  for (int i = 0; i < region.Islands.Count; ++i) {
+    loops.push_back(&region.Islands.Data[i]);
+  }
+  return loops;
+}
+
+std::vector<PreparedLoop> Prepared(const MARRY<TrimLines>& loops) {
+  std::vector<PreparedLoop> prepared;
+  for (int i = 0; i < loops.Count; ++i) {
+    prepared.emplace_back(loops.Data[i]);
+  }
+  return prepared;
+}
+
+Box Grown(const Box& b, double margin) {
+  return {b.Left - margin, b.Right + margin, b.Bottom - margin, b.Top + margin};
+}
+
+// How far apart two boxes lie, 0 where they meet.
+double BoxGap(const Box& a, const Box& b) {
+  const double dx = std::max({a.Left - b.Right, b.Left - a.Right, 0.0});
+  const double dy = std::max({a.Bottom - b.Top, b.Bottom - a.Top, 0.0});
+  return std::hypot(dx, dy);
+}
+
+// The walls and islands of a region made ready for the guard's measures, of distances up to reach.
+class RegionBounds {
+ public:
+  RegionBounds(const CutRegion& region, double reach)
+      : RegionBounds(ShapesOf(BoundaryLoops(region)), region, reach) {}
+
+  // Whether p lies in the region, on its walls and islands included.
+  bool Holds(const XY& p) const {
+    const LPoint point = ToPoint(p);
+    const auto onOrInside = [&](const PreparedLoop& wall) { return wall.Where(point) > 0; };
+    const auto inside = [&](const PreparedLoop& island) { return island.Where(point) == 1; };
+    return (Walls.empty() || std::any_of(Walls.begin(), Walls.end(), onOrInside)) &&
+           std::none_of(Islands.begin(), Islands.end(), inside);
+  }
+
+  // The least gap from c to the walls and islands and the first place on c where it is reached,
+  // where it is below limit; else a gap of limit.
+  CurveGap Nearest(const Curve& c, double limit) const {
+    const Box box = BoundsOf(c);
+    CurveGap least{limit, c.Start, 0};
+    for (int i : Near.NearIndices(Grown(box, limit))) {
+      if (BoxGap(box, Bounds[static_cast<size_t>(i)]) > least.Gap) {
+        continue;
+      }
+      const CurveGap gap = LeastGap(c, Near.Element(i));
+      if (gap.Before(least)) {
+        least = gap;
+      }
+    }
+    return least;
+  }
+
+  // Whether some point of c lies outside the region and not within distance of its walls and
+  // islands; place receives one. Whether a point does changes only where c crosses a wall or an
+  // island or the bound of the band within distance of one: each stretch between is judged by its
+  // middle.
+  bool FarOutside(const Curve& c, double distance, XY& place) const {
+    if (c.Length <= kPointTolerance) {
+      return Beyond(c.Start, distance, place);
+    }
+    std::vector<double> cuts = {0, 1};
+    const auto addCrossings = [&](const Curve& bound) {
+      CurveHit hits[2];
+      const int n = LineCircleHits(c, bound, hits);
+      for (int k = 0; k < n; ++k) {
+        if (hits[k].Ta > 0 && hits[k].Ta < 1) {
+          cuts.push_back(hits[k].Ta);
+        }
+      }
+    };
+    for (int i : Near.NearIndices(Grown(BoundsOf(c), distance))) {
+      addCrossings(Near.Element(i));
+      if (distance > 0) {
+        for (const Curve& bound : BandBounds(Near.Element(i), distance)) {
+          addCrossings(bound);
+        }
+      }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+      if ((cuts[k + 1] - cuts[k]) * c.Length > kPointTolerance &&
+          Beyond(PointAt(c, (cuts[k] + cuts[k + 1]) / 2), distance, place)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  RegionBounds(LoopShapes shapes, const CutRegion& region, double reach)
+      : Bounds(shapes.Bounds),
+        Near(std::move(shapes), reach),
+        Walls(Prepared(region.Walls)),
+        Islands(Prepared(region.Islands)) {}
+
+  bool Beyond(const XY& p, double distance, XY& place) const {
+    if (Holds(p) || Near.Within(p, distance)) {
+      return false;
+    }
+    place = p;
+    return true;
+  }
+
+  std::vector<Box> Bounds;  // of each element of the walls and islands
+  LoopDistance Near;
+  std::vector<PreparedLoop> Walls;
+  std::vector<PreparedLoop> Islands;
+};
+
+// The cuts nearer than least (above 0) to the walls and islands; and the runs of cuts joined end to
+// start that all keep it but lie outside the region, judged by their first point.
+void AddNearCuts(const RegionBounds& bounds, double least, const TrimLines& path,
+                 const std::vector<bool>& cutting, std::vector<NearCut>& faults) {
+  int runStart = -1;
+  bool runClear = true;
+  const auto endRun = [&] {
+    if (runStart >= 0 && runClear) {
+      const LPoint& start = path.Lines.Data[runStart].Start;
+      if (!bounds.Holds(ToXY(start))) {
+        faults.push_back({runStart, start});
+      }
+    }
+    runStart = -1;
+  };
+  for (int k = 0; k < path.Lines.Count; ++k) {
+    const TRIMLINE& e = path.Lines.Data[k];
+    if (!cutting[static_cast<size_t>(k)] ||
+        (runStart >= 0 && !SamePoint(path.Lines.Data[k - 1].End, e.Start))) {
+      endRun();
+    }
+    if (!cutting[static_cast<size_t>(k)]) {
+      continue;
+    }
+    if (runStart < 0) {
+      runStart = k;
+      runClear = true;
+    }
+    const CurveGap gap = bounds.Nearest(CurveOf(e), least);
+    if (gap.Gap < least) {
+      faults.push_back({k, ToPoint(gap.Point)});
+      runClear = false;
+    }
+  }
+  endRun();
+}
+
+// The cuts with points outside the region farther than distance (0 or more) from its walls and
+// islands.
+void AddFarOutsideCuts(const RegionBounds& bounds, double distance, const TrimLines& path,
+                       const std::vector<bool>& cutting, std::vector<NearCut>& faults) {
+  for (int k = 0; k < path.Lines.Count; ++k) {
+    XY place;
+    if (cutting[static_cast<size_t>(k)] &&
+        bounds.FarOutside(CurveOf(path.Lines.Data[k]), distance, place)) {
+      faults.push_back({k, ToPoint(place)});
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<NearCut> CutsTooNear(const CutRegion& region, double clearance, const TrimLines& path) {
+  std::vector<NearCut> faults;
+  const std::vector<bool> cutting = CuttingBlocks(path.Lines);
+  const double least = clearance - kClearanceAllowance;
+  if (!std::isfinite(least)) {
+    for (int k = 0; k < path.Lines.Count; ++k) {
+      if (cutting[static_cast<size_t>(k)]) {
+        faults.push_back({k, path.Lines.Data[k].Start});
+      }
+    }
+    return faults;
+  }
+  const RegionBounds bounds(region, std::fabs(least));
+  if (least > 0) {
+    AddNearCuts(bounds, least, path, cutting, faults);
+  } else {
+    AddFarOutsideCuts(bounds, -least, path, cutting, faults);
+  }
+  return faults;
+}
