@@ -1,9 +1,8 @@
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <numbers>
 #include <string>
 
+#include "arc_blocks.h"
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
 #include "plot_writer.h"
@@ -17,6 +16,7 @@ struct ContourState {
   bool Down = false;            // the tool is at the pass depth (or on its way down to it)
   bool Ramp = false;            // this element carries the ramp descent
   double Height = 0;            // relative depth: the tool's height above the pass depth
+  WrittenPoint At;              // where the control stands in the plane
 };
 
 // Elements that follow a spline's points are feed moves.
@@ -26,46 +26,6 @@ int MotionCode(int g) {
 
 bool IsArc(int code) {
   return IsArcCode(code) || code == 4 || code < 0;
-}
-
-// Angle of (dx, dy) in [0, 2π).
-double ArcAngle(double dx, double dy) {
-  double a;
-  if (dx == 0) {
-    a = dy > 0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
-  } else {
-    a = std::atan(dy / dx);
-    if (dx < 0) {
-      a -= std::numbers::pi;
-    }
-  }
-  return a < 0 ? a + 2 * std::numbers::pi : a;
-}
-
-// The R word's value: negative for a sweep beyond a half turn, as the arc's direction sees it.
-double SignedRadius(const TRIMLINE& e) {
-  double a1 = ArcAngle(e.Start.x - e.Center.x, e.Start.y - e.Center.y);
-  double a2 = ArcAngle(e.End.x - e.Center.x, e.End.y - e.Center.y);
-  double sweep = a2 - a1;
-  if (sweep < 0) {
-    sweep += 2 * std::numbers::pi;
-  } else if (sweep > 2 * std::numbers::pi) {
-    sweep -= 2 * std::numbers::pi;
-  }
-  double radius = sweep > std::numbers::pi ? -e.R : e.R;
-  return e.G == kClockwiseArc ? -radius : radius;
-}
-
-// The centre words (I, J) or the radius word (R) that end an arc's line.
-std::string ArcWords(const PlotWriter& w, const TRIMLINE& e) {
-  if (w.Post.r == 0) {
-    // Appended rather than "literal" + temporary, on which GCC 12 warns falsely (-Wrestrict).
-    return std::string("I")
-        .append(Number(e.Center.x - e.Start.x))
-        .append("J")
-        .append(Number(e.Center.y - e.Start.y));
-  }
-  return std::string("R").append(Number(SignedRadius(e)));
 }
 
 // The depth letter and a number.
@@ -122,34 +82,95 @@ void WriteDepthMove(PlotWriter& w, const std::string& code, std::string_view abs
   state.Height = height;
 }
 
-// The element's line after its codes: the plane words, the depth words it carries, the arc
-// words. The element after a ramp to the upper level, or marked to descend, descends to the pass
-// depth along itself.
-void WriteMove(PlotWriter& w, const TRIMLINE& e, std::string_view arcWords, ContourState& state) {
-  const bool descends = e.ZMove == kDepthAlongElement && w.Post.PatEnable;
-  if ((state.Ramp || descends) && RelativeDepth(w)) {
+// Whether the element descends to the pass depth along itself.
+bool Descends(const PlotWriter& w, const TRIMLINE& e) {
+  return e.ZMove == kDepthAlongElement && w.Post.PatEnable;
+}
+
+// Whether the element's line carries depth words: after a ramp to the upper level, or marked to
+// descend.
+bool CarriesDepth(const PlotWriter& w, const TRIMLINE& e, const ContourState& state) {
+  return state.Ramp || Descends(w, e);
+}
+
+// In relative depth the line that carries depth words moves relative to where the tool stands.
+bool MovesRelatively(const PlotWriter& w, const TRIMLINE& e, const ContourState& state) {
+  return CarriesDepth(w, e, state) && RelativeDepth(w);
+}
+
+// Where the element's line takes the control.
+WrittenPoint WrittenEnd(const PlotWriter& w, const TRIMLINE& e, const ContourState& state) {
+  if (MovesRelatively(w, e, state)) {
+    return w.WrittenStep(state.At, e.End.x - e.Start.x, e.End.y - e.Start.y);
+  }
+  return w.WrittenAt(e.End.x, e.End.y);
+}
+
+// The element's line after its codes, to `to`: the plane words, the depth words it carries, the
+// arc words. The element after a ramp to the upper level, or marked to descend, descends to the
+// pass depth along itself.
+void WriteMove(PlotWriter& w, const TRIMLINE& e, const WrittenPoint& to, std::string_view arcWords,
+               ContourState& state) {
+  if (MovesRelatively(w, e, state)) {
     w.Out.Write("G91");
-    w.Coordinates(e.End.x - e.Start.x, e.End.y - e.Start.y);
+    w.Coordinates(to.x - state.At.x, to.y - state.At.y);
     w.Out.Write(state.Ramp ? std::string(FieldText(w.Path.ApproachWords))
                            : DepthWord(w, -state.Height));
     w.Out.Write(arcWords);
     w.Out.Write("\nG90");
     state.Height = 0;
     state.Down = true;
+  } else {
+    w.Coordinates(to.x, to.y);
+    if (state.Ramp) {
+      w.Out.Write(FieldText(w.Path.ApproachWords));
+    } else if (Descends(w, e)) {
+      w.Out.Write(FieldText(w.Path.PlungeWord));
+      state.Down = true;
+    }
+    w.Out.Write(arcWords);
+    w.Out.Write('\n');
+  }
+  state.At = to;
+}
+
+// The element's motion code where the control needs it: on a change from the element before, and
+// wherever the control holds another motion (after depth words, and at the start of a pass that
+// follows another). Codes above 4 are named on a change only: their block moves in the "G1" that
+// follows.
+void NameMotion(PlotWriter& w, int code, ContourState& state) {
+  if (code > 4) {
+    if (code != state.Previous) {
+      w.Out.Write(FormatText("G%d", code));
+    }
+  } else {
+    w.HoldMotion(code, code != state.Previous);
+  }
+  state.Previous = code;
+}
+
+// An arc element as the control reads it from the written points (ArcBlockOf); as a straight feed
+// it is left out where the control stands at its end already and its line carries nothing else.
+// Other arc codes keep the words of the element's own centre and start.
+void WriteArc(PlotWriter& w, const TRIMLINE& e, int code, ContourState& state) {
+  const WrittenPoint to = WrittenEnd(w, e, state);
+  if (!IsArcCode(code)) {
+    NameMotion(w, code, state);
+    WriteMove(w, e, to, UnturnedArcWords(w, e), state);
     return;
   }
-  w.Coordinates(e.End.x, e.End.y);
-  if (state.Ramp) {
-    w.Out.Write(FieldText(w.Path.ApproachWords));
-  } else if (descends) {
-    w.Out.Write(FieldText(w.Path.PlungeWord));
-    state.Down = true;
+  const ArcBlock block = ArcBlockOf(w, e, state.At, to);
+  if (block.Kind != ArcBlockKind::Straight) {
+    NameMotion(w, code, state);
+    WriteMove(w, e, block.End, block.Words, state);
+  } else if (!(to == state.At) || CarriesDepth(w, e, state)) {
+    NameMotion(w, kFeedMotion, state);
+    WriteMove(w, e, to, "", state);
   }
-  w.Out.Write(arcWords);
-  w.Out.Write('\n');
 }
 
 void WriteStraight(PlotWriter& w, const TRIMLINE& e, int code, ContourState& state) {
+  NameMotion(w, code, state);
   if (e.Offset == 1) {
     w.Out.Write(state.Compensating ? std::string("G40") : FormatText("G41D%d", w.Tool.D));
     state.Compensating = !state.Compensating;
@@ -157,7 +178,7 @@ void WriteStraight(PlotWriter& w, const TRIMLINE& e, int code, ContourState& sta
   if (code > 4) {
     w.HoldMotion(kFeedMotion, true);
   }
-  WriteMove(w, e, "", state);
+  WriteMove(w, e, WrittenEnd(w, e, state), "", state);
 }
 
 // The approach/retract toggle: down to the pass depth (or the ramp to the upper level, a plunge
@@ -215,6 +236,7 @@ void WriteStartPosition(PlotWriter& w, const TRIMLINE& first, ContourState& stat
   w.Coordinates(first.Start.x, first.Start.y);
   w.Out.Write('\n');
   state.Previous = kRapidMotion;
+  state.At = w.WrittenAt(first.Start.x, first.Start.y);
 }
 
 }  // namespace
@@ -223,27 +245,17 @@ void WriteContourMoves(PlotWriter& w, const MARRY<TRIMLINE>& lines) {
   ContourState state;
   state.Height = w.Post.Initz;
   if (lines.Count > 0) {
+    state.At = w.WrittenAt(lines.Data[0].Start.x, lines.Data[0].Start.y);
     WriteStartPosition(w, lines.Data[0], state);
   }
   for (int i = 0; i < lines.Count; ++i) {
     const TRIMLINE& e = lines.Data[i];
     const int code = MotionCode(e.G);
-    // The code is written on a change from the element before, and wherever the control holds
-    // another motion: after depth words, and at the start of a pass that follows another. Codes
-    // above 4 are named on a change only: their block moves in the "G1" that follows.
-    if (code > 4) {
-      if (code != state.Previous) {
-        w.Out.Write(FormatText("G%d", code));
-      }
-    } else {
-      w.HoldMotion(code, code != state.Previous);
-    }
     if (IsArc(code)) {
-      WriteMove(w, e, ArcWords(w, e), state);
+      WriteArc(w, e, code, state);
     } else {
       WriteStraight(w, e, code, state);
     }
-    state.Previous = code;
     state.Ramp = false;
     if (w.Post.PatEnable) {
       WriteDepthAction(w, e, state);

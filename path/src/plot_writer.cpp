@@ -8,6 +8,12 @@ std::string Number(double value) {
   return FormatNumber(value, 4);
 }
 
+double Written(double value) {
+  double written = value;
+  ParseDouble(Number(value), written);
+  return written;
+}
+
 void SetWords(char (&field)[256], std::string_view words) {
   CopyField(field, words);
 }
@@ -17,6 +23,15 @@ void PlotWriter::Coordinates(double x, double y) {
   Out.Write(Number(x));
   Out.Write(Path.SecondAxis);
   Out.Write(Number(y * Path.SecondAxisFactor));
+}
+
+WrittenPoint PlotWriter::WrittenAt(double x, double y) const {
+  return {Written(x), Written(y * Path.SecondAxisFactor) / Path.SecondAxisFactor};
+}
+
+WrittenPoint PlotWriter::WrittenStep(const WrittenPoint& from, double dx, double dy) const {
+  const WrittenPoint step = WrittenAt(dx, dy);
+  return {from.x + step.x, from.y + step.y};
 }
 
 void PlotWriter::HoldMotion(int code, bool force) {
