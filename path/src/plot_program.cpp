@@ -79,7 +79,7 @@ void WriteProgram(PlotWriter& w) {
   }
   WriteBody(w);
   if (post.UseMacro && !post.Sub) {
-    w.Out.Line(FormatText("N%lld", 2 * static_cast<long long>(w.N())));
+    w.Out.Line(FormatText("N%lld", w.Labels.Exit));
   }
   if (!(post.PatEnable && post.Sub)) {
     WriteCycleAndProgramEnd(w);
@@ -108,6 +108,7 @@ bool MakesProgram(const TPlot& path, std::string* error) {
 void WriteProgramTo(TPlot& path, bool xyMode, NcText& out) {
   SetAxes(path, xyMode);
   PlotWriter writer{path, *path.Post, path.Drilling.Steps.Data[0], out};
+  writer.Labels = LoopLabelsFor(*path.Post, writer.N());
   WriteProgram(writer);
   out.Flush();
 }

@@ -8,6 +8,7 @@
 
 #include "nc_text.h"
 #include "path/plot.h"
+#include "program_labels.h"
 
 // The motion code the control holds where runs of the same text reach it holding different ones.
 inline constexpr int kUnknownMotion = std::numeric_limits<int>::min();
@@ -27,6 +28,7 @@ struct PlotWriter {
   NcText& Out;
   // The motion code the control holds after the text written so far: G0 at the start.
   int Modal = kRapidMotion;
+  LoopLabels Labels = {};  // those of the program, for its custom-macro loop
 
   // The label and sub-program number.
   int64_t N() const { return Path.Drilling.CallNo; }
