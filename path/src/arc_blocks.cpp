@@ -99,9 +99,6 @@ ArcBlock ArcBlockOf(const PlotWriter& w, const TRIMLINE& e, const WrittenPoint& 
     return {ArcBlockKind::WholeCircle, from,
             CentreWords(Written(e.Center.x - from.x), Written(e.Center.y - from.y))};
   }
-  if (StaysOnItsChord(e)) {
-    return {ArcBlockKind::Straight, to, ""};
-  }
   const WrittenPoint c = CentreOffsets(e, from, to);
   if (w.Post.r != 0) {
     const double chord = std::hypot(to.x - from.x, to.y - from.y);

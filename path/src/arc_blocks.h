@@ -22,12 +22,11 @@ struct ArcBlock {
 // `to` its written end. Where the two are the same or neighbouring points of the resolution's grid
 // (each word differs by a step at most), the element is a straight feed when it turns no more than
 // a half turn and a whole circle when it turns more, for the control cannot tell its way round
-// from so short a chord. An element that stays on its chord (StaysOnItsChord) is a straight feed.
-// Any other is an arc about the point of the grid nearest its centre whose distances from `from`
-// and from `to` differ by the resolution at most, written by that centre relative to `from`, or by
-// R: the larger of the two distances (up to half the chord where it rounds below), negative for
-// more than a half turn, where the centre a control finds from it lies within the resolution of
-// that point; else, as for a whole circle always, by the centre.
+// from so short a chord. Any other is an arc about the point of the grid nearest its centre whose
+// distances from `from` and from `to` differ by the resolution at most, written by that centre
+// relative to `from`, or by R: the larger of the two distances (up to half the chord where it
+// rounds below), negative for more than a half turn, where the centre a control finds from it lies
+// within the resolution of that point; else, as for a whole circle always, by the centre.
 ArcBlock ArcBlockOf(const PlotWriter& w, const TRIMLINE& e, const WrittenPoint& from,
                     const WrittenPoint& to);
 

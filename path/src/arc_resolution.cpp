@@ -16,25 +16,20 @@ double ArcSweep(const TRIMLINE& arc) {
   return sweep;
 }
 
-bool StaysOnItsChord(const TRIMLINE& arc) {
-  if (!IsArcCode(arc.G) || !(arc.R > 0) || SamePoint(arc.Start, arc.End)) {
-    return false;
-  }
-  // The farthest the arc runs from the line through its ends, R (1 - cos(sweep / 2)).
-  const double half = std::sin(ArcSweep(arc) / 4);
-  const double bulge = 2 * arc.R * half * half;
-  return bulge <= kProgramResolution;
+bool IsShorterThanResolution(const TRIMLINE& arc) {
+  return IsArcCode(arc.G) && arc.R > 0 && !SamePoint(arc.Start, arc.End) &&
+         arc.R * ArcSweep(arc) < kProgramResolution;
 }
 
-void StraightenArcOnItsChord(TRIMLINE& element) {
-  if (StaysOnItsChord(element)) {
+void StraightenShortArc(TRIMLINE& element) {
+  if (IsShorterThanResolution(element)) {
     element.G = kFeedMotion;
     element.R = 0;
   }
 }
 
-void StraightenArcsOnTheirChords(MARRY<TRIMLINE>& lines) {
+void StraightenShortArcs(MARRY<TRIMLINE>& lines) {
   for (int i = 0; i < lines.Count; ++i) {
-    StraightenArcOnItsChord(lines.Data[i]);
+    StraightenShortArc(lines.Data[i]);
   }
 }

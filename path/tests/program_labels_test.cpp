@@ -13,15 +13,20 @@
 
 namespace {
 
-// The contour's program with passes from 0 down by 1, the sub-program number n.
-std::string Program(const PostData& form, long long n, int passes, PostData& post) {
-  TPlot plot;
-  UseTool(plot);
-  MakeContour(plot);
-  TTOOLAT& tool = plot.Drilling.Steps.Data[0];
+// A tool whose passes run from 0 down by 1.
+TTOOLAT PassesDown(int passes) {
+  TTOOLAT tool;
   tool.R = 0;
   tool.Q = 1;
   tool.Z = 1 - passes;
+  return tool;
+}
+
+// The contour's program with the passes, the sub-program number n.
+std::string Program(const PostData& form, long long n, int passes, PostData& post) {
+  TPlot plot;
+  MakeContour(plot);
+  plot.Drilling.Steps.Data[0] = PassesDown(passes);
   plot.Drilling.CallNo = n;
   post = form;
   plot.Post = &post;
@@ -54,10 +59,7 @@ TEST(ProgramLabels, NoLabelIsBorneTwiceInAnyForm) {
         const std::string context =
             form.Name + ", number " + std::to_string(n) + ", " + std::to_string(passes) + " passes";
         EXPECT_EQ(LabelBorneTwice(program, post), "") << context << "\n" << program;
-        TTOOLAT tool;
-        tool.R = 0;
-        tool.Q = 1;
-        tool.Z = 1 - passes;
+        const TTOOLAT tool = PassesDown(passes);
         EXPECT_EQ(
             DepthFaults(WalkNcProgram(program, post), RulesFor(post, tool, PassDepths(post, tool))),
             "")

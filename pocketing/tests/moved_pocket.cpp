@@ -8,6 +8,7 @@
 #include "pocketing/contour_offset.h"
 #include "pocketing/offset_plot.h"
 #include "uncut_area.h"
+#include "walked_sweep.h"
 
 namespace {
 
@@ -138,6 +139,9 @@ std::string MovedPocketFaults(const IslandCorpusCase& c, PocketKind kind, int tu
   }
   if (fault.empty() && WholeCircles(moved.Path) > WholeCircles(pocket.Path)) {
     fault = "an arc of the pocket moved into a whole circle";
+  }
+  if (fault.empty()) {
+    fault = ProgramSweepFaults(moved.Path, turn == 0);
   }
   if (!fault.empty()) {
     return fault;

@@ -14,7 +14,8 @@ bool WallsMovedIn(const IslandCorpusCase& c, double d, IslandCorpusCase& moved);
 // The pocket of kind in the case (turn and side set to turn) moved d into the pocket
 // (MakeOffsetPlot), and what of it breaks what it must keep, "" when nothing: every cut at least
 // the cutter radius plus d from the walls and islands, and at least d inside the finishing loops;
-// no arc moved into a whole circle; no more of what a cutter can reach with the walls moved in left
+// no arc moved into a whole circle; its program (arcs by R where turn is 0) sweeps, as a controller
+// runs it, what its elements cut; no more of what a cutter can reach with the walls moved in left
 // standing than the same pocket leaves when built with them moved in (the contour kind, which
 // leaves the middle to its links, is measured along the walls). When that pocket cannot be built,
 // nothing may be left standing.

@@ -402,7 +402,42 @@ std::vector<CorpusShape> CorridorCorpus() {
                                                                              {0, 40}}),
                    16));
   }
+  // With the allowance of 0.2 a zigzag's link runs 2.7e-7 round the corner of the corridor's
+  // mouth at (290, 106.5).
+  const std::vector<std::pair<double, double>> corners = {
+      {250, 90},  {290, 90},  {290, 106.5}, {340, 106.5}, {340, 90},  {380, 90},
+      {380, 130}, {340, 130}, {340, 113.5}, {290, 113.5}, {290, 130}, {250, 130}};
+  CorpusShape rooms = WithCutter(Polygon("rooms_of_40_joined_by_a_corridor_7_wide", corners), 6);
+  rooms.Allowance = 0.2;
+  corpus.push_back(rooms);
   return corpus;
+}
+
+CorpusShape HubWithCorridor(double width, double degrees) {
+  const double a = degrees * 3.141592653589793 / 180;
+  const double ux = std::cos(a);
+  const double uy = std::sin(a);
+  // The point `across` to the left of the corridor's middle line and `along` it.
+  auto at = [&](double across, double along) {
+    return std::pair{along * ux - across * uy, along * uy + across * ux};
+  };
+  // How far along a wall of the corridor meets the hub's top side.
+  auto top = [&](double across) { return (20 - across * ux) / uy; };
+  const double w = width / 2;
+  const double end = std::max(top(w), top(-w)) + 25;
+  return Polygon(FormatText("hub_with_a_corridor_%g_wide_at_%g_degrees", width, degrees),
+                 {{-20, -20},
+                  {20, -20},
+                  {20, 20},
+                  at(-w, top(-w)),
+                  at(-w, end),
+                  at(-13, end),
+                  at(-13, end + 26),
+                  at(13, end + 26),
+                  at(13, end),
+                  at(w, end),
+                  at(w, top(w)),
+                  {-20, 20}});
 }
 
 std::vector<IslandCorpusCase> NearWallIslandCorpus() {
@@ -500,7 +535,7 @@ PocketValues ShapeValues(const CorpusShape& shape, int turn, int side, int direc
   PocketValues v = CutterValues(turn, side, direction);
   if (shape.Diameter > 0) {
     v.Diameter = shape.Diameter;
-    v.Allowance = 0.25;
+    v.Allowance = shape.Allowance;
     v.Step = shape.Diameter / 2;
   }
   return v;

@@ -4,7 +4,8 @@
 // linked path never come nearer the walls than the cutter radius; the program (one depth pass of
 // it, as the last depth cuts it) leaves standing no more than a few square microns per corner of
 // what a cutter of its radius can reach (of a contour pocket, which has no roughing, of what it
-// reaches within its diameter of the walls).
+// reaches within its diameter of the walls), and as a controller runs it, it sweeps what the
+// path's elements cut.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "pocketing/pocket_drivers.h"
 #include "pocketing/zigzag_rough.h"
 #include "uncut_area.h"
+#include "walked_sweep.h"
 
 namespace {
 
@@ -99,6 +101,9 @@ void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& wal
     EXPECT_EQ(SamplesInside(feeds, island), 0);
   }
   CheckUncut(plot.Path, reach, walls);
+  // What a controller sweeps running the path's program, arcs by R where the pocket runs
+  // clockwise, is what the path cuts.
+  EXPECT_EQ(ProgramSweepFaults(plot.Path, v.Turn == 0), "");
 }
 
 class PocketCorpusTest : public ::testing::TestWithParam<CorpusShape> {};

@@ -11,11 +11,11 @@ inline constexpr double kProgramResolution = 1e-4;
 // clockwise, else counter-clockwise), in (0, 2π]: a whole turn where it starts at its end.
 double ArcSweep(const TRIMLINE& arc);
 
-// Whether an arc element (G 2 or 3 with a radius) that is no whole circle strays from the
-// straight line between its ends by no more than the resolution: a program cannot tell it from
-// that straight move.
-bool StaysOnItsChord(const TRIMLINE& arc);
+// Whether an arc element (G 2 or 3 with a radius) that is no whole circle runs less than the
+// resolution from its start to its end: a program cannot write it as an arc.
+bool IsShorterThanResolution(const TRIMLINE& arc);
 
-// Makes an arc that stays on its chord a straight feed between the same ends; other elements stay.
-void StraightenArcOnItsChord(TRIMLINE& element);
-void StraightenArcsOnTheirChords(MARRY<TRIMLINE>& lines);
+// Makes an arc shorter than the resolution a straight feed between the same ends; other elements
+// stay as they are.
+void StraightenShortArc(TRIMLINE& element);
+void StraightenShortArcs(MARRY<TRIMLINE>& lines);

@@ -93,11 +93,10 @@ std::string ProgramSweepFaults(const TrimLines& path, bool byRadius) {
   plot.Mode = PlotModeTrim;
   plot.Path = path;
   // The finish pass alone.
-  TTOOLAT tool;
+  TTOOLAT& tool = plot.Drilling.Steps.Data[0];
   tool.R = 0;
   tool.Q = 0;
   tool.Z = -1;
-  plot.Drilling.Steps.Add(tool);
   // Written out, as a sub-program.
   PostData post = DepthPassForms().back().Post;
   post.r = byRadius ? 1 : 0;
