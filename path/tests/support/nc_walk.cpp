@@ -510,7 +510,9 @@ std::string DepthFaults(const NcWalk& walk, const DepthRules& rules) {
   }
   std::vector<double> cut;
   for (const NcMove& m : walk.Moves) {
-    const bool inPlane = std::fabs(m.X - m.FromX) > 1e-9 || std::fabs(m.Y - m.FromY) > 1e-9;
+    // A whole circle moves in the plane though it ends where it starts.
+    const bool inPlane =
+        m.Sweep > 0 || std::fabs(m.X - m.FromX) > 1e-9 || std::fabs(m.Y - m.FromY) > 1e-9;
     if (m.Rapid) {
       if (inPlane && std::min(m.FromZ, m.Z) < rules.Retract - kTolerance) {
         return Describe(m, "a rapid move in the plane below the retract height");

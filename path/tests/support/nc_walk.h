@@ -63,11 +63,10 @@ struct DepthRules {
 DepthRules RulesFor(const PostData& post, const TTOOLAT& tool, std::vector<double> passes);
 
 // "" when the walk keeps the rules, else the first move that does not, described: every feed
-// move in the plane ends at the pass depth, running at it or descending onto it from at most the
-// upper level, or runs in the air, at or above the retract height (as the move that switches
-// compensation off after the lift); every rapid move in the plane runs at or above the retract
-// height; no rapid move
-// descends below the upper level (or the R height where that is lower, or without a step), unless
-// the approach rapids to the depth; the passes with feed moves in the plane are the rules' passes,
-// in order.
+// move in the plane (a whole circle too) ends at the pass depth, running at it or descending onto
+// it from at most the upper level, or runs in the air, at or above the retract height (as the move
+// that switches compensation off after the lift); every rapid move in the plane runs at or above
+// the retract height; no rapid move descends below the upper level (or the R height where that is
+// lower, or without a step), unless the approach rapids to the depth; the passes with feed moves in
+// the plane are the rules' passes, in order.
 std::string DepthFaults(const NcWalk& walk, const DepthRules& rules);
