@@ -402,12 +402,12 @@ std::vector<CorpusShape> CorridorCorpus() {
                                                                              {0, 40}}),
                    16));
   }
-  // With the allowance of 0.2 a zigzag's link runs 2.7e-7 round the corner of the corridor's
-  // mouth at (290, 106.5).
+  // With the allowance of 0.2 a zigzag's upright lines from the right meet the finishing ring's
+  // arc about the corridor's corner (290, 106.5) where it turns, and a link runs 2.7e-7 round it.
   const std::vector<std::pair<double, double>> corners = {
-      {250, 90},  {290, 90},  {290, 106.5}, {340, 106.5}, {340, 90},  {380, 90},
-      {380, 130}, {340, 130}, {340, 113.5}, {290, 113.5}, {290, 130}, {250, 130}};
-  CorpusShape rooms = WithCutter(Polygon("rooms_of_40_joined_by_a_corridor_7_wide", corners), 6);
+      {276, 103}, {290, 103}, {290, 106.5}, {310, 106.5}, {310, 103}, {326, 103},
+      {326, 117}, {310, 117}, {310, 113.5}, {290, 113.5}, {290, 117}, {276, 117}};
+  CorpusShape rooms = WithCutter(Polygon("rooms_joined_by_a_corridor_7_wide", corners), 6);
   rooms.Allowance = 0.2;
   corpus.push_back(rooms);
   return corpus;

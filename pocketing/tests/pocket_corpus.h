@@ -97,7 +97,7 @@ IslandCorpusCase RandomIslands(unsigned seed);
 std::vector<IslandCorpusCase> ZigzagIslandCorpus();
 
 // Corridors as wide as the cutter (16), and as wide as the cutter and twice the allowance: an L
-// corridor, and two rooms joined by one; two rooms of 40 joined by a corridor 7 wide (cutter 6).
+// corridor, and two rooms joined by one; two rooms of 14 joined by a corridor 7 wide (cutter 6).
 std::vector<CorpusShape> CorridorCorpus();
 
 // A hub of 40 x 40 about the origin with a corridor of the width leaving its top side at the angle
