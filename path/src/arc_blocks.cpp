@@ -22,7 +22,13 @@ std::string CentreWords(double i, double j) {
   return std::string("I").append(Number(i)).append("J").append(Number(j));
 }
 
-// The written centre offsets from `from` near the offsets to (x, y): the grid points around them.
+// How far the distances of the centre at offsets o from `from` to `from` and to `to` differ.
+double RadiusMiss(const WrittenPoint& from, const WrittenPoint& to, const WrittenPoint& o) {
+  return std::fabs(std::hypot(o.x, o.y) - std::hypot(to.x - from.x - o.x, to.y - from.y - o.y));
+}
+
+// The written centre offsets from `from` nearest the offsets to (x, y), and the grid points around
+// them.
 std::vector<WrittenPoint> GridAround(const WrittenPoint& from, double x, double y) {
   std::vector<WrittenPoint> offsets;
   const double i0 = Written(x - from.x);
@@ -36,13 +42,17 @@ std::vector<WrittenPoint> GridAround(const WrittenPoint& from, double x, double 
   return offsets;
 }
 
-// The centre offsets from `from` of the arc the control runs to `to`: of the grid points around
-// the element's centre and around its foot on the bisector of the written ends (where one is
-// always near enough to it), the nearest to the centre among those whose distances from both ends
-// differ by the resolution at most.
+// The centre offsets from `from` of the arc the control runs to `to`: the grid point nearest the
+// element's centre where its distances from both ends differ by the resolution at most; else, of
+// the grid points around the centre and around its foot on the bisector of the written ends (where
+// one is always near enough to it), the nearest to the centre among those that do.
 WrittenPoint CentreOffsets(const TRIMLINE& e, const WrittenPoint& from, const WrittenPoint& to) {
   const double cx = e.Center.x;
   const double cy = e.Center.y;
+  const WrittenPoint nearest{Written(cx - from.x), Written(cy - from.y)};
+  if (RadiusMiss(from, to, nearest) <= kStep) {
+    return nearest;
+  }
   const double mx = (from.x + to.x) / 2;
   const double my = (from.y + to.y) / 2;
   const double ux = to.x - from.x;
@@ -52,14 +62,12 @@ WrittenPoint CentreOffsets(const TRIMLINE& e, const WrittenPoint& from, const Wr
   for (const WrittenPoint& o : GridAround(from, cx - along * ux, cy - along * uy)) {
     offsets.push_back(o);
   }
-  WrittenPoint best = offsets.front();
+  WrittenPoint best = nearest;
   double bestMiss = NoDistance;
   double bestOff = NoDistance;
   for (const WrittenPoint& o : offsets) {
-    const double x = from.x + o.x;
-    const double y = from.y + o.y;
-    const double miss = std::fabs(std::hypot(o.x, o.y) - std::hypot(to.x - x, to.y - y));
-    const double off = std::hypot(x - cx, y - cy);
+    const double miss = RadiusMiss(from, to, o);
+    const double off = std::hypot(from.x + o.x - cx, from.y + o.y - cy);
     const bool better =
         miss <= kStep ? bestMiss > kStep || off < bestOff : bestMiss > kStep && miss < bestMiss;
     if (better) {

@@ -9,6 +9,32 @@
 
 namespace {
 
+// Where the control stands in the plane: the point of the words written last, made when it is
+// asked for.
+class Standing {
+ public:
+  // The point the words of (x, y) name.
+  void Set(double x, double y) {
+    At = {x, y};
+    Made = false;
+  }
+  // The point itself, made already.
+  void SetWritten(const WrittenPoint& p) {
+    At = p;
+    Made = true;
+  }
+  WrittenPoint Get(const PlotWriter& w) {
+    if (!Made) {
+      SetWritten(w.WrittenAt(At.x, At.y));
+    }
+    return At;
+  }
+
+ private:
+  WrittenPoint At;
+  bool Made = false;
+};
+
 // What the element loop carries from one element to the next.
 struct ContourState {
   int Previous = kRapidMotion;  // motion code last written for an element or a move in depth
@@ -16,7 +42,7 @@ struct ContourState {
   bool Down = false;            // the tool is at the pass depth (or on its way down to it)
   bool Ramp = false;            // this element carries the ramp descent
   double Height = 0;            // relative depth: the tool's height above the pass depth
-  WrittenPoint At;              // where the control stands in the plane
+  Standing At;                  // where the control stands in the plane
 };
 
 // Elements that follow a spline's points are feed moves.
@@ -98,40 +124,35 @@ bool MovesRelatively(const PlotWriter& w, const TRIMLINE& e, const ContourState&
   return CarriesDepth(w, e, state) && RelativeDepth(w);
 }
 
-// Where the element's line takes the control.
-WrittenPoint WrittenEnd(const PlotWriter& w, const TRIMLINE& e, const ContourState& state) {
-  if (MovesRelatively(w, e, state)) {
-    return w.WrittenStep(state.At, e.End.x - e.Start.x, e.End.y - e.Start.y);
-  }
-  return w.WrittenAt(e.End.x, e.End.y);
-}
-
-// The element's line after its codes, to `to`: the plane words, the depth words it carries, the
+// The element's line after its codes, to (x, y): the plane words, the depth words it carries, the
 // arc words. The element after a ramp to the upper level, or marked to descend, descends to the
-// pass depth along itself.
-void WriteMove(PlotWriter& w, const TRIMLINE& e, const WrittenPoint& to, std::string_view arcWords,
+// pass depth along itself, in relative depth by a relative line to the written point of (x, y).
+void WriteMove(PlotWriter& w, const TRIMLINE& e, double x, double y, std::string_view arcWords,
                ContourState& state) {
   if (MovesRelatively(w, e, state)) {
+    const WrittenPoint from = state.At.Get(w);
+    const WrittenPoint to = w.WrittenAt(x, y);
     w.Out.Write("G91");
-    w.Coordinates(to.x - state.At.x, to.y - state.At.y);
+    w.Coordinates(to.x - from.x, to.y - from.y);
     w.Out.Write(state.Ramp ? std::string(FieldText(w.Path.ApproachWords))
                            : DepthWord(w, -state.Height));
     w.Out.Write(arcWords);
     w.Out.Write("\nG90");
     state.Height = 0;
     state.Down = true;
-  } else {
-    w.Coordinates(to.x, to.y);
-    if (state.Ramp) {
-      w.Out.Write(FieldText(w.Path.ApproachWords));
-    } else if (Descends(w, e)) {
-      w.Out.Write(FieldText(w.Path.PlungeWord));
-      state.Down = true;
-    }
-    w.Out.Write(arcWords);
-    w.Out.Write('\n');
+    state.At.SetWritten(to);
+    return;
   }
-  state.At = to;
+  w.Coordinates(x, y);
+  state.At.Set(x, y);
+  if (state.Ramp) {
+    w.Out.Write(FieldText(w.Path.ApproachWords));
+  } else if (Descends(w, e)) {
+    w.Out.Write(FieldText(w.Path.PlungeWord));
+    state.Down = true;
+  }
+  w.Out.Write(arcWords);
+  w.Out.Write('\n');
 }
 
 // The element's motion code where the control needs it: on a change from the element before, and
@@ -153,19 +174,20 @@ void NameMotion(PlotWriter& w, int code, ContourState& state) {
 // it is left out where the control stands at its end already and its line carries nothing else.
 // Other arc codes keep the words of the element's own centre and start.
 void WriteArc(PlotWriter& w, const TRIMLINE& e, int code, ContourState& state) {
-  const WrittenPoint to = WrittenEnd(w, e, state);
   if (!IsArcCode(code)) {
     NameMotion(w, code, state);
-    WriteMove(w, e, to, UnturnedArcWords(w, e), state);
+    WriteMove(w, e, e.End.x, e.End.y, UnturnedArcWords(w, e), state);
     return;
   }
-  const ArcBlock block = ArcBlockOf(w, e, state.At, to);
+  const WrittenPoint from = state.At.Get(w);
+  const WrittenPoint to = w.WrittenAt(e.End.x, e.End.y);
+  const ArcBlock block = ArcBlockOf(w, e, from, to);
   if (block.Kind != ArcBlockKind::Straight) {
     NameMotion(w, code, state);
-    WriteMove(w, e, block.End, block.Words, state);
-  } else if (!(to == state.At) || CarriesDepth(w, e, state)) {
+    WriteMove(w, e, block.End.x, block.End.y, block.Words, state);
+  } else if (!(to == from) || CarriesDepth(w, e, state)) {
     NameMotion(w, kFeedMotion, state);
-    WriteMove(w, e, to, "", state);
+    WriteMove(w, e, to.x, to.y, "", state);
   }
 }
 
@@ -178,7 +200,7 @@ void WriteStraight(PlotWriter& w, const TRIMLINE& e, int code, ContourState& sta
   if (code > 4) {
     w.HoldMotion(kFeedMotion, true);
   }
-  WriteMove(w, e, WrittenEnd(w, e, state), "", state);
+  WriteMove(w, e, e.End.x, e.End.y, "", state);
 }
 
 // The approach/retract toggle: down to the pass depth (or the ramp to the upper level, a plunge
@@ -234,9 +256,9 @@ void WriteStartPosition(PlotWriter& w, const TRIMLINE& first, ContourState& stat
   }
   w.HoldMotion(kRapidMotion, true);
   w.Coordinates(first.Start.x, first.Start.y);
+  state.At.Set(first.Start.x, first.Start.y);
   w.Out.Write('\n');
   state.Previous = kRapidMotion;
-  state.At = w.WrittenAt(first.Start.x, first.Start.y);
 }
 
 }  // namespace
@@ -245,7 +267,7 @@ void WriteContourMoves(PlotWriter& w, const MARRY<TRIMLINE>& lines) {
   ContourState state;
   state.Height = w.Post.Initz;
   if (lines.Count > 0) {
-    state.At = w.WrittenAt(lines.Data[0].Start.x, lines.Data[0].Start.y);
+    state.At.Set(lines.Data[0].Start.x, lines.Data[0].Start.y);
     WriteStartPosition(w, lines.Data[0], state);
   }
   for (int i = 0; i < lines.Count; ++i) {

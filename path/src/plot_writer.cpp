@@ -9,9 +9,7 @@ std::string Number(double value) {
 }
 
 double Written(double value) {
-  double written = value;
-  ParseDouble(Number(value), written);
-  return written;
+  return FormattedValue(value, 4);
 }
 
 void SetWords(char (&field)[256], std::string_view words) {
@@ -27,11 +25,6 @@ void PlotWriter::Coordinates(double x, double y) {
 
 WrittenPoint PlotWriter::WrittenAt(double x, double y) const {
   return {Written(x), Written(y * Path.SecondAxisFactor) / Path.SecondAxisFactor};
-}
-
-WrittenPoint PlotWriter::WrittenStep(const WrittenPoint& from, double dx, double dy) const {
-  const WrittenPoint step = WrittenAt(dx, dy);
-  return {from.x + step.x, from.y + step.y};
 }
 
 void PlotWriter::HoldMotion(int code, bool force) {

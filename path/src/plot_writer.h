@@ -36,8 +36,6 @@ struct PlotWriter {
   void Coordinates(double x, double y);
   // The point the plane words of (x, y) name.
   WrittenPoint WrittenAt(double x, double y) const;
-  // The point the relative plane words of (dx, dy) lead to from `from`.
-  WrittenPoint WrittenStep(const WrittenPoint& from, double dx, double dy) const;
   // Writes "G<code>" where the control holds another motion code, or where forced; the control
   // holds the code from here on.
   void HoldMotion(int code, bool force = false);
