@@ -87,3 +87,20 @@ std::string FormatNumber(double value, int decimals) {
   text.erase(last == point ? point + 2 : last + 1);
   return text;
 }
+
+double FormattedValue(double value, int decimals) {
+  const int places = decimals < 0 ? 0 : decimals;
+  uint64_t scaled = 0;
+  if (value == 0) {
+    return 0;
+  }
+  // One division of two exact numbers gives the double nearest the decimal, as reading it does.
+  if (ScaledMagnitude(value, places, scaled) && scaled < (uint64_t{1} << 53)) {
+    constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double magnitude = static_cast<double>(scaled) / kPowers[places];
+    return std::signbit(value) ? -magnitude : magnitude;
+  }
+  double read = value;
+  ParseDouble(FormatNumber(value, decimals), read);
+  return read;
+}

@@ -43,6 +43,22 @@ TEST(FormatNumber, RoundsTiesToEven) {
   }
 }
 
+// The value is the one the text reads as: ties to even, tiny negatives as minus zero, values too
+// large for the digits as they are.
+TEST(FormattedValue, IsTheValueTheTextReadsAs) {
+  const double values[] = {5,    -12.34567, 1.00005, 0.03125, -2.7e-7, 286.80000000027,
+                           1e20, -1e300,    0,       -0.0,    0.00005, 106.49999999996};
+  for (int decimals : {0, 3, 4}) {
+    for (double value : values) {
+      double read = 0;
+      ASSERT_TRUE(ParseDouble(FormatNumber(value, decimals), read));
+      const double formatted = FormattedValue(value, decimals);
+      EXPECT_EQ(formatted, read) << value << " with " << decimals;
+      EXPECT_EQ(std::signbit(formatted), std::signbit(read)) << value << " with " << decimals;
+    }
+  }
+}
+
 // The digits are those of "%.*f" for values of every size.
 TEST(FormatNumber, AgreesWithFixedNotation) {
   std::mt19937_64 random(7);

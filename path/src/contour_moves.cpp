@@ -1,14 +1,39 @@
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <numbers>
 #include <string>
 
+#include "arc_blocks.h"
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
 #include "plot_writer.h"
 
 namespace {
+
+// Where the control stands in the plane: the point of the words written last, made when it is
+// asked for.
+class Standing {
+ public:
+  // The point the words of (x, y) name.
+  void Set(double x, double y) {
+    At = {x, y};
+    Made = false;
+  }
+  // The point itself, made already.
+  void SetWritten(const WrittenPoint& p) {
+    At = p;
+    Made = true;
+  }
+  WrittenPoint Get(const PlotWriter& w) {
+    if (!Made) {
+      SetWritten(w.WrittenAt(At.x, At.y));
+    }
+    return At;
+  }
+
+ private:
+  WrittenPoint At;
+  bool Made = false;
+};
 
 // What the element loop carries from one element to the next.
 struct ContourState {
@@ -17,6 +42,7 @@ struct ContourState {
   bool Down = false;            // the tool is at the pass depth (or on its way down to it)
   bool Ramp = false;            // this element carries the ramp descent
   double Height = 0;            // relative depth: the tool's height above the pass depth
+  Standing At;                  // where the control stands in the plane
 };
 
 // Elements that follow a spline's points are feed moves.
@@ -26,46 +52,6 @@ int MotionCode(int g) {
 
 bool IsArc(int code) {
   return IsArcCode(code) || code == 4 || code < 0;
-}
-
-// Angle of (dx, dy) in [0, 2π).
-double ArcAngle(double dx, double dy) {
-  double a;
-  if (dx == 0) {
-    a = dy > 0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
-  } else {
-    a = std::atan(dy / dx);
-    if (dx < 0) {
-      a -= std::numbers::pi;
-    }
-  }
-  return a < 0 ? a + 2 * std::numbers::pi : a;
-}
-
-// The R word's value: negative for a sweep beyond a half turn, as the arc's direction sees it.
-double SignedRadius(const TRIMLINE& e) {
-  double a1 = ArcAngle(e.Start.x - e.Center.x, e.Start.y - e.Center.y);
-  double a2 = ArcAngle(e.End.x - e.Center.x, e.End.y - e.Center.y);
-  double sweep = a2 - a1;
-  if (sweep < 0) {
-    sweep += 2 * std::numbers::pi;
-  } else if (sweep > 2 * std::numbers::pi) {
-    sweep -= 2 * std::numbers::pi;
-  }
-  double radius = sweep > std::numbers::pi ? -e.R : e.R;
-  return e.G == kClockwiseArc ? -radius : radius;
-}
-
-// The centre words (I, J) or the radius word (R) that end an arc's line.
-std::string ArcWords(const PlotWriter& w, const TRIMLINE& e) {
-  if (w.Post.r == 0) {
-    // Appended rather than "literal" + temporary, on which GCC 12 warns falsely (-Wrestrict).
-    return std::string("I")
-        .append(Number(e.Center.x - e.Start.x))
-        .append("J")
-        .append(Number(e.Center.y - e.Start.y));
-  }
-  return std::string("R").append(Number(SignedRadius(e)));
 }
 
 // The depth letter and a number.
@@ -122,26 +108,46 @@ void WriteDepthMove(PlotWriter& w, const std::string& code, std::string_view abs
   state.Height = height;
 }
 
-// The element's line after its codes: the plane words, the depth words it carries, the arc
-// words. The element after a ramp to the upper level, or marked to descend, descends to the pass
-// depth along itself.
-void WriteMove(PlotWriter& w, const TRIMLINE& e, std::string_view arcWords, ContourState& state) {
-  const bool descends = e.ZMove == kDepthAlongElement && w.Post.PatEnable;
-  if ((state.Ramp || descends) && RelativeDepth(w)) {
+// Whether the element descends to the pass depth along itself.
+bool Descends(const PlotWriter& w, const TRIMLINE& e) {
+  return e.ZMove == kDepthAlongElement && w.Post.PatEnable;
+}
+
+// Whether the element's line carries depth words: after a ramp to the upper level, or marked to
+// descend.
+bool CarriesDepth(const PlotWriter& w, const TRIMLINE& e, const ContourState& state) {
+  return state.Ramp || Descends(w, e);
+}
+
+// In relative depth the line that carries depth words moves relative to where the tool stands.
+bool MovesRelatively(const PlotWriter& w, const TRIMLINE& e, const ContourState& state) {
+  return CarriesDepth(w, e, state) && RelativeDepth(w);
+}
+
+// The element's line after its codes, to (x, y): the plane words, the depth words it carries, the
+// arc words. The element after a ramp to the upper level, or marked to descend, descends to the
+// pass depth along itself, in relative depth by a relative line to the written point of (x, y).
+void WriteMove(PlotWriter& w, const TRIMLINE& e, double x, double y, std::string_view arcWords,
+               ContourState& state) {
+  if (MovesRelatively(w, e, state)) {
+    const WrittenPoint from = state.At.Get(w);
+    const WrittenPoint to = w.WrittenAt(x, y);
     w.Out.Write("G91");
-    w.Coordinates(e.End.x - e.Start.x, e.End.y - e.Start.y);
+    w.Coordinates(to.x - from.x, to.y - from.y);
     w.Out.Write(state.Ramp ? std::string(FieldText(w.Path.ApproachWords))
                            : DepthWord(w, -state.Height));
     w.Out.Write(arcWords);
     w.Out.Write("\nG90");
     state.Height = 0;
     state.Down = true;
+    state.At.SetWritten(to);
     return;
   }
-  w.Coordinates(e.End.x, e.End.y);
+  w.Coordinates(x, y);
+  state.At.Set(x, y);
   if (state.Ramp) {
     w.Out.Write(FieldText(w.Path.ApproachWords));
-  } else if (descends) {
+  } else if (Descends(w, e)) {
     w.Out.Write(FieldText(w.Path.PlungeWord));
     state.Down = true;
   }
@@ -149,7 +155,44 @@ void WriteMove(PlotWriter& w, const TRIMLINE& e, std::string_view arcWords, Cont
   w.Out.Write('\n');
 }
 
+// The element's motion code where the control needs it: on a change from the element before, and
+// wherever the control holds another motion (after depth words, and at the start of a pass that
+// follows another). Codes above 4 are named on a change only: their block moves in the "G1" that
+// follows.
+void NameMotion(PlotWriter& w, int code, ContourState& state) {
+  if (code > 4) {
+    if (code != state.Previous) {
+      w.Out.Write(FormatText("G%d", code));
+    }
+  } else {
+    w.HoldMotion(code, code != state.Previous);
+  }
+  state.Previous = code;
+}
+
+// An arc element as the control reads it from the written points (ArcBlockOf); as a straight feed
+// it is left out where the control stands at its end already and its line carries nothing else.
+// Other arc codes keep the words of the element's own centre and start.
+void WriteArc(PlotWriter& w, const TRIMLINE& e, int code, ContourState& state) {
+  if (!IsArcCode(code)) {
+    NameMotion(w, code, state);
+    WriteMove(w, e, e.End.x, e.End.y, UnturnedArcWords(w, e), state);
+    return;
+  }
+  const WrittenPoint from = state.At.Get(w);
+  const WrittenPoint to = w.WrittenAt(e.End.x, e.End.y);
+  const ArcBlock block = ArcBlockOf(w, e, from, to);
+  if (block.Kind != ArcBlockKind::Straight) {
+    NameMotion(w, code, state);
+    WriteMove(w, e, block.End.x, block.End.y, block.Words, state);
+  } else if (!(to == from) || CarriesDepth(w, e, state)) {
+    NameMotion(w, kFeedMotion, state);
+    WriteMove(w, e, to.x, to.y, "", state);
+  }
+}
+
 void WriteStraight(PlotWriter& w, const TRIMLINE& e, int code, ContourState& state) {
+  NameMotion(w, code, state);
   if (e.Offset == 1) {
     w.Out.Write(state.Compensating ? std::string("G40") : FormatText("G41D%d", w.Tool.D));
     state.Compensating = !state.Compensating;
@@ -157,7 +200,7 @@ void WriteStraight(PlotWriter& w, const TRIMLINE& e, int code, ContourState& sta
   if (code > 4) {
     w.HoldMotion(kFeedMotion, true);
   }
-  WriteMove(w, e, "", state);
+  WriteMove(w, e, e.End.x, e.End.y, "", state);
 }
 
 // The approach/retract toggle: down to the pass depth (or the ramp to the upper level, a plunge
@@ -213,6 +256,7 @@ void WriteStartPosition(PlotWriter& w, const TRIMLINE& first, ContourState& stat
   }
   w.HoldMotion(kRapidMotion, true);
   w.Coordinates(first.Start.x, first.Start.y);
+  state.At.Set(first.Start.x, first.Start.y);
   w.Out.Write('\n');
   state.Previous = kRapidMotion;
 }
@@ -223,27 +267,17 @@ void WriteContourMoves(PlotWriter& w, const MARRY<TRIMLINE>& lines) {
   ContourState state;
   state.Height = w.Post.Initz;
   if (lines.Count > 0) {
+    state.At.Set(lines.Data[0].Start.x, lines.Data[0].Start.y);
     WriteStartPosition(w, lines.Data[0], state);
   }
   for (int i = 0; i < lines.Count; ++i) {
     const TRIMLINE& e = lines.Data[i];
     const int code = MotionCode(e.G);
-    // The code is written on a change from the element before, and wherever the control holds
-    // another motion: after depth words, and at the start of a pass that follows another. Codes
-    // above 4 are named on a change only: their block moves in the "G1" that follows.
-    if (code > 4) {
-      if (code != state.Previous) {
-        w.Out.Write(FormatText("G%d", code));
-      }
-    } else {
-      w.HoldMotion(code, code != state.Previous);
-    }
     if (IsArc(code)) {
-      WriteMove(w, e, ArcWords(w, e), state);
+      WriteArc(w, e, code, state);
     } else {
       WriteStraight(w, e, code, state);
     }
-    state.Previous = code;
     state.Ramp = false;
     if (w.Post.PatEnable) {
       WriteDepthAction(w, e, state);

@@ -108,14 +108,21 @@ void WriteDepthSteps(PlotWriter& w) {
   }
   const char axis = w.Path.DepthAxis;
   double d = w.Tool.R;
-  int label = 10;
+  // The pass labels run N10, N20, ..., passing over the sub-program's head.
+  LabelBook labels;
+  if (w.Post.Sub && HeadIsNLabel(w.Post)) {
+    labels.Hold(w.N());
+  }
+  long long label = 10;
   for (int i = 0; i < plan.Count; ++i) {
-    w.Out.Line(FormatText("N%d(%c%s)", label, axis, Number(d).c_str()));
+    label = labels.Take(label, 10);
+    w.Out.Line(FormatText("N%lld(%c%s)", label, axis, Number(d).c_str()));
     WritePass(w, plan, d, sub);
     d += plan.Step * plan.Sign;
     label += 10;
   }
-  w.Out.Line(FormatText("N%d(FINE%c%s)", label, axis, Number(w.Tool.Z).c_str()));
+  label = labels.Take(label, 10);
+  w.Out.Line(FormatText("N%lld(FINE%c%s)", label, axis, Number(w.Tool.Z).c_str()));
   WritePass(w, plan, w.Tool.Z, sub);
   if (w.Post.Sub) {
     WriteCycleAndProgramEnd(w);

@@ -3,7 +3,8 @@
 
 namespace {
 
-// The form of the loop: WHILE-END, or GOTO-IF with labels derived from the call number.
+// The form of the loop: WHILE-END, or GOTO-IF with labels derived from the call number
+// (LoopLabelsFor).
 bool GotoForm(const PlotWriter& w) {
   return w.Post.loop != 0;
 }
@@ -33,15 +34,15 @@ void WriteWhileLoop(PlotWriter& w, const PassText& body) {
   WritePass(w, body);
 }
 
-// The pass body sits at label n, behind the loop that jumps to it.
+// The pass body sits at its label, behind the loop that jumps to it.
 void WriteGotoLoop(PlotWriter& w, const PassText& body) {
-  const long long n = w.N();
+  const LoopLabels& n = w.Labels;
   w.Out.Line("#4=#1\n#5=1");
-  w.Out.Line(FormatText("N%lld(LOOPTOP)\nIF[#5EQ0]GOTO%lld", n / 2, 3 * n / 2));
-  w.Out.Line(FormatText("#1=#4\n#4=#1-#2\nIF[#1GE#3]GOTO%lld", n));
-  w.Out.Line(FormatText("#5=0\n#1=#3\n#4=#3\nGOTO%lld\nN%lld(LOOPEND)", n, 3 * n / 2));
+  w.Out.Line(FormatText("N%lld(LOOPTOP)\nIF[#5EQ0]GOTO%lld", n.Top, n.End));
+  w.Out.Line(FormatText("#1=#4\n#4=#1-#2\nIF[#1GE#3]GOTO%lld", n.Body));
+  w.Out.Line(FormatText("#5=0\n#1=#3\n#4=#3\nGOTO%lld\nN%lld(LOOPEND)", n.Body, n.End));
   if (!w.Post.Sub) {
-    w.Out.Line(FormatText("GOTO%lld\nN%lld", 2 * n, n));
+    w.Out.Line(FormatText("GOTO%lld\nN%lld", n.Exit, n.Body));
     WritePassText(w, body);
   }
 }
@@ -60,11 +61,15 @@ void WriteMacroLoop(PlotWriter& w) {
   }
   if (w.Post.Sub) {
     WriteCycleAndProgramEnd(w);
-    w.NumberedLine(GotoForm(w) ? std::string("N") : w.Post.SubNomCode);
+    if (GotoForm(w)) {
+      w.Out.Line(FormatText("N%lld", w.Labels.Body));
+    } else {
+      w.NumberedLine(w.Post.SubNomCode);
+    }
     WritePassText(w, body);
   }
   if (GotoForm(w)) {
-    w.Out.Line(FormatText("GOTO%lld", static_cast<long long>(w.N() / 2)));
+    w.Out.Line(FormatText("GOTO%lld", w.Labels.Top));
   } else if (w.Post.Sub) {
     w.Out.Line(w.Post.SubRet);
   }

@@ -79,7 +79,7 @@ void WriteProgram(PlotWriter& w) {
   }
   WriteBody(w);
   if (post.UseMacro && !post.Sub) {
-    w.Out.Line(FormatText("N%lld", 2 * static_cast<long long>(w.N())));
+    w.Out.Line(FormatText("N%lld", w.Labels.Exit));
   }
   if (!(post.PatEnable && post.Sub)) {
     WriteCycleAndProgramEnd(w);
@@ -88,6 +88,29 @@ void WriteProgram(PlotWriter& w) {
     WriteFileEnd(w);
   }
   w.Out.EndLine();
+}
+
+// Whether the path's settings and first tool step make a program; else the reason.
+bool MakesProgram(const TPlot& path, std::string* error) {
+  if (path.Post == nullptr) {
+    return Fail(error, "the path has no output settings");
+  }
+  if (path.Drilling.Steps.Count == 0) {
+    return Fail(error, "the path has no tool");
+  }
+  if (std::string why = CheckDepthPasses(*path.Post, path.Drilling.Steps.Data[0]); !why.empty()) {
+    return Fail(error, why);
+  }
+  return true;
+}
+
+// Writes the program of a path that makes one into out.
+void WriteProgramTo(TPlot& path, bool xyMode, NcText& out) {
+  SetAxes(path, xyMode);
+  PlotWriter writer{path, *path.Post, path.Drilling.Steps.Data[0], out};
+  writer.Labels = LoopLabelsFor(*path.Post, writer.N());
+  WriteProgram(writer);
+  out.Flush();
 }
 
 }  // namespace
@@ -104,28 +127,28 @@ void WriteCycleAndProgramEnd(PlotWriter& w) {
 }
 
 bool WritePlotProgram(TPlot& path, bool xyMode, std::string* error) {
-  if (path.Post == nullptr) {
-    return Fail(error, "the path has no output settings");
-  }
-  if (path.Drilling.Steps.Count == 0) {
-    return Fail(error, "the path has no tool");
+  if (!MakesProgram(path, error)) {
+    return false;
   }
   const PostData& post = *path.Post;
-  const TTOOLAT& tool = path.Drilling.Steps.Data[0];
-  if (std::string why = CheckDepthPasses(post, tool); !why.empty()) {
-    return Fail(error, why);
-  }
   TextFileWriter file;
   if (post.file.empty() || !file.Open(post.file)) {
     return Fail(error, FormatText("cannot create %s", post.file.c_str()));
   }
-  SetAxes(path, xyMode);
   NcText out(file);
-  PlotWriter writer{path, post, tool, out};
-  WriteProgram(writer);
-  out.Flush();
+  WriteProgramTo(path, xyMode, out);
   if (!file.Commit()) {
     return Fail(error, FormatText("cannot write %s", post.file.c_str()));
   }
+  return true;
+}
+
+bool PlotProgramText(TPlot& path, bool xyMode, std::string& text, std::string* error) {
+  if (!MakesProgram(path, error)) {
+    return false;
+  }
+  NcText out;
+  WriteProgramTo(path, xyMode, out);
+  text = out.Take();
   return true;
 }

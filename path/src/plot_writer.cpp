@@ -8,6 +8,10 @@ std::string Number(double value) {
   return FormatNumber(value, 4);
 }
 
+double Written(double value) {
+  return FormattedValue(value, 4);
+}
+
 void SetWords(char (&field)[256], std::string_view words) {
   CopyField(field, words);
 }
@@ -17,6 +21,10 @@ void PlotWriter::Coordinates(double x, double y) {
   Out.Write(Number(x));
   Out.Write(Path.SecondAxis);
   Out.Write(Number(y * Path.SecondAxisFactor));
+}
+
+WrittenPoint PlotWriter::WrittenAt(double x, double y) const {
+  return {Written(x), Written(y * Path.SecondAxisFactor) / Path.SecondAxisFactor};
 }
 
 void PlotWriter::HoldMotion(int code, bool force) {

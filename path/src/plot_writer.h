@@ -8,9 +8,18 @@
 
 #include "nc_text.h"
 #include "path/plot.h"
+#include "program_labels.h"
 
 // The motion code the control holds where runs of the same text reach it holding different ones.
 inline constexpr int kUnknownMotion = std::numeric_limits<int>::min();
+
+// A point of the plane as the control holds it: the values of the two plane words written, in the
+// drawing's units (the second divided by the axis factor again).
+struct WrittenPoint {
+  double x = 0;
+  double y = 0;
+  friend bool operator==(const WrittenPoint&, const WrittenPoint&) = default;
+};
 
 struct PlotWriter {
   TPlot& Path;
@@ -19,11 +28,14 @@ struct PlotWriter {
   NcText& Out;
   // The motion code the control holds after the text written so far: G0 at the start.
   int Modal = kRapidMotion;
+  LoopLabels Labels = {};  // those of the program, for its custom-macro loop
 
   // The label and sub-program number.
   int64_t N() const { return Path.Drilling.CallNo; }
   // The two plane words of a point: first x, second y times the axis factor.
   void Coordinates(double x, double y);
+  // The point the plane words of (x, y) name.
+  WrittenPoint WrittenAt(double x, double y) const;
   // Writes "G<code>" where the control holds another motion code, or where forced; the control
   // holds the code from here on.
   void HoldMotion(int code, bool force = false);
@@ -35,6 +47,8 @@ struct PlotWriter {
 
 // NC number text with four decimals.
 std::string Number(double value);
+// The value the control reads from Number(value).
+double Written(double value);
 // Sets one of the writer's word buffers.
 void SetWords(char (&field)[256], std::string_view words);
 

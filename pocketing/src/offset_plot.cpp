@@ -10,6 +10,7 @@
 #include "contours/loop_measures.h"
 #include "loop_booleans.h"
 #include "loop_walk.h"
+#include "path/arc_resolution.h"
 #include "path_stretches.h"
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
@@ -587,6 +588,7 @@ void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distan
     CopyField(e.Label, FormatText("offset%d", static_cast<int>(k)));
     lines.Add(e);
   }
+  StraightenShortArcs(lines);
   const int32_t upperLevel = source.UseUpperLevel;
   target.Clear();
   // The depth actions carried may descend from the upper level.

@@ -10,6 +10,7 @@
 #include "contours/loop_measures.h"
 #include "curve_math.h"
 #include "link_router.h"
+#include "path/arc_resolution.h"
 #include "path/depth_actions.h"
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
@@ -84,6 +85,7 @@ bool LinkRun(TrimLines& piece, const MARRY<TrimLines>& passes, const std::vector
       AddGainRToCopies(piece, gainR);
     }
   }
+  StraightenShortArcs(piece.Lines);
   return true;
 }
 
@@ -194,7 +196,8 @@ bool RouteInArea(const LinkArea& area, const MARRY<TrimLines>& passes, const LPo
   if (!LinkRouter(area, passes).Route(ToXY(a), ToXY(b), pieces)) {
     return false;
   }
-  for (const TRIMLINE& piece : pieces) {
+  for (TRIMLINE& piece : pieces) {
+    StraightenShortArc(piece);
     moves.Add(piece);
   }
   return true;

@@ -10,6 +10,7 @@
 #include "pocketing/contour_offset.h"
 #include "pocketing/offset_plot.h"
 #include "uncut_area.h"
+#include "walked_sweep.h"
 
 namespace {
 
@@ -162,6 +163,9 @@ std::string MovedPocketFaults(const IslandCorpusCase& c, PocketKind kind, int tu
   }
   if (fault.empty()) {
     fault = FirstNewCircle(moved.Path, pocket.Path, d);
+  }
+  if (fault.empty()) {
+    fault = ProgramSweepFaults(moved.Path, turn == 0);
   }
   if (!fault.empty()) {
     return fault;

@@ -1,9 +1,10 @@
 // What every offset path keeps: each cut of a path that is no pocket's at least the distance from
 // every element of the source, and every point within the source's bounds widened by the distance,
 // over narrow Vs, nearly collinear pieces and chains with small gaps, rings that cross themselves
-// or that stretches leave, and elements the offset leaves out; the paths of pockets whose rooms
-// are joined by a corridor as wide as the cutter or little wider, or whose islands stand as near
-// the wall, moved into the pocket as the same pockets with their walls moved in.
+// or that stretches leave, and elements the offset leaves out, their programs sweeping what their
+// elements cut as a controller runs them; the paths of pockets whose rooms are joined by a corridor
+// as wide as the cutter or little wider, or whose islands stand as near the wall, moved into the
+// pocket as the same pockets with their walls moved in.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "platform/number_text.h"
 #include "pocket_corpus.h"
 #include "pocketing/offset_plot.h"
+#include "walked_sweep.h"
 
 namespace {
 
@@ -79,13 +81,17 @@ std::string FirstOutside(const TrimLines& made, const TrimLines& source, double 
   return "";
 }
 
-// The offset path of source; what of it breaks the offset property ("" when nothing).
+// The offset path of source; what of it breaks the offset property, or of its program what does
+// not sweep its elements, arcs by R on the right ("" when nothing).
 std::string OffsetFaults(const TrimLines& source, bool left, double d, TPlot& made) {
   TPlot plot;
   plot.Path = source;
   MakeOffsetPlot(plot, made, left, d, false, false, false);
-  const std::string outside = FirstOutside(made.Path, source, d);
-  return outside.empty() ? FirstCloserThan(made.Path, source, d) : outside;
+  std::string fault = FirstOutside(made.Path, source, d);
+  if (fault.empty()) {
+    fault = FirstCloserThan(made.Path, source, d);
+  }
+  return fault.empty() ? ProgramSweepFaults(made.Path, !left) : fault;
 }
 
 struct PathCase {
@@ -195,6 +201,18 @@ TEST(OffsetPathProperty, PocketPathsMovedInwardStayInsideThePocket) {
         }
       }
     }
+  }
+}
+
+// A hub whose corridor, at an angle, is a ten-thousandth wider than the cutter: moved 3 into the
+// pocket, the path runs round the corridor's corners by arcs far shorter than the resolution.
+TEST(OffsetPathProperty, APocketPathMovedPastACorridorsCornersStaysInsideThePocket) {
+  IslandCorpusCase hub{"", HubWithCorridor(6.0001, 105), {}, CutterValues()};
+  hub.Values.Diameter = 6;
+  hub.Values.Allowance = 0.25;
+  hub.Values.Step = 3;
+  for (int turn : {1, 0}) {
+    EXPECT_EQ(MovedPocketFaults(hub, PocketKind::Loop, turn, 3), "") << "turn " << turn;
   }
 }
 

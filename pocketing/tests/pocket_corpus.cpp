@@ -402,7 +402,42 @@ std::vector<CorpusShape> CorridorCorpus() {
                                                                              {0, 40}}),
                    16));
   }
+  // With the allowance of 0.2 a zigzag's upright lines from the right meet the finishing ring's
+  // arc about the corridor's corner (290, 106.5) where it turns, and a link runs 2.7e-7 round it.
+  const std::vector<std::pair<double, double>> corners = {
+      {276, 103}, {290, 103}, {290, 106.5}, {310, 106.5}, {310, 103}, {326, 103},
+      {326, 117}, {310, 117}, {310, 113.5}, {290, 113.5}, {290, 117}, {276, 117}};
+  CorpusShape rooms = WithCutter(Polygon("rooms_joined_by_a_corridor_7_wide", corners), 6);
+  rooms.Allowance = 0.2;
+  corpus.push_back(rooms);
   return corpus;
+}
+
+CorpusShape HubWithCorridor(double width, double degrees) {
+  const double a = degrees * 3.141592653589793 / 180;
+  const double ux = std::cos(a);
+  const double uy = std::sin(a);
+  // The point `across` to the left of the corridor's middle line and `along` it.
+  auto at = [&](double across, double along) {
+    return std::pair{along * ux - across * uy, along * uy + across * ux};
+  };
+  // How far along a wall of the corridor meets the hub's top side.
+  auto top = [&](double across) { return (20 - across * ux) / uy; };
+  const double w = width / 2;
+  const double end = std::max(top(w), top(-w)) + 25;
+  return Polygon(FormatText("hub_with_a_corridor_%g_wide_at_%g_degrees", width, degrees),
+                 {{-20, -20},
+                  {20, -20},
+                  {20, 20},
+                  at(-w, top(-w)),
+                  at(-w, end),
+                  at(-13, end),
+                  at(-13, end + 26),
+                  at(13, end + 26),
+                  at(13, end),
+                  at(w, end),
+                  at(w, top(w)),
+                  {-20, 20}});
 }
 
 std::vector<IslandCorpusCase> NearWallIslandCorpus() {
@@ -543,7 +578,7 @@ PocketValues ShapeValues(const CorpusShape& shape, int turn, int side, int direc
   PocketValues v = CutterValues(turn, side, direction);
   if (shape.Diameter > 0) {
     v.Diameter = shape.Diameter;
-    v.Allowance = 0.25;
+    v.Allowance = shape.Allowance;
     v.Step = shape.Diameter / 2;
   }
   return v;

@@ -26,6 +26,7 @@ struct CorpusShape {
   std::string Name;
   std::vector<CorpusElement> Elements;  // counter-clockwise, in order
   double Diameter = 0;                  // the cutter that shows its fault, 0 for CutterValues
+  double Allowance = 0.25;              // with that cutter, the finishing allowance
 };
 
 // Test names print as the shape's name.
@@ -96,8 +97,12 @@ IslandCorpusCase RandomIslands(unsigned seed);
 std::vector<IslandCorpusCase> ZigzagIslandCorpus();
 
 // Corridors as wide as the cutter (16), and as wide as the cutter and twice the allowance: an L
-// corridor, and two rooms joined by one.
+// corridor, and two rooms joined by one; two rooms of 14 joined by a corridor 7 wide (cutter 6).
 std::vector<CorpusShape> CorridorCorpus();
+
+// A hub of 40 x 40 about the origin with a corridor of the width leaving its top side at the angle
+// (degrees from +x) for 25 beyond it into a room of 26 x 26.
+CorpusShape HubWithCorridor(double width, double degrees);
 
 // Islands near the wall, with the cutter each shows its fault with: a round island half a
 // millimetre from an L pocket's wall, a round island whose offset touches the wall's (and one
@@ -126,8 +131,8 @@ IslandCorpusCase StripClosedByIslands();
 IslandCorpusCase CircleWithARectangleAcrossItsEdge();
 IslandCorpusCase CircleWithATriangleAndACircleOverIt();
 
-// The pocket values for the shape: with its own cutter, allowance 0.25 and step half the
-// cutter, else CutterValues.
+// The pocket values for the shape: with its own cutter, its allowance and step half the cutter,
+// else CutterValues.
 PocketValues ShapeValues(const CorpusShape& shape, int turn = 1, int side = 1, int direction = 0);
 
 // A star-shaped contour of n corners at random angles and radii between 30 and 80 about the

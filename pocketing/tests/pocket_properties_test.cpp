@@ -4,7 +4,8 @@
 // linked path never come nearer the walls than the cutter radius; the program (one depth pass of
 // it, as the last depth cuts it) leaves standing no more than a few square microns per corner of
 // what a cutter of its radius can reach (of a contour pocket, which has no roughing, of what it
-// reaches within its diameter of the walls); the clearance guard refuses none of them.
+// reaches within its diameter of the walls); as a controller runs it, it sweeps what the path's
+// elements cut; the clearance guard refuses none of them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "pocketing/pocket_drivers.h"
 #include "pocketing/zigzag_rough.h"
 #include "uncut_area.h"
+#include "walked_sweep.h"
 
 namespace {
 
@@ -105,6 +107,9 @@ void CheckPocket(const PocketPlan& plan, const PocketValues& v, const Walls& wal
   EXPECT_TRUE(near.empty()) << "the guard refuses "
                             << LabelOf(plot.Path.Lines.Data[near[0].Element]) << " at ("
                             << near[0].Place.x << ", " << near[0].Place.y << ")";
+  // What a controller sweeps running the path's program, arcs by R where the pocket runs
+  // clockwise, is what the path cuts.
+  EXPECT_EQ(ProgramSweepFaults(plot.Path, v.Turn == 0), "");
 }
 
 class PocketCorpusTest : public ::testing::TestWithParam<CorpusShape> {};

@@ -8,6 +8,8 @@ class TextFileWriter;
 
 // NC number text: rounded to the decimals, trailing zeros cut down to one ("5.0"), zero as "0".
 std::string FormatNumber(double value, int decimals);
+// The value the text of FormatNumber reads back as.
+double FormattedValue(double value, int decimals);
 
 // Appends the template to the text with each ";" as a line break; no break is added at the end.
 void WriteTemplateLines(std::string& out, std::string_view templ);

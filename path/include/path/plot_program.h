@@ -12,3 +12,6 @@
 // program, or when the file could not be created or written (a previous file then stays as it
 // was).
 bool WritePlotProgram(TPlot& path, bool xyMode, std::string* error = nullptr);
+// The same program held in memory, lines ending in "\n": false, with the reason in error when
+// given, where WritePlotProgram would refuse it before creating its file.
+bool PlotProgramText(TPlot& path, bool xyMode, std::string& text, std::string* error = nullptr);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <regex>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +17,9 @@ namespace {
 // Enough for any test program; more means the program loops for ever.
 constexpr long kMaxSteps = 200000;
 constexpr double kTolerance = 1e-6;
+// How far an arc's radius at its end may stray from that at its start: the program's resolution,
+// and the rounding of the numbers read.
+constexpr double kRadiusTolerance = 1e-4 + 1e-9;
 const double kNone = std::numeric_limits<double>::quiet_NaN();
 
 std::vector<std::string> SplitLines(std::string_view program) {
@@ -57,12 +60,50 @@ std::string WithoutComments(const std::string& line) {
   return out;
 }
 
+// The labels the line bears: "N" and the number at its start, and the sub-program head letter of
+// the settings and the number at its start.
+std::vector<std::string> LabelsOf(const std::string& line, const PostData& post) {
+  std::vector<std::string> labels;
+  for (const std::string& prefix : {std::string("N"), post.SubNomCode}) {
+    size_t end = prefix.size();
+    while (StartsWith(line, prefix) && end < line.size() &&
+           std::isdigit(static_cast<unsigned char>(line[end])) != 0) {
+      ++end;
+    }
+    const std::string label = line.substr(0, end);
+    if (end > prefix.size() && std::find(labels.begin(), labels.end(), label) == labels.end()) {
+      labels.push_back(label);
+    }
+  }
+  return labels;
+}
+
+// The centre and radius words of an arc block.
+struct ArcWords {
+  bool Any = false;
+  bool ByRadius = false;
+  double I = 0, J = 0, R = 0;
+};
+
+// The angle from a0 to a1 in the sense of the motion code (G2 clockwise), in (0, 2π].
+double SweepBetween(int motion, double a0, double a1) {
+  double sweep = motion == 2 ? a0 - a1 : a1 - a0;
+  while (sweep <= 0) {
+    sweep += 2 * std::numbers::pi;
+  }
+  while (sweep > 2 * std::numbers::pi) {
+    sweep -= 2 * std::numbers::pi;
+  }
+  return sweep;
+}
+
 class Controller {
  public:
   Controller(std::string_view program, const PostData& post)
       : Lines(SplitLines(program)), Post(post) {
     for (const std::string& line : Lines) {
       Texts.push_back(WithoutComments(line));
+      Labels.push_back(LabelsOf(line, post));
     }
   }
 
@@ -231,23 +272,24 @@ class Controller {
     return results[op];
   }
 
-  // Lines that start with the text and go on with no further digit.
-  bool Labelled(const std::string& line, const std::string& label) const {
-    return StartsWith(line, label) &&
-           (line.size() == label.size() ||
-            std::isdigit(static_cast<unsigned char>(line[label.size()])) == 0);
-  }
-
   void GoTo(size_t at, const std::string& number) { Jump(at, "N" + number); }
 
+  // To the one line that bears the label.
   void Jump(size_t at, const std::string& label) {
+    std::vector<size_t> bearing;
     for (size_t k = 0; k < Lines.size(); ++k) {
-      if (Labelled(Lines[k], label)) {
-        Pc = k;
-        return;
+      if (std::find(Labels[k].begin(), Labels[k].end(), label) != Labels[k].end()) {
+        bearing.push_back(k);
       }
     }
-    Fail(at, "no line " + label);
+    if (bearing.size() != 1) {
+      Fail(at, bearing.empty()
+                   ? "no line " + label
+                   : FormatText("lines %zu and %zu both bear ", bearing[0] + 1, bearing[1] + 1) +
+                         label);
+      return;
+    }
+    Pc = bearing[0];
   }
 
   void JumpPast(size_t at, const std::string& end) {
@@ -274,18 +316,61 @@ class Controller {
 
   // "N10(Z2.0)" and "N30(FINEZ-5.0)" name the depth of the written-out pass that follows.
   void ReadLabel(const std::string& line) {
-    static const std::regex kLabel(R"(^N\d+\((?:FINE)?Z(-?[0-9.]+)\)$)");
-    std::smatch match;
-    if (std::regex_match(line, match, kLabel)) {
-      ParseDouble(match[1].str(), LabelDepth);
+    const size_t open = line.find('(');
+    if (open == std::string::npos || open < 2 || line[0] != 'N' || line.back() != ')' ||
+        !std::all_of(line.begin() + 1, line.begin() + static_cast<long>(open),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })) {
+      return;
     }
+    std::string_view depth(line.data() + open + 1, line.size() - open - 2);
+    if (StartsWith(depth, "FINE")) {
+      depth.remove_prefix(4);
+    }
+    double value = 0;
+    if (StartsWith(depth, "Z") && ParseDouble(depth.substr(1), value)) {
+      LabelDepth = value;
+    }
+  }
+
+  // The arc of the move from its words; false, with the fault, where a controller refuses it.
+  bool Arc(size_t at, const ArcWords& words, NcMove& m) {
+    const double dx = m.X - m.FromX;
+    const double dy = m.Y - m.FromY;
+    const bool whole = dx == 0 && dy == 0;
+    if (words.ByRadius) {
+      const double chord = std::hypot(dx, dy);
+      if (whole || chord / 2 > std::fabs(words.R) + 1e-9) {
+        Fail(at, whole ? "an arc by R that ends where it starts"
+                       : "an arc by R whose chord is longer than twice its radius");
+        return false;
+      }
+      // The centre on the chord's normal, left of the chord for the short way counter-clockwise.
+      const double h = std::sqrt(std::max(0.0, words.R * words.R - chord * chord / 4));
+      const double side = (m.Motion == 3) == (words.R > 0) ? 1 : -1;
+      m.CenterX = m.FromX + dx / 2 - side * h * dy / chord;
+      m.CenterY = m.FromY + dy / 2 + side * h * dx / chord;
+    } else {
+      m.CenterX = m.FromX + words.I;
+      m.CenterY = m.FromY + words.J;
+      const double r0 = std::hypot(words.I, words.J);
+      const double r1 = std::hypot(m.X - m.CenterX, m.Y - m.CenterY);
+      if (std::fabs(r1 - r0) > kRadiusTolerance) {
+        Fail(at, FormatText("an arc whose radius at its end differs from that at its start by %g",
+                            std::fabs(r1 - r0)));
+        return false;
+      }
+    }
+    m.Sweep = whole ? 2 * std::numbers::pi
+                    : SweepBetween(m.Motion, std::atan2(m.FromY - m.CenterY, m.FromX - m.CenterX),
+                                   std::atan2(m.Y - m.CenterY, m.X - m.CenterX));
+    return true;
   }
 
   void Motion(size_t at, const std::string& text) {
     double target[3] = {X, Y, Z};
     bool named[3] = {false, false, false};
     bool home = false;
-    bool arcWords = false;  // I, J or R: the centre or the radius of an arc
+    ArcWords arcWords;  // I, J or R: the centre or the radius of an arc
     size_t i = 0;
     while (i < text.size()) {
       const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i++])));
@@ -312,7 +397,9 @@ class Controller {
       } else if (letter == 'M' && (code == 30 || code == 2)) {
         Ended = true;
       } else if (letter == 'I' || letter == 'J' || letter == 'R') {
-        arcWords = true;
+        arcWords.Any = true;
+        arcWords.ByRadius = arcWords.ByRadius || letter == 'R';
+        (letter == 'I' ? arcWords.I : letter == 'J' ? arcWords.J : arcWords.R) = value;
       }
     }
     if (!named[0] && !named[1] && !named[2]) {
@@ -324,7 +411,7 @@ class Controller {
       return;
     }
     const bool arc = Modal == 2 || Modal == 3;
-    if (arc != arcWords) {
+    if (arc != arcWords.Any) {
       Fail(at, arc ? "a move in G2 or G3 without I, J or R" : "I, J or R on a straight move");
       return;
     }
@@ -345,11 +432,15 @@ class Controller {
     Z = move.Z = target[2];
     move.PassDepth = Vars.count(1) != 0 ? Vars[1] : LabelDepth;
     move.Line = static_cast<int>(at + 1);
+    if (arc && !Arc(at, arcWords, move)) {
+      return;
+    }
     Result.Moves.push_back(move);
   }
 
   std::vector<std::string> Lines;
-  std::vector<std::string> Texts;  // the lines without their comments
+  std::vector<std::string> Texts;                // the lines without their comments
+  std::vector<std::vector<std::string>> Labels;  // the labels each line bears
   const PostData& Post;
   size_t Pc = 0;
   bool Ended = false;
@@ -384,6 +475,20 @@ NcWalk WalkNcProgram(std::string_view program, const PostData& post) {
   return Controller(program, post).Run();
 }
 
+std::string LabelBorneTwice(std::string_view program, const PostData& post) {
+  std::map<std::string, size_t> first;
+  const std::vector<std::string> lines = SplitLines(program);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    for (const std::string& label : LabelsOf(lines[k], post)) {
+      const auto [at, added] = first.emplace(label, k);
+      if (!added) {
+        return FormatText("%s on lines %zu and %zu", label.c_str(), at->second + 1, k + 1);
+      }
+    }
+  }
+  return "";
+}
+
 DepthRules RulesFor(const PostData& post, const TTOOLAT& tool, std::vector<double> passes) {
   DepthRules rules;
   if (post.PatEnable && !post.UseMacro && post.Sub) {
@@ -405,7 +510,9 @@ std::string DepthFaults(const NcWalk& walk, const DepthRules& rules) {
   }
   std::vector<double> cut;
   for (const NcMove& m : walk.Moves) {
-    const bool inPlane = std::fabs(m.X - m.FromX) > 1e-9 || std::fabs(m.Y - m.FromY) > 1e-9;
+    // A whole circle moves in the plane though it ends where it starts.
+    const bool inPlane =
+        m.Sweep > 0 || std::fabs(m.X - m.FromX) > 1e-9 || std::fabs(m.Y - m.FromY) > 1e-9;
     if (m.Rapid) {
       if (inPlane && std::min(m.FromZ, m.Z) < rules.Retract - kTolerance) {
         return Describe(m, "a rapid move in the plane below the retract height");

@@ -49,7 +49,8 @@
 // its last element's, the first made those of the others; a descent along an element, kind 5, goes
 // with the first element made from it, every other action with the last); the target takes the
 // source's UseUpperLevel with them. With shift, every point of the result moves by the distance
-// along x and along y, towards plus where xPlus (yPlus) is set, towards minus where not. Nothing is
+// along x and along y, towards plus where xPlus (yPlus) is set, towards minus where not. An arc
+// made shorter than a program's resolution is a straight feed (StraightenShortArcs). Nothing is
 // made when the distance is not a finite number.
 void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distance, bool shift,
                     bool xPlus, bool yPlus);

@@ -20,8 +20,9 @@ struct LinkArea {
 // end, or where no such pass serves, the shortest way in the area through the corners of its
 // loops. Every piece of a link is tested whole against the area. After the pass at roundingIndex
 // has been added, the path built so far gets its corners rounded with gainR (AddGainR) unless gainR
-// is 0. Returns false when some link cannot be made within the area (result then unfinished), else
-// true.
+// is 0. An arc of the path shorter than a program's resolution is made a straight feed
+// (StraightenShortArcs). Returns false when some link cannot be made within the area (result then
+// unfinished), else true.
 bool LinkPocketPasses(TrimLines& result, const MARRY<TrimLines>& passes, double gainR,
                       int roundingIndex, const LPoint& start, const LinkArea& area);
 
@@ -42,7 +43,8 @@ bool LinkPocketParts(TrimLines& result, const MARRY<TrimLines>& passes, double g
 // A move from a to b that stays in the area: one straight feed move, or where that would leave
 // the area, straight to the nearest place of the smallest closed pass around both ends that stays
 // in the area, along that pass and straight on, or else the shortest way in the area through the
-// corners of its loops. Appends its pieces (none when a and b coincide) to moves; false, with moves
-// unchanged, when no way in the area joins a and b.
+// corners of its loops, an arc piece shorter than a program's resolution made straight. Appends its
+// pieces (none when a and b coincide) to moves; false, with moves unchanged, when no way in the
+// area joins a and b.
 bool RouteInArea(const LinkArea& area, const MARRY<TrimLines>& passes, const LPoint& a,
                  const LPoint& b, MARRY<TRIMLINE>& moves);
