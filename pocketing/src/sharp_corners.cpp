@@ -140,6 +140,43 @@ TrimLines Added(const TRIMLINE& before, const TRIMLINE& arc, const TRIMLINE& aft
   return added;
 }
 
+// The loop's elements as curves with their bounds, kept up to date as its corners are sharpened.
+struct LoopCurves {
+  std::vector<Curve> Curves;
+  std::vector<Box> Bounds;
+
+  explicit LoopCurves(const TrimLines& loop) {
+    for (int i = 0; i < loop.Lines.Count; ++i) {
+      Curves.push_back(CurveOf(loop.Lines.Data[i]));
+      Bounds.push_back(BoundsOf(Curves.back()));
+    }
+  }
+
+  void Update(const TrimLines& loop, int i) {
+    Curves[i] = CurveOf(loop.Lines.Data[i]);
+    Bounds[i] = BoundsOf(Curves[i]);
+  }
+
+  // Whether a piece of added meets an element but the arc k and its two neighbours, which the
+  // pieces carry on or take the place of: the loop, so sharpened, would cross itself.
+  bool Crossed(const TrimLines& added, int k, const std::vector<char>& dropped) const {
+    const int n = static_cast<int>(Curves.size());
+    for (int j = 0; j < added.Lines.Count; ++j) {
+      const Curve piece = CurveOf(added.Lines.Data[j]);
+      const Box box = BoundsOf(piece);
+      for (int i = 0; i < n; ++i) {
+        const int away = (i - k + n) % n;
+        CurveHit hits[2];
+        if (away > 1 && away < n - 1 && dropped[i] == 0 && Bounds[i].Meets(box, kCornerTolerance) &&
+            CurveHits(piece, Curves[i], hits) > 0) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void SharpenCorners(TrimLines& moved, const TrimLines& source, double distance,
@@ -149,6 +186,7 @@ void SharpenCorners(TrimLines& moved, const TrimLines& source, double distance,
     return;
   }
   std::vector<char> dropped(n, 0);
+  LoopCurves curves(moved);
   for (int k = 0; k < n; ++k) {
     TRIMLINE& arc = moved.Lines.Data[k];
     const Curve c = CurveOf(arc);
@@ -167,16 +205,20 @@ void SharpenCorners(TrimLines& moved, const TrimLines& source, double distance,
         (guard == nullptr || !SquareEnd(cb, ca, c, distance, corner))) {
       continue;
     }
-    if (guard != nullptr && !guard->Keeps(Added(b, arc, a, corner))) {
+    const TrimLines added = Added(b, arc, a, corner);
+    if (curves.Crossed(added, k, dropped) || (guard != nullptr && !guard->Keeps(added))) {
       continue;
     }
     b.End = ToPoint(corner.BeforeEnd);
     a.Start = ToPoint(corner.AfterStart);
     if (corner.Straight) {
       arc = StraightEnd(arc, corner);
+      curves.Update(moved, k);
     } else {
       dropped[k] = 1;
     }
+    curves.Update(moved, before);
+    curves.Update(moved, after);
   }
   TrimLines kept;
   for (int k = 0; k < n; ++k) {

@@ -12,8 +12,10 @@ namespace pocketing {
 // crossing nearest that corner. An arc whose neighbours meet nowhere ahead of it stays, unless
 // guard is given and they turn back along each other (the end of a pass along a slot and back):
 // then they are carried on by the distance past the corner and joined by a straight end across
-// them, as the slot's end moved out. With guard, a corner or end is made only where what it adds
-// keeps the guard's clearance (ClearanceGuard::Keeps); else the arc stays.
+// them, as the slot's end moved out. A corner or end is made only where what it adds meets no other
+// element of moved (the loop would cross itself, as a very sharp corner carried on across the
+// loop's far side) and, with guard, keeps the guard's clearance (ClearanceGuard::Keeps); else the
+// arc stays.
 void SharpenCorners(TrimLines& moved, const TrimLines& source, double distance,
                     const ClearanceGuard* guard = nullptr);
 

@@ -11,6 +11,7 @@
 
 #include "contours/loop_measures.h"
 #include "loop_fixtures.h"
+#include "pass_checks.h"
 
 namespace {
 
@@ -77,4 +78,18 @@ TEST(MovedRegion, WallsAndIslandsMovedOutAreCarriedOnToSharpCorners) {
     ExpectAreas(Areas(moved.Walls), c.wallAreas, "walls", c.name);
     ExpectAreas(Areas(moved.Islands), c.islandAreas, "islands", c.name);
   }
+}
+
+// A bay too sharp to carry its walls on to their crossing: a V 3 wide and 55 deep cut into a
+// plate 90 high, the plate an island (a pocket outside it), moved out by 2. Carried on, the V's
+// walls would cross 73.5 above its end, across the plate's far side; the end stays round, and the
+// plate moved is one loop that does not cross itself.
+TEST(MovedRegion, ABayTooSharpToCarryOnStaysRound) {
+  CutRegion region;
+  region.Islands.Add(
+      PolygonLoop({{0, 0}, {68.5, 0}, {70, 55}, {71.5, 0}, {140, 0}, {140, 90}, {0, 90}}));
+  const CutRegion moved = RegionMovedOut(region, 2);
+  EXPECT_EQ(moved.Walls.Count, 0);
+  ASSERT_EQ(moved.Islands.Count, 1);
+  EXPECT_EQ(SelfCrossings(moved.Islands.Data[0]), 0);
 }

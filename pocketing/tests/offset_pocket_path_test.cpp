@@ -126,10 +126,11 @@ struct SlotCase {
   std::vector<double> Distances;  // into the pocket; negative: out of it
 };
 
-// Slots and strips a hair narrower than the cutter, as wide and a hair wider, moved in and out.
-// A slot as wide as the cutter alone is moved in only: its path does not tell on which side its
-// walls are. A slot narrower than the cutter has no pocket, and a strip narrower than the cutter
-// that its walls moved out would open holds no pass to move.
+// Slots and strips a hair narrower than the cutter, as wide and a hair wider, moved in and out,
+// the pocket they were built as given (a slot as wide as the cutter alone, one pass along its
+// middle and back, does not tell on which side its walls are). A slot narrower than the cutter has
+// no pocket, and a strip narrower than the cutter that its walls moved out would open holds no
+// pass to move.
 std::vector<SlotCase> SlotCases() {
   std::vector<SlotCase> cases;
   for (double width : {kCutter - kHair, kCutter, kCutter + kHair}) {
@@ -148,7 +149,7 @@ std::vector<SlotCase> SlotCases() {
 
 // Moved in, a slot or strip as wide as the cutter leaves no room for it; moved out, the cutter
 // runs round the middle of the slot the distance to either side, cutting both walls along all
-// its length.
+// its length and its ends as the slot with its walls moved out is cut: round or square.
 TEST(OffsetPocketPath, SlotsAsWideAsTheCutterMoveAsThePocketWithItsWallsMoved) {
   for (const SlotCase& c : SlotCases()) {
     for (PocketKind kind :
