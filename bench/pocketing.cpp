@@ -5,7 +5,8 @@
 // vertices, and of a large circle drawn as 280 lines. Then the generated paths: the trochoid of a
 // 1 m slot and a stroke text of 200 characters. Last, pockets round a grid of islands, each also
 // guarded as the pocket command builds it (held against its walls and islands), the guard alone,
-// and a ring pocket the element limit refuses.
+// the offset of the ring pocket's path moved out with and without its pocket known (then held
+// against it moved), and a ring pocket the element limit refuses.
 #include <benchmark/benchmark.h>
 
 #include <polyclipping/clipper.hpp>
@@ -19,6 +20,7 @@
 #include "contours/loop_measures.h"
 #include "platform/fixed_field.h"
 #include "platform/paths.h"
+#include "plotting/generated_paths.h"
 #include "plotting/pocket_command.h"
 #include "pocketing/cut_clearance.h"
 #include "pocketing/pocket_drivers.h"
@@ -477,25 +479,36 @@ void BM_IslandGridZigzagDialogValuesGuarded(benchmark::State& state) {
 }
 BENCHMARK(BM_IslandGridZigzagDialogValuesGuarded)->Unit(benchmark::kMillisecond);
 
-// The guard alone: the path of the pocket of kind round the island grid, as the pocket command
-// builds it, held against the pocket's walls and islands.
-void RunIslandGridGuard(benchmark::State& state, PocketKind kind) {
-  TCal cal;
+// The pocket of kind round the island grid as the pocket command builds it.
+struct GridPocket {
+  TCal Cal;
+  PocketPlan Plan;
+  TPlot Path;
+  PocketGuardNotes Notes;
+};
+
+bool BuildGridPocket(PocketKind kind, GridPocket& grid) {
   IEdgeRoots roots;
-  DrawIslandGrid(cal, roots);
+  DrawIslandGrid(grid.Cal, roots);
   TPocketPass pass;
-  pass.Cal = &cal;
-  PocketPlan plan;
-  TPlot plot;
-  if (PlanPocket(pass, roots, kind, kGridValues, plan) != PocketRefusal::None ||
-      !PocketBuilt(BuildPlannedPocketPath(plan, {.Kind = kind, .Values = kGridValues}, plot))) {
+  pass.Cal = &grid.Cal;
+  const PocketRequest request = {.Kind = kind, .Values = kGridValues};
+  return PlanPocket(pass, roots, kind, kGridValues, grid.Plan) == PocketRefusal::None &&
+         PocketBuilt(BuildPlannedPocketPath(grid.Plan, request, grid.Path, &grid.Notes));
+}
+
+// The guard alone: the path of the pocket of kind round the island grid held against the pocket's
+// walls and islands.
+void RunIslandGridGuard(benchmark::State& state, PocketKind kind) {
+  GridPocket grid;
+  if (!BuildGridPocket(kind, grid)) {
     state.SkipWithError("the pocket round the island grid was refused");
     return;
   }
   for (auto _ : state) {
-    benchmark::DoNotOptimize(CutsTooNear(plan.Region, kGridCutter / 2, plot.Path));
+    benchmark::DoNotOptimize(CutsTooNear(grid.Plan.Region, kGridCutter / 2, grid.Path.Path));
   }
-  state.counters["elements"] = plot.Path.Lines.Count;
+  state.counters["elements"] = grid.Path.Path.Lines.Count;
 }
 
 void BM_IslandGridRingsGuardAlone(benchmark::State& state) {
@@ -507,6 +520,41 @@ void BM_IslandGridZigzagGuardAlone(benchmark::State& state) {
   RunIslandGridGuard(state, PocketKind::Zigzag);
 }
 BENCHMARK(BM_IslandGridZigzagGuardAlone)->Unit(benchmark::kMillisecond);
+
+// The offset path of the ring pocket's path round the island grid, its walls and islands moved out
+// by half a millimetre: of a path the tab did not build (BuildOffsetPath), or of the pocket it
+// built, moved as that pocket and held against it moved (BuildPocketOffsetPath).
+void RunIslandGridOffset(benchmark::State& state, bool known) {
+  GridPocket grid;
+  if (!BuildGridPocket(PocketKind::Island, grid)) {
+    state.SkipWithError("the pocket round the island grid was refused");
+    return;
+  }
+  // The pocket's offsets go to the right: to the left its walls move out.
+  TPlot offset;
+  MARRY<LPoint> tooNear;
+  for (auto _ : state) {
+    const PocketRefusal why =
+        known ? BuildPocketOffsetPath(grid.Path, grid.Cal, grid.Notes.Built, offset, true, 0.5,
+                                      false, false, false, tooNear)
+              : BuildOffsetPath(grid.Path, grid.Cal, offset, true, 0.5, false, false, false);
+    if (why != PocketRefusal::None) {
+      state.SkipWithError("the offset of the pocket round the island grid was refused");
+      return;
+    }
+  }
+  state.counters["elements"] = offset.Path.Lines.Count;
+}
+
+void BM_IslandGridOffsetOut(benchmark::State& state) {
+  RunIslandGridOffset(state, false);
+}
+BENCHMARK(BM_IslandGridOffsetOut)->Unit(benchmark::kMillisecond);
+
+void BM_IslandGridOffsetOutGuarded(benchmark::State& state) {
+  RunIslandGridOffset(state, true);
+}
+BENCHMARK(BM_IslandGridOffsetOutGuarded)->Unit(benchmark::kMillisecond);
 
 // A ring pocket past the element limit: the large circle of 280 lines, roughed by a 6 mm cutter
 // at a step of 0.1 with no count to stop the rings, some two million elements.

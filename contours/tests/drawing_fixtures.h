@@ -77,6 +77,20 @@ inline int AddPolygon(TCal& cal, std::initializer_list<std::pair<double, double>
   return first;
 }
 
+// Appends a slot of the width along x, 40 long between the middles of its ends, which are half
+// circles (rounded) or square, with its lower left end at the origin.
+inline void AddSlot(TCal& cal, double width, bool rounded) {
+  if (!rounded) {
+    AddPolygon(cal, {{0, 0}, {40, 0}, {40, width}, {0, width}});
+    return;
+  }
+  const double r = width / 2;
+  AddSegment(cal, 0, 0, 40, 0, "bottom");
+  AddArc(cal, 40, r, r, Pt(40, 0), Pt(40, width), "right");
+  AddSegment(cal, 40, width, 0, width, "top");
+  AddArc(cal, 0, r, r, Pt(0, width), Pt(0, 0), "left");
+}
+
 inline TRIMLINE Straight(double x1, double y1, double x2, double y2) {
   TRIMLINE e;
   e.Start = Pt(x1, y1);

@@ -47,19 +47,21 @@ void PositionFromStart(const TPlot& stock, const TCal& cal, TPlot& source) {
   }
 }
 
-// The offset path of the stock path, into made (a new path). NoPass where it leaves no cut of a
-// stock path that holds some (a pocket's path moved where its cutter fits nowhere).
+// The offset path of the stock path, into made (a new path), of the pocket it was built as where
+// that is given. NoPass where it leaves no cut of a stock path that holds some (a pocket's path
+// moved where its cutter fits nowhere).
 PocketRefusal MakeOffsetPath(const TPlot& stock, const TCal& cal, TPlot& made, bool left,
-                             double distance, bool shift, bool xPlus, bool yPlus) {
+                             double distance, bool shift, bool xPlus, bool yPlus,
+                             const PocketBounds* pocket = nullptr) {
   if (HasDepthActions(stock.Path.Lines)) {
-    MakeOffsetPlot(stock, made, left, distance, shift, xPlus, yPlus);
+    MakeOffsetPlot(stock, made, left, distance, shift, xPlus, yPlus, pocket);
     if (OffsetLeavesNoCut(stock, made)) {
       return PocketRefusal::NoPass;
     }
   } else {
     TPlot source;
     PositionFromStart(stock, cal, source);
-    MakeOffsetPlot(source, made, left, distance, shift, xPlus, yPlus);
+    MakeOffsetPlot(source, made, left, distance, shift, xPlus, yPlus, pocket);
     if (OffsetLeavesNoCut(source, made)) {
       return PocketRefusal::NoPass;
     }
@@ -95,12 +97,13 @@ PocketRefusal BuildPocketOffsetPath(const TPlot& stock, const TCal& cal,
                                     double distance, bool shift, bool xPlus, bool yPlus,
                                     MARRY<LPoint>& tooNear) {
   TPlot made;
-  const PocketRefusal why = MakeOffsetPath(stock, cal, made, left, distance, shift, xPlus, yPlus);
+  const PocketRefusal why =
+      MakeOffsetPath(stock, cal, made, left, distance, shift, xPlus, yPlus, &pocket.Bounds);
   if (why != PocketRefusal::None) {
     return why;
   }
-  const std::vector<NearCut> near =
-      CutsTooNear(pocket.Region, MovedPocketClearance(pocket, left, distance), made.Path);
+  const MovedBounds moved = MovedPocket(pocket, left, distance);
+  const std::vector<NearCut> near = CutsTooNear(moved.Region, moved.Clearance, made.Path);
   if (!near.empty()) {
     NearCutMarks(near, tooNear);
     return PocketRefusal::CutTooNear;

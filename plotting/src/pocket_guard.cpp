@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "contours/loop_split.h"
+#include "pocketing/offset_plot.h"
 
 bool IsPocketPath(const GuardedPocket& pocket, const MARRY<TRIMLINE>& blocks) {
   if (blocks.Count == 0 || blocks.Count != pocket.Path.Count) {
@@ -18,10 +19,8 @@ bool IsPocketPath(const GuardedPocket& pocket, const MARRY<TRIMLINE>& blocks) {
   return true;
 }
 
-double MovedPocketClearance(const GuardedPocket& pocket, bool left, double distance) {
-  const int side = left == (distance >= 0) ? 1 : 0;
-  const double moved = std::fabs(distance);
-  return side == pocket.Side ? pocket.Radius + moved : pocket.Radius - moved;
+MovedBounds MovedPocket(const GuardedPocket& pocket, bool left, double distance) {
+  return MovePocketBounds(pocket.Bounds, OffsetSide(left, distance), std::fabs(distance));
 }
 
 void NearCutMarks(const std::vector<NearCut>& near, MARRY<LPoint>& marks) {

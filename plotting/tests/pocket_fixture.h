@@ -30,6 +30,23 @@ class PocketDrawing {
     Pick(40, 0.2);
     Pick(40, 16.8);
   }
+  // A plate of 80 x 50 whose corners are rounded by arcs of the radius, picked from inside.
+  void PlateWithRoundedCorners(double r) {
+    AddSegment(Cal, r, 0, 80 - r, 0, "bottom");
+    AddArc(Cal, 80 - r, r, r, Pt(80 - r, 0), Pt(80, r), "lowerRight");
+    AddSegment(Cal, 80, r, 80, 50 - r, "right");
+    AddArc(Cal, 80 - r, 50 - r, r, Pt(80, 50 - r), Pt(80 - r, 50), "upperRight");
+    AddSegment(Cal, 80 - r, 50, r, 50, "top");
+    AddArc(Cal, r, 50 - r, r, Pt(r, 50), Pt(0, 50 - r), "upperLeft");
+    AddSegment(Cal, 0, 50 - r, 0, r, "left");
+    AddArc(Cal, r, r, r, Pt(0, r), Pt(r, 0), "lowerLeft");
+    Pick(40, 0.2);
+  }
+  // The slot of AddSlot, picked from inside.
+  void Slot(double width, bool rounded) {
+    AddSlot(Cal, width, rounded);
+    Pick(20, 0.2);
+  }
   // A strip of 100 x 50 with a round island of radius 2 whose centre lies 10 below the wall: the
   // island's offset by a cutter of 8 touches the wall's.
   void StripWithTouchingIsland() {

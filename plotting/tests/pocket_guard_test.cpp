@@ -74,37 +74,46 @@ TEST(PocketGuard, APocketThatCutsIntoAnIslandIsRefusedAndMarked) {
   EXPECT_EQ(Labels(plot).front(), "Start_To_Pocket");
   EXPECT_EQ(notes.TooNear.Count, 0);
   EXPECT_TRUE(IsPocketPath(notes.Built, plot.Path.Lines));
-  EXPECT_EQ(notes.Built.Radius, 5);
+  EXPECT_EQ(notes.Built.Bounds.Radius, 5);
 }
 
 namespace {
 
-// A pocket of the plate with its island, or of the plate alone, built by the command with the
-// ramp and the way back.
+// The plate with its island, the plate alone, and a plate whose corners are rounded by 1, less
+// than the cutter radius: moved out by more than the difference, the rounded walls pass inside the
+// sharp corner the rings moved out would have there.
+void PlateAndIsland(PocketDrawing& drawing) {
+  drawing.PlateWithIsland();
+}
+void PlateAlone(PocketDrawing& drawing) {
+  drawing.PlateWithIsland();
+  drawing.Loops.Roots.Count = 1;
+}
+void PlateRoundedBy1(PocketDrawing& drawing) {
+  drawing.PlateWithRoundedCorners(1);
+}
+
+// A pocket of a plate built by the command with the ramp and the way back.
 struct BuiltCase {
   const char* name;
-  bool island;
+  void (*draw)(PocketDrawing&);
   PocketKind kind;
   int turn, side;
-  bool movedIn;  // whether its path is moved into the pocket too, not only out of it
 };
 
-// The outward pockets' paths are moved towards their contour only: moved away from it the offset
-// path leaves out their "last" ring and turns their links towards the contour's corners.
 const BuiltCase kBuiltCases[] = {
-    {"island pocket, counter-clockwise", true, PocketKind::Island, 1, 1, true},
-    {"island pocket, clockwise", true, PocketKind::Island, 0, 0, true},
-    {"rings of the plate, clockwise", false, PocketKind::Loop, 0, 0, true},
-    {"outward pocket round the plate", false, PocketKind::Contour, 1, 0, false},
-    {"outward pocket round the plate, clockwise", false, PocketKind::Contour, 0, 1, false},
+    {"island pocket, counter-clockwise", PlateAndIsland, PocketKind::Island, 1, 1},
+    {"island pocket, clockwise", PlateAndIsland, PocketKind::Island, 0, 0},
+    {"rings of the plate, clockwise", PlateAlone, PocketKind::Loop, 0, 0},
+    {"outward pocket round the plate", PlateAlone, PocketKind::Contour, 1, 0},
+    {"outward pocket round the plate, clockwise", PlateAlone, PocketKind::Contour, 0, 1},
+    {"rings of the plate rounded by 1", PlateRoundedBy1, PocketKind::Loop, 1, 1},
+    {"outward pocket round the plate rounded by 1", PlateRoundedBy1, PocketKind::Contour, 1, 0},
 };
 
 PocketRefusal Build(const BuiltCase& c, PocketDrawing& drawing, TPlot& plot,
                     PocketGuardNotes& notes) {
-  drawing.PlateWithIsland();
-  if (!c.island) {
-    drawing.Loops.Roots.Count = 1;
-  }
+  c.draw(drawing);
   PocketRequest request = PocketDrawing::Request(c.kind);
   request.Values.Turn = c.turn;
   request.Values.Side = c.side;
@@ -118,8 +127,10 @@ PocketRefusal Build(const BuiltCase& c, PocketDrawing& drawing, TPlot& plot,
 
 // The offset of each pocket's path, to either side and by distances either way, keeps from the
 // walls and islands exactly the clearance the guard holds it to: the radius plus the distance
-// where the offset moves the walls and islands into the pocket, less it where out, beyond the
-// walls when the distance exceeds the radius. It is taken; held to a hundredth more it is refused.
+// where the offset moves the walls and islands into the pocket; where it moves them out, the
+// radius from the walls and islands moved out as lines and arcs, whose corners stay sharp (the
+// plate's corners moved out by 7 lie 2 beyond both its walls; rounded by 1, the corners of the
+// rings stay rounded). It is taken; held to a hundredth more it is refused.
 TEST(PocketGuard, TheOffsetOfAPocketsPathKeepsTheClearanceOfThePocketMoved) {
   for (const BuiltCase& c : kBuiltCases) {
     PocketDrawing drawing;
@@ -129,9 +140,6 @@ TEST(PocketGuard, TheOffsetOfAPocketsPathKeepsTheClearanceOfThePocketMoved) {
     ASSERT_TRUE(IsPocketPath(notes.Built, pocket.Path.Lines)) << c.name;
     for (bool left : {true, false}) {
       for (double d : {0.5, -0.5, 7.0}) {
-        if (!c.movedIn && MovedPocketClearance(notes.Built, left, d) > notes.Built.Radius) {
-          continue;
-        }
         const std::string context =
             std::string(c.name) + (left ? " left " : " right ") + std::to_string(d);
         TPlot offset;
@@ -141,8 +149,8 @@ TEST(PocketGuard, TheOffsetOfAPocketsPathKeepsTheClearanceOfThePocketMoved) {
                   PocketRefusal::None)
             << context << ", marks " << tooNear.Count;
         ASSERT_GT(offset.Path.Lines.Count, 0) << context;
-        const double clearance = MovedPocketClearance(notes.Built, left, d);
-        EXPECT_FALSE(CutsTooNear(notes.Built.Region, clearance + 0.01, offset.Path).empty())
+        const MovedBounds moved = MovedPocket(notes.Built, left, d);
+        EXPECT_FALSE(CutsTooNear(moved.Region, moved.Clearance + 0.01, offset.Path).empty())
             << context;
       }
     }

@@ -18,8 +18,12 @@ constexpr double kDistanceSlack = 1e-6;
 ChainClearance::ChainClearance(const TrimLines& source, double distance)
     : Distance(distance), Near({&source}, distance) {}
 
-ChainClearance::ChainClearance(const std::vector<TrimLines>& rings, double distance, bool inward)
-    : Distance(distance), Near(LoopPointers(rings), distance + kDistanceSlack), Inward(inward) {
+ChainClearance::ChainClearance(const std::vector<TrimLines>& rings, double distance, bool inward,
+                               bool outside)
+    : Distance(distance),
+      Near(LoopPointers(rings), distance + kDistanceSlack),
+      Inward(inward),
+      Outside(outside) {
   for (const TrimLines& ring : rings) {
     Rings.emplace_back(ring);
   }
@@ -27,7 +31,7 @@ ChainClearance::ChainClearance(const std::vector<TrimLines>& rings, double dista
 
 bool ChainClearance::InsideRings(const XY& p) const {
   const LPoint point = ToPoint(p);
-  bool inside = false;
+  bool inside = Outside;
   for (const PreparedLoop& ring : Rings) {
     inside = inside != (ring.Where(point) == 1);
   }

@@ -21,10 +21,10 @@ class ChainClearance {
  public:
   // Keeps what lies at least the distance from every element of source.
   ChainClearance(const TrimLines& source, double distance);
-  // Keeps what lies inside the area the rings bound (inside an odd number of them) moved by the
-  // distance: into that area (inward: at least the distance inside the rings) or out of it (inside
-  // the rings or within the distance of them).
-  ChainClearance(const std::vector<TrimLines>& rings, double distance, bool inward);
+  // Keeps what lies inside the area the rings bound (inside an odd number of them, or with outside
+  // an even number) moved by the distance: into that area (inward: at least the distance inside
+  // the rings) or out of it (inside the rings or within the distance of them).
+  ChainClearance(const std::vector<TrimLines>& rings, double distance, bool inward, bool outside);
 
   // The parts of moved that keep the distance, as runs in chain order; within a run each piece
   // starts where the one before ends.
@@ -45,6 +45,7 @@ class ChainClearance {
   // Rings: their point tests, and whether what is kept lies inside them moved in or out.
   std::vector<PreparedLoop> Rings;
   bool Inward = true;
+  bool Outside = false;
 };
 
 }  // namespace pocketing

@@ -56,6 +56,10 @@ double BoxGap(const Box& a, const Box& b) {
   return std::hypot(dx, dy);
 }
 
+}  // namespace
+
+namespace pocketing {
+
 // The walls and islands of a region made ready for the guard's measures, of distances up to reach.
 class RegionBounds {
  public:
@@ -145,6 +149,10 @@ class RegionBounds {
   std::vector<PreparedLoop> Islands;
 };
 
+}  // namespace pocketing
+
+namespace {
+
 // The cuts nearer than least (above 0) to the walls and islands; and the runs of cuts joined end to
 // start that all keep it but lie outside the region, judged by their first point.
 void AddNearCuts(const RegionBounds& bounds, double least, const TrimLines& path,
@@ -198,22 +206,45 @@ void AddFarOutsideCuts(const RegionBounds& bounds, double distance, const TrimLi
 }  // namespace
 
 std::vector<NearCut> CutsTooNear(const CutRegion& region, double clearance, const TrimLines& path) {
+  return ClearanceGuard(region, clearance).TooNear(path);
+}
+
+ClearanceGuard::ClearanceGuard(const CutRegion& region, double clearance)
+    : Least(clearance - kClearanceAllowance) {
+  if (std::isfinite(Least)) {
+    Bounds = std::make_unique<RegionBounds>(region, std::fabs(Least));
+  }
+}
+
+ClearanceGuard::~ClearanceGuard() = default;
+ClearanceGuard::ClearanceGuard(ClearanceGuard&&) noexcept = default;
+ClearanceGuard& ClearanceGuard::operator=(ClearanceGuard&&) noexcept = default;
+
+std::vector<NearCut> ClearanceGuard::TooNear(const TrimLines& path) const {
+  return Faults(path, CuttingBlocks(path.Lines));
+}
+
+bool ClearanceGuard::Keeps(const TrimLines& cuts) const {
+  std::vector<bool> cutting(static_cast<size_t>(cuts.Lines.Count));
+  for (int k = 0; k < cuts.Lines.Count; ++k) {
+    cutting[static_cast<size_t>(k)] = cuts.Lines.Data[k].G != kRapidMotion;
+  }
+  return Faults(cuts, cutting).empty();
+}
+
+std::vector<NearCut> ClearanceGuard::Faults(const TrimLines& path,
+                                            const std::vector<bool>& cutting) const {
   std::vector<NearCut> faults;
-  const std::vector<bool> cutting = CuttingBlocks(path.Lines);
-  const double least = clearance - kClearanceAllowance;
-  if (!std::isfinite(least)) {
+  if (!Bounds) {
     for (int k = 0; k < path.Lines.Count; ++k) {
       if (cutting[static_cast<size_t>(k)]) {
         faults.push_back({k, path.Lines.Data[k].Start});
       }
     }
-    return faults;
-  }
-  const RegionBounds bounds(region, std::fabs(least));
-  if (least > 0) {
-    AddNearCuts(bounds, least, path, cutting, faults);
+  } else if (Least > 0) {
+    AddNearCuts(*Bounds, Least, path, cutting, faults);
   } else {
-    AddFarOutsideCuts(bounds, -least, path, cutting, faults);
+    AddFarOutsideCuts(*Bounds, -Least, path, cutting, faults);
   }
   return faults;
 }

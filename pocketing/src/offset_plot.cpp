@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "chain_clearance.h"
 #include "contours/loop_measures.h"
 #include "loop_booleans.h"
 #include "loop_walk.h"
+#include "moved_loops.h"
 #include "path/arc_resolution.h"
 #include "path_stretches.h"
 #include "platform/fixed_field.h"
@@ -18,7 +20,6 @@
 #include "pocketing/contour_offset.h"
 #include "pocketing/offset_chain.h"
 #include "ring_tracks.h"
-#include "sharp_corners.h"
 
 using namespace pocketing;
 
@@ -131,81 +132,103 @@ bool HoldsRowLink(const TrimLines& path) {
   return std::any_of(path.Lines.Data, path.Lines.Data + path.Lines.Count, IsRowLink);
 }
 
-// The finishing rings of a pocket's path (none for any other path) and whether the offset moves
-// them into their area: the largest ring holds the pocket, so it does when it turns the way that
-// ring runs. Rings that all enclose no area (a slot as wide as the cutter, cut along its middle
-// and back) do not tell which way the pocket turns: the walls may lie on either side, so they are
-// taken as moved in, which leaves nothing to cut.
+// The finishing rings of a pocket's path (none for any other path), whether the offset moves them
+// into the pocket, and whether the pocket lies outside them (inside an even number of them: a
+// pocket outside its contour) rather than inside.
 struct PocketFinish {
   std::vector<TrimLines> Rings;
   bool Inward = true;
+  bool Outside = false;
 };
 
-PocketFinish FinishOf(const TrimLines& source, int side) {
+// Whether the pocket lies inside the ring, a finishing ring with area: as the element of its last
+// pass nearest the ring's start does, the last pass being offset from the finishing rings into
+// the pocket. Where no last pass lies off the ring, the ring is taken to hold the pocket.
+bool PocketInside(const TrimLines& source, const TrimLines& ring) {
+  const XY start = ToXY(ring.Lines.Data[0].Start);
+  const TRIMLINE* nearest = nullptr;
+  double least = 0;
+  for (int i = 0; i < source.Lines.Count; ++i) {
+    const TRIMLINE& e = source.Lines.Data[i];
+    if (!IsLastPass(e) || e.G < kFeedMotion || e.G > kCounterClockwiseArc) {
+      continue;
+    }
+    const double d = DistanceTo(CurveOf(e), start);
+    if (nearest == nullptr || d < least) {
+      nearest = &e;
+      least = d;
+    }
+  }
+  if (nearest == nullptr || least <= kOnTrack) {
+    return true;
+  }
+  LPoint middle;
+  return PointInLoop(PointAtFraction(middle, *nearest, 2), ring) != 0;
+}
+
+// The largest ring tells where the pocket lies: on pocket's Side of it where the caller knows the
+// pocket, else as PocketInside finds. Rings that all enclose no area (a slot as wide as the
+// cutter, cut along its middle and back) do not tell: the offset goes into the pocket on its
+// known side, and where that is unknown, the walls may lie on either side, so they are taken as
+// moved in, which leaves nothing to cut.
+PocketFinish FinishOf(const TrimLines& source, int side, const PocketBounds* pocket) {
   PocketFinish finish;
   finish.Rings = FinishingRings(source);
+  const TrimLines* largest = nullptr;
   double area = 0;
   for (const TrimLines& ring : finish.Rings) {
     const double a = LoopSignedArea(ring);
     if (std::fabs(a) > std::fabs(area)) {
       area = a;
+      largest = &ring;
     }
   }
-  finish.Inward = std::fabs(area) < kPointTolerance || (area > 0) == (side != 0);
+  if (std::fabs(area) < kPointTolerance) {
+    finish.Inward = pocket == nullptr || side == pocket->Side;
+    return finish;
+  }
+  const bool inside =
+      pocket != nullptr ? (area > 0) == (pocket->Side != 0) : PocketInside(source, *largest);
+  finish.Inward = ((area > 0) == (side != 0)) == inside;
+  finish.Outside = !inside;
   return finish;
 }
 
-// A ring of a pocket's path moved by the distance to the side, appended to loops: into its area
-// (inward), or out of it with the corners it had kept sharp; a ring without area (along a corridor
-// as wide as the cutter and back) moved out is the loop the distance round it.
-void MovePocketRing(const TrimLines& ring, int side, double distance, bool inward,
-                    MARRY<TrimLines>& loops) {
-  if (EnclosesArea(ring)) {
-    const int before = loops.Count;
-    OffsetLoopAndHoles(ring, loops, side, distance);
-    for (int l = before; l < loops.Count && !inward; ++l) {
-      SharpenCorners(loops.Data[l], ring, distance);
-    }
-    return;
-  }
-  TrimLines moved;
-  if (!inward && OffsetChain(ring, side, distance, "", {}, moved)) {
-    loops.Add(moved);
-  }
-}
-
-// What the offset path keeps of what it moves: of a pocket's path, what lies inside its finishing
-// rings moved by the distance (the same pocket with its walls and islands moved in, or, moved out,
-// within those rings moved out or on them); of any other path, what keeps the distance from every
-// cut of the source.
+// What the offset path keeps of what it moves: of a pocket's path, what lies on the pocket's side
+// of its finishing rings moved by the distance (the same pocket with its walls and islands moved
+// in, or, moved out, on that side of those rings moved out, MovePocketLoop with guard, or on
+// them); of any other path, what keeps the distance from every cut of the source.
 ChainClearance KeptArea(const PocketFinish& finish, int side, const TrimLines& cuts,
-                        double distance) {
+                        double distance, const ClearanceGuard* guard) {
   if (finish.Rings.empty()) {
     return ChainClearance(cuts, distance);
   }
   if (finish.Inward) {
-    return ChainClearance(finish.Rings, distance, true);
+    return ChainClearance(finish.Rings, distance, true, finish.Outside);
   }
   MARRY<TrimLines> loops;
   for (const TrimLines& ring : finish.Rings) {
-    MovePocketRing(ring, side, distance, false, loops);
+    MovePocketLoop(ring, side, distance, false, loops, guard);
   }
   return ChainClearance(std::vector<TrimLines>(loops.Data, loops.Data + loops.Count), kOnTrack,
-                        false);
+                        false, finish.Outside);
 }
 
 // The source being moved run by run. What the clearance does not keep is cut out of what is made.
 class PathOffset {
  public:
-  // cuts: every cut of the source; passes: those of a pocket's passes (none for another path).
+  // cuts: every cut of the source; passes: those of a pocket's passes (none for another path);
+  // guard: of a known pocket moved out, its walls moved, which its rings' corners keep clear of.
   PathOffset(const TrimLines& cuts, const TrimLines& passes, const PocketFinish& finish,
-             const std::vector<Run>& runs, int side, double distance, std::vector<Made>& path)
+             const std::vector<Run>& runs, int side, double distance, const ClearanceGuard* guard,
+             std::vector<Made>& path)
       : Side(side),
         OffsetDistance(distance),
         Pocket(!finish.Rings.empty()),
         Inward(finish.Inward),
         HasZigzag(Pocket && HoldsRowLink(cuts)),
-        Clearance(KeptArea(finish, side, cuts, distance)),
+        Guard(guard),
+        Clearance(KeptArea(finish, side, cuts, distance, guard)),
         Tracks(Rings(runs), cuts, side, passes),
         Path(path) {}
 
@@ -388,7 +411,7 @@ class PathOffset {
     }
     MARRY<TrimLines> loops;
     if (Pocket) {
-      MovePocketRing(ring, Side, OffsetDistance, Inward, loops);
+      MovePocketLoop(ring, Side, OffsetDistance, Inward, loops, Guard);
     } else {
       OffsetLoopRegions(ring, loops, "", Side, OffsetDistance);
     }
@@ -445,8 +468,9 @@ class PathOffset {
   int Side;
   double OffsetDistance;
   bool Pocket;  // the source is a pocket's path: its rings' holes are pockets of their own
-  bool Inward;  // and the offset moves its rings into their areas
+  bool Inward;  // and the offset moves it into the pocket
   bool HasZigzag;
+  const ClearanceGuard* Guard;
   ChainClearance Clearance;
   RingTracks Tracks;
   int NextRing = 0;  // the index among the rings of the next ring added
@@ -525,14 +549,27 @@ void ApplyLifts(std::vector<Made>& path) {
   }
 }
 
+// The guard of a known pocket moved out of its area: its rings' corners are made sharp only where
+// they keep the cutter radius from its walls and islands moved (MovePocketBounds).
+std::optional<ClearanceGuard> MovedOutGuard(const PocketFinish& finish, const PocketBounds* pocket,
+                                            int side, double distance) {
+  if (finish.Rings.empty() || finish.Inward || pocket == nullptr) {
+    return std::nullopt;
+  }
+  const MovedBounds moved = MovePocketBounds(*pocket, side, distance);
+  return std::make_optional<ClearanceGuard>(moved.Region, moved.Clearance);
+}
+
 // The source path moved: runs of cuts between rapid moves each on its own, the rapid moves kept.
-std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance) {
-  const PocketFinish finish = FinishOf(source, side);
+std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance,
+                             const PocketBounds* known) {
+  const PocketFinish finish = FinishOf(source, side, known);
   const bool pocket = !finish.Rings.empty();
   const std::vector<Run> runs = SplitIntoRuns(source, pocket);
+  const std::optional<ClearanceGuard> guard = MovedOutGuard(finish, known, side, distance);
   std::vector<Made> path;
   PathOffset offset(SourceCuts(source, false), pocket ? SourceCuts(source, true) : TrimLines(),
-                    finish, runs, side, distance, path);
+                    finish, runs, side, distance, guard ? &*guard : nullptr, path);
   size_t next = 0;
   for (int i = 0; i < source.Lines.Count;) {
     if (IsRapid(source.Lines.Data[i])) {
@@ -567,11 +604,11 @@ void Shift(LPoint& p, double dx, double dy) {
 }  // namespace
 
 void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distance, bool shift,
-                    bool xPlus, bool yPlus) {
+                    bool xPlus, bool yPlus, const PocketBounds* pocket) {
   const double d = std::fabs(distance);
   std::vector<Made> path;
   if (std::isfinite(distance)) {
-    path = OffsetPath(source.Path, left == (distance >= 0) ? 1 : 0, d);
+    path = OffsetPath(source.Path, OffsetSide(left, distance), d, pocket);
   }
   const double dx = shift ? (xPlus ? d : -d) : 0;
   const double dy = shift ? (yPlus ? d : -d) : 0;
@@ -594,6 +631,10 @@ void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distan
   // The depth actions carried may descend from the upper level.
   target.UseUpperLevel = upperLevel;
   target.Path.Lines.Swap(lines);
+}
+
+int OffsetSide(bool left, double distance) {
+  return left == (distance >= 0) ? 1 : 0;
 }
 
 bool OffsetLeavesNoCut(const TPlot& source, const TPlot& made) {

@@ -146,11 +146,12 @@ std::string MovedPocketFaults(const IslandCorpusCase& c, PocketKind kind, int tu
   values.Side = turn;
   TPlot pocket;
   std::vector<TrimLines> fine;
-  if (!CasePocketPath(c, kind, values, pocket, &fine)) {
+  PocketBounds bounds;
+  if (!CasePocketPath(c, kind, values, pocket, &fine, &bounds)) {
     return "the pocket was refused";
   }
   TPlot moved;
-  MakeOffsetPlot(pocket, moved, turn == 1, d, false, false, false);
+  MakeOffsetPlot(pocket, moved, turn == 1, d, false, false, false, &bounds);
   const std::vector<TrimLines> walls = WallLoops(c);
   const double radius = values.Diameter / 2;
   std::string fault = FirstCloser(moved.Path, walls, radius + d, "walls");

@@ -12,12 +12,13 @@
 bool WallsMovedIn(const IslandCorpusCase& c, double d, IslandCorpusCase& moved);
 
 // The pocket of kind in the case (turn and side set to turn) moved d into the pocket
-// (MakeOffsetPlot; a negative d moves it out of the pocket), and what of it breaks what it must
-// keep, "" when nothing: every cut at least the cutter radius plus d from the walls and islands,
-// and at least d inside the finishing loops (moved out: inside the walls); no arc moved into a
-// whole circle (each whole circle one of the pocket's, kept or moved by d); its program (arcs by
-// R where turn is 0) sweeps, as a controller runs it, what its elements cut; no more of what a
-// cutter can reach with the walls moved left standing than the same pocket leaves when built with
-// them moved (the contour kind, which leaves the middle to its links, is measured along the walls).
-// When that pocket cannot be built, nothing may be left standing.
+// (MakeOffsetPlot given the pocket, as the tab moves the pocket it built; a negative d moves it
+// out of the pocket), and what of it breaks what it must keep, "" when nothing: every cut at least
+// the cutter radius plus d from the walls and islands, and at least d inside the finishing loops
+// (moved out: inside the walls); no arc moved into a whole circle (each whole circle one of the
+// pocket's, kept or moved by d); its program (arcs by R where turn is 0) sweeps, as a controller
+// runs it, what its elements cut; no more of what a cutter can reach with the walls moved left
+// standing than the same pocket leaves when built with them moved (the contour kind, which leaves
+// the middle to its links, is measured along the walls). When that pocket cannot be built,
+// nothing may be left standing.
 std::string MovedPocketFaults(const IslandCorpusCase& c, PocketKind kind, int turn, double d);

@@ -7,12 +7,14 @@
 // at every step and scan direction.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "drawing_fixtures.h"
 #include "moved_pocket.h"
 #include "pass_checks.h"
 #include "platform/number_text.h"
+#include "pocketing/cut_clearance.h"
 #include "pocketing/offset_plot.h"
 
 namespace {
@@ -124,10 +126,11 @@ struct SlotCase {
   std::vector<double> Distances;  // into the pocket; negative: out of it
 };
 
-// Slots and strips a hair narrower than the cutter, as wide and a hair wider, moved in and out.
-// A slot as wide as the cutter alone is moved in only: its path does not tell on which side its
-// walls are. A slot narrower than the cutter has no pocket, and a strip narrower than the cutter
-// that its walls moved out would open holds no pass to move.
+// Slots and strips a hair narrower than the cutter, as wide and a hair wider, moved in and out,
+// the pocket they were built as given (a slot as wide as the cutter alone, one pass along its
+// middle and back, does not tell on which side its walls are). A slot narrower than the cutter has
+// no pocket, and a strip narrower than the cutter that its walls moved out would open holds no
+// pass to move.
 std::vector<SlotCase> SlotCases() {
   std::vector<SlotCase> cases;
   for (double width : {kCutter - kHair, kCutter, kCutter + kHair}) {
@@ -135,8 +138,7 @@ std::vector<SlotCase> SlotCases() {
   }
   for (double width : {kCutter, kCutter + kHair}) {
     for (bool rounded : {true, false}) {
-      cases.push_back({Case("", Slot(width, rounded), {}),
-                       width == kCutter ? std::vector{0.5} : std::vector{0.5, -0.5}});
+      cases.push_back({Case("", Slot(width, rounded), {}), std::vector{0.5, -0.5}});
       cases.back().Pocket.Name = cases.back().Pocket.Outer.Name;
     }
   }
@@ -147,7 +149,7 @@ std::vector<SlotCase> SlotCases() {
 
 // Moved in, a slot or strip as wide as the cutter leaves no room for it; moved out, the cutter
 // runs round the middle of the slot the distance to either side, cutting both walls along all
-// its length.
+// its length and its ends as the slot with its walls moved out is cut: round or square.
 TEST(OffsetPocketPath, SlotsAsWideAsTheCutterMoveAsThePocketWithItsWallsMoved) {
   for (const SlotCase& c : SlotCases()) {
     for (PocketKind kind :
@@ -224,6 +226,38 @@ TEST(OffsetPocketPath, APartAsWideAsTheCutterMovedOutIsCutAllRoundItsMiddle) {
           EXPECT_LT(cuts.DistanceTo(p), 1e-6) << "kind " << static_cast<int>(kind) << " turn "
                                               << turn << " at " << p.x << ", " << p.y;
         }
+      }
+    }
+  }
+}
+
+// The path of a pocket outside its contour (a plate's), moved without being told which side is
+// into the pocket: its last pass, which lies outside its finishing ring, tells. Moved into the
+// pocket or towards the plate, by less and more than the cutter radius, every cut keeps exactly
+// the clearance of the pocket moved (MovePocketBounds), and both its rings are moved: none is left
+// out.
+TEST(OffsetPocketPath, APocketOutsideItsContourMovesAsThatPocket) {
+  const IslandCorpusCase plate = Case("plate", Rectangle(80, 50), {});
+  const double r = plate.Values.Diameter / 2;
+  for (int turn : {1, 0}) {
+    PocketValues values = plate.Values;
+    values.Turn = turn;
+    values.Side = 1 - turn;
+    TPlot pocket;
+    PocketBounds bounds;
+    ASSERT_TRUE(CasePocketPath(plate, PocketKind::Contour, values, pocket, nullptr, &bounds));
+    for (double d : {0.5, -0.5, 7.0, -7.0}) {
+      const std::string context = FormatText("turn %d distance %g", turn, d);
+      const bool left = values.Side == 1;
+      TPlot moved;
+      MakeOffsetPlot(pocket, moved, left, d, false, false, false);
+      const MovedBounds keep = MovePocketBounds(bounds, OffsetSide(left, d), std::fabs(d));
+      EXPECT_TRUE(CutsTooNear(keep.Region, keep.Clearance, moved.Path).empty()) << context;
+      EXPECT_FALSE(CutsTooNear(keep.Region, keep.Clearance + 0.01, moved.Path).empty()) << context;
+      const TrimLines feeds = FeedMoves(moved.Path);
+      const ContourShapes cuts({&feeds});
+      for (double ring : {r, r + values.Allowance}) {
+        EXPECT_LT(cuts.DistanceTo(Pt(40, -ring - d)), 1e-6) << context << " ring " << ring;
       }
     }
   }

@@ -672,7 +672,7 @@ bool ShapePocketPath(const CorpusShape& shape, int start, bool forward, PocketKi
 }
 
 bool CasePocketPath(const IslandCorpusCase& c, PocketKind kind, const PocketValues& values,
-                    TPlot& pocket, std::vector<TrimLines>* fine) {
+                    TPlot& pocket, std::vector<TrimLines>* fine, PocketBounds* bounds) {
   TCal cal;
   TPocketPass pass;
   pass.Cal = &cal;
@@ -682,6 +682,9 @@ bool CasePocketPath(const IslandCorpusCase& c, PocketKind kind, const PocketValu
   }
   if (fine != nullptr) {
     fine->assign(plan.Passes.Data, plan.Passes.Data + plan.FinishCount);
+  }
+  if (bounds != nullptr) {
+    *bounds = {plan.Region, values.Diameter / 2, values.Side};
   }
   return WritePocket(plan, values, pocket) == PocketRefusal::None;
 }

@@ -12,6 +12,7 @@
 #include "contours/edge_records.h"
 #include "document/document.h"
 #include "path/trimline.h"
+#include "pocketing/moved_region.h"
 #include "pocketing/pocket_drivers.h"
 
 // One element of a corpus contour: a line, or an arc about a centre (counter-clockwise when Ccw).
@@ -159,6 +160,8 @@ bool ShapePocketPath(const CorpusShape& shape, int start, bool forward, PocketKi
 
 // The path of the pocket of kind inside the case's outer contour and round its islands
 // (PlanPocket, WritePocket), the loops picked from their first elements; fine, when given,
-// receives its finishing loops. False when the pocket is refused.
+// receives its finishing loops, and bounds the pocket the path is built as. False when the pocket
+// is refused.
 bool CasePocketPath(const IslandCorpusCase& c, PocketKind kind, const PocketValues& values,
-                    TPlot& pocket, std::vector<TrimLines>* fine = nullptr);
+                    TPlot& pocket, std::vector<TrimLines>* fine = nullptr,
+                    PocketBounds* bounds = nullptr);

@@ -22,10 +22,11 @@ PocketRefusal BuildOffsetPath(const TPlot& stock, const TCal& cal, TPlot& offset
                               double distance, bool shift, bool xPlus, bool yPlus);
 
 // As BuildOffsetPath, for a stock path that is the path of pocket (IsPocketPath): the offset path
-// is made aside and taken only when every cut of it lies in the pocket's area and keeps from its
-// walls and islands the clearance of the pocket moved by the distance (MovedPocketClearance,
-// CutsTooNear). Else offset keeps what it held, tooNear receives the places where the cuts come
-// too near and the result is PocketRefusal::CutTooNear; NoPass as for BuildOffsetPath.
+// is made as that pocket's (MakeOffsetPlot given pocket.Bounds: moved out, a slot as wide as the
+// cutter is cut round its middle) aside and taken only when every cut of it lies in the area of
+// the pocket moved by the distance and keeps from its walls and islands the clearance there
+// (MovedPocket, CutsTooNear). Else offset keeps what it held, tooNear receives the places where the
+// cuts come too near and the result is PocketRefusal::CutTooNear; NoPass as for BuildOffsetPath.
 PocketRefusal BuildPocketOffsetPath(const TPlot& stock, const TCal& cal,
                                     const GuardedPocket& pocket, TPlot& offset, bool left,
                                     double distance, bool shift, bool xPlus, bool yPlus,

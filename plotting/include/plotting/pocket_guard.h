@@ -7,11 +7,10 @@
 #include "document/marry.h"
 #include "path/trimline.h"
 #include "pocketing/cut_clearance.h"
+#include "pocketing/moved_region.h"
 
 struct GuardedPocket {
-  CutRegion Region;      // the area of the part the pocket cuts
-  double Radius = 0;     // the radius of the cutter it was built for
-  int Side = 1;          // the offset side (1 left, 0 right) that moves its walls into the area
+  PocketBounds Bounds;   // its area, cutter and side into the area
   MARRY<TRIMLINE> Path;  // its path as built
 };
 
@@ -19,11 +18,13 @@ struct GuardedPocket {
 // (never where no path was built).
 bool IsPocketPath(const GuardedPocket& pocket, const MARRY<TRIMLINE>& blocks);
 
-// The clearance from the pocket's walls and islands that the cuts of its path moved by distance
-// to the left of their travel (left) or to the right keep, as the offset path moves it (to the
-// other side for a negative distance): the radius plus the distance where that moves the walls
-// and islands into the area, less it where it moves them out.
-double MovedPocketClearance(const GuardedPocket& pocket, bool left, double distance);
+// The area that the cuts of the pocket's path moved by distance to the left of their travel (left)
+// or to the right, as the offset path moves it (to the other side for a negative distance), may
+// cut and the clearance they keep there from its walls and islands (MovePocketBounds): its own
+// area with the radius plus the distance where that moves the walls and islands into the area;
+// where it moves them out, the area drawn larger, the walls and islands moved as lines and arcs
+// with sharp corners, with the radius.
+MovedBounds MovedPocket(const GuardedPocket& pocket, bool left, double distance);
 
 // The places where cuts break the clearance, as marks.
 void NearCutMarks(const std::vector<NearCut>& near, MARRY<LPoint>& marks);

@@ -92,3 +92,54 @@ TEST_F(PocketGuardRoad, AShiftedOffsetOfThePocketsPathIsRefusedAndMarked) {
   EXPECT_TRUE(Host.Messages.empty());
   EXPECT_NE(OffsetLabels(), shown);
 }
+
+namespace {
+
+// A slot 10 wide and 40 long between the middles of its half-circle ends; 1 px per mm.
+class SlotRoad : public CommandTab {
+ protected:
+  SlotRoad() { AddSlot(Cal, 10, true); }
+};
+
+}  // namespace
+
+// The pocket of a slot as wide as the cutter, built on the tab, is one pass along its middle and
+// back; the tab knows on which side its walls are. Moved in, the tab says the cutter fits nowhere
+// and keeps the offset path; moved out, the cutter runs round the pass the distance away, out to
+// both walls and both ends moved.
+TEST_F(SlotRoad, TheOffsetOfASlotAsWideAsTheCutterIsCutRoundItsMiddleMovedOut) {
+  BindWithMill(10);
+  Frame.TBFindEdgeMode->click();
+  ClickAt(20, 0);
+  AnswerPocket(3);
+  Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
+  ASSERT_TRUE(Host.Messages.empty());
+  Frame.Stock->setChecked(true);
+  Frame.Edit4->setText(QStringLiteral("0.5"));
+  ASSERT_TRUE(Frame.LeftButton->isChecked());
+  Frame.FOffset->setChecked(true);
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{PocketRefusalText(PocketRefusal::NoPass)});
+  EXPECT_EQ(Offset.Path.Lines.Count, 0);
+  Host.Messages.clear();
+  Frame.RightButton->click();
+  EXPECT_TRUE(Host.Messages.empty());
+  double low = 1e9;
+  double high = -1e9;
+  bool roundStart = false;  // a half circle of 0.5 about either end of the pass
+  bool roundEnd = false;
+  for (int i = 0; i < Offset.Path.Lines.Count; ++i) {
+    const TRIMLINE& e = Offset.Path.Lines.Data[i];
+    if (e.G == kRapidMotion) {
+      continue;
+    }
+    low = std::min({low, e.Start.y, e.End.y});
+    high = std::max({high, e.Start.y, e.End.y});
+    const bool endArc = e.G != kFeedMotion && std::fabs(e.R - 0.5) < 1e-9;
+    roundStart = roundStart || (endArc && std::hypot(e.Center.x, e.Center.y - 5) < 1e-9);
+    roundEnd = roundEnd || (endArc && std::hypot(e.Center.x - 40, e.Center.y - 5) < 1e-9);
+  }
+  EXPECT_NEAR(low, 4.5, 1e-9);
+  EXPECT_NEAR(high, 5.5, 1e-9);
+  EXPECT_TRUE(roundStart);
+  EXPECT_TRUE(roundEnd);
+}

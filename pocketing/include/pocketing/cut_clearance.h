@@ -2,6 +2,7 @@
 // clearance from its walls and islands.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "document/marry.h"
@@ -35,3 +36,27 @@ inline constexpr double kClearanceAllowance = 0.001;
 // a place where it does. No cut keeps a clearance that is no finite number: each gets a place at
 // its start.
 std::vector<NearCut> CutsTooNear(const CutRegion& region, double clearance, const TrimLines& path);
+
+namespace pocketing {
+class RegionBounds;
+}
+
+// The guard made ready once for a region and a clearance, to hold many paths against.
+class ClearanceGuard {
+ public:
+  ClearanceGuard(const CutRegion& region, double clearance);
+  ~ClearanceGuard();
+  ClearanceGuard(ClearanceGuard&&) noexcept;
+  ClearanceGuard& operator=(ClearanceGuard&&) noexcept;
+
+  // CutsTooNear of the region and clearance for path.
+  std::vector<NearCut> TooNear(const TrimLines& path) const;
+  // Whether every element of cuts but its rapid moves, each taken as a cut, keeps the clearance.
+  bool Keeps(const TrimLines& cuts) const;
+
+ private:
+  std::vector<NearCut> Faults(const TrimLines& path, const std::vector<bool>& cutting) const;
+
+  double Least;
+  std::unique_ptr<pocketing::RegionBounds> Bounds;
+};
