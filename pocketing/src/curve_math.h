@@ -10,6 +10,16 @@ namespace pocketing {
 // above the rounding of coordinates of a few metres.
 inline constexpr double kPointTolerance = 1e-7;
 
+// Curves touch where they pass within this of each other without crossing: the reach of the
+// contour library's point tests (ZeroSnap), which take them to meet there.
+inline constexpr double kTouchReach = 1e-8;
+
+// Curves that cross by no more than this touch, and a run of a loop that lies within it of another
+// loop all along runs along it: far above the rounding of coordinates of a few metres, far below
+// the reach of the point tests, so that curves that overlap by more are told apart by the side
+// they lie on and meet where they cross.
+inline constexpr double kTouchTolerance = 1e-10;
+
 struct XY {
   double x = 0;
   double y = 0;

@@ -1,6 +1,8 @@
 // Regions between outer loops and islands.
 #include "island_regions.h"
 
+#include <algorithm>
+
 #include "loop_booleans.h"
 #include "loop_slicing.h"
 #include "pocketing/pocket_loops.h"
@@ -9,17 +11,34 @@ namespace pocketing {
 
 namespace {
 
-// Whether some island meets another or lies inside it.
-bool AnyOverlap(const MARRY<TrimLines>& islands) {
+// The islands in groups that overlap one another (LoopsOverlap), each group by its indices in
+// order, the groups in the order of their first islands.
+std::vector<std::vector<int>> OverlappingGroups(const MARRY<TrimLines>& islands) {
+  std::vector<int> group(islands.Count);
   for (int i = 0; i < islands.Count; ++i) {
-    for (int j = 0; j < islands.Count; ++j) {
-      if (i != j && (LoopsMeet(islands.Data[i], islands.Data[j]) ||
-                     LoopInside(islands.Data[i], islands.Data[j]))) {
-        return true;
+    group[i] = i;
+  }
+  // Each island overlapping one before it brings its group into that one's.
+  for (int i = 1; i < islands.Count; ++i) {
+    for (int j = 0; j < i; ++j) {
+      if (group[j] != group[i] && LoopsOverlap(islands.Data[i], islands.Data[j])) {
+        const int from = std::max(group[i], group[j]);
+        const int to = std::min(group[i], group[j]);
+        std::replace(group.begin(), group.end(), from, to);
       }
     }
   }
-  return false;
+  // A group is named by its first island.
+  std::vector<std::vector<int>> groups;
+  std::vector<int> slot(islands.Count, -1);
+  for (int i = 0; i < islands.Count; ++i) {
+    if (slot[group[i]] < 0) {
+      slot[group[i]] = static_cast<int>(groups.size());
+      groups.emplace_back();
+    }
+    groups[slot[group[i]]].push_back(i);
+  }
+  return groups;
 }
 
 // Whether loop lies inside one of the loops without meeting it.
@@ -61,14 +80,23 @@ void AddEnclosedRegions(const MARRY<TrimLines>& enclosed, const MARRY<TrimLines>
 }  // namespace
 
 bool MergeIslands(MARRY<TrimLines>& islands, MARRY<TrimLines>& enclosed) {
-  if (!AnyOverlap(islands)) {
+  const std::vector<std::vector<int>> groups = OverlappingGroups(islands);
+  if (static_cast<int>(groups.size()) == islands.Count) {
     return true;
   }
-  MARRY<TrimLines> outlines;
-  if (!LoopsUnion(islands, outlines, enclosed)) {
-    return false;
+  MARRY<TrimLines> merged;
+  for (const std::vector<int>& group : groups) {
+    MARRY<TrimLines> members;
+    for (int i : group) {
+      members.Add(islands.Data[i]);
+    }
+    if (group.size() == 1) {
+      merged.Append(members);
+    } else if (!LoopsUnion(members, merged, enclosed)) {
+      return false;
+    }
   }
-  islands = outlines;
+  islands = merged;
   return true;
 }
 
@@ -83,17 +111,19 @@ bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<
   for (int i = 0; i < outers.Count; ++i) {
     regions[i].Outer = outers.Data[i];
   }
-  for (int h = 0; h < merged.Count; ++h) {
-    const TrimLines& island = merged.Data[h];
-    std::vector<IslandRegion> next;
-    for (IslandRegion& region : regions) {
-      if (IslandOfArea(island, region.Outer)) {
-        // An island in an area that merged islands enclose goes with that area.
-        if (!InsideOneOf(island, enclosed)) {
-          region.Islands.Add(island);
+  // Each island that reaches into the area of a region's outer loop, across it or along it, cuts
+  // it into the loops of its area outside the island. A cut can leave an island that lay inside a
+  // loop running along the new one, so the islands are tried again until none cuts.
+  for (int round = 0, cuts = 1; cuts > 0 && round <= merged.Count; ++round) {
+    cuts = 0;
+    for (int h = 0; h < merged.Count; ++h) {
+      const TrimLines& island = merged.Data[h];
+      std::vector<IslandRegion> next;
+      for (IslandRegion& region : regions) {
+        if (!LoopsOverlap(island, region.Outer) || IslandOfArea(island, region.Outer)) {
+          next.push_back(region);
+          continue;
         }
-        next.push_back(region);
-      } else if (LoopsMeet(region.Outer, island)) {
         MARRY<TrimLines> pieces;
         if (InnerCrossingLoops(pass, pieces, island, region.Outer) < 0) {
           return false;
@@ -103,15 +133,24 @@ bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<
         for (int p = 0; p < pieces.Count; ++p) {
           IslandRegion piece;
           piece.Outer = pieces.Data[p];
-          piece.Islands = IslandsInside(region.Islands, pieces.Data[p]);
           piece.Cut = true;
           next.push_back(piece);
         }
-      } else if (!LoopInside(region.Outer, island)) {
-        next.push_back(region);
+        ++cuts;
       }
+      regions = std::move(next);
     }
-    regions = std::move(next);
+  }
+  // The others go with the area they lie in; one in an area that merged islands enclose goes with
+  // that area.
+  MARRY<TrimLines> free;
+  for (int h = 0; h < merged.Count; ++h) {
+    if (!InsideOneOf(merged.Data[h], enclosed)) {
+      free.Add(merged.Data[h]);
+    }
+  }
+  for (IslandRegion& region : regions) {
+    region.Islands = IslandsInside(free, region.Outer);
   }
   AddEnclosedRegions(enclosed, outers, merged, regions);
   return true;

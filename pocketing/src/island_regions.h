@@ -16,7 +16,8 @@ struct IslandRegion {
   bool Cut = false;  // the outer loop was cut by an island
 };
 
-// Islands that meet are merged into their common outlines (islands inside another drop out);
+// Islands that overlap (LoopsOverlap) are merged into their common outlines (islands inside
+// another drop out); islands that only touch stay apart, as an island touching the wall does;
 // the loops around the areas that merged islands enclose without covering them are appended to
 // enclosed (running the other way). False when the outlines could not be built: the islands
 // cannot be kept clear.

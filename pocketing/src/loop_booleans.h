@@ -32,6 +32,11 @@ bool LoopWithin(const TrimLines& a, const TrimLines& b);
 // Whether some of loop a lies inside loop b: inside it, or reaching into it across it.
 bool LoopReachesInside(const TrimLines& a, const TrimLines& b);
 
+// Whether the areas inside loops a and b share more than their bounds: some of one lies inside
+// the other, or they run along each other with their insides on the same side. Loops that only
+// touch, at points or along runs, do not overlap.
+bool LoopsOverlap(const TrimLines& a, const TrimLines& b);
+
 // Whether hole is an island of the area inside outer: inside it without meeting it, or touching
 // it at single points only.
 bool IslandOfArea(const TrimLines& hole, const TrimLines& outer);

@@ -9,11 +9,17 @@ namespace pocketing {
 
 namespace {
 
-// Meeting points closer than this are one point.
-constexpr double kNodeTolerance = 10 * kPointTolerance;
-// Runs of elements shorter than this are left out of a slice (the next run starts where the
-// previous one ended); they would otherwise read as whole circles.
-constexpr double kShortestPiece = 1e-6;
+// Meeting points closer than this are one point: twice touching, so that a piece left between two
+// nodes reaches farther than touching from what it meets at either end, and is told inside or
+// outside instead of along.
+constexpr double kNodeTolerance = 2 * kTouchTolerance;
+// Runs of elements no longer than touching are left out of a slice (the next run starts where the
+// previous one ended).
+constexpr double kShortestPiece = kTouchTolerance;
+// A piece of an arc shorter than this is kept as its chord, from which it strays by less than
+// touching (its length squared over eight radii): its ends may lie so close together that it
+// would read as its whole circle.
+constexpr double kChordPiece = 1e-6;
 
 struct Item {
   int Loop = 0;
@@ -157,6 +163,9 @@ std::vector<TRIMLINE> Run(const TrimLines& loop, double from, double to) {
       TRIMLINE piece = ElementPiece(e, c, t0, t1);
       if (!run.empty()) {
         piece.Start = run.back().End;
+      }
+      if (c.Arc && (t1 - t0) * c.Length < kChordPiece) {
+        piece.G = kFeedMotion;
       }
       run.push_back(piece);
     }

@@ -110,6 +110,34 @@ std::vector<IslandCorpusCase> NearWallIslandCorpus();
 // "last" passes touch at a point, the finishing passes 0.5 apart).
 std::vector<IslandCorpusCase> TouchingRingsCorpus();
 
+// The values the pocket dialog first offers for a cutter: allowance 0.2, step half the cutter,
+// GainR 0.5, at most 60 rings or lines.
+PocketValues DialogValues(double diameter);
+
+// A pocket with an island (Moved) drawn exactly at a contact in decimal coordinates, and the way
+// it moves nearer what it faces (a unit vector).
+struct ContactCase {
+  IslandCorpusCase Case;
+  int Moved = 0;
+  double TowardX = 0;
+  double TowardY = 0;
+};
+
+inline void PrintTo(const ContactCase& c, std::ostream* os) {
+  *os << c.Case.Name;
+}
+
+// The case with its island moved by gap towards what it faces (away from it where gap < 0).
+IslandCorpusCase MovedIsland(const ContactCase& c, double gap);
+
+// Islands at exact contacts in the coordinates drawings carry: a round island of R 20.98125 a
+// cutter of 18.65 from a wall, two squares a cutter of 14.7 apart and half a cutter from two
+// walls, a round island a cutter from both long walls of a narrow plate and two squares whose
+// "last" passes run along each other (a cutter of 19.6298), a slot's round end facing the rounded
+// corner of a square turned by 45 degrees where their "last" passes touch (cutter 6, allowance
+// 0.25), and two round islands of R 10 a cutter of 6 apart.
+std::vector<ContactCase> ExactContactCorpus();
+
 // Islands that cross the outer contour, the pocket being the outer contour less the island: a
 // square and a circle across a wall, a square across a corner, a band across two opposite walls
 // (the pocket falls into two parts) and a circle across the wall of an L pocket's inner corner.
