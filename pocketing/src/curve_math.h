@@ -10,9 +10,10 @@ namespace pocketing {
 // above the rounding of coordinates of a few metres.
 inline constexpr double kPointTolerance = 1e-7;
 
-// Curves touch where they pass within this of each other without crossing: the reach of the
-// contour library's point tests (ZeroSnap), which take them to meet there.
-inline constexpr double kTouchReach = 1e-8;
+// Curves touch where they pass within this of each other without crossing: half the reach of the
+// contour library's point tests (ZeroSnap, 1e-8), so that every point where two loops touch lies
+// well within that reach of the others.
+inline constexpr double kTouchReach = 5e-9;
 
 // Curves that cross by no more than this touch, and a run of a loop that lies within it of another
 // loop all along runs along it: far above the rounding of coordinates of a few metres, far below

@@ -228,6 +228,13 @@ bool LoopDifference(const TrimLines& outer, const TrimLines& givenHole, MARRY<Tr
         return loop == 0 ? p == Place::Outside || p == Place::OppositeSides : p == Place::Inside;
       },
       loops, reversed);
+  // A loop without area (where the hole runs a hair from outer, the run there and back) has no
+  // sense to tell by: the cutter fits there.
+  for (int i = 0; i < reversed.Count; ++i) {
+    if (!EnclosesArea(reversed.Data[i])) {
+      loops.Add(reversed.Data[i]);
+    }
+  }
   // A tolerance of a square micron per element for the areas the arcs' chords leave out.
   const double slack = 1e-6 * (outer.Lines.Count + hole.Lines.Count);
   const double least = std::fabs(LoopSignedArea(outer)) - std::fabs(LoopSignedArea(hole));

@@ -9,10 +9,12 @@ namespace pocketing {
 
 namespace {
 
-// Meeting points closer than this are one point: twice touching, so that a piece left between two
-// nodes reaches farther than touching from what it meets at either end, and is told inside or
-// outside instead of along.
-constexpr double kNodeTolerance = 2 * kTouchTolerance;
+// Meeting points closer than this are one point: twice the reach of touching, so that the points
+// where two loops touch make one node however they fall, and a piece left between two nodes
+// reaches farther than touching from what it meets at either end and is told inside or outside
+// instead of along. Moving a run's end onto its node moves it by less than the point tests
+// (ZeroSnap, 1e-8) tell from not at all.
+constexpr double kNodeTolerance = 2 * kTouchReach;
 // Runs of elements no longer than touching are left out of a slice (the next run starts where the
 // previous one ended).
 constexpr double kShortestPiece = kTouchTolerance;
@@ -57,7 +59,7 @@ std::vector<Item> Items(const std::vector<const TrimLines*>& loops,
   });
 }
 
-// Pairs of items whose bounds meet, found by a sweep over their left bounds.
+// Pairs of items whose bounds come within touching reach, found by a sweep over their left bounds.
 template <typename Visit>
 void ForMeetingPairs(const std::vector<Item>& items, Visit visit) {
   std::vector<int> order(items.size());
@@ -70,10 +72,10 @@ void ForMeetingPairs(const std::vector<Item>& items, Visit visit) {
     const Item& a = items[order[p]];
     for (size_t q = p + 1; q < order.size(); ++q) {
       const Item& b = items[order[q]];
-      if (b.Bounds.Left > a.Bounds.Right + kNodeTolerance) {
+      if (b.Bounds.Left > a.Bounds.Right + kTouchReach) {
         break;
       }
-      if (a.Bounds.Meets(b.Bounds, kNodeTolerance) && visit(a, b)) {
+      if (a.Bounds.Meets(b.Bounds, kTouchReach) && visit(a, b)) {
         return;
       }
     }
@@ -136,7 +138,7 @@ class Cutter {
  private:
   int NodeAt(const XY& p) {
     for (size_t i = 0; i < Nodes.size(); ++i) {
-      if (Distance(Nodes[i], p) <= kNodeTolerance) {
+      if (Distance(Nodes[i], p) < kNodeTolerance) {
         return static_cast<int>(i);
       }
     }
