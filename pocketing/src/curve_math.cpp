@@ -381,7 +381,24 @@ int LineCircleHits(const Curve& a, const Curve& b, CurveHit hits[2]) {
   return n;
 }
 
+namespace {
+
+// Whether two straight curves turn from each other so little that over the longer one they part
+// by no more than their ends may have been moved onto the points of touches (a spread each): where
+// they cross cannot be told, and near there they run along each other.
+bool RunAlong(const Curve& a, const Curve& b) {
+  const XY da = Minus(a.End, a.Start);
+  const XY db = Minus(b.End, b.Start);
+  return std::fabs(Cross(da, db)) * std::max(a.Length, b.Length) <=
+         2 * kTouchSpread * a.Length * b.Length;
+}
+
+}  // namespace
+
 int CurveHits(const Curve& a, const Curve& b, CurveHit hits[2]) {
+  if (!a.Arc && !b.Arc && RunAlong(a, b)) {
+    return 0;
+  }
   CurveHit all[2];
   const int n = LineCircleHits(a, b, all);
   int kept = 0;

@@ -9,12 +9,10 @@ namespace pocketing {
 
 namespace {
 
-// Meeting points closer than this are one point: twice the reach of touching, so that the points
-// where two loops touch make one node however they fall, and a piece left between two nodes
-// reaches farther than touching from what it meets at either end and is told inside or outside
-// instead of along. Moving a run's end onto its node moves it by less than the point tests
-// (ZeroSnap, 1e-8) tell from not at all.
-constexpr double kNodeTolerance = 2 * kTouchReach;
+// Meeting points closer than this are one point: the points where two loops touch make one node
+// however they fall, and a piece left between two nodes reaches farther than touching from what
+// it meets at either end, so that it is told inside or outside instead of along.
+constexpr double kNodeTolerance = kTouchSpread;
 // Runs of elements no longer than touching are left out of a slice (the next run starts where the
 // previous one ended).
 constexpr double kShortestPiece = kTouchTolerance;
