@@ -377,14 +377,23 @@ std::vector<CorpusShape> ArcWithoutRadiusCorpus() {
   return corpus;
 }
 
+namespace {
+
+// An L corridor of width w along two sides of an 80 x 80 square.
+CorpusShape LCorridor(const std::string& name, double w) {
+  return WithCutter(Polygon(name, {{0, 0}, {80, 0}, {80, w}, {w, w}, {w, 80}, {0, 80}}), 16);
+}
+
+}  // namespace
+
 std::vector<CorpusShape> CorridorCorpus() {
   std::vector<CorpusShape> corpus;
   for (double width : {16.0, 16.5}) {
     const std::string name = width == 16 ? "the_cutter" : "the_cutter_and_allowance";
     const double w = width;
-    corpus.push_back(WithCutter(Polygon("l_corridor_as_wide_as_" + name,
-                                        {{0, 0}, {80, 0}, {80, w}, {w, w}, {w, 80}, {0, 80}}),
-                                16));
+    corpus.push_back(LCorridor("l_corridor_as_wide_as_" + name, w));
+    // Narrower by a hair, where the offsets of its walls cross: no pass runs along it.
+    corpus.push_back(LCorridor("l_corridor_a_hair_narrower_than_" + name, w - 3e-8));
     corpus.push_back(
         WithCutter(Polygon("rooms_joined_by_a_corridor_as_wide_as_" + name, {{0, 0},
                                                                              {96, 0},

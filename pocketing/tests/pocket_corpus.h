@@ -96,7 +96,7 @@ IslandCorpusCase RandomIslands(unsigned seed);
 std::vector<IslandCorpusCase> ZigzagIslandCorpus();
 
 // Corridors as wide as the cutter (16), and as wide as the cutter and twice the allowance: an L
-// corridor, and two rooms joined by one.
+// corridor (and one 3e-8 narrower), and two rooms joined by one.
 std::vector<CorpusShape> CorridorCorpus();
 
 // Islands near the wall, with the cutter each shows its fault with: a round island half a
