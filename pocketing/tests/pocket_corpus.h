@@ -114,13 +114,15 @@ std::vector<IslandCorpusCase> TouchingRingsCorpus();
 // GainR 0.5, at most 60 rings or lines.
 PocketValues DialogValues(double diameter);
 
-// A pocket with an island (Moved) drawn exactly at a contact in decimal coordinates, and the way
-// it moves nearer what it faces (a unit vector).
+// A pocket with an island (Moved) drawn exactly at a contact in decimal coordinates, the way it
+// moves nearer what it faces (a unit vector) and how far it is moved for the checks: at the
+// contact, a nanometre and a ten-thousandth either way.
 struct ContactCase {
   IslandCorpusCase Case;
   int Moved = 0;
   double TowardX = 0;
   double TowardY = 0;
+  std::vector<double> Gaps = {-1e-4, -1e-9, 0, 1e-9, 1e-4};
 };
 
 inline void PrintTo(const ContactCase& c, std::ostream* os) {
@@ -135,7 +137,9 @@ IslandCorpusCase MovedIsland(const ContactCase& c, double gap);
 // walls, a round island a cutter from both long walls of a narrow plate and two squares whose
 // "last" passes run along each other (a cutter of 19.6298), a slot's round end facing the rounded
 // corner of a square turned by 45 degrees where their "last" passes touch (cutter 6, allowance
-// 0.25), and two round islands of R 10 a cutter of 6 apart.
+// 0.25), and two round islands of R 10 a cutter of 6 apart. Then a place near a contact that a
+// sweep over decimal positions found telling, at its own distance: squares at a wall whose "last"
+// passes overlap by 3e-8.
 std::vector<ContactCase> ExactContactCorpus();
 
 // Islands that cross the outer contour, the pocket being the outer contour less the island: a

@@ -257,13 +257,13 @@ INSTANTIATE_TEST_SUITE_P(Crossing, NearWallIslandTest, ::testing::ValuesIn(Cross
                          [](const auto& info) { return info.param.Name; });
 
 // An island exactly at a contact in the coordinates drawings carry, and moved a nanometre and a
-// ten-thousandth nearer and farther: every kind goes round it as NearWallIslandTest asks, with
-// either turn, the zigzag with every scan code (with the other turn one, as each scans its own
-// way).
+// ten-thousandth nearer and farther (or as far as the case says): every kind goes round it as
+// NearWallIslandTest asks, with either turn, the zigzag with every scan code (with the other turn
+// one, as each scans its own way).
 class ExactContactTest : public ::testing::TestWithParam<ContactCase> {};
 
 TEST_P(ExactContactTest, EveryKindGoesRoundTheIslandAtEveryGap) {
-  for (double gap : {-1e-4, -1e-9, 0.0, 1e-9, 1e-4}) {
+  for (double gap : GetParam().Gaps) {
     const IslandCorpusCase c = MovedIsland(GetParam(), gap);
     const CaseReach reach(c);
     for (int turn : {1, 0}) {
