@@ -100,28 +100,39 @@ bool MergeIslands(MARRY<TrimLines>& islands, MARRY<TrimLines>& enclosed) {
   return true;
 }
 
-bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
-                 std::vector<IslandRegion>& regions) {
-  MARRY<TrimLines> merged = islands;
-  MARRY<TrimLines> enclosed;
-  if (!MergeIslands(merged, enclosed)) {
-    return false;
-  }
+bool CutRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
+                std::vector<IslandRegion>& regions, const MARRY<TrimLines>& enclosed) {
   regions.assign(outers.Count, IslandRegion());
   for (int i = 0; i < outers.Count; ++i) {
     regions[i].Outer = outers.Data[i];
   }
+  // An island in an area that merged islands enclose goes with that area.
+  std::vector<char> free(islands.Count);
+  for (int h = 0; h < islands.Count; ++h) {
+    free[h] = InsideOneOf(islands.Data[h], enclosed) ? 0 : 1;
+  }
   // Each island that reaches into the area of a region's outer loop, across it or along it, cuts
   // it into the loops of its area outside the island. A cut can leave an island that lay inside a
-  // loop running along the new one, so the islands are tried again until none cuts.
-  for (int round = 0, cuts = 1; cuts > 0 && round <= merged.Count; ++round) {
+  // loop running along the new one, so the islands are tried again until none cuts; that round
+  // has tried every island on every region and gives each region the islands of its area.
+  int cuts = 1;
+  for (int round = 0; cuts > 0 && round <= islands.Count; ++round) {
     cuts = 0;
-    for (int h = 0; h < merged.Count; ++h) {
-      const TrimLines& island = merged.Data[h];
+    for (IslandRegion& region : regions) {
+      region.Islands.Clear();
+    }
+    for (int h = 0; h < islands.Count; ++h) {
+      const TrimLines& island = islands.Data[h];
       std::vector<IslandRegion> next;
       for (IslandRegion& region : regions) {
-        if (!LoopsOverlap(island, region.Outer) || IslandOfArea(island, region.Outer)) {
-          next.push_back(region);
+        // A run there and back along an island (SlitsAlong) has no area for an island to cut.
+        const IslandReach reach =
+            EnclosesArea(region.Outer) ? ReachInto(island, region.Outer) : IslandReach::None;
+        if (reach != IslandReach::Cuts) {
+          if (reach == IslandReach::Island && free[h]) {
+            region.Islands.Add(island);
+          }
+          next.push_back(std::move(region));
           continue;
         }
         MARRY<TrimLines> pieces;
@@ -141,16 +152,15 @@ bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<
       regions = std::move(next);
     }
   }
-  // The others go with the area they lie in; one in an area that merged islands enclose goes with
-  // that area.
-  MARRY<TrimLines> free;
-  for (int h = 0; h < merged.Count; ++h) {
-    if (!InsideOneOf(merged.Data[h], enclosed)) {
-      free.Add(merged.Data[h]);
-    }
-  }
-  for (IslandRegion& region : regions) {
-    region.Islands = IslandsInside(free, region.Outer);
+  return cuts == 0;
+}
+
+bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
+                 std::vector<IslandRegion>& regions) {
+  MARRY<TrimLines> merged = islands;
+  MARRY<TrimLines> enclosed;
+  if (!MergeIslands(merged, enclosed) || !CutRegions(pass, outers, merged, regions, enclosed)) {
+    return false;
   }
   AddEnclosedRegions(enclosed, outers, merged, regions);
   return true;

@@ -33,4 +33,11 @@ bool MergeIslands(MARRY<TrimLines>& islands, MARRY<TrimLines>& enclosed);
 bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
                  std::vector<IslandRegion>& regions);
 
+// FormRegions for islands that overlap none of the others (the islands of a region), which need no
+// merging; the islands that lie inside one of the enclosed loops go with no region. False when an
+// area outside an island could not be built or the islands kept cutting.
+bool CutRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
+                std::vector<IslandRegion>& regions,
+                const MARRY<TrimLines>& enclosed = MARRY<TrimLines>{});
+
 }  // namespace pocketing

@@ -62,7 +62,7 @@ int RoughIslandRings(TPocketPass& pass, MARRY<TrimLines>& passes, const TrimLine
       break;
     }
     std::vector<IslandRegion> regions;
-    if (!FormRegions(pass, rings, islands, regions)) {
+    if (!CutRegions(pass, rings, islands, regions)) {
       budget.Failed = true;
       return -1;
     }

@@ -189,16 +189,19 @@ std::vector<std::pair<LoopSlice, Place>> PlacedRuns(const TrimLines& a, const Tr
   return runs;
 }
 
+void Note(RunPlaces& places, Place p) {
+  places.Inside = places.Inside || p == Place::Inside;
+  places.Outside = places.Outside || p == Place::Outside;
+  places.SameSide = places.SameSide || p == Place::SameSide;
+  places.OppositeSides = places.OppositeSides || p == Place::OppositeSides;
+}
+
 RunPlaces PlacesOfRuns(const TrimLines& a, const TrimLines& b) {
   RunPlaces places;
   for (const auto& [slice, p] : PlacedRuns(a, b)) {
-    if (slice.Elements.empty()) {
-      continue;
+    if (!slice.Elements.empty()) {
+      Note(places, p);
     }
-    places.Inside = places.Inside || p == Place::Inside;
-    places.Outside = places.Outside || p == Place::Outside;
-    places.SameSide = places.SameSide || p == Place::SameSide;
-    places.OppositeSides = places.OppositeSides || p == Place::OppositeSides;
   }
   return places;
 }
@@ -285,10 +288,12 @@ bool LoopInside(const TrimLines& a, const TrimLines& b) {
   // A loop that does not meet b lies wholly on one side of it; a point that reads as on b (its
   // on-test reaches farther than the loops' meeting) tells nothing, the next one does.
   const PreparedLoop test(b);
-  for (const XY& p : LoopPoints(a)) {
-    const int where = test.Where(ToPoint(p));
-    if (where != 2) {
-      return where == 1;
+  for (int i = 0; i < a.Lines.Count; ++i) {
+    for (const XY& p : CurvePoints({CurveOf(a.Lines.Data[i])})) {
+      const int where = test.Where(ToPoint(p));
+      if (where != 2) {
+        return where == 1;
+      }
     }
   }
   return false;
@@ -303,10 +308,39 @@ bool LoopReachesInside(const TrimLines& a, const TrimLines& b) {
   return PlacesOfRuns(a, b).Inside;
 }
 
+IslandReach ReachInto(const TrimLines& island, const TrimLines& outer) {
+  if (!LoopsMeet(island, outer)) {
+    if (LoopInside(island, outer)) {
+      return IslandReach::Island;
+    }
+    return LoopInside(outer, island) ? IslandReach::Cuts : IslandReach::None;
+  }
+  const Sense senses[] = {{island, LoopSignedArea(island) > 0}, {outer, LoopSignedArea(outer) > 0}};
+  const std::vector<LoopSlice> slices = SliceLoops({&island, &outer});
+  const auto places = [&](int loop) {
+    RunPlaces found;
+    for (const LoopSlice& slice : slices) {
+      if (slice.Loop == loop && !slice.Elements.empty()) {
+        Note(found, SlicePlace(slice, senses[loop], senses[1 - loop]));
+      }
+    }
+    return found;
+  };
+  const RunPlaces in = places(0);
+  if (in.Inside) {
+    return in.Outside || in.Along() ? IslandReach::Cuts : IslandReach::Island;
+  }
+  if (in.SameSide) {
+    return IslandReach::Cuts;
+  }
+  // The island runs outside the outer loop or along it from outside: it reaches in only where the
+  // outer loop runs inside it.
+  const RunPlaces out = places(1);
+  return out.Inside || out.SameSide ? IslandReach::Cuts : IslandReach::None;
+}
+
 bool LoopsOverlap(const TrimLines& a, const TrimLines& b) {
-  const RunPlaces ab = PlacesOfRuns(a, b);
-  const RunPlaces ba = PlacesOfRuns(b, a);
-  return ab.Inside || ab.SameSide || ba.Inside || ba.SameSide;
+  return ReachInto(a, b) != IslandReach::None;
 }
 
 bool IslandOfArea(const TrimLines& hole, const TrimLines& outer) {
