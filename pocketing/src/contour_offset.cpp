@@ -16,8 +16,10 @@ using namespace pocketing;
 
 namespace {
 
-// A point of the offset closer than the distance less this to the contour gives its part away.
-constexpr double kDistanceSlack = 1e-6;
+// A point of the offset closer than the distance less this to the contour gives its part away:
+// touching, so that a corridor as wide as twice the distance keeps the run along it and one
+// narrower by more than rounding does not.
+constexpr double kDistanceSlack = kTouchTolerance;
 // Points of a ring judged by one search of the elements near them: at least the least, more (up
 // to the most) while they lie within the span, in distances, of the first, so that few more
 // elements come near them than near one.

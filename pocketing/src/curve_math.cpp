@@ -12,8 +12,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2 * std::numbers::pi;
-// A line that passes the circle closer than this to its radius touches it (once).
-constexpr double kTouchTolerance = 1e-9;
 // Squared distances further than this share of the limit from its square decide a comparison
 // with it, whatever the rounding of either.
 constexpr double kClearShare = 1e-12;
@@ -74,7 +72,25 @@ int LineLineHits(const Curve& a, const Curve& b, CurveHit hits[2]) {
   return 1;
 }
 
-// Line a against the circle of arc b; positions as (line, arc).
+// Whether curves that lie gap apart (below 0 where they cross) touch: apart by no more than the
+// point tests' reach, or crossing by no more than rounding.
+bool Touching(double gap) {
+  return gap <= kTouchReach && gap >= -kTouchTolerance;
+}
+
+// The point halfway between p and q.
+XY Midway(const XY& p, const XY& q) {
+  return {(p.x + q.x) / 2, (p.y + q.y) / 2};
+}
+
+// The point at distance r from centre towards p (p not the centre).
+XY Toward(const XY& centre, const XY& p, double r) {
+  const double d = Distance(centre, p);
+  return {centre.x + (p.x - centre.x) * r / d, centre.y + (p.y - centre.y) * r / d};
+}
+
+// Line a against the circle of arc b; positions as (line, arc). Where they touch, the hit lies
+// halfway between the line and the circle where they come closest.
 int LineArcHits(const Curve& line, const Curve& arc, CurveHit hits[2]) {
   const XY d = Minus(line.End, line.Start);
   const double length = std::hypot(d.x, d.y);
@@ -85,12 +101,12 @@ int LineArcHits(const Curve& line, const Curve& arc, CurveHit hits[2]) {
   const double s = Dot(Minus(arc.Center, line.Start), u);
   const XY foot = {line.Start.x + s * u.x, line.Start.y + s * u.y};
   const double h = Distance(foot, arc.Center);
-  if (h > arc.R + kTouchTolerance) {
+  if (h - arc.R > kTouchReach) {
     return 0;
   }
   int n = 0;
-  if (h >= arc.R - kTouchTolerance) {
-    hits[n++].Point = foot;
+  if (Touching(h - arc.R)) {
+    hits[n++].Point = h > 0 ? Midway(foot, Toward(arc.Center, foot, arc.R)) : foot;
   } else {
     const double q = std::sqrt(arc.R * arc.R - h * h);
     hits[n++].Point = {foot.x - q * u.x, foot.y - q * u.y};
@@ -103,14 +119,17 @@ int LineArcHits(const Curve& line, const Curve& arc, CurveHit hits[2]) {
   return n;
 }
 
+// Where they touch, the hit lies halfway between the circles where they come closest.
 int ArcArcHits(const Curve& a, const Curve& b, CurveHit hits[2]) {
   const double d = Distance(a.Center, b.Center);
   if (d <= 1e-12) {
     return 0;
   }
-  const bool outerTouch = std::fabs(d - (a.R + b.R)) <= kTouchTolerance;
-  const bool innerTouch = std::fabs(d - std::fabs(a.R - b.R)) <= kTouchTolerance;
-  if (!outerTouch && !innerTouch && (d > a.R + b.R || d < std::fabs(a.R - b.R))) {
+  const double outerGap = d - (a.R + b.R);
+  const double innerGap = std::fabs(a.R - b.R) - d;
+  const bool outerTouch = Touching(outerGap);
+  const bool innerTouch = Touching(innerGap);
+  if (!outerTouch && !innerTouch && (outerGap > 0 || innerGap > 0)) {
     return 0;
   }
   const XY u = {(b.Center.x - a.Center.x) / d, (b.Center.y - a.Center.y) / d};
@@ -118,7 +137,14 @@ int ArcArcHits(const Curve& a, const Curve& b, CurveHit hits[2]) {
   const XY base = {a.Center.x + along * u.x, a.Center.y + along * u.y};
   const double h2 = a.R * a.R - along * along;
   int n = 0;
-  if (outerTouch || innerTouch || h2 <= 0) {
+  if (outerTouch || innerTouch) {
+    // Outside each other the circles come closest between the centres; one inside the other on
+    // the far side of the smaller one.
+    const double side = outerTouch || a.R > b.R ? 1 : -1;
+    const double sideB = outerTouch ? -1 : side;
+    hits[n++].Point = Midway({a.Center.x + side * a.R * u.x, a.Center.y + side * a.R * u.y},
+                             {b.Center.x + sideB * b.R * u.x, b.Center.y + sideB * b.R * u.y});
+  } else if (h2 <= 0) {
     hits[n++].Point = base;
   } else {
     const double h = std::sqrt(h2);
@@ -355,7 +381,24 @@ int LineCircleHits(const Curve& a, const Curve& b, CurveHit hits[2]) {
   return n;
 }
 
+namespace {
+
+// Whether two straight curves turn from each other so little that over the longer one they part
+// by no more than their ends may have been moved onto the points of touches (a spread each): where
+// they cross cannot be told, and near there they run along each other.
+bool RunAlong(const Curve& a, const Curve& b) {
+  const XY da = Minus(a.End, a.Start);
+  const XY db = Minus(b.End, b.Start);
+  return std::fabs(Cross(da, db)) * std::max(a.Length, b.Length) <=
+         2 * kTouchSpread * a.Length * b.Length;
+}
+
+}  // namespace
+
 int CurveHits(const Curve& a, const Curve& b, CurveHit hits[2]) {
+  if (!a.Arc && !b.Arc && RunAlong(a, b)) {
+    return 0;
+  }
   CurveHit all[2];
   const int n = LineCircleHits(a, b, all);
   int kept = 0;

@@ -10,6 +10,19 @@ namespace pocketing {
 // above the rounding of coordinates of a few metres.
 inline constexpr double kPointTolerance = 1e-7;
 
+// Curves touch where they pass within this of each other without crossing, and the points where
+// two loops touch lie within kTouchSpread of each other, as do the ends of runs moved onto them:
+// well within the reach of the contour library's point tests (ZeroSnap, 1e-8), so that a line
+// whose end is so moved still reads as level or upright to them when it did before.
+inline constexpr double kTouchReach = 4e-9;
+inline constexpr double kTouchSpread = 2 * kTouchReach;
+
+// Curves that cross by no more than this touch, and a run of a loop that lies within it of another
+// loop all along runs along it: far above the rounding of coordinates of a few metres, far below
+// the reach of the point tests, so that curves that overlap by more are told apart by the side
+// they lie on and meet where they cross.
+inline constexpr double kTouchTolerance = 1e-10;
+
 struct XY {
   double x = 0;
   double y = 0;
@@ -83,7 +96,8 @@ struct CurveHit {
 // Where the whole lines and circles of a and b meet, a touching pair once: up to two hits,
 // returned in hits; positions are not limited to the curves' own ranges.
 int LineCircleHits(const Curve& a, const Curve& b, CurveHit hits[2]);
-// The hits that lie on both curves themselves (ends included), positions clamped to [0, 1].
+// The hits that lie on both curves themselves (ends included), positions clamped to [0, 1]; none
+// for straight curves that part by no more than two spreads of a touch over their length.
 int CurveHits(const Curve& a, const Curve& b, CurveHit hits[2]);
 
 // The part of element e (with curve c) from position t0 to t1.

@@ -1,6 +1,8 @@
 // Regions between outer loops and islands.
 #include "island_regions.h"
 
+#include <algorithm>
+
 #include "loop_booleans.h"
 #include "loop_slicing.h"
 #include "pocketing/pocket_loops.h"
@@ -9,17 +11,34 @@ namespace pocketing {
 
 namespace {
 
-// Whether some island meets another or lies inside it.
-bool AnyOverlap(const MARRY<TrimLines>& islands) {
+// The islands in groups that overlap one another (LoopsOverlap), each group by its indices in
+// order, the groups in the order of their first islands.
+std::vector<std::vector<int>> OverlappingGroups(const MARRY<TrimLines>& islands) {
+  std::vector<int> group(islands.Count);
   for (int i = 0; i < islands.Count; ++i) {
-    for (int j = 0; j < islands.Count; ++j) {
-      if (i != j && (LoopsMeet(islands.Data[i], islands.Data[j]) ||
-                     LoopInside(islands.Data[i], islands.Data[j]))) {
-        return true;
+    group[i] = i;
+  }
+  // Each island overlapping one before it brings its group into that one's.
+  for (int i = 1; i < islands.Count; ++i) {
+    for (int j = 0; j < i; ++j) {
+      if (group[j] != group[i] && LoopsOverlap(islands.Data[i], islands.Data[j])) {
+        const int from = std::max(group[i], group[j]);
+        const int to = std::min(group[i], group[j]);
+        std::replace(group.begin(), group.end(), from, to);
       }
     }
   }
-  return false;
+  // A group is named by its first island.
+  std::vector<std::vector<int>> groups;
+  std::vector<int> slot(islands.Count, -1);
+  for (int i = 0; i < islands.Count; ++i) {
+    if (slot[group[i]] < 0) {
+      slot[group[i]] = static_cast<int>(groups.size());
+      groups.emplace_back();
+    }
+    groups[slot[group[i]]].push_back(i);
+  }
+  return groups;
 }
 
 // Whether loop lies inside one of the loops without meeting it.
@@ -61,39 +80,61 @@ void AddEnclosedRegions(const MARRY<TrimLines>& enclosed, const MARRY<TrimLines>
 }  // namespace
 
 bool MergeIslands(MARRY<TrimLines>& islands, MARRY<TrimLines>& enclosed) {
-  if (!AnyOverlap(islands)) {
+  const std::vector<std::vector<int>> groups = OverlappingGroups(islands);
+  if (static_cast<int>(groups.size()) == islands.Count) {
     return true;
   }
-  MARRY<TrimLines> outlines;
-  if (!LoopsUnion(islands, outlines, enclosed)) {
-    return false;
+  MARRY<TrimLines> merged;
+  for (const std::vector<int>& group : groups) {
+    MARRY<TrimLines> members;
+    for (int i : group) {
+      members.Add(islands.Data[i]);
+    }
+    if (group.size() == 1) {
+      merged.Append(members);
+    } else if (!LoopsUnion(members, merged, enclosed)) {
+      return false;
+    }
   }
-  islands = outlines;
+  islands = merged;
   return true;
 }
 
-bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
-                 std::vector<IslandRegion>& regions) {
-  MARRY<TrimLines> merged = islands;
-  MARRY<TrimLines> enclosed;
-  if (!MergeIslands(merged, enclosed)) {
-    return false;
-  }
+bool CutRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
+                std::vector<IslandRegion>& regions, const MARRY<TrimLines>& enclosed) {
   regions.assign(outers.Count, IslandRegion());
   for (int i = 0; i < outers.Count; ++i) {
     regions[i].Outer = outers.Data[i];
   }
-  for (int h = 0; h < merged.Count; ++h) {
-    const TrimLines& island = merged.Data[h];
-    std::vector<IslandRegion> next;
+  // An island in an area that merged islands enclose goes with that area.
+  std::vector<char> free(islands.Count);
+  for (int h = 0; h < islands.Count; ++h) {
+    free[h] = InsideOneOf(islands.Data[h], enclosed) ? 0 : 1;
+  }
+  // Each island that reaches into the area of a region's outer loop, across it or along it, cuts
+  // it into the loops of its area outside the island. A cut can leave an island that lay inside a
+  // loop running along the new one, so the islands are tried again until none cuts; that round
+  // has tried every island on every region and gives each region the islands of its area.
+  int cuts = 1;
+  for (int round = 0; cuts > 0 && round <= islands.Count; ++round) {
+    cuts = 0;
     for (IslandRegion& region : regions) {
-      if (IslandOfArea(island, region.Outer)) {
-        // An island in an area that merged islands enclose goes with that area.
-        if (!InsideOneOf(island, enclosed)) {
-          region.Islands.Add(island);
+      region.Islands.Clear();
+    }
+    for (int h = 0; h < islands.Count; ++h) {
+      const TrimLines& island = islands.Data[h];
+      std::vector<IslandRegion> next;
+      for (IslandRegion& region : regions) {
+        // A run there and back along an island (SlitsAlong) has no area for an island to cut.
+        const IslandReach reach =
+            EnclosesArea(region.Outer) ? ReachInto(island, region.Outer) : IslandReach::None;
+        if (reach != IslandReach::Cuts) {
+          if (reach == IslandReach::Island && free[h]) {
+            region.Islands.Add(island);
+          }
+          next.push_back(std::move(region));
+          continue;
         }
-        next.push_back(region);
-      } else if (LoopsMeet(region.Outer, island)) {
         MARRY<TrimLines> pieces;
         if (InnerCrossingLoops(pass, pieces, island, region.Outer) < 0) {
           return false;
@@ -103,15 +144,23 @@ bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<
         for (int p = 0; p < pieces.Count; ++p) {
           IslandRegion piece;
           piece.Outer = pieces.Data[p];
-          piece.Islands = IslandsInside(region.Islands, pieces.Data[p]);
           piece.Cut = true;
           next.push_back(piece);
         }
-      } else if (!LoopInside(region.Outer, island)) {
-        next.push_back(region);
+        ++cuts;
       }
+      regions = std::move(next);
     }
-    regions = std::move(next);
+  }
+  return cuts == 0;
+}
+
+bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
+                 std::vector<IslandRegion>& regions) {
+  MARRY<TrimLines> merged = islands;
+  MARRY<TrimLines> enclosed;
+  if (!MergeIslands(merged, enclosed) || !CutRegions(pass, outers, merged, regions, enclosed)) {
+    return false;
   }
   AddEnclosedRegions(enclosed, outers, merged, regions);
   return true;

@@ -16,7 +16,8 @@ struct IslandRegion {
   bool Cut = false;  // the outer loop was cut by an island
 };
 
-// Islands that meet are merged into their common outlines (islands inside another drop out);
+// Islands that overlap (LoopsOverlap) are merged into their common outlines (islands inside
+// another drop out); islands that only touch stay apart, as an island touching the wall does;
 // the loops around the areas that merged islands enclose without covering them are appended to
 // enclosed (running the other way). False when the outlines could not be built: the islands
 // cannot be kept clear.
@@ -31,5 +32,12 @@ bool MergeIslands(MARRY<TrimLines>& islands, MARRY<TrimLines>& enclosed);
 // is a region of its own. False when a merge or an area outside an island could not be built.
 bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
                  std::vector<IslandRegion>& regions);
+
+// FormRegions for islands that overlap none of the others (the islands of a region), which need no
+// merging; the islands that lie inside one of the enclosed loops go with no region. False when an
+// area outside an island could not be built or the islands kept cutting.
+bool CutRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
+                std::vector<IslandRegion>& regions,
+                const MARRY<TrimLines>& enclosed = MARRY<TrimLines>{});
 
 }  // namespace pocketing

@@ -4,6 +4,7 @@
 #include "contours/loop_measures.h"
 #include "island_regions.h"
 #include "loop_booleans.h"
+#include "pocketing/pocket_loops.h"
 #include "pocketing/roughing.h"
 #include "pocketing/steps.h"
 #include "ring_steps.h"
@@ -61,7 +62,7 @@ int RoughIslandRings(TPocketPass& pass, MARRY<TrimLines>& passes, const TrimLine
       break;
     }
     std::vector<IslandRegion> regions;
-    if (!FormRegions(pass, rings, islands, regions)) {
+    if (!CutRegions(pass, rings, islands, regions)) {
       budget.Failed = true;
       return -1;
     }
@@ -109,7 +110,7 @@ int RoughIslandLoop(MARRY<TrimLines>& passes, const TrimLines& loop, double step
       continue;
     }
     for (int i = 0; i < rings.Count; ++i) {
-      if (TrimLinesLength(rings.Data[i]) < step) {
+      if (TrimLinesLength(rings.Data[i]) < kShortestSubLoop) {
         continue;
       }
       passes.Add(rings.Data[i]);

@@ -273,10 +273,61 @@ bool LinkRouter::AlongPass(const XY& a, const XY& b, std::vector<TRIMLINE>& piec
   return false;
 }
 
+namespace {
+
+// Adds to the corners the place of the area's loops nearest to p, in the run of its loop: nothing
+// lies between p and that place, so p sees it even where it sees no corner (deep in the narrow
+// place between islands that touch).
+void AddNearestCorner(const LinkArea& area, const XY& p, std::vector<RouteCorner>& corners) {
+  RouteCorner nearest;
+  double least = std::numeric_limits<double>::infinity();
+  for (const MARRY<TrimLines>* loops : {&area.Outer, &area.Holes}) {
+    for (int l = 0; l < loops->Count; ++l) {
+      const LoopPlace place = NearestPlace(loops->Data[l], p);
+      if (loops->Data[l].Lines.Count > 0 && Distance(place.Point, p) < least) {
+        least = Distance(place.Point, p);
+        nearest = {&loops->Data[l], place};
+      }
+    }
+  }
+  if (nearest.Loop == nullptr) {
+    return;
+  }
+  // It follows the corner of that loop last before it, or where none is, the last of them.
+  const auto at = [](const RouteCorner& c) { return c.Place.Element + c.Place.T; };
+  int before = -1;
+  int last = -1;
+  for (int k = 2; k < static_cast<int>(corners.size()); ++k) {
+    const RouteCorner& c = corners[k];
+    if (c.Loop != nearest.Loop) {
+      continue;
+    }
+    if (last < 0 || at(c) > at(corners[last])) {
+      last = k;
+    }
+    if (at(c) <= at(nearest) && (before < 0 || at(c) > at(corners[before]))) {
+      before = k;
+    }
+  }
+  if (before < 0) {
+    before = last;
+  }
+  const int added = static_cast<int>(corners.size());
+  nearest.Previous = before;
+  nearest.Next = corners[before].Next;
+  corners[nearest.Next].Previous = added;
+  corners[before].Next = added;
+  corners.push_back(nearest);
+}
+
+}  // namespace
+
 bool LinkRouter::ShortestWay(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) const {
   std::vector<RouteCorner> corners = Corners;
   corners[0].Place.Point = a;
   corners[1].Place.Point = b;
+  AddNearestCorner(Area, a, corners);
+  AddNearestCorner(Area, b, corners);
   // A* search from corner 0 to corner 1, the straight distance to b as the estimate. How a
   // corner was reached: 0 straight, 1 forward along its loop, -1 backward.
   const int n = static_cast<int>(corners.size());
@@ -346,8 +397,10 @@ bool LinkRouter::ShortestWay(const XY& a, const XY& b, std::vector<TRIMLINE>& pi
 bool LinkRouter::CornersSee(const std::vector<RouteCorner>& corners, int u, int v) const {
   const XY& from = corners[u].Place.Point;
   const XY& to = corners[v].Place.Point;
-  const size_t loopCorners = corners.size() - 2;
-  if (u < 2 || v < 2 || loopCorners > kSeenCorners) {
+  // Only the corners of the area's loops are remembered, not those added for the ends.
+  const size_t loopCorners = Corners.size() - 2;
+  const int known = static_cast<int>(Corners.size());
+  if (u < 2 || v < 2 || u >= known || v >= known || loopCorners > kSeenCorners) {
     return Clear(from, to);
   }
   if (Seen.empty()) {

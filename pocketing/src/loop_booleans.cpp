@@ -13,9 +13,12 @@ namespace pocketing {
 
 namespace {
 
-// A point this close to a loop lies on it: the meeting points of the slicing are merged within a
-// tenth of it, so that the runs of two loops that overlap read as lying on each other.
+// A point farther than this from a loop is told inside or outside it by the point tests at once;
+// the checks of a built area take a point this close to lie on it.
 constexpr double kOnLoop = 1e-5;
+// Points this far from a loop lie off it for the point tests, which take points within 1e-8 to lie
+// on it.
+constexpr double kOffLoop = 1e-7;
 
 // Where a slice lies with respect to the other loop: inside or outside it, or along it with the
 // insides of the two loops on the same side or on opposite sides.
@@ -30,6 +33,20 @@ Place InsideOrOutside(const XY& p, const TrimLines& loop) {
   return PointInLoop(ToPoint(p), loop) == 1 ? Place::Inside : Place::Outside;
 }
 
+// The side of the loop that p lies on, p lying off it (farther than touching) with place the
+// loop's place nearest to it: told at p moved on in its direction from that place to where the
+// point tests no longer take it to lie on the loop.
+Place SideOf(const XY& p, const LoopPlace& place, const TrimLines& loop) {
+  const double away = Distance(place.Point, p);
+  if (away >= kOffLoop) {
+    return InsideOrOutside(p, loop);
+  }
+  const double scale = kOffLoop / away;
+  return InsideOrOutside({place.Point.x + (p.x - place.Point.x) * scale,
+                          place.Point.y + (p.y - place.Point.y) * scale},
+                         loop);
+}
+
 Place SlicePlace(const LoopSlice& slice, const Sense& own, const Sense& other) {
   const Curve c = CurveOf(slice.Elements[slice.Elements.size() / 2]);
   const XY middle = PointAt(c, 0.5);
@@ -38,18 +55,21 @@ Place SlicePlace(const LoopSlice& slice, const Sense& own, const Sense& other) {
     return InsideOrOutside(middle, other.Loop);
   }
   // A slice runs along the other loop from one meeting point to the next, or not at all: one that
-  // only passes a hair from it is told by its point farthest from it.
+  // passes farther from it than touching is told by its point farthest from it.
   XY farthest = middle;
+  LoopPlace farthestPlace = nearest;
   double away = 0;
   for (const XY& p : SlicePoints(slice)) {
-    const double d = Distance(NearestPlace(other.Loop, p).Point, p);
+    const LoopPlace place = NearestPlace(other.Loop, p);
+    const double d = Distance(place.Point, p);
     if (d > away) {
       away = d;
       farthest = p;
+      farthestPlace = place;
     }
   }
-  if (away > kOnLoop) {
-    return InsideOrOutside(farthest, other.Loop);
+  if (away > kTouchTolerance) {
+    return SideOf(farthest, farthestPlace, other.Loop);
   }
   const XY t = TangentAt(c, 0.5);
   const XY u = TangentAt(CurveOf(other.Loop.Lines.Data[nearest.Element]), nearest.T);
@@ -148,7 +168,10 @@ TrimLines ReversedLoop(const TrimLines& loop) {
 struct RunPlaces {
   bool Inside = false;
   bool Outside = false;
-  bool Along = false;
+  bool SameSide = false;
+  bool OppositeSides = false;
+
+  bool Along() const { return SameSide || OppositeSides; }
 };
 
 // The runs of loop a between the points where it meets loop b, each with its place with respect
@@ -166,15 +189,19 @@ std::vector<std::pair<LoopSlice, Place>> PlacedRuns(const TrimLines& a, const Tr
   return runs;
 }
 
+void Note(RunPlaces& places, Place p) {
+  places.Inside = places.Inside || p == Place::Inside;
+  places.Outside = places.Outside || p == Place::Outside;
+  places.SameSide = places.SameSide || p == Place::SameSide;
+  places.OppositeSides = places.OppositeSides || p == Place::OppositeSides;
+}
+
 RunPlaces PlacesOfRuns(const TrimLines& a, const TrimLines& b) {
   RunPlaces places;
   for (const auto& [slice, p] : PlacedRuns(a, b)) {
-    if (slice.Elements.empty()) {
-      continue;
+    if (!slice.Elements.empty()) {
+      Note(places, p);
     }
-    places.Inside = places.Inside || p == Place::Inside;
-    places.Outside = places.Outside || p == Place::Outside;
-    places.Along = places.Along || p == Place::SameSide || p == Place::OppositeSides;
   }
   return places;
 }
@@ -183,7 +210,7 @@ RunPlaces PlacesOfRuns(const TrimLines& a, const TrimLines& b) {
 // between them, which is outer with hole as an island.
 bool TouchesFromInside(const TrimLines& hole, const TrimLines& outer) {
   const RunPlaces places = PlacesOfRuns(hole, outer);
-  return places.Inside && !places.Outside && !places.Along;
+  return places.Inside && !places.Outside && !places.Along();
 }
 
 }  // namespace
@@ -204,6 +231,13 @@ bool LoopDifference(const TrimLines& outer, const TrimLines& givenHole, MARRY<Tr
         return loop == 0 ? p == Place::Outside || p == Place::OppositeSides : p == Place::Inside;
       },
       loops, reversed);
+  // A loop without area (where the hole runs a hair from outer, the run there and back) has no
+  // sense to tell by: the cutter fits there.
+  for (int i = 0; i < reversed.Count; ++i) {
+    if (!EnclosesArea(reversed.Data[i])) {
+      loops.Add(reversed.Data[i]);
+    }
+  }
   // A tolerance of a square micron per element for the areas the arcs' chords leave out.
   const double slack = 1e-6 * (outer.Lines.Count + hole.Lines.Count);
   const double least = std::fabs(LoopSignedArea(outer)) - std::fabs(LoopSignedArea(hole));
@@ -251,7 +285,18 @@ bool LoopsUnion(const MARRY<TrimLines>& holes, MARRY<TrimLines>& out, MARRY<Trim
 }
 
 bool LoopInside(const TrimLines& a, const TrimLines& b) {
-  return a.Lines.Count > 0 && PointInLoop(a.Lines.Data[0].Start, b) == 1;
+  // A loop that does not meet b lies wholly on one side of it; a point that reads as on b (its
+  // on-test reaches farther than the loops' meeting) tells nothing, the next one does.
+  const PreparedLoop test(b);
+  for (int i = 0; i < a.Lines.Count; ++i) {
+    for (const XY& p : CurvePoints({CurveOf(a.Lines.Data[i])})) {
+      const int where = test.Where(ToPoint(p));
+      if (where != 2) {
+        return where == 1;
+      }
+    }
+  }
+  return false;
 }
 
 bool LoopWithin(const TrimLines& a, const TrimLines& b) {
@@ -261,6 +306,41 @@ bool LoopWithin(const TrimLines& a, const TrimLines& b) {
 
 bool LoopReachesInside(const TrimLines& a, const TrimLines& b) {
   return PlacesOfRuns(a, b).Inside;
+}
+
+IslandReach ReachInto(const TrimLines& island, const TrimLines& outer) {
+  if (!LoopsMeet(island, outer)) {
+    if (LoopInside(island, outer)) {
+      return IslandReach::Island;
+    }
+    return LoopInside(outer, island) ? IslandReach::Cuts : IslandReach::None;
+  }
+  const Sense senses[] = {{island, LoopSignedArea(island) > 0}, {outer, LoopSignedArea(outer) > 0}};
+  const std::vector<LoopSlice> slices = SliceLoops({&island, &outer});
+  const auto places = [&](int loop) {
+    RunPlaces found;
+    for (const LoopSlice& slice : slices) {
+      if (slice.Loop == loop && !slice.Elements.empty()) {
+        Note(found, SlicePlace(slice, senses[loop], senses[1 - loop]));
+      }
+    }
+    return found;
+  };
+  const RunPlaces in = places(0);
+  if (in.Inside) {
+    return in.Outside || in.Along() ? IslandReach::Cuts : IslandReach::Island;
+  }
+  if (in.SameSide) {
+    return IslandReach::Cuts;
+  }
+  // The island runs outside the outer loop or along it from outside: it reaches in only where the
+  // outer loop runs inside it.
+  const RunPlaces out = places(1);
+  return out.Inside || out.SameSide ? IslandReach::Cuts : IslandReach::None;
+}
+
+bool LoopsOverlap(const TrimLines& a, const TrimLines& b) {
+  return ReachInto(a, b) != IslandReach::None;
 }
 
 bool IslandOfArea(const TrimLines& hole, const TrimLines& outer) {

@@ -32,6 +32,20 @@ bool LoopWithin(const TrimLines& a, const TrimLines& b);
 // Whether some of loop a lies inside loop b: inside it, or reaching into it across it.
 bool LoopReachesInside(const TrimLines& a, const TrimLines& b);
 
+// How an island reaches into the area inside an outer loop.
+enum class IslandReach {
+  None,    // not at all: it lies apart, or touches the loop from outside only
+  Island,  // it lies inside, touching the loop at single points or not at all (IslandOfArea)
+  Cuts,    // across the loop or along it inside, or over all of it: the area is less the island
+};
+
+IslandReach ReachInto(const TrimLines& island, const TrimLines& outer);
+
+// Whether the areas inside loops a and b share more than their bounds: some of one lies inside
+// the other, or they run along each other with their insides on the same side. Loops that only
+// touch, at points or along runs, do not overlap.
+bool LoopsOverlap(const TrimLines& a, const TrimLines& b);
+
 // Whether hole is an island of the area inside outer: inside it without meeting it, or touching
 // it at single points only.
 bool IslandOfArea(const TrimLines& hole, const TrimLines& outer);

@@ -9,11 +9,17 @@ namespace pocketing {
 
 namespace {
 
-// Meeting points closer than this are one point.
-constexpr double kNodeTolerance = 10 * kPointTolerance;
-// Runs of elements shorter than this are left out of a slice (the next run starts where the
-// previous one ended); they would otherwise read as whole circles.
-constexpr double kShortestPiece = 1e-6;
+// Meeting points closer than this are one point: the points where two loops touch make one node
+// however they fall, and a piece left between two nodes reaches farther than touching from what
+// it meets at either end, so that it is told inside or outside instead of along.
+constexpr double kNodeTolerance = kTouchSpread;
+// Runs of elements no longer than touching are left out of a slice (the next run starts where the
+// previous one ended).
+constexpr double kShortestPiece = kTouchTolerance;
+// A piece of an arc shorter than this is kept as its chord, from which it strays by less than
+// touching (its length squared over eight radii): its ends may lie so close together that it
+// would read as its whole circle.
+constexpr double kChordPiece = 1e-6;
 
 struct Item {
   int Loop = 0;
@@ -51,7 +57,7 @@ std::vector<Item> Items(const std::vector<const TrimLines*>& loops,
   });
 }
 
-// Pairs of items whose bounds meet, found by a sweep over their left bounds.
+// Pairs of items whose bounds come within touching reach, found by a sweep over their left bounds.
 template <typename Visit>
 void ForMeetingPairs(const std::vector<Item>& items, Visit visit) {
   std::vector<int> order(items.size());
@@ -64,10 +70,10 @@ void ForMeetingPairs(const std::vector<Item>& items, Visit visit) {
     const Item& a = items[order[p]];
     for (size_t q = p + 1; q < order.size(); ++q) {
       const Item& b = items[order[q]];
-      if (b.Bounds.Left > a.Bounds.Right + kNodeTolerance) {
+      if (b.Bounds.Left > a.Bounds.Right + kTouchReach) {
         break;
       }
-      if (a.Bounds.Meets(b.Bounds, kNodeTolerance) && visit(a, b)) {
+      if (a.Bounds.Meets(b.Bounds, kTouchReach) && visit(a, b)) {
         return;
       }
     }
@@ -130,7 +136,7 @@ class Cutter {
  private:
   int NodeAt(const XY& p) {
     for (size_t i = 0; i < Nodes.size(); ++i) {
-      if (Distance(Nodes[i], p) <= kNodeTolerance) {
+      if (Distance(Nodes[i], p) < kNodeTolerance) {
         return static_cast<int>(i);
       }
     }
@@ -157,6 +163,9 @@ std::vector<TRIMLINE> Run(const TrimLines& loop, double from, double to) {
       TRIMLINE piece = ElementPiece(e, c, t0, t1);
       if (!run.empty()) {
         piece.Start = run.back().End;
+      }
+      if (c.Arc && (t1 - t0) * c.Length < kChordPiece) {
+        piece.G = kFeedMotion;
       }
       run.push_back(piece);
     }

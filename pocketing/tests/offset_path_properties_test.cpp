@@ -7,6 +7,8 @@
 // pocket as the same pockets with their walls moved in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -225,6 +227,24 @@ TEST(OffsetPathProperty, PocketPathsRoundIslandsMovedInwardStayInsideThePocket) 
         EXPECT_EQ(MovedPocketFaults(c, kind, turn, 0.5), "")
             << c.Name << FormatText(" turn %d kind %d", turn, static_cast<int>(kind));
       }
+    }
+  }
+}
+
+// The island pocket round a slot's end facing a turned square's rounded corner where their "last"
+// passes touch (and a nanometre nearer and farther), the path moved half a millimetre into the
+// pocket.
+TEST(OffsetPathProperty, IslandPocketPathWhereLastPassesTouchMovedInwardStaysInsideThePocket) {
+  const std::vector<ContactCase> corpus = ExactContactCorpus();
+  const auto slot = std::find_if(corpus.begin(), corpus.end(), [](const ContactCase& c) {
+    return c.Case.Name == "slot_end_facing_a_turned_corner";
+  });
+  ASSERT_NE(slot, corpus.end());
+  for (double gap : {-1e-9, 0.0, 1e-9}) {
+    const IslandCorpusCase c = MovedIsland(*slot, gap);
+    for (int turn : {1, 0}) {
+      EXPECT_EQ(MovedPocketFaults(c, PocketKind::Island, turn, 0.5), "")
+          << c.Name << FormatText(" moved %g turn %d", gap, turn);
     }
   }
 }

@@ -368,6 +368,30 @@ TEST(RouteInArea, TheShortestWayGoesRoundRoundedCorners) {
   }
 }
 
+// Two round holes that touch leave narrow places above and below the point where they touch,
+// from deep in which no corner of the area's loops can be seen: the way out runs to the nearest
+// hole and on along it, keeping out of both.
+TEST(RouteInArea, LeavesTheNarrowPlaceBetweenHolesThatTouch) {
+  LinkArea area;
+  area.Outer.Add(RectangleLoop(3, 3, 94, 94));
+  const TrimLines left = CircleLoop(30, 50, 13, kClockwiseArc);
+  const TrimLines right = CircleLoop(56, 50, 13, kClockwiseArc);
+  area.Holes.Add(left);
+  area.Holes.Add(right);
+  for (const double y : {45.25, 54.75}) {
+    const LPoint deep(42.369316877, y);
+    for (const LPoint& far : {LPoint(3.25, 6.25), LPoint(96.75, 93.75)}) {
+      MARRY<TRIMLINE> moves;
+      ASSERT_TRUE(RouteInArea(area, MARRY<TrimLines>(), deep, far, moves)) << y << " " << far.x;
+      TrimLines way;
+      way.Lines.Assign(moves);
+      EXPECT_EQ(ChainGap(way, false), "");
+      EXPECT_EQ(SamplesInside(way, left), 0);
+      EXPECT_EQ(SamplesInside(way, right), 0);
+    }
+  }
+}
+
 namespace {
 
 // A 100 x 100 area with a 4 x 4 grid of square holes of side 10, 15 apart, the first at (10, 10);

@@ -229,10 +229,8 @@ CorpusShape DrawnFrom(const CorpusShape& shape, size_t first, const std::string&
 
 // A cutter of the given diameter, allowance 0.25, step half the diameter, GainR 0.5.
 PocketValues DiameterValues(double diameter) {
-  PocketValues v = CutterValues();
-  v.Diameter = diameter;
+  PocketValues v = DialogValues(diameter);
   v.Allowance = 0.25;
-  v.Step = diameter / 2;
   return v;
 }
 
@@ -379,14 +377,23 @@ std::vector<CorpusShape> ArcWithoutRadiusCorpus() {
   return corpus;
 }
 
+namespace {
+
+// An L corridor of width w along two sides of an 80 x 80 square.
+CorpusShape LCorridor(const std::string& name, double w) {
+  return WithCutter(Polygon(name, {{0, 0}, {80, 0}, {80, w}, {w, w}, {w, 80}, {0, 80}}), 16);
+}
+
+}  // namespace
+
 std::vector<CorpusShape> CorridorCorpus() {
   std::vector<CorpusShape> corpus;
   for (double width : {16.0, 16.5}) {
     const std::string name = width == 16 ? "the_cutter" : "the_cutter_and_allowance";
     const double w = width;
-    corpus.push_back(WithCutter(Polygon("l_corridor_as_wide_as_" + name,
-                                        {{0, 0}, {80, 0}, {80, w}, {w, w}, {w, 80}, {0, 80}}),
-                                16));
+    corpus.push_back(LCorridor("l_corridor_as_wide_as_" + name, w));
+    // Narrower by a hair, where the offsets of its walls cross: no pass runs along it.
+    corpus.push_back(LCorridor("l_corridor_a_hair_narrower_than_" + name, w - 3e-8));
     corpus.push_back(
         WithCutter(Polygon("rooms_joined_by_a_corridor_as_wide_as_" + name, {{0, 0},
                                                                              {96, 0},
@@ -687,4 +694,139 @@ bool CasePocketPath(const IslandCorpusCase& c, PocketKind kind, const PocketValu
     *bounds = {plan.Region, values.Diameter / 2, values.Side};
   }
   return WritePocket(plan, values, pocket) == PocketRefusal::None;
+}
+
+namespace {
+
+// The shape moved by (dx, dy).
+CorpusShape Moved(CorpusShape shape, double dx, double dy) {
+  for (CorpusElement& e : shape.Elements) {
+    for (double* x : {&e.X0, &e.X1, &e.Cx}) {
+      *x += dx;
+    }
+    for (double* y : {&e.Y0, &e.Y1, &e.Cy}) {
+      *y += dy;
+    }
+  }
+  return shape;
+}
+
+// A square of side s about (cx, cy) with corners rounded by r, turned by degrees about its centre.
+CorpusShape RoundedSquare(const std::string& name, double cx, double cy, double s, double r,
+                          double degrees) {
+  const double h = s / 2;
+  const double u = h - r;
+  return Moved(Turned({name,
+                       {L(-u, -h, u, -h), A(u, -h, h, -u, u, -u), L(h, -u, h, u),
+                        A(h, u, u, h, u, u), L(u, h, -u, h), A(-u, h, -h, u, -u, u),
+                        L(-h, u, -h, -u), A(-h, -u, -u, -h, -u, -u)}},
+                      degrees),
+               cx, cy);
+}
+
+// A slot of width w with round ends from x0 to x1 along y.
+CorpusShape RoundEndedSlot(const std::string& name, double x0, double x1, double y, double w) {
+  const double r = w / 2;
+  return {name,
+          {L(x0 + r, y - r, x1 - r, y - r), A(x1 - r, y - r, x1 - r, y + r, x1 - r, y),
+           L(x1 - r, y + r, x0 + r, y + r), A(x0 + r, y + r, x0 + r, y - r, x0 + r, y)}};
+}
+
+}  // namespace
+
+PocketValues DialogValues(double diameter) {
+  PocketValues v = CutterValues();
+  v.Diameter = diameter;
+  v.Step = diameter / 2;
+  return v;
+}
+
+IslandCorpusCase MovedIsland(const ContactCase& c, double gap) {
+  IslandCorpusCase moved = c.Case;
+  CorpusShape& island = moved.Islands[c.Moved];
+  island = Moved(island, gap * c.TowardX, gap * c.TowardY);
+  return moved;
+}
+
+std::vector<ContactCase> ExactContactCorpus() {
+  // The slot's round end faces the rounded corner of the square turned by 45 degrees 6.5 apart,
+  // where the "last" passes of a cutter of 6 and an allowance of 0.25 touch.
+  const double apex = (6.16 - 1.76) * std::sqrt(2.0) + 1.76;
+  return {
+      {{"round_island_a_cutter_from_the_wall",
+        Polygon(
+            "plate",
+            {{-330.4259, -50.0009}, {-50.0, -50.0009}, {-50.0, 221.2241}, {-330.4259, 221.2241}}),
+        {Circle("island", -89.63125, 100.0, 20.98125)},
+        DialogValues(18.65)},
+       0,
+       1,
+       0},
+      {{"squares_a_cutter_apart_half_a_cutter_from_the_walls",
+        Polygon("plate", {{0, 0}, {232.55, 0}, {232.55, 289.75}, {0, 289.75}}),
+        {Polygon("left", {{7.35, 7.35}, {37.35, 7.35}, {37.35, 37.35}, {7.35, 37.35}}),
+         Polygon("right", {{52.05, 7.35}, {82.05, 7.35}, {82.05, 37.35}, {52.05, 37.35}})},
+        DialogValues(14.7)},
+       1,
+       -1,
+       0},
+      {{"round_island_a_cutter_from_both_long_walls",
+        Polygon(
+            "plate",
+            {{-109.0644, -72.4111}, {-49.5814, -72.4111}, {-49.5814, 72.942}, {-109.0644, 72.942}}),
+        {Circle("island", -79.3229, -23.7618, 10.1117)},
+        DialogValues(19.6298)},
+       0,
+       1,
+       0},
+      {{"squares_whose_last_passes_run_along_each_other",
+        Polygon(
+            "plate",
+            {{-109.0644, -72.4111}, {40.7029, -72.4111}, {40.7029, 72.942}, {-109.0644, 72.942}}),
+        {Polygon("left", {{-71.6226, -33.8735},
+                          {-51.3992, -33.8735},
+                          {-51.3992, -13.6501},
+                          {-71.6226, -13.6501}}),
+         Polygon("right", {{-31.3694, -33.8735},
+                           {-11.146, -33.8735},
+                           {-11.146, -13.6501},
+                           {-31.3694, -13.6501}})},
+        DialogValues(19.6298)},
+       1,
+       -1,
+       0},
+      {{"slot_end_facing_a_turned_corner",
+        Polygon("plate", {{0, 0}, {100, 0}, {100, 70}, {0, 70}}),
+        {RoundEndedSlot("slot", 20, 37.6, 35, 0.8),
+         RoundedSquare("square", 37.6 + 6.5 + apex, 35, 12.32, 1.76, 45)},
+        DiameterValues(6)},
+       1,
+       -1,
+       0},
+      {{"round_islands_a_cutter_apart",
+        Polygon("plate", {{0, 0}, {100, 0}, {100, 100}, {0, 100}}),
+        {Circle("left", 30, 50, 10), Circle("right", 56, 50, 10)},
+        DialogValues(6)},
+       1,
+       -1,
+       0},
+      {{"squares_at_a_wall_whose_last_passes_overlap_by_a_hair",
+        Polygon("plate", {{140.5178, -130.3789},
+                          {330.1828, -130.3789},
+                          {330.1828, 52.8685},
+                          {140.5178, 52.8685}}),
+        {Polygon("left", {{148.7393, -122.1574},
+                          {188.2445, -122.1574},
+                          {188.2445, -82.6522},
+                          {148.7393, -82.6522}}),
+         Polygon("right", {{205.0875, -122.1574},
+                           {244.5927, -122.1574},
+                           {244.5927, -82.6522},
+                           {205.0875, -82.6522}})},
+        DialogValues(16.443)},
+       1,
+       -1,
+       0,
+       {3e-8}},
+  };
 }

@@ -98,7 +98,8 @@ IslandCorpusCase RandomIslands(unsigned seed);
 std::vector<IslandCorpusCase> ZigzagIslandCorpus();
 
 // Corridors as wide as the cutter (16), and as wide as the cutter and twice the allowance: an L
-// corridor, and two rooms joined by one; two rooms of 14 joined by a corridor 7 wide (cutter 6).
+// corridor (and one 3e-8 narrower), and two rooms joined by one; two rooms of 14 joined by a
+// corridor 7 wide (cutter 6).
 std::vector<CorpusShape> CorridorCorpus();
 
 // A hub of 40 x 40 about the origin with a corridor of the width leaving its top side at the angle
@@ -115,6 +116,38 @@ std::vector<IslandCorpusCase> NearWallIslandCorpus();
 // cutter 6, allowance 0.25: 6 apart (their finishing passes touch at a point), 6.25 and 6.5 (their
 // "last" passes touch at a point, the finishing passes 0.5 apart).
 std::vector<IslandCorpusCase> TouchingRingsCorpus();
+
+// The values the pocket dialog first offers for a cutter: allowance 0.2, step half the cutter,
+// GainR 0.5, at most 60 rings or lines.
+PocketValues DialogValues(double diameter);
+
+// A pocket with an island (Moved) drawn exactly at a contact in decimal coordinates, the way it
+// moves nearer what it faces (a unit vector) and how far it is moved for the checks: at the
+// contact, a nanometre and a ten-thousandth either way.
+struct ContactCase {
+  IslandCorpusCase Case;
+  int Moved = 0;
+  double TowardX = 0;
+  double TowardY = 0;
+  std::vector<double> Gaps = {-1e-4, -1e-9, 0, 1e-9, 1e-4};
+};
+
+inline void PrintTo(const ContactCase& c, std::ostream* os) {
+  *os << c.Case.Name;
+}
+
+// The case with its island moved by gap towards what it faces (away from it where gap < 0).
+IslandCorpusCase MovedIsland(const ContactCase& c, double gap);
+
+// Islands at exact contacts in the coordinates drawings carry: a round island of R 20.98125 a
+// cutter of 18.65 from a wall, two squares a cutter of 14.7 apart and half a cutter from two
+// walls, a round island a cutter from both long walls of a narrow plate and two squares whose
+// "last" passes run along each other (a cutter of 19.6298), a slot's round end facing the rounded
+// corner of a square turned by 45 degrees where their "last" passes touch (cutter 6, allowance
+// 0.25), and two round islands of R 10 a cutter of 6 apart. Then a place near a contact that a
+// sweep over decimal positions found telling, at its own distance: squares at a wall whose "last"
+// passes overlap by 3e-8.
+std::vector<ContactCase> ExactContactCorpus();
 
 // Islands that cross the outer contour, the pocket being the outer contour less the island: a
 // square and a circle across a wall, a square across a corner, a band across two opposite walls

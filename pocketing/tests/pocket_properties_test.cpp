@@ -13,6 +13,7 @@
 
 #include "loop_fixtures.h"
 #include "pass_checks.h"
+#include "platform/number_text.h"
 #include "pocket_corpus.h"
 #include "pocketing/cut_clearance.h"
 #include "pocketing/pocket_drivers.h"
@@ -199,6 +200,39 @@ INSTANTIATE_TEST_SUITE_P(Corpus, IslandCorpusTest, ::testing::ValuesIn(IslandCor
 INSTANTIATE_TEST_SUITE_P(Meeting, IslandCorpusTest, ::testing::ValuesIn(MeetingIslandCorpus()),
                          [](const auto& info) { return info.param.Name; });
 
+// The reachable area of the case's walls for its cutter: everywhere, and within the cutter's
+// diameter of the walls (what a contour pocket cuts).
+struct CaseReach {
+  Walls AllWalls;
+  ReachableArea Everywhere;
+  ReachableArea AlongWalls;
+
+  explicit CaseReach(const IslandCorpusCase& c)
+      : AllWalls(CaseWalls(c)),
+        Everywhere(AllWalls.Region(), c.Values.Diameter / 2, kRowPitch),
+        AlongWalls(AllWalls.Region(), c.Values.Diameter / 2, kRowPitch, ReachKind::AlongWalls) {}
+};
+
+// The pocket of kind round the case's picked loops, with the turn and side given and the scan
+// direction of a zigzag: built, and its passes and path checked as CheckPocket does, what the
+// cutter reaches measured everywhere but for a contour pocket.
+void CheckKind(const IslandCorpusCase& c, const IEdgeRoots& roots, TCal& cal, PocketKind kind,
+               int turn, int direction, const CaseReach& reach, const std::string& context) {
+  TPocketPass pass;
+  pass.Cal = &cal;
+  PocketValues v = c.Values;
+  v.Turn = turn;
+  v.Side = turn;
+  v.PathDirection = direction;
+  PocketPlan plan;
+  ASSERT_EQ(PlanPocket(pass, roots, kind, v, plan), PocketRefusal::None) << context;
+  CheckPocket(plan, v, reach.AllWalls, kind != PocketKind::Zigzag,
+              kind != PocketKind::Contour ? reach.Everywhere : reach.AlongWalls, context);
+}
+
+constexpr PocketKind kEveryKind[] = {PocketKind::Contour, PocketKind::Loop, PocketKind::Zigzag,
+                                     PocketKind::Island};
+
 // Every kind of pocket goes round the picked islands near the wall: no pass and no feed move of
 // the linked path comes nearer a wall or an island than the cutter radius, and every kind that
 // roughs clears what the cutter can reach of the pocket less the islands (the contour pocket what
@@ -207,29 +241,17 @@ class NearWallIslandTest : public ::testing::TestWithParam<IslandCorpusCase> {};
 
 TEST_P(NearWallIslandTest, EveryKindGoesRoundTheIslands) {
   const IslandCorpusCase& c = GetParam();
-  const Walls walls = CaseWalls(c);
-  const double r = c.Values.Diameter / 2;
-  const ReachableArea reach(walls.Region(), r, kRowPitch);
-  const ReachableArea alongWalls(walls.Region(), r, kRowPitch, ReachKind::AlongWalls);
+  const CaseReach reach(c);
   for (int start = 0; start < 2; ++start) {
     for (bool forward : {true, false}) {
       for (int turn : {1, 0}) {
         TCal cal;
         const IEdgeRoots roots = AddCaseLoops(cal, c, start, forward);
-        for (PocketKind kind :
-             {PocketKind::Contour, PocketKind::Loop, PocketKind::Zigzag, PocketKind::Island}) {
+        for (PocketKind kind : kEveryKind) {
           const std::string context = CaseContext(c.Name, start, forward, turn) + " kind " +
                                       std::to_string(static_cast<int>(kind));
-          TPocketPass pass;
-          pass.Cal = &cal;
-          PocketValues v = c.Values;
-          v.Turn = turn;
-          v.Side = turn;
-          v.PathDirection = (start + 2 * turn + (forward ? 0 : 3)) % kZigzagDirections;
-          PocketPlan plan;
-          ASSERT_EQ(PlanPocket(pass, roots, kind, v, plan), PocketRefusal::None) << context;
-          CheckPocket(plan, v, walls, kind != PocketKind::Zigzag,
-                      kind != PocketKind::Contour ? reach : alongWalls, context);
+          const int direction = (start + 2 * turn + (forward ? 0 : 3)) % kZigzagDirections;
+          CheckKind(c, roots, cal, kind, turn, direction, reach, context);
         }
       }
     }
@@ -244,6 +266,34 @@ INSTANTIATE_TEST_SUITE_P(TouchingRings, NearWallIslandTest,
                          [](const auto& info) { return info.param.Name; });
 INSTANTIATE_TEST_SUITE_P(Crossing, NearWallIslandTest, ::testing::ValuesIn(CrossingIslandCorpus()),
                          [](const auto& info) { return info.param.Name; });
+
+// An island exactly at a contact in the coordinates drawings carry, and moved a nanometre and a
+// ten-thousandth nearer and farther (or as far as the case says): every kind goes round it as
+// NearWallIslandTest asks, with either turn, the zigzag with every scan code (with the other turn
+// one, as each scans its own way).
+class ExactContactTest : public ::testing::TestWithParam<ContactCase> {};
+
+TEST_P(ExactContactTest, EveryKindGoesRoundTheIslandAtEveryGap) {
+  for (double gap : GetParam().Gaps) {
+    const IslandCorpusCase c = MovedIsland(GetParam(), gap);
+    const CaseReach reach(c);
+    for (int turn : {1, 0}) {
+      TCal cal;
+      const IEdgeRoots roots = AddCaseLoops(cal, c, 0, true);
+      for (PocketKind kind : kEveryKind) {
+        const int directions = kind == PocketKind::Zigzag && turn == 1 ? kZigzagDirections : 1;
+        for (int direction = 0; direction < directions; ++direction) {
+          CheckKind(c, roots, cal, kind, turn, direction, reach,
+                    FormatText("%s moved %g turn %d kind %d direction %d", c.Name.c_str(), gap,
+                               turn, static_cast<int>(kind), direction));
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decimal, ExactContactTest, ::testing::ValuesIn(ExactContactCorpus()),
+                         [](const auto& info) { return info.param.Case.Name; });
 
 // Seeded random star shapes with arcs bulging either way: six groups of eight.
 class RandomPocketTest : public ::testing::TestWithParam<unsigned> {};

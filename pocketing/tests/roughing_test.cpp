@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "contours/loop_measures.h"
 #include "loop_fixtures.h"
@@ -208,15 +210,34 @@ TEST(RoughIslandRings, RingsShrinkOntoTheIslandThenTheRegionsAreRoughed) {
   }
 }
 
-TEST(RoughIslandLoop, PiecesShorterThanTheStepAreSkipped) {
-  // A neck of 14 and step 8: the first ring falls apart; with a step of 30 pieces of 24 x 24
-  // (length 96) are kept, with 100 they are not.
-  for (double step : {8.0, 100.0}) {
-    MARRY<TrimLines> passes;
-    RoughBudget budget;
-    EXPECT_EQ(RoughIslandLoop(passes, Dumbbell(), step, 1, 60, 1, budget), 0);
-    EXPECT_EQ(passes.Count, step < 96 ? 4 : 0) << step;
+TEST(RoughIslandLoop, PiecesShorterThanTheStepAreRoughedToo) {
+  // A room of 40 x 40 and one of 17.5 x 17.5 joined by a neck of 6: the first ring of step 8 falls
+  // apart into a ring of about 24 x 24, which gets one of about 8 x 8, and one of 1.5 x 1.5 in the
+  // small room: shorter than the step, it still clears what its cutter reaches there.
+  const TrimLines rooms = PolygonLoop({{0, 0},
+                                       {40, 0},
+                                       {40, 17},
+                                       {60, 17},
+                                       {60, 11.25},
+                                       {77.5, 11.25},
+                                       {77.5, 28.75},
+                                       {60, 28.75},
+                                       {60, 23},
+                                       {40, 23},
+                                       {40, 40},
+                                       {0, 40}});
+  MARRY<TrimLines> passes;
+  RoughBudget budget;
+  EXPECT_EQ(RoughIslandLoop(passes, rooms, 8, 1, 60, 1, budget), 0);
+  std::vector<double> lengths;
+  for (int i = 0; i < passes.Count; ++i) {
+    lengths.push_back(TrimLinesLength(passes.Data[i]));
   }
+  std::sort(lengths.begin(), lengths.end());
+  ASSERT_EQ(lengths.size(), 3u);
+  EXPECT_NEAR(lengths[0], 6, 1);
+  EXPECT_NEAR(lengths[1], 32, 1);
+  EXPECT_NEAR(lengths[2], 96, 1);
 }
 
 // Each ring is made from what the ring before it was, whether that ring was kept whole or cut

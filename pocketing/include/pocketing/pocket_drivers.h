@@ -71,13 +71,16 @@ PocketRefusal PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, Pocket
 // and the islands the other way; the finishing of Contour and a ring roughing (Island or Loop) do
 // not use values.Turn, a zigzag must have its offsets go into the pocket (OffsetsIntoPocket). Each
 // offset level is the outer offset less the islands' offsets (crossings recorded in
-// pass.Crossings), an island whose offset touches the outer one at single points staying an
-// island of it; the last level is roughed by rings or by a zigzag whose scan lines stop at the
-// islands' offsets (Zigzag), and not at all for Contour. Returns PocketRefusal::None, or why it
-// was refused as PlanContourPocket does and also when the loops are not one outer contour with
-// islands inside it or reaching inside it, or islands that meet cannot be merged or an area around
-// islands cannot be built: an island is never left out. pass.Crossings also holds the points
-// where the islands meet the outer contour.
+// pass.Crossings), offsets that touch (at points or along runs: apart by no more than the point
+// tests' reach of 1e-8 or crossing by no more than 1e-10) being told the same way at every size: an
+// island whose offset touches the outer one at single points stays an island of it, one along a run
+// leaves the run there and back as a pass of its own, and islands whose offsets only touch each
+// other stay apart (only overlapping ones merge); the last level is roughed by rings or by a zigzag
+// whose scan lines stop at the islands' offsets (Zigzag), and not at all for Contour. Returns
+// PocketRefusal::None, or why it was refused as PlanContourPocket does and also when the loops are
+// not one outer contour with islands inside it or reaching inside it, or islands that overlap
+// cannot be merged or an area around islands cannot be built: an island is never left out.
+// pass.Crossings also holds the points where the islands meet the outer contour.
 PocketRefusal PlanIslandPocket(TPocketPass& pass, const IEdgeRoots& loops,
                                const PocketValues& values, PocketPlan& plan,
                                PocketKind kind = PocketKind::Island);

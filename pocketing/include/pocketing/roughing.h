@@ -57,7 +57,7 @@ int RoughIslandRings(TPocketPass& pass, MARRY<TrimLines>& passes, const TrimLine
                      double previousLength, int mustShrink, RoughBudget& budget);
 
 // Appends to passes the roughing rings of one loop, depth first: where a ring falls apart each
-// piece at least one step long is appended and roughed before the next. Returns -1 when the
+// piece at least kShortestSubLoop long is appended and roughed before the next. Returns -1 when the
 // budget ran out, else 0. The budget notes where the maximum count stopped rings early.
 int RoughIslandLoop(MARRY<TrimLines>& passes, const TrimLines& loop, double step, int side,
                     int maximumCount, int mustShrink, RoughBudget& budget);

@@ -40,8 +40,8 @@ int ZigzagRough(MARRY<TrimLines>& result, TrimLines& loop, double step, const ch
                 int lineLimit, int direction);
 
 // As ZigzagRough, for the area inside loop and outside every island (loops inside loop that do not
-// meet each other and touch it at single points at most): the scan lines stop at the islands, and
-// a link runs along the loop or the island its two cuts end on, so that nothing is cut inside an
-// island. The islands are left unchanged.
+// overlap each other and touch it at single points at most): the scan lines stop at the islands,
+// and a link runs along the loop or the island its two cuts end on, so that nothing is cut inside
+// an island. The islands are left unchanged.
 int ZigzagRough(MARRY<TrimLines>& result, TrimLines& loop, const MARRY<TrimLines>& islands,
                 double step, const char* prefix, int lineLimit, int direction);
