@@ -141,8 +141,9 @@ IslandCorpusCase MovedIsland(const ContactCase& c, double gap);
 
 // Islands at exact contacts in the coordinates drawings carry: a round island of R 20.98125 a
 // cutter of 18.65 from a wall, two squares a cutter of 14.7 apart and half a cutter from two
-// walls, a round island a cutter from both long walls of a narrow plate and two squares whose
-// "last" passes run along each other (a cutter of 19.6298), a slot's round end facing the rounded
+// walls, a round island a cutter from both long walls of a narrow plate (a cutter of 19.6298) and
+// of a strip 20.9 wide (R 3.85, a cutter of 6.6), two squares whose "last" passes run along each
+// other (a cutter of 19.6298), a slot's round end facing the rounded
 // corner of a square turned by 45 degrees where their "last" passes touch (cutter 6, allowance
 // 0.25), and two round islands of R 10 a cutter of 6 apart. Then a place near a contact that a
 // sweep over decimal positions found telling, at its own distance: squares at a wall whose "last"
