@@ -110,6 +110,15 @@ PreparedLoop::~PreparedLoop() = default;
 PreparedLoop::PreparedLoop(PreparedLoop&&) noexcept = default;
 PreparedLoop& PreparedLoop::operator=(PreparedLoop&&) noexcept = default;
 
+std::vector<PreparedLoop> PreparedLoops(const MARRY<TrimLines>& loops) {
+  std::vector<PreparedLoop> prepared;
+  prepared.reserve(loops.Count);
+  for (int i = 0; i < loops.Count; ++i) {
+    prepared.emplace_back(loops.Data[i]);
+  }
+  return prepared;
+}
+
 int PreparedLoop::Where(const LPoint& p) const {
   if (Count == 0) {
     return -1;

@@ -37,14 +37,6 @@ std::vector<const TrimLines*> BoundaryLoops(const CutRegion& region) {
   return loops;
 }
 
-std::vector<PreparedLoop> Prepared(const MARRY<TrimLines>& loops) {
-  std::vector<PreparedLoop> prepared;
-  for (int i = 0; i < loops.Count; ++i) {
-    prepared.emplace_back(loops.Data[i]);
-  }
-  return prepared;
-}
-
 Box Grown(const Box& b, double margin) {
   return {b.Left - margin, b.Right + margin, b.Bottom - margin, b.Top + margin};
 }
@@ -132,8 +124,8 @@ class RegionBounds {
   RegionBounds(LoopShapes shapes, const CutRegion& region, double reach)
       : Bounds(shapes.Bounds),
         Near(std::move(shapes), reach),
-        Walls(Prepared(region.Walls)),
-        Islands(Prepared(region.Islands)) {}
+        Walls(PreparedLoops(region.Walls)),
+        Islands(PreparedLoops(region.Islands)) {}
 
   bool Beyond(const XY& p, double distance, XY& place) const {
     if (Holds(p) || Near.Within(p, distance)) {

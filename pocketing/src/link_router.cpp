@@ -87,15 +87,6 @@ std::vector<Box> BoundsOfAll(const std::vector<Curve>& curves) {
   return boxes;
 }
 
-// The loops made ready for point tests.
-std::vector<PreparedLoop> PreparedLoops(const MARRY<TrimLines>& loops) {
-  std::vector<PreparedLoop> prepared;
-  for (int l = 0; l < loops.Count; ++l) {
-    prepared.emplace_back(loops.Data[l]);
-  }
-  return prepared;
-}
-
 // The area's loops made ready for point tests that tell the points on them, where a move along
 // them stays in the area. A loop of one whole circle tells none: its test is made from its halves.
 std::vector<PreparedLoop> BoundaryTests(const MARRY<TrimLines>& loops) {

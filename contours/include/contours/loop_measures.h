@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "path/trimline.h"
 #include "tangrel/records.h"
@@ -46,6 +47,9 @@ class PreparedLoop {
   double R = 0;
   std::unique_ptr<const PiecesPointTest> Pieces;
 };
+
+// Each of the loops made ready for point tests.
+std::vector<PreparedLoop> PreparedLoops(const MARRY<TrimLines>& loops);
 
 // The point 1/x of the way from the end towards the start (straight elements, G 0 and 1), or
 // along the arc by angle from its counter-clockwise start; out is returned.
