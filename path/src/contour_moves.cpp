@@ -256,7 +256,6 @@ void WriteStartPosition(PlotWriter& w, const TRIMLINE& first, ContourState& stat
   }
   w.HoldMotion(kRapidMotion, true);
   w.Coordinates(first.Start.x, first.Start.y);
-  state.At.Set(first.Start.x, first.Start.y);
   w.Out.Write('\n');
   state.Previous = kRapidMotion;
 }

@@ -4,10 +4,6 @@
 
 namespace {
 
-bool IsRapid(const TRIMLINE& block) {
-  return block.G == kRapidMotion;
-}
-
 void PutEntryFirst(MARRY<TRIMLINE>& blocks, const LPoint& start) {
   MARRY<TRIMLINE> entered;
   TRIMLINE entry;

@@ -8,6 +8,7 @@
 #include "pass_checks.h"
 #include "platform/number_text.h"
 #include "plotting/generated_paths.h"
+#include "pocket_corpus.h"
 #include "pocket_fixture.h"
 
 namespace {
@@ -51,8 +52,7 @@ TrimLines MovedSlotRing(double width, bool rounded) {
 TEST(PocketOffsetPath, ASlotAsWideAsTheCutterIsMovedAsTheSlotWithItsWallsMoved) {
   for (double width : {kCutter - kHair, kCutter, kCutter + kHair}) {
     for (bool rounded : {true, false}) {
-      for (PocketKind kind :
-           {PocketKind::Contour, PocketKind::Loop, PocketKind::Zigzag, PocketKind::Island}) {
+      for (PocketKind kind : kEveryPocketKind) {
         for (int turn : {1, 0}) {
           const std::string context =
               FormatText("width %.4f%s kind %d turn %d", width, rounded ? " rounded" : " square",

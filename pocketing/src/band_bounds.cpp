@@ -1,5 +1,7 @@
 #include "band_bounds.h"
 
+#include <numbers>
+
 namespace pocketing {
 
 Curve CircleCurve(const XY& centre, double r) {
@@ -9,7 +11,7 @@ Curve CircleCurve(const XY& centre, double r) {
   c.R = r;
   c.Start = {centre.x + r, centre.y};
   c.End = c.Start;
-  c.Sweep = 2 * 3.141592653589793;
+  c.Sweep = 2 * std::numbers::pi;
   c.Length = c.Sweep * r;
   return c;
 }

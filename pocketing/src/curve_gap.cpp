@@ -3,6 +3,7 @@
 #include "curve_gap.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace pocketing {
 
@@ -24,7 +25,7 @@ void VisitFacingPositions(const Curve& s, const Curve& other, Visit visit) {
     return;
   }
   const double a = std::atan2(u.y, u.x);
-  for (const double angle : {a, a + 3.141592653589793}) {
+  for (const double angle : {a, a + std::numbers::pi}) {
     const double t = PositionAtAngle(s, angle);
     if (t <= 1) {
       visit(t);

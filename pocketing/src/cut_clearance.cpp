@@ -219,7 +219,7 @@ std::vector<NearCut> ClearanceGuard::TooNear(const TrimLines& path) const {
 bool ClearanceGuard::Keeps(const TrimLines& cuts) const {
   std::vector<bool> cutting(static_cast<size_t>(cuts.Lines.Count));
   for (int k = 0; k < cuts.Lines.Count; ++k) {
-    cutting[static_cast<size_t>(k)] = cuts.Lines.Data[k].G != kRapidMotion;
+    cutting[static_cast<size_t>(k)] = !IsRapid(cuts.Lines.Data[k]);
   }
   return Faults(cuts, cutting).empty();
 }

@@ -33,10 +33,6 @@ struct Made {
   bool Lift = false;  // a rapid move between two parts of a run: up before it, down after
 };
 
-bool IsRapid(const TRIMLINE& e) {
-  return e.G == kRapidMotion;
-}
-
 // Appends the source's rapid move at index to the offset path: from where the path so far ends
 // (its own start when nothing comes before) to its own end, until a moved run follows.
 void AddRapid(const TrimLines& source, int index, std::vector<Made>& path) {
@@ -237,15 +233,27 @@ class PathOffset {
   // that fills its area (a zigzag) stays where it is.
   void AddRun(const Run& run) {
     const size_t before = Path.size();
-    const std::vector<PathStretch>& stretches = run.Stretches;
-    if (FillsArea(run) || BoundsMovedOutFill(run)) {
+    if (FillsArea(run)) {
       AddInPlace(run);
-    }
-    if (IsFinishingWithoutArea(run)) {
+    } else if (IsFinishingWithoutArea(run)) {
       AddLoop(run, 0, run.Lines.Lines.Count);
+    } else {
+      if (BoundsMovedOutFill(run)) {
+        AddInPlace(run);
+      }
+      AddStretches(run);
     }
-    for (size_t s = 0; s < stretches.size() && !FillsArea(run) && !IsFinishingWithoutArea(run);
-         ++s) {
+    if (Path.size() > before && before > 0 && IsRapid(Path[before - 1].Element)) {
+      Path[before - 1].Element.End = Path[before].Element.Start;
+    }
+  }
+
+ private:
+  // The run's stretches moved: its rings as closed loops, the open stretches between them as
+  // chains.
+  void AddStretches(const Run& run) {
+    const std::vector<PathStretch>& stretches = run.Stretches;
+    for (size_t s = 0; s < stretches.size(); ++s) {
       const PathStretch& p = stretches[s];
       if (p.Ring) {
         AddRing(run, p.First, p.Last);
@@ -255,12 +263,8 @@ class PathOffset {
       const bool ringAfter = s + 1 < stretches.size() && stretches[s + 1].Ring;
       AddOpenStretch(run, p.First, p.Last, ringBefore ? p.First - 1 : -1, ringAfter ? p.Last : -1);
     }
-    if (Path.size() > before && before > 0 && IsRapid(Path[before - 1].Element)) {
-      Path[before - 1].Element.End = Path[before].Element.Start;
-    }
   }
 
- private:
   // Whether the run is a pass of a zigzag pocket's path that fills the area inside its rings (its
   // rows, one or more joined by their links) rather than following them: no link into a pass, no
   // finishing or last pass. Moved to its own side, each row would come nearer the next one and

@@ -11,20 +11,6 @@ namespace pocketing {
 
 namespace {
 
-// The text after the word and the digits that follow it at the start of text; false when text
-// does not begin with the word and at least one digit.
-bool AfterNumberedWord(std::string_view text, std::string_view word, std::string_view& rest) {
-  if (text.substr(0, word.size()) != word) {
-    return false;
-  }
-  size_t end = word.size();
-  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])) != 0) {
-    ++end;
-  }
-  rest = text.substr(end);
-  return end > word.size();
-}
-
 // The text after the digits at the start of text; false when there are none.
 bool AfterNumber(std::string_view text, std::string_view& rest) {
   size_t end = 0;
@@ -35,6 +21,21 @@ bool AfterNumber(std::string_view text, std::string_view& rest) {
   return end > 0;
 }
 
+// The text after the word at the start of text; false when text does not begin with it.
+bool AfterWord(std::string_view text, std::string_view word, std::string_view& rest) {
+  if (!text.starts_with(word)) {
+    return false;
+  }
+  rest = text.substr(word.size());
+  return true;
+}
+
+// The text after the word and the digits that follow it at the start of text; false when text
+// does not begin with the word and at least one digit.
+bool AfterNumberedWord(std::string_view text, std::string_view word, std::string_view& rest) {
+  return AfterWord(text, word, rest) && AfterNumber(rest, rest);
+}
+
 // Whether text is empty or the GainR suffix: nothing but a rounded corner follows.
 bool EndsLabel(std::string_view text) {
   return text.empty() || text == kGainRSuffix;
@@ -43,17 +44,14 @@ bool EndsLabel(std::string_view text) {
 }  // namespace
 
 bool IsRowLink(const TRIMLINE& e) {
-  std::string_view text = FieldText(e.Label);
+  const std::string_view text = FieldText(e.Label);
   size_t word = 0;
   while (word < text.size() && std::isalpha(static_cast<unsigned char>(text[word])) != 0) {
     ++word;
   }
   std::string_view rest;
-  if (word == 0 || !AfterNumber(text.substr(word), rest) ||
-      rest.substr(0, std::string_view(kPassLinkEnd).size()) != kPassLinkEnd) {
-    return false;
-  }
-  return AfterNumber(rest.substr(std::string_view(kPassLinkEnd).size()), rest) && EndsLabel(rest);
+  return word > 0 && AfterNumber(text.substr(word), rest) && AfterWord(rest, kPassLinkEnd, rest) &&
+         AfterNumber(rest, rest) && EndsLabel(rest);
 }
 
 bool IsFinishing(const TRIMLINE& e) {
@@ -90,8 +88,7 @@ std::vector<TrimLines> FinishingRings(const TrimLines& path) {
 bool IsPassLink(const TRIMLINE& e) {
   std::string_view rest;
   return AfterNumberedWord(FieldText(e.Label), kPassLinkWord, rest) &&
-         rest.substr(0, std::string_view(kPassLinkEnd).size()) == kPassLinkEnd &&
-         EndsLabel(rest.substr(std::string_view(kPassLinkEnd).size()));
+         AfterWord(rest, kPassLinkEnd, rest) && EndsLabel(rest);
 }
 
 }  // namespace pocketing

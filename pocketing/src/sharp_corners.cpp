@@ -31,15 +31,15 @@ double ShortOfStart(const Curve& after) {
   return kCornerTolerance / std::max(after.Length, 1.0);
 }
 
-// Where the curves before and after a corner arc about corner, carried on, meet ahead of their
-// ends: their crossing nearest the corner. False when they meet nowhere there.
-bool CrossingAhead(const Curve& before, const Curve& after, const XY& corner, XY& at) {
+// Of the places where the whole lines or circles of a and b meet, the one nearest to p among
+// those accept takes (by their positions along a and b). False when it takes none.
+template <typename Accept>
+bool NearestCrossing(const Curve& a, const Curve& b, const XY& p, Accept accept, XY& at) {
   CurveHit hits[2];
-  const int n = LineCircleHits(before, after, hits);
+  const int n = LineCircleHits(a, b, hits);
   bool found = false;
   for (int k = 0; k < n; ++k) {
-    if (hits[k].Ta >= PastEnd(before) && hits[k].Tb <= ShortOfStart(after) &&
-        (!found || Distance(hits[k].Point, corner) < Distance(at, corner))) {
+    if (accept(hits[k]) && (!found || Distance(hits[k].Point, p) < Distance(at, p))) {
       at = hits[k].Point;
       found = true;
     }
@@ -47,21 +47,21 @@ bool CrossingAhead(const Curve& before, const Curve& after, const XY& corner, XY
   return found;
 }
 
+// Where the curves before and after a corner arc about corner, carried on, meet ahead of their
+// ends: their crossing nearest the corner. False when they meet nowhere there.
+bool CrossingAhead(const Curve& before, const Curve& after, const XY& corner, XY& at) {
+  return NearestCrossing(
+      before, after, corner,
+      [&](const CurveHit& h) { return h.Ta >= PastEnd(before) && h.Tb <= ShortOfStart(after); },
+      at);
+}
+
 // Where the curve carried on past its end (ahead) or before its start crosses the line: the
 // crossing nearest that end. False when there is none.
 bool CrossingWithLine(const Curve& c, bool ahead, const Curve& line, XY& at) {
-  CurveHit hits[2];
-  const int n = LineCircleHits(c, line, hits);
-  const XY from = ahead ? c.End : c.Start;
-  bool found = false;
-  for (int k = 0; k < n; ++k) {
-    const bool beyond = ahead ? hits[k].Ta >= PastEnd(c) : hits[k].Ta <= ShortOfStart(c);
-    if (beyond && (!found || Distance(hits[k].Point, from) < Distance(at, from))) {
-      at = hits[k].Point;
-      found = true;
-    }
-  }
-  return found;
+  return NearestCrossing(
+      c, line, ahead ? c.End : c.Start,
+      [&](const CurveHit& h) { return ahead ? h.Ta >= PastEnd(c) : h.Ta <= ShortOfStart(c); }, at);
 }
 
 // What takes the place of a corner arc: the new end of the element before it and start of the one

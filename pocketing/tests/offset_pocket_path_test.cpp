@@ -94,8 +94,7 @@ std::vector<IslandCorpusCase> NearKeepOutCases() {
 
 TEST(OffsetPocketPath, MovedInwardKeepsClearOfTheWallsAndCutsWhatTheMovedPocketCuts) {
   for (const IslandCorpusCase& c : NearKeepOutCases()) {
-    for (PocketKind kind :
-         {PocketKind::Contour, PocketKind::Loop, PocketKind::Island, PocketKind::Zigzag}) {
+    for (PocketKind kind : kEveryPocketKind) {
       for (int turn : {1, 0}) {
         EXPECT_EQ(MovedPocketFaults(c, kind, turn, 0.5), "")
             << c.Name << " kind " << static_cast<int>(kind) << " turn " << turn;
@@ -152,8 +151,7 @@ std::vector<SlotCase> SlotCases() {
 // its length and its ends as the slot with its walls moved out is cut: round or square.
 TEST(OffsetPocketPath, SlotsAsWideAsTheCutterMoveAsThePocketWithItsWallsMoved) {
   for (const SlotCase& c : SlotCases()) {
-    for (PocketKind kind :
-         {PocketKind::Contour, PocketKind::Loop, PocketKind::Island, PocketKind::Zigzag}) {
+    for (PocketKind kind : kEveryPocketKind) {
       for (int turn : {1, 0}) {
         for (double d : c.Distances) {
           EXPECT_EQ(MovedPocketFaults(c.Pocket, kind, turn, d), "")

@@ -15,6 +15,10 @@
 #include "pocketing/moved_region.h"
 #include "pocketing/pocket_drivers.h"
 
+// Every kind of pocket.
+inline constexpr PocketKind kEveryPocketKind[] = {PocketKind::Contour, PocketKind::Loop,
+                                                  PocketKind::Zigzag, PocketKind::Island};
+
 // One element of a corpus contour: a line, or an arc about a centre (counter-clockwise when Ccw).
 struct CorpusElement {
   double X0, Y0, X1, Y1;

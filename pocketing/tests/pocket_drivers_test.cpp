@@ -652,8 +652,7 @@ TEST_F(PocketDriverTest, TheCutterRunsWhereItFitsExactly) {
        {Pt(50, 0.5), Pt(50, 9.5)}},
   };
   for (const auto& c : cases) {
-    for (PocketKind kind :
-         {PocketKind::Contour, PocketKind::Loop, PocketKind::Zigzag, PocketKind::Island}) {
+    for (PocketKind kind : kEveryPocketKind) {
       const std::string context =
           std::string(c.name) + ", kind " + std::to_string(static_cast<int>(kind));
       TCal cal;

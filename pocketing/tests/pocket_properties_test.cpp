@@ -230,9 +230,6 @@ void CheckKind(const IslandCorpusCase& c, const IEdgeRoots& roots, TCal& cal, Po
               kind != PocketKind::Contour ? reach.Everywhere : reach.AlongWalls, context);
 }
 
-constexpr PocketKind kEveryKind[] = {PocketKind::Contour, PocketKind::Loop, PocketKind::Zigzag,
-                                     PocketKind::Island};
-
 // Every kind of pocket goes round the picked islands near the wall: no pass and no feed move of
 // the linked path comes nearer a wall or an island than the cutter radius, and every kind that
 // roughs clears what the cutter can reach of the pocket less the islands (the contour pocket what
@@ -247,7 +244,7 @@ TEST_P(NearWallIslandTest, EveryKindGoesRoundTheIslands) {
       for (int turn : {1, 0}) {
         TCal cal;
         const IEdgeRoots roots = AddCaseLoops(cal, c, start, forward);
-        for (PocketKind kind : kEveryKind) {
+        for (PocketKind kind : kEveryPocketKind) {
           const std::string context = CaseContext(c.Name, start, forward, turn) + " kind " +
                                       std::to_string(static_cast<int>(kind));
           const int direction = (start + 2 * turn + (forward ? 0 : 3)) % kZigzagDirections;
@@ -280,7 +277,7 @@ TEST_P(ExactContactTest, EveryKindGoesRoundTheIslandAtEveryGap) {
     for (int turn : {1, 0}) {
       TCal cal;
       const IEdgeRoots roots = AddCaseLoops(cal, c, 0, true);
-      for (PocketKind kind : kEveryKind) {
+      for (PocketKind kind : kEveryPocketKind) {
         const int directions = kind == PocketKind::Zigzag && turn == 1 ? kZigzagDirections : 1;
         for (int direction = 0; direction < directions; ++direction) {
           CheckKind(c, roots, cal, kind, turn, direction, reach,

@@ -51,6 +51,11 @@ struct TRIMLINE {
   int32_t Extra2 = 0;
 };
 
+// Whether the element is a rapid move (G 0).
+inline bool IsRapid(const TRIMLINE& e) {
+  return e.G == kRapidMotion;
+}
+
 // Heads copied, coordinates through ZeroSnap, the label as text, the numbers as they are.
 void ElementCopy(TRIMLINE& dst, const TRIMLINE& src);
 // The element copy writes every field: a copy is made without making a new element first.
