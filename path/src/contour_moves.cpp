@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arc_blocks.h"
+#include "path/depth_actions.h"
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
 #include "plot_writer.h"
@@ -37,11 +38,12 @@ class Standing {
 
 // What the element loop carries from one element to the next.
 struct ContourState {
+  explicit ContourState(const PlotWriter& w) : Walk(w.Post.zmove == 3) {}
+
   int Previous = kRapidMotion;  // motion code last written for an element or a move in depth
   bool Compensating = false;    // G41 written and not yet cancelled
-  bool Down = false;            // the tool is at the pass depth (or on its way down to it)
-  bool Ramp = false;            // this element carries the ramp descent
-  double Height = 0;            // relative depth: the tool's height above the pass depth
+  DepthWalk Walk;               // the tool's height through the depth actions
+  BlockDepth Depth;             // the tool's height along the element being written
   Standing At;                  // where the control stands in the plane
 };
 
@@ -95,61 +97,55 @@ void WriteDepthWords(PlotWriter& w, std::string_view words, bool plunge, Contour
   w.Modal = MotionAfter(words, w.Modal, false);
 }
 
-// A move in depth alone, with its motion code when it has one, to the height above the pass
-// depth: the absolute words, or in relative depth the difference from the tool's height.
+// The tool's height above the pass depth at a height of the depth walk, as relative depth counts
+// it: in the air at the initial height (the preset height of the pass).
+double HeightAbove(const PlotWriter& w, ToolHeight h) {
+  switch (h) {
+    case ToolHeight::Air:
+      return w.Post.Initz;
+    case ToolHeight::UpperLevel:
+      return DepthStep(w.Tool);
+    case ToolHeight::Pass:
+      return 0;
+  }
+  return 0;
+}
+
+// A move in depth alone, with its motion code when it has one, from the height the tool stands at
+// to another: the absolute words, or in relative depth the difference of the two.
 void WriteDepthMove(PlotWriter& w, const std::string& code, std::string_view absolute,
-                    double height, bool plunge, ContourState& state) {
+                    ToolHeight from, ToolHeight to, bool plunge, ContourState& state) {
   if (RelativeDepth(w)) {
-    WriteDepthWords(w, "G91" + code + DepthWord(w, height - state.Height) + "\nG90\n", plunge,
-                    state);
+    const double difference = HeightAbove(w, to) - HeightAbove(w, from);
+    WriteDepthWords(w, "G91" + code + DepthWord(w, difference) + "\nG90\n", plunge, state);
   } else {
     WriteDepthWords(w, code + std::string(absolute) + "\n", plunge, state);
   }
-  state.Height = height;
-}
-
-// Whether the element descends to the pass depth along itself.
-bool Descends(const PlotWriter& w, const TRIMLINE& e) {
-  return e.ZMove == kDepthAlongElement && w.Post.PatEnable;
-}
-
-// Whether the element's line carries depth words: after a ramp to the upper level, or marked to
-// descend.
-bool CarriesDepth(const PlotWriter& w, const TRIMLINE& e, const ContourState& state) {
-  return state.Ramp || Descends(w, e);
-}
-
-// In relative depth the line that carries depth words moves relative to where the tool stands.
-bool MovesRelatively(const PlotWriter& w, const TRIMLINE& e, const ContourState& state) {
-  return CarriesDepth(w, e, state) && RelativeDepth(w);
 }
 
 // The element's line after its codes, to (x, y): the plane words, the depth words it carries, the
 // arc words. The element after a ramp to the upper level, or marked to descend, descends to the
 // pass depth along itself, in relative depth by a relative line to the written point of (x, y).
-void WriteMove(PlotWriter& w, const TRIMLINE& e, double x, double y, std::string_view arcWords,
-               ContourState& state) {
-  if (MovesRelatively(w, e, state)) {
+void WriteMove(PlotWriter& w, double x, double y, std::string_view arcWords, ContourState& state) {
+  const BlockDepth& depth = state.Depth;
+  if (depth.Descends && RelativeDepth(w)) {
     const WrittenPoint from = state.At.Get(w);
     const WrittenPoint to = w.WrittenAt(x, y);
     w.Out.Write("G91");
     w.Coordinates(to.x - from.x, to.y - from.y);
-    w.Out.Write(state.Ramp ? std::string(FieldText(w.Path.ApproachWords))
-                           : DepthWord(w, -state.Height));
+    w.Out.Write(depth.AfterRamp ? std::string(FieldText(w.Path.ApproachWords))
+                                : DepthWord(w, -HeightAbove(w, depth.Entry)));
     w.Out.Write(arcWords);
     w.Out.Write("\nG90");
-    state.Height = 0;
-    state.Down = true;
     state.At.SetWritten(to);
     return;
   }
   w.Coordinates(x, y);
   state.At.Set(x, y);
-  if (state.Ramp) {
+  if (depth.AfterRamp) {
     w.Out.Write(FieldText(w.Path.ApproachWords));
-  } else if (Descends(w, e)) {
+  } else if (depth.Descends) {
     w.Out.Write(FieldText(w.Path.PlungeWord));
-    state.Down = true;
   }
   w.Out.Write(arcWords);
   w.Out.Write('\n');
@@ -176,7 +172,7 @@ void NameMotion(PlotWriter& w, int code, ContourState& state) {
 void WriteArc(PlotWriter& w, const TRIMLINE& e, int code, ContourState& state) {
   if (!IsArcCode(code)) {
     NameMotion(w, code, state);
-    WriteMove(w, e, e.End.x, e.End.y, UnturnedArcWords(w, e), state);
+    WriteMove(w, e.End.x, e.End.y, UnturnedArcWords(w, e), state);
     return;
   }
   const WrittenPoint from = state.At.Get(w);
@@ -184,10 +180,10 @@ void WriteArc(PlotWriter& w, const TRIMLINE& e, int code, ContourState& state) {
   const ArcBlock block = ArcBlockOf(w, e, from, to);
   if (block.Kind != ArcBlockKind::Straight) {
     NameMotion(w, code, state);
-    WriteMove(w, e, block.End.x, block.End.y, block.Words, state);
-  } else if (!(to == from) || CarriesDepth(w, e, state)) {
+    WriteMove(w, block.End.x, block.End.y, block.Words, state);
+  } else if (!(to == from) || state.Depth.Descends) {
     NameMotion(w, kFeedMotion, state);
-    WriteMove(w, e, to.x, to.y, "", state);
+    WriteMove(w, to.x, to.y, "", state);
   }
 }
 
@@ -200,48 +196,41 @@ void WriteStraight(PlotWriter& w, const TRIMLINE& e, int code, ContourState& sta
   if (code > 4) {
     w.HoldMotion(kFeedMotion, true);
   }
-  WriteMove(w, e, e.End.x, e.End.y, "", state);
+  WriteMove(w, e.End.x, e.End.y, "", state);
 }
 
-// The approach/retract toggle: down to the pass depth (or the ramp to the upper level, a plunge
-// without a step) when the tool is up, else back up.
-void WriteToggle(PlotWriter& w, ContourState& state) {
-  if (state.Down) {
+// The approach/retract toggle taken where the tool stands: down to the pass depth (or the ramp to
+// the upper level, a plunge without a step) when the tool is in the air, else back up.
+void WriteToggle(PlotWriter& w, ToolHeight from, ContourState& state) {
+  if (from != ToolHeight::Air) {
     WriteDepthWords(w, FieldText(w.Path.RetractWords), false, state);
-    state.Height = w.Post.Initz;
   } else if (w.Post.zmove == 3) {
     WriteDepthWords(w, std::string(FieldText(w.Path.RampWord)) + "\n", DepthStep(w.Tool) == 0,
                     state);
-    state.Ramp = true;
-    state.Height = DepthStep(w.Tool);
   } else {
     WriteDepthWords(w, std::string(FieldText(w.Path.ApproachWords)) + "\n", false, state);
-    state.Height = 0;
   }
-  state.Down = !state.Down;
 }
 
-// The element's depth action after its line: the toggle, up to the initial height, the plunge to
-// the pass depth, the ramp to the level one step above it (without a step, the pass depth: a
-// plunge). The toggle follows where each leaves the tool. In relative depth the initial height
-// is the preset height of the pass.
+// The element's depth action after its line, from where its line leaves the tool to where the
+// depth walk takes it: the toggle, up to the initial height, the plunge to the pass depth, the
+// ramp to the level one step above it (without a step, the pass depth: a plunge). In relative
+// depth the initial height is the preset height of the pass.
 void WriteDepthAction(PlotWriter& w, const TRIMLINE& e, ContourState& state) {
+  const BlockDepth& d = state.Depth;
   switch (e.ZMove) {
     case kDepthToggle:
-      WriteToggle(w, state);
+      WriteToggle(w, d.Exit, state);
       break;
     case kDepthToInitialHeight:
-      WriteDepthMove(w, "G0", DepthWord(w, w.Post.Initz), w.Post.Initz, false, state);
-      state.Down = false;
+      WriteDepthMove(w, "G0", DepthWord(w, w.Post.Initz), d.Exit, d.After, false, state);
       break;
     case kDepthPlunge:
-      WriteDepthMove(w, "", FieldText(w.Path.PlungeWord), 0, true, state);
-      state.Down = true;
+      WriteDepthMove(w, "", FieldText(w.Path.PlungeWord), d.Exit, d.After, true, state);
       break;
     case kDepthRamp:
-      WriteDepthMove(w, "", FieldText(w.Path.RampWord), DepthStep(w.Tool), DepthStep(w.Tool) == 0,
+      WriteDepthMove(w, "", FieldText(w.Path.RampWord), d.Exit, d.After, DepthStep(w.Tool) == 0,
                      state);
-      state.Down = true;
       break;
     default:
       break;
@@ -263,8 +252,7 @@ void WriteStartPosition(PlotWriter& w, const TRIMLINE& first, ContourState& stat
 }  // namespace
 
 void WriteContourMoves(PlotWriter& w, const MARRY<TRIMLINE>& lines) {
-  ContourState state;
-  state.Height = w.Post.Initz;
+  ContourState state(w);
   if (lines.Count > 0) {
     state.At.Set(lines.Data[0].Start.x, lines.Data[0].Start.y);
     WriteStartPosition(w, lines.Data[0], state);
@@ -272,19 +260,20 @@ void WriteContourMoves(PlotWriter& w, const MARRY<TRIMLINE>& lines) {
   for (int i = 0; i < lines.Count; ++i) {
     const TRIMLINE& e = lines.Data[i];
     const int code = MotionCode(e.G);
+    // Without depth passes the tool moves in the plane alone.
+    state.Depth = w.Post.PatEnable ? state.Walk.Step(e) : BlockDepth();
     if (IsArc(code)) {
       WriteArc(w, e, code, state);
     } else {
       WriteStraight(w, e, code, state);
     }
-    state.Ramp = false;
     if (w.Post.PatEnable) {
       WriteDepthAction(w, e, state);
     }
   }
   // A pass never ends with the tool in the work: the next pass starts with a move in the air.
-  if (w.Post.PatEnable && state.Down) {
+  if (w.Post.PatEnable && state.Walk.Height() != ToolHeight::Air) {
     w.Out.EndLine();
-    WriteToggle(w, state);
+    WriteToggle(w, state.Walk.Height(), state);
   }
 }

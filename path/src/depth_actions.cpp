@@ -47,33 +47,58 @@ void EnterAndLeaveWork(MARRY<TRIMLINE>& blocks, const LPoint& start) {
   }
 }
 
-std::vector<bool> CuttingBlocks(const MARRY<TRIMLINE>& blocks) {
-  std::vector<bool> cutting(static_cast<size_t>(blocks.Count), false);
-  bool down = false;
-  bool ramped = false;  // the block before ramped to the upper level: this one descends
-  for (int i = 0; i < blocks.Count; ++i) {
-    const TRIMLINE& block = blocks.Data[i];
-    const bool descends = ramped || block.ZMove == kDepthAlongElement;
-    cutting[static_cast<size_t>(i)] = !IsRapid(block) && (down || descends);
-    down = down || descends;
-    ramped = false;
-    switch (block.ZMove) {
-      case kDepthToggle:
-        down = !down;
-        break;
-      case kDepthToInitialHeight:
-        down = false;
-        break;
-      case kDepthPlunge:
-        down = true;
-        break;
-      case kDepthRamp:
-        down = true;
-        ramped = true;
-        break;
-      default:
-        break;
-    }
+BlockDepth DepthWalk::Step(const TRIMLINE& block) {
+  BlockDepth d;
+  d.Entry = Now;
+  d.AfterRamp = Ramped;
+  d.Descends = Ramped || block.ZMove == kDepthAlongElement;
+  if (d.Descends) {
+    Now = ToolHeight::Pass;
   }
-  return cutting;
+  d.Exit = Now;
+  Ramped = false;
+  switch (block.ZMove) {
+    case kDepthToggle:
+      if (Now != ToolHeight::Air) {
+        Now = ToolHeight::Air;
+      } else if (RampEntry) {
+        Now = ToolHeight::UpperLevel;
+        Ramped = true;
+      } else {
+        Now = ToolHeight::Pass;
+      }
+      break;
+    case kDepthToInitialHeight:
+      Now = ToolHeight::Air;
+      break;
+    case kDepthPlunge:
+      Now = ToolHeight::Pass;
+      break;
+    case kDepthRamp:
+      Now = ToolHeight::UpperLevel;
+      break;
+    default:
+      break;
+  }
+  d.After = Now;
+  return d;
+}
+
+std::vector<BlockDepth> WalkDepth(const MARRY<TRIMLINE>& blocks, bool rampEntry) {
+  DepthWalk walk(rampEntry);
+  std::vector<BlockDepth> depths;
+  depths.reserve(static_cast<size_t>(blocks.Count));
+  for (int i = 0; i < blocks.Count; ++i) {
+    depths.push_back(walk.Step(blocks.Data[i]));
+  }
+  return depths;
+}
+
+std::vector<bool> BlocksInWork(const MARRY<TRIMLINE>& blocks) {
+  std::vector<bool> inWork;
+  inWork.reserve(static_cast<size_t>(blocks.Count));
+  for (const BlockDepth& d : WalkDepth(blocks)) {
+    inWork.push_back(InWork(d));
+  }
+  return inWork;
 }

@@ -75,28 +75,47 @@ TEST(DepthActions, TheEntryRunsFromTheStartToTheFirstCut) {
   EXPECT_EQ(blocks.Data[1].End.x, 7);
 }
 
-// A block cuts when it is no rapid move and the depth actions before it leave the tool down, or
-// when it descends along itself: the pocket as built, plunged, ramped along its first cut, lifted
-// between parts, without depth actions, and raised to the initial height.
-TEST(DepthActions, CuttingBlocksFollowTheDepthActions) {
+// The tool's height along each block, written entry, exit and after its depth action (A in the
+// air, U at the upper level, P at the pass depth), and where it runs in the work: the pocket as
+// built (entered plainly and by the ramp of the approach), plunged, ramped along its first cut,
+// lifted between parts, without depth actions, descending along its first block, raised to the
+// initial height, and toggles out of turn that leave a rapid move at the pass depth.
+TEST(DepthActions, TheWalkFollowsTheDepthActions) {
   const struct {
     const char* kinds;   // "r" rapid, "c" cut
     const char* zMoves;  // the depth action of each block
-    const char* cuts;    // "x" where the block cuts
+    bool rampEntry;
+    const char* heights;
+    const char* inWork;  // "x" where the block runs in the work
   } cases[] = {
-      {"rcccc", "10001", ".xxxx"}, {"rccc", "3001", ".xxx"},       {"rccc", "4501", ".xxx"},
-      {"rcc", "401", ".xx"},       {"rccrcc", "101101", ".xx.xx"}, {"rcc", "000", "..."},
-      {"cc", "50", "xx"},          {"rccc", "1020", ".xx."},       {"rcrc", "1000", ".x.x"},
+      {"rcccc", "10001", false, "AAP PPP PPP PPP PPA", ".xxxx"},
+      {"rcccc", "10001", true, "AAU UPP PPP PPP PPA", ".xxxx"},
+      {"rccc", "3001", false, "AAP PPP PPP PPA", ".xxx"},
+      {"rccc", "4501", true, "AAU UPP PPP PPA", ".xxx"},
+      {"rccrcc", "101101", false, "AAP PPP PPA AAP PPP PPA", ".xx.xx"},
+      {"rcc", "000", false, "AAA AAA AAA", "..."},
+      {"cc", "50", false, "APP PPP", "xx"},
+      {"rccc", "1020", false, "AAP PPP PPA AAA", ".xx."},
+      {"rcrc", "1000", false, "AAP PPP PPP PPP", ".xxx"},
+  };
+  const auto letter = [](ToolHeight h) {
+    return h == ToolHeight::Air ? 'A' : h == ToolHeight::UpperLevel ? 'U' : 'P';
   };
   for (const auto& c : cases) {
     MARRY<TRIMLINE> blocks = PathOf(c.kinds);
     for (int i = 0; i < blocks.Count; ++i) {
       blocks.Data[i].ZMove = c.zMoves[i] - '0';
     }
-    std::string cuts;
-    for (bool cutting : CuttingBlocks(blocks)) {
-      cuts += cutting ? 'x' : '.';
+    std::string heights;
+    for (const BlockDepth& d : WalkDepth(blocks, c.rampEntry)) {
+      heights += std::string(heights.empty() ? "" : " ") + letter(d.Entry) + letter(d.Exit) +
+                 letter(d.After);
     }
-    EXPECT_EQ(cuts, c.cuts) << c.kinds << " " << c.zMoves;
+    std::string inWork;
+    for (bool in : BlocksInWork(blocks)) {
+      inWork += in ? 'x' : '.';
+    }
+    EXPECT_EQ(heights, c.heights) << c.kinds << " " << c.zMoves << " ramp " << c.rampEntry;
+    EXPECT_EQ(inWork, c.inWork) << c.kinds << " " << c.zMoves;
   }
 }

@@ -106,7 +106,7 @@ PocketRefusal BuildPocketOffsetPath(const TPlot& stock, const TCal& cal,
   const std::vector<NearCut> near = CutsTooNear(moved.Region, moved.Clearance, made.Path);
   if (!near.empty()) {
     NearCutMarks(near, tooNear);
-    return PocketRefusal::CutTooNear;
+    return GuardRefusal(near);
   }
   TakeOffsetPath(made, offset);
   return PocketRefusal::None;

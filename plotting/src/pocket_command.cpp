@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/fixed_field.h"
+#include "pocketing/depth_fit.h"
 #include "pocketing/pass_linking.h"
 
 namespace {
@@ -76,6 +77,19 @@ void ApplyLastMove(const PocketRequest& request, const PocketPlan& plan, TPlot& 
   }
 }
 
+// The first and last moves never take an approach or a retract away: every cut runs in the work,
+// every rapid move in the air, the tool up at the end (a first cut that descends along itself and
+// is followed by a lift is halved, the lift's retract after its second half).
+void KeepCutsInWork(TPlot& plot) {
+  MARRY<TRIMLINE>& blocks = plot.Path.Lines;
+  std::vector<bool> inWork;
+  inWork.reserve(static_cast<size_t>(blocks.Count));
+  for (int i = 0; i < blocks.Count; ++i) {
+    inWork.push_back(!IsRapid(blocks.Data[i]));
+  }
+  FitDepthActions(blocks, inWork, false);
+}
+
 }  // namespace
 
 PocketValues FirstPocketValues(double diameter) {
@@ -107,13 +121,14 @@ PocketRefusal BuildPlannedPocketPath(const PocketPlan& plan, const PocketRequest
   }
   ApplyFirstMove(request, made);
   ApplyLastMove(request, plan, made);
+  KeepCutsInWork(made);
   const double radius = request.Values.Diameter * 0.5;
   const std::vector<NearCut> near = CutsTooNear(plan.Region, radius, made.Path);
   if (!near.empty()) {
     if (notes != nullptr) {
       NearCutMarks(near, notes->TooNear);
     }
-    return PocketRefusal::CutTooNear;
+    return GuardRefusal(near);
   }
   if (notes != nullptr) {
     notes->Built = {{plan.Region, radius, request.Values.Side}, made.Path.Lines};

@@ -213,7 +213,33 @@ ClearanceGuard::ClearanceGuard(ClearanceGuard&&) noexcept = default;
 ClearanceGuard& ClearanceGuard::operator=(ClearanceGuard&&) noexcept = default;
 
 std::vector<NearCut> ClearanceGuard::TooNear(const TrimLines& path) const {
-  return Faults(path, CuttingBlocks(path.Lines));
+  const std::vector<bool> inWork = BlocksInWork(path.Lines);
+  std::vector<bool> cutting(inWork.size());
+  std::vector<NearCut> rapids;
+  for (int k = 0; k < path.Lines.Count; ++k) {
+    const TRIMLINE& e = path.Lines.Data[k];
+    const bool in = inWork[static_cast<size_t>(k)];
+    cutting[static_cast<size_t>(k)] = in && !IsRapid(e);
+    if (in && IsRapid(e)) {
+      rapids.push_back({k, e.Start, true});
+    }
+  }
+  std::vector<NearCut> faults = Faults(path, cutting);
+  if (!rapids.empty()) {
+    faults.insert(faults.end(), rapids.begin(), rapids.end());
+    std::stable_sort(faults.begin(), faults.end(),
+                     [](const NearCut& a, const NearCut& b) { return a.Element < b.Element; });
+  }
+  return faults;
+}
+
+PocketRefusal GuardRefusal(const std::vector<NearCut>& faults) {
+  if (faults.empty()) {
+    return PocketRefusal::None;
+  }
+  const bool rapid =
+      std::any_of(faults.begin(), faults.end(), [](const NearCut& f) { return f.RapidInWork; });
+  return rapid ? PocketRefusal::RapidInWork : PocketRefusal::CutTooNear;
 }
 
 bool ClearanceGuard::Keeps(const TrimLines& cuts) const {

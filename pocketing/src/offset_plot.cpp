@@ -13,11 +13,13 @@
 #include "loop_walk.h"
 #include "moved_loops.h"
 #include "path/arc_resolution.h"
+#include "path/depth_actions.h"
 #include "path_stretches.h"
 #include "platform/fixed_field.h"
 #include "platform/number_text.h"
 #include "pocket_labels.h"
 #include "pocketing/contour_offset.h"
+#include "pocketing/depth_fit.h"
 #include "pocketing/offset_chain.h"
 #include "ring_tracks.h"
 
@@ -481,9 +483,6 @@ class PathOffset {
   std::vector<Made>& Path;
 };
 
-// The depth action that descends along its element instead of acting after it.
-constexpr int kDescendAlong = 5;
-
 // The first element at or after from made from a source element, -1 when none.
 int FirstMadeFrom(const std::vector<Made>& path, size_t from) {
   for (size_t k = from; k < path.size(); ++k) {
@@ -497,9 +496,8 @@ int FirstMadeFrom(const std::vector<Made>& path, size_t from) {
 // Each source element's depth action goes with the element made from it: a descent along the
 // element with the first made from it (or after it), every other action, which follows its
 // element, with the last. One that made none hands it to the element made last before it, else to
-// the first made after it. Where two meet on one element the later one holds, and two
-// approach/retract toggles (kind 1) cancel, so that the toggles after them still alternate as in
-// the source.
+// the first made after it. Where two meet on one element the later one holds. Whether the tool
+// then stands where each element needs it is set right afterwards (FitDepthActions).
 void CarryDepthActions(const TrimLines& source, std::vector<Made>& path) {
   const int firstMade = FirstMadeFrom(path, 0);
   size_t next = 0;
@@ -515,42 +513,42 @@ void CarryDepthActions(const TrimLines& source, std::vector<Made>& path) {
     }
     const int kind = source.Lines.Data[s].ZMove;
     const int after = lastMade >= 0 ? lastMade : firstMade;
-    const int along = kind == kDescendAlong ? FirstMadeFrom(path, from) : -1;
+    const int along = kind == kDepthAlongElement ? FirstMadeFrom(path, from) : -1;
     const int to = along >= 0 ? along : after;
-    if (kind == 0 || to < 0) {
-      continue;
+    if (kind != kDepthNone && to >= 0) {
+      path[to].Element.ZMove = kind;
     }
-    int32_t& held = path[to].Element.ZMove;
-    held = held == 1 && kind == 1 ? 0 : kind;
   }
 }
 
-// Adds an approach/retract toggle (kind 1) to an element's depth action; two cancel.
-void ToggleDepth(int32_t& kind) {
-  kind = kind == 1 ? 0 : 1;
-}
-
-// Each lift retracts after the cut before it and approaches after its rapid move. A cut that
-// holds another depth action (a plunge or a descent along it) is halved first, so that the
-// retract follows its second half.
-void ApplyLifts(std::vector<Made>& path) {
-  for (size_t k = 1; k < path.size(); ++k) {
-    if (!path[k].Lift) {
-      continue;
+// Where each element of the offset path must run with the tool: as the source element it was made
+// from runs (in the work or in the air), a lift in the air, a corner or bridge between moved
+// elements as the cut made from a source element next after it (before it where none follows).
+std::vector<bool> MadeInWork(const std::vector<bool>& sourceInWork, const std::vector<Made>& path) {
+  const size_t n = path.size();
+  std::vector<bool> inWork(n, false);
+  for (size_t k = 0; k < n; ++k) {
+    if (path[k].Origin >= 0) {
+      inWork[k] = sourceInWork[static_cast<size_t>(path[k].Origin)];
     }
-    TRIMLINE& before = path[k - 1].Element;
-    if (before.ZMove > kDepthToggle) {
-      const Curve c = CurveOf(before);
-      Made rest = path[k - 1];
-      rest.Element = ElementPiece(before, c, 0.5, 1);
-      rest.Element.ZMove = kDepthNone;
-      before = ElementPiece(before, c, 0, 0.5);
-      path.insert(path.begin() + static_cast<std::ptrdiff_t>(k), rest);
-      ++k;
-    }
-    ToggleDepth(path[k - 1].Element.ZMove);
-    ToggleDepth(path[k].Element.ZMove);
   }
+  const auto madeFromCut = [&](size_t k) {
+    return path[k].Origin >= 0 && !IsRapid(path[k].Element);
+  };
+  std::vector<int> nextCut(n + 1, -1);
+  for (size_t k = n; k-- > 0;) {
+    nextCut[k] = madeFromCut(k) ? static_cast<int>(k) : nextCut[k + 1];
+  }
+  int previousCut = -1;
+  for (size_t k = 0; k < n; ++k) {
+    if (madeFromCut(k)) {
+      previousCut = static_cast<int>(k);
+    } else if (path[k].Origin < 0 && !path[k].Lift) {
+      const int like = nextCut[k] >= 0 ? nextCut[k] : previousCut;
+      inWork[k] = like >= 0 && inWork[static_cast<size_t>(like)];
+    }
+  }
+  return inWork;
 }
 
 // The guard of a known pocket moved out of its area: its rings' corners are made sharp only where
@@ -585,7 +583,6 @@ std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance,
     i += run.Lines.Lines.Count;
   }
   CarryDepthActions(source, path);
-  ApplyLifts(path);
   return path;
 }
 
@@ -619,15 +616,26 @@ void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distan
   // Made aside before the target is emptied: source and target may be one path, and a target
   // is left as it was when memory runs out on the way.
   MARRY<TRIMLINE> lines;
-  for (size_t k = 0; k < path.size(); ++k) {
-    TRIMLINE& e = path[k].Element;
+  for (Made& made : path) {
+    TRIMLINE& e = made.Element;
     Shift(e.Start, dx, dy);
     Shift(e.End, dx, dy);
     if (IsArcCode(e.G)) {
       Shift(e.Center, dx, dy);
     }
-    CopyField(e.Label, FormatText("offset%d", static_cast<int>(k)));
     lines.Add(e);
+  }
+  // The tool runs each element in the work or in the air as the source element it was made from.
+  const std::vector<BlockDepth> sourceDepth = WalkDepth(source.Path.Lines);
+  std::vector<bool> sourceInWork;
+  for (const BlockDepth& depth : sourceDepth) {
+    sourceInWork.push_back(InWork(depth));
+  }
+  std::vector<bool> inWork = MadeInWork(sourceInWork, path);
+  FitDepthActions(lines, inWork,
+                  !sourceDepth.empty() && sourceDepth.back().After != ToolHeight::Air);
+  for (int k = 0; k < lines.Count; ++k) {
+    CopyField(lines.Data[k].Label, FormatText("offset%d", k));
   }
   StraightenShortArcs(lines);
   const int32_t upperLevel = source.UseUpperLevel;

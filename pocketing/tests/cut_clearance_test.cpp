@@ -256,6 +256,35 @@ TEST(CutClearance, OnlyCutsInTheWorkAreHeld) {
   }
 }
 
+// A rapid move with the tool in the work is refused wherever it runs, marked at its start, even far
+// from every wall and island; lifted, the same move passes.
+TEST(CutClearance, ARapidMoveInTheWorkIsRefused) {
+  const CutRegion plate = PlateWithIslands();
+  for (bool lifted : {false, true}) {
+    TrimLines path;
+    path.Lines.Add(Rapid(-20, -20, 10, 10, kDepthToggle));
+    TRIMLINE first = Straight(10, 10, 20, 10);
+    first.ZMove = lifted ? kDepthToggle : kDepthNone;
+    path.Lines.Add(first);
+    path.Lines.Add(Rapid(20, 10, 80, 10, lifted ? kDepthToggle : kDepthNone));
+    TRIMLINE second = Straight(80, 10, 90, 10);
+    second.ZMove = kDepthToggle;
+    path.Lines.Add(second);
+    const std::vector<NearCut> found = CutsTooNear(plate, kRadius, path);
+    if (lifted) {
+      EXPECT_TRUE(found.empty()) << Describe(found);
+      EXPECT_EQ(GuardRefusal(found), PocketRefusal::None);
+      continue;
+    }
+    ASSERT_EQ(found.size(), 1u) << Describe(found);
+    EXPECT_EQ(found[0].Element, 2);
+    EXPECT_TRUE(found[0].RapidInWork);
+    EXPECT_EQ(found[0].Place.x, 20);
+    EXPECT_EQ(found[0].Place.y, 10);
+    EXPECT_EQ(GuardRefusal(found), PocketRefusal::RapidInWork);
+  }
+}
+
 // A pocket whose offsets go out of its contour cuts round the outside: the plan's area is the
 // outside of the contour, and the guard passes the path of every shape of the corpus so built.
 TEST(CutClearance, OutwardPocketsPassAgainstTheOutsideOfTheirContour) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contours/loop_measures.h"
+#include "depth_order.h"
 #include "element_gaps.h"
 #include "platform/number_text.h"
 #include "pocketing/contour_offset.h"
@@ -154,7 +155,10 @@ std::string MovedPocketFaults(const IslandCorpusCase& c, PocketKind kind, int tu
   MakeOffsetPlot(pocket, moved, turn == 1, d, false, false, false, &bounds);
   const std::vector<TrimLines> walls = WallLoops(c);
   const double radius = values.Diameter / 2;
-  std::string fault = FirstCloser(moved.Path, walls, radius + d, "walls");
+  std::string fault = DepthOrderFault(moved.Path.Lines);
+  if (fault.empty()) {
+    fault = FirstCloser(moved.Path, walls, radius + d, "walls");
+  }
   if (fault.empty() && d > 0) {
     fault = FirstCloser(moved.Path, fine, d, "finishing loops");
   }

@@ -13,7 +13,8 @@ bool WallsMovedIn(const IslandCorpusCase& c, double d, IslandCorpusCase& moved);
 
 // The pocket of kind in the case (turn and side set to turn) moved d into the pocket
 // (MakeOffsetPlot given the pocket, as the tab moves the pocket it built; a negative d moves it
-// out of the pocket), and what of it breaks what it must keep, "" when nothing: every cut at least
+// out of the pocket), and what of it breaks what it must keep, "" when nothing: every cut in the
+// work and every rapid move in the air (DepthOrderFault), every cut at least
 // the cutter radius plus d from the walls and islands, and at least d inside the finishing loops
 // (moved out: inside the walls); no arc moved into a whole circle (each whole circle one of the
 // pocket's, kept or moved by d); its program (arcs by R where turn is 0) sweeps, as a controller

@@ -13,6 +13,7 @@
 
 #include "loop_fixtures.h"
 #include "pass_checks.h"
+#include "path/depth_actions.h"
 #include "platform/number_text.h"
 #include "pocket_corpus.h"
 #include "pocketing/contour_offset.h"
@@ -460,9 +461,19 @@ bool LiesBeside(const TRIMLINE& made, const TRIMLINE& s, bool left, double d) {
 }
 
 // The offset path of source is continuous, keeps the rapid moves and each of its cuts lies
-// beside a source element of its own run (between the same rapid moves).
-void CheckOffsetPath(const TrimLines& source, bool left, double d, const std::string& context) {
+// beside a source element of its own run (between the same rapid moves). The source is cut in the
+// work, entered by plunges after its rapid moves, so that the lifts the offset adds between parts
+// of a run are told from them by their toggles.
+void CheckOffsetPath(const TrimLines& path, bool left, double d, const std::string& context) {
   SCOPED_TRACE(context + (left ? " left " : " right ") + FormatText("%g", d));
+  TrimLines source = path;
+  EnterAndLeaveWork(source.Lines, source.Lines.Data[0].Start);
+  for (int i = 0; i < source.Lines.Count; ++i) {
+    TRIMLINE& e = source.Lines.Data[i];
+    if (e.G == kRapidMotion && e.ZMove == kDepthToggle) {
+      e.ZMove = kDepthPlunge;
+    }
+  }
   TPlot plot;
   plot.Path = source;
   TPlot target;
@@ -481,8 +492,9 @@ void CheckOffsetPath(const TrimLines& source, bool left, double d, const std::st
     const TRIMLINE& e = made.Lines.Data[k];
     if (e.G == kRapidMotion) {
       // A lift between parts of one moved ring rises before it and comes down after it.
-      const bool lift =
-          e.ZMove == kDepthToggle && k > 0 && made.Lines.Data[k - 1].ZMove == kDepthToggle;
+      const bool lift = e.ZMove == kDepthToggle && k > 0 &&
+                        made.Lines.Data[k - 1].ZMove == kDepthToggle &&
+                        made.Lines.Data[k - 1].G != kRapidMotion;
       run += lift ? 0 : 1;
       continue;
     }

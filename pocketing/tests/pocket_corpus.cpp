@@ -4,6 +4,9 @@
 #include <cmath>
 #include <random>
 
+#include <gtest/gtest.h>
+
+#include "depth_order.h"
 #include "drawing_fixtures.h"
 #include "loop_fixtures.h"
 #include "platform/number_text.h"
@@ -662,6 +665,20 @@ TrimLines ShapeLoop(const CorpusShape& shape) {
   return loop;
 }
 
+namespace {
+
+// The planned pocket's path written into pocket; every pocket the checks build enters the work
+// before its cuts and leaves it before its rapid moves.
+bool WrittenPocket(const PocketPlan& plan, const PocketValues& values, TPlot& pocket) {
+  if (WritePocket(plan, values, pocket) != PocketRefusal::None) {
+    return false;
+  }
+  EXPECT_EQ(DepthOrderFault(pocket.Path.Lines), "");
+  return true;
+}
+
+}  // namespace
+
 bool ShapePocketPath(const CorpusShape& shape, int start, bool forward, PocketKind kind,
                      const PocketValues& values, TPlot& pocket, std::vector<TrimLines>* fine) {
   TCal cal;
@@ -675,7 +692,7 @@ bool ShapePocketPath(const CorpusShape& shape, int start, bool forward, PocketKi
   if (fine != nullptr) {
     fine->assign(plan.Passes.Data, plan.Passes.Data + plan.FinishCount);
   }
-  return WritePocket(plan, values, pocket) == PocketRefusal::None;
+  return WrittenPocket(plan, values, pocket);
 }
 
 bool CasePocketPath(const IslandCorpusCase& c, PocketKind kind, const PocketValues& values,
@@ -693,7 +710,7 @@ bool CasePocketPath(const IslandCorpusCase& c, PocketKind kind, const PocketValu
   if (bounds != nullptr) {
     *bounds = {plan.Region, values.Diameter / 2, values.Side};
   }
-  return WritePocket(plan, values, pocket) == PocketRefusal::None;
+  return WrittenPocket(plan, values, pocket);
 }
 
 namespace {

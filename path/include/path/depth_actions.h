@@ -1,4 +1,5 @@
-// The depth actions that take a path of cuts into the work and out of it again.
+// The depth actions that take a path of cuts into the work and out of it again, and the walk of
+// the tool's height that they make.
 #pragma once
 
 #include <vector>
@@ -20,7 +21,51 @@ bool HasDepthActions(const MARRY<TRIMLINE>& blocks);
 // any.
 void EnterAndLeaveWork(MARRY<TRIMLINE>& blocks, const LPoint& start);
 
-// Whether each block cuts the work when the path's program runs its depth passes: a block that is
-// no rapid move (G 0), run with the tool down by the depth actions of the blocks before it, or
-// descending to the pass along itself (after a ramp, or marked to). The tool starts up.
-std::vector<bool> CuttingBlocks(const MARRY<TRIMLINE>& blocks);
+// Where the tool stands in depth while a program runs its depth passes.
+enum class ToolHeight {
+  Air,         // above the work: at the initial, retract or R height
+  UpperLevel,  // one depth step above the pass depth, below the work top after the first pass
+  Pass,        // at the pass depth
+};
+
+// The tool's height along one block.
+struct BlockDepth {
+  ToolHeight Entry = ToolHeight::Air;  // as the block begins
+  ToolHeight Exit = ToolHeight::Air;   // at its end, before its depth action
+  ToolHeight After = ToolHeight::Air;  // after its depth action
+  bool Descends = false;               // the block descends to the pass depth along itself
+  bool AfterRamp = false;              // it does so after the approach ramped to the upper level
+};
+
+// Whether the block runs with the tool below the work top somewhere along it.
+inline bool InWork(const BlockDepth& d) {
+  return d.Entry != ToolHeight::Air || d.Exit != ToolHeight::Air;
+}
+
+// The walk of the tool's height through the depth actions of a path's blocks, as the program
+// writer runs them: the tool starts in the air; a block descends along itself after the toggle
+// ramped to the upper level or where it is marked to (kind 5); after it, the toggle (kind 1) takes
+// the tool down to the pass depth (to the upper level where the approach ramps) when it is in the
+// air and else back up, kind 2 takes it up, the plunge (3) to the pass depth and the ramp (4) to
+// the upper level.
+class DepthWalk {
+ public:
+  explicit DepthWalk(bool rampEntry = false) : RampEntry(rampEntry) {}
+
+  // The block's depth; the walk goes on past the block and its depth action.
+  BlockDepth Step(const TRIMLINE& block);
+  // Where the tool stands now.
+  ToolHeight Height() const { return Now; }
+
+ private:
+  bool RampEntry;  // the approach of the toggle ramps to the upper level
+  ToolHeight Now = ToolHeight::Air;
+  bool Ramped = false;  // the block before ramped: the next one descends along itself
+};
+
+// The depth of every block of the path. Whether a block runs in the work does not depend on how
+// the approach enters it.
+std::vector<BlockDepth> WalkDepth(const MARRY<TRIMLINE>& blocks, bool rampEntry = false);
+
+// Whether each block runs with the tool in the work (InWork).
+std::vector<bool> BlocksInWork(const MARRY<TRIMLINE>& blocks);

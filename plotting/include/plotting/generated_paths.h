@@ -26,7 +26,8 @@ PocketRefusal BuildOffsetPath(const TPlot& stock, const TCal& cal, TPlot& offset
 // cutter is cut round its middle) aside and taken only when every cut of it lies in the area of
 // the pocket moved by the distance and keeps from its walls and islands the clearance there
 // (MovedPocket, CutsTooNear). Else offset keeps what it held, tooNear receives the places where the
-// cuts come too near and the result is PocketRefusal::CutTooNear; NoPass as for BuildOffsetPath.
+// cuts come too near (or a rapid move runs in the work) and the result is the guard's refusal
+// (GuardRefusal); NoPass as for BuildOffsetPath.
 PocketRefusal BuildPocketOffsetPath(const TPlot& stock, const TCal& cal,
                                     const GuardedPocket& pocket, TPlot& offset, bool left,
                                     double distance, bool shift, bool xPlus, bool yPlus,

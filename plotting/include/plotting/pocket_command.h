@@ -64,8 +64,9 @@ PocketRefusal BuildPocketPath(TPocketPass& pass, const IEdgeRoots& loops,
 // The path of the planned pocket (PlanPocket) written aside with its first and last moves; it
 // replaces plot's path only when every cut of it (CutsTooNear: the links, the ramp and the way
 // back included) lies in the plan's region and keeps the cutter radius from its walls and islands.
-// Returns None, CountStopped (built), LinkLeavesPocket, or CutTooNear with the path unchanged and
-// the places where the cuts come too near in notes->TooNear. A built pocket is described in
+// Returns None, CountStopped (built), LinkLeavesPocket, or the guard's refusal (GuardRefusal:
+// CutTooNear, or RapidInWork where a rapid move runs in the work) with the path unchanged and the
+// places it marks in notes->TooNear. A built pocket is described in
 // notes->Built.
 PocketRefusal BuildPlannedPocketPath(const PocketPlan& plan, const PocketRequest& request,
                                      TPlot& plot, PocketGuardNotes* notes = nullptr);

@@ -114,8 +114,8 @@ void TPlotFrame::TBPocketPassMakeClick(QObject*) {
       FillLists();
       DrawAll(0);
     }
-    if (why == PocketRefusal::CutTooNear) {
-      ShowCutsTooNear(notes.TooNear);
+    if (GuardRefused(why)) {
+      ShowCutsTooNear(notes.TooNear, why);
     } else if (why != PocketRefusal::None) {
       ShowPocketRefusal(why);
     }

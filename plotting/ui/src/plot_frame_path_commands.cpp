@@ -169,8 +169,8 @@ void TPlotFrame::OffsetPassBuild() {
                                     shift, XPlus->isChecked(), YPlus->isChecked(), tooNear)
             : BuildOffsetPath(*StockPlot, *NowCal, *OffsetPlot, left, distance, shift,
                               XPlus->isChecked(), YPlus->isChecked());
-    if (why == PocketRefusal::CutTooNear) {
-      ShowCutsTooNear(tooNear);
+    if (GuardRefused(why)) {
+      ShowCutsTooNear(tooNear, why);
       return;
     }
     if (why != PocketRefusal::None) {
@@ -181,10 +181,10 @@ void TPlotFrame::OffsetPassBuild() {
   });
 }
 
-void TPlotFrame::ShowCutsTooNear(const MARRY<LPoint>& places) {
+void TPlotFrame::ShowCutsTooNear(const MARRY<LPoint>& places, PocketRefusal why) {
   MarkPoints = places;
   DrawAll(0);
-  ShowPocketRefusal(PocketRefusal::CutTooNear);
+  ShowPocketRefusal(why);
 }
 
 void TPlotFrame::MouseDrawClick(QObject*) {

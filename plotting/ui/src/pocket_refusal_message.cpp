@@ -35,6 +35,9 @@ QString PocketRefusalText(PocketRefusal why) {
     case PocketRefusal::CutTooNear:
       return QStringLiteral(
           "切削がカッター半径より壁や島に近づくため、パスを作りませんでした（印の位置）");
+    case PocketRefusal::RapidInWork:
+      return QStringLiteral(
+          "工具が材料の中にあるまま早送りするため、パスを作りませんでした（印の位置）");
     case PocketRefusal::CountStopped:
       return QStringLiteral("最大粗挽き分割回数に達したため、ポケットを削り残しています");
   }

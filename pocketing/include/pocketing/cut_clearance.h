@@ -7,6 +7,7 @@
 
 #include "document/marry.h"
 #include "path/trimline.h"
+#include "pocketing/pocket_refusal.h"
 
 // The area a path may cut: inside one of the Walls (anywhere when there are none), on them
 // included, and outside every one of the Islands. Walls and islands may run either way, and walls
@@ -16,25 +17,32 @@ struct CutRegion {
   MARRY<TrimLines> Islands;
 };
 
-// Where a cut breaks the clearance: the path element and a point of it.
+// Where a cut breaks the clearance, or a rapid move runs with the tool in the work: the path
+// element and a point of it.
 struct NearCut {
   int Element = 0;
   LPoint Place;
+  bool RapidInWork = false;  // a rapid move below the work top, marked at its start
 };
+
+// Why the guard refuses a path with the faults: RapidInWork where a rapid move runs in the work,
+// else CutTooNear; None without faults.
+PocketRefusal GuardRefusal(const std::vector<NearCut>& faults);
 
 // A cut may come this much nearer than its clearance (a micron): the rounding of what the planners
 // build, far below what a machine cuts.
 inline constexpr double kClearanceAllowance = 0.001;
 
-// The cuts of path (CuttingBlocks: no rapid move, run in the work) that come nearer to a wall or
-// an island of region than clearance less kClearanceAllowance, or lie outside region, in path
-// order: one place for each such element, the first where it comes nearest (where it first meets a
-// wall or an island). The nearness of lines and arcs is measured exactly; a run of cuts that join
-// one another and all keep their distance lies wholly in or out of region, which one point of it
-// tells (a run left wholly outside gets a place at its start). A clearance below the allowance
-// lets a cut lie outside region by up to the difference; an element that lies farther outside gets
-// a place where it does. No cut keeps a clearance that is no finite number: each gets a place at
-// its start.
+// The rapid moves of path that run with the tool in the work (BlocksInWork: the tool's height as
+// the depth actions take it), and its cuts (the other elements in the work) that come nearer to a
+// wall or an island of region than clearance less kClearanceAllowance, or lie outside region, in
+// path order: one place for each such element, the first where it comes nearest (where it first
+// meets a wall or an island). The nearness of lines and arcs is measured exactly; a run of cuts
+// that join one another and all keep their distance lies wholly in or out of region, which one
+// point of it tells (a run left wholly outside gets a place at its start). A clearance below the
+// allowance lets a cut lie outside region by up to the difference; an element that lies farther
+// outside gets a place where it does. No cut keeps a clearance that is no finite number: each gets
+// a place at its start.
 std::vector<NearCut> CutsTooNear(const CutRegion& region, double clearance, const TrimLines& path);
 
 namespace pocketing {

@@ -17,9 +17,15 @@ enum class PocketRefusal {
   TooLarge,            // the pocket would exceed its element or work limits
   ZigzagIslands,       // a zigzag cannot go round these islands
   CutTooNear,          // a cut would come nearer to a wall or an island than the cutter radius
+  RapidInWork,         // a rapid move would run with the tool in the work
   CountStopped,        // not a refusal: the maximum count stopped the roughing before the
                        // pocket was cleared
 };
+
+// Whether the guard refused the path, marking where.
+inline bool GuardRefused(PocketRefusal why) {
+  return why == PocketRefusal::CutTooNear || why == PocketRefusal::RapidInWork;
+}
 
 // Whether the pocket was built: nothing refused it, or only the maximum count stopped its roughing.
 inline bool PocketBuilt(PocketRefusal why) {

@@ -207,9 +207,9 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   // without a stock path or with a distance that is no number (the field is marked). The stock
   // path of the pocket the tab built last is held against that pocket (BuildPocketOffsetPath).
   void OffsetPassBuild();
-  // Marks the places where cuts would come too near to the walls or islands and says why the path
-  // was not made.
-  void ShowCutsTooNear(const MARRY<LPoint>& places);
+  // Marks the places the guard refused (cuts too near the walls or islands, rapid moves in the
+  // work) and says why the path was not made.
+  void ShowCutsTooNear(const MARRY<LPoint>& places, PocketRefusal why);
   void MouseDrawClick(QObject* sender);
 
   // Loop picking, pockets and trochoids.
