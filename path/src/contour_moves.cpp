@@ -170,24 +170,28 @@ void NameMotion(PlotWriter& w, int code, ContourState& state) {
   state.Previous = code;
 }
 
-// An arc element as the control reads it from the written points (ArcBlockOf); as a straight feed
-// it is left out where the control stands at its end already and its line carries nothing else.
-// Other arc codes keep the words of the element's own centre and start.
+// An arc element as the control reads it from the written points, in one block or in pieces
+// (ArcBlocksOf); a straight feed is left out where the control stands at its end already and its
+// line carries nothing else. The element's depth words go with its first block. Other arc codes
+// keep the words of the element's own centre and start.
 void WriteArc(PlotWriter& w, const TRIMLINE& e, int code, ContourState& state) {
   if (!IsArcCode(code)) {
     NameMotion(w, code, state);
     WriteMove(w, e, e.End.x, e.End.y, UnturnedArcWords(w, e), state);
     return;
   }
-  const WrittenPoint from = state.At.Get(w);
-  const WrittenPoint to = w.WrittenAt(e.End.x, e.End.y);
-  const ArcBlock block = ArcBlockOf(w, e, from, to);
-  if (block.Kind != ArcBlockKind::Straight) {
-    NameMotion(w, code, state);
-    WriteMove(w, e, block.End.x, block.End.y, block.Words, state);
-  } else if (!(to == from) || CarriesDepth(w, e, state)) {
-    NameMotion(w, kFeedMotion, state);
-    WriteMove(w, e, to.x, to.y, "", state);
+  // The pieces after the first run at the depth the first leaves the tool at.
+  TRIMLINE carrier = e;
+  for (const ArcBlock& block : ArcBlocksOf(w, e, state.At.Get(w))) {
+    if (block.Kind != ArcBlockKind::Straight) {
+      NameMotion(w, code, state);
+      WriteMove(w, carrier, block.End.x, block.End.y, block.Words, state);
+    } else if (!(block.End == state.At.Get(w)) || CarriesDepth(w, carrier, state)) {
+      NameMotion(w, kFeedMotion, state);
+      WriteMove(w, carrier, block.End.x, block.End.y, "", state);
+    }
+    carrier.ZMove = kDepthNone;
+    state.Ramp = false;
   }
 }
 
