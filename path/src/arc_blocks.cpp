@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "block_runs.h"
 #include "path/arc_resolution.h"
 
 namespace {
@@ -42,17 +43,14 @@ std::vector<WrittenPoint> GridAround(const WrittenPoint& from, double x, double 
   return offsets;
 }
 
-// The centre offsets from `from` of the arc the control runs to `to`: the grid point nearest the
-// element's centre where its distances from both ends differ by the resolution at most; else, of
-// the grid points around the centre and around its foot on the bisector of the written ends (where
-// one is always near enough to it), the nearest to the centre among those that do.
-WrittenPoint CentreOffsets(const TRIMLINE& e, const WrittenPoint& from, const WrittenPoint& to) {
+// The centre offsets from `from` for the arc the control runs to `to`, whose distances from both
+// ends differ by the resolution at most: of the grid points around the element's centre and
+// around its foot on the bisector of the written ends (where one is always near enough to it), the
+// one nearest the centre first, then the others by their distance from the centre.
+std::vector<WrittenPoint> CentreOffsets(const TRIMLINE& e, const WrittenPoint& from,
+                                        const WrittenPoint& to) {
   const double cx = e.Center.x;
   const double cy = e.Center.y;
-  const WrittenPoint nearest{Written(cx - from.x), Written(cy - from.y)};
-  if (RadiusMiss(from, to, nearest) <= kStep) {
-    return nearest;
-  }
   const double mx = (from.x + to.x) / 2;
   const double my = (from.y + to.y) / 2;
   const double ux = to.x - from.x;
@@ -62,21 +60,15 @@ WrittenPoint CentreOffsets(const TRIMLINE& e, const WrittenPoint& from, const Wr
   for (const WrittenPoint& o : GridAround(from, cx - along * ux, cy - along * uy)) {
     offsets.push_back(o);
   }
-  WrittenPoint best = nearest;
-  double bestMiss = NoDistance;
-  double bestOff = NoDistance;
-  for (const WrittenPoint& o : offsets) {
-    const double miss = RadiusMiss(from, to, o);
-    const double off = std::hypot(from.x + o.x - cx, from.y + o.y - cy);
-    const bool better =
-        miss <= kStep ? bestMiss > kStep || off < bestOff : bestMiss > kStep && miss < bestMiss;
-    if (better) {
-      best = o;
-      bestMiss = miss;
-      bestOff = off;
-    }
-  }
-  return best;
+  std::erase_if(offsets,
+                [&](const WrittenPoint& o) { return !(RadiusMiss(from, to, o) <= kStep); });
+  const WrittenPoint nearest{Written(cx - from.x), Written(cy - from.y)};
+  const auto rank = [&](const WrittenPoint& o) {
+    return std::pair(!(o == nearest), std::hypot(from.x + o.x - cx, from.y + o.y - cy));
+  };
+  std::stable_sort(offsets.begin(), offsets.end(),
+                   [&](const WrittenPoint& a, const WrittenPoint& b) { return rank(a) < rank(b); });
+  return offsets;
 }
 
 // The centre a control finds for the arc by R from `from` to `to`: on the bisector of the two, left
@@ -95,33 +87,95 @@ bool Neighbours(const PlotWriter& w, const WrittenPoint& a, const WrittenPoint& 
   return std::fabs(a.x - b.x) <= kStep && std::fabs((a.y - b.y) * w.Path.SecondAxisFactor) <= kStep;
 }
 
+WrittenPoint Plus(const WrittenPoint& a, const WrittenPoint& offset) {
+  return {a.x + offset.x, a.y + offset.y};
+}
+
+// The radius word of the arc about the centre at offsets c from `from` to `to`, where the centre a
+// control finds from it lies within the resolution of that one and runs along the piece; else "".
+std::string RadiusWordAbout(const TRIMLINE& piece, const WrittenPoint& from, const WrittenPoint& to,
+                            const WrittenPoint& c) {
+  const double sweep = ArcSweep(piece);
+  const double chord = std::hypot(to.x - from.x, to.y - from.y);
+  double radius =
+      Written(std::max(std::hypot(c.x, c.y), std::hypot(to.x - from.x - c.x, to.y - from.y - c.y)));
+  // Rounded below half the chord, the radius would leave the control no centre.
+  if (2 * radius < chord) {
+    radius = Written(radius + kProgramResolution);
+  }
+  const WrittenPoint found = CentreOfRadius(from, to, radius, sweep > std::numbers::pi, piece.G);
+  if (std::hypot(found.x - from.x - c.x, found.y - from.y - c.y) <= kStep &&
+      RunsAlong({from, to, piece.G, found}, piece)) {
+    return RadiusWord(radius, sweep);
+  }
+  return "";
+}
+
+// The block of a piece of an arc element from `from` to `to` that runs along it; false when none
+// does.
+bool BlockAlong(const PlotWriter& w, const TRIMLINE& piece, const WrittenPoint& from,
+                const WrittenPoint& to, ArcBlock& block) {
+  if (Neighbours(w, from, to)) {
+    if (ArcSweep(piece) <= std::numbers::pi) {
+      block = {ArcBlockKind::Straight, to, ""};
+      return RunsAlong({from, to, kFeedMotion, {}}, piece);
+    }
+    const WrittenPoint c{Written(piece.Center.x - from.x), Written(piece.Center.y - from.y)};
+    block = {ArcBlockKind::WholeCircle, from, CentreWords(c.x, c.y)};
+    return RunsAlong({from, from, piece.G, Plus(from, c)}, piece);
+  }
+  for (const WrittenPoint& c : CentreOffsets(piece, from, to)) {
+    if (RunsAlong({from, to, piece.G, Plus(from, c)}, piece)) {
+      std::string words = w.Post.r != 0 ? RadiusWordAbout(piece, from, to, c) : "";
+      block = {ArcBlockKind::Arc, to, words.empty() ? CentreWords(c.x, c.y) : words};
+      return true;
+    }
+  }
+  return false;
+}
+
+// Halving goes no deeper. The pieces of an arc come to one block each after a halving or two: a
+// piece of a half turn or less runs along a grid centre once its written ends lie a few steps
+// apart, and one shorter than that comes below the resolution in a few more. The bound stops an
+// element no block can follow, such as one whose end lies far off its circle, from being halved
+// without end.
+constexpr int kMostHalvings = 8;
+
+// The blocks of the piece from where the control stands, or of its halves.
+void AddBlocks(const PlotWriter& w, const TRIMLINE& piece, int halvings,
+               std::vector<ArcBlock>& blocks, WrittenPoint from) {
+  const WrittenPoint to = w.WrittenAt(piece.End.x, piece.End.y);
+  ArcBlock block;
+  if (BlockAlong(w, piece, from, to, block)) {
+    blocks.push_back(block);
+    return;
+  }
+  if (RunsBelowResolution(piece) || halvings == kMostHalvings) {
+    blocks.push_back({ArcBlockKind::Straight, to, ""});
+    return;
+  }
+  const double half = ArcSweep(piece) / 2;
+  const double a = std::atan2(piece.Start.y - piece.Center.y, piece.Start.x - piece.Center.x) +
+                   (piece.G == kClockwiseArc ? -half : half);
+  TRIMLINE first = piece;
+  first.End =
+      LPoint(piece.Center.x + piece.R * std::cos(a), piece.Center.y + piece.R * std::sin(a));
+  TRIMLINE second = piece;
+  second.Start = first.End;
+  AddBlocks(w, first, halvings + 1, blocks, from);
+  AddBlocks(w, second, halvings + 1, blocks, blocks.back().End);
+}
+
 }  // namespace
 
-ArcBlock ArcBlockOf(const PlotWriter& w, const TRIMLINE& e, const WrittenPoint& from,
-                    const WrittenPoint& to) {
-  const double sweep = ArcSweep(e);
-  if (Neighbours(w, from, to)) {
-    if (sweep <= std::numbers::pi) {
-      return {ArcBlockKind::Straight, to, ""};
-    }
-    return {ArcBlockKind::WholeCircle, from,
-            CentreWords(Written(e.Center.x - from.x), Written(e.Center.y - from.y))};
-  }
-  const WrittenPoint c = CentreOffsets(e, from, to);
-  if (w.Post.r != 0) {
-    const double chord = std::hypot(to.x - from.x, to.y - from.y);
-    double radius = Written(
-        std::max(std::hypot(c.x, c.y), std::hypot(to.x - from.x - c.x, to.y - from.y - c.y)));
-    // Rounded below half the chord, the radius would leave the control no centre.
-    if (2 * radius < chord) {
-      radius = Written(radius + kProgramResolution);
-    }
-    const WrittenPoint found = CentreOfRadius(from, to, radius, sweep > std::numbers::pi, e.G);
-    if (std::hypot(found.x - from.x - c.x, found.y - from.y - c.y) <= kStep) {
-      return {ArcBlockKind::Arc, to, RadiusWord(radius, sweep)};
-    }
-  }
-  return {ArcBlockKind::Arc, to, CentreWords(c.x, c.y)};
+std::vector<ArcBlock> ArcBlocksOf(const PlotWriter& w, const TRIMLINE& e,
+                                  const WrittenPoint& from) {
+  // The element's own arc: about its centre, through its start.
+  TRIMLINE arc = e;
+  arc.R = std::hypot(e.Start.x - e.Center.x, e.Start.y - e.Center.y);
+  std::vector<ArcBlock> blocks;
+  AddBlocks(w, arc, 0, blocks, from);
+  return blocks;
 }
 
 std::string UnturnedArcWords(const PlotWriter& w, const TRIMLINE& e) {

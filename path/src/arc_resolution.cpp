@@ -16,9 +16,13 @@ double ArcSweep(const TRIMLINE& arc) {
   return sweep;
 }
 
+bool RunsBelowResolution(const TRIMLINE& arc) {
+  return !(arc.R * ArcSweep(arc) >= kProgramResolution);
+}
+
 bool IsShorterThanResolution(const TRIMLINE& arc) {
   return IsArcCode(arc.G) && arc.R > 0 && !SamePoint(arc.Start, arc.End) &&
-         arc.R * ArcSweep(arc) < kProgramResolution;
+         RunsBelowResolution(arc);
 }
 
 void StraightenShortArc(TRIMLINE& element) {

@@ -166,24 +166,28 @@ void NameMotion(PlotWriter& w, int code, ContourState& state) {
   state.Previous = code;
 }
 
-// An arc element as the control reads it from the written points (ArcBlockOf); as a straight feed
-// it is left out where the control stands at its end already and its line carries nothing else.
-// Other arc codes keep the words of the element's own centre and start.
+// An arc element as the control reads it from the written points, in one block or in pieces
+// (ArcBlocksOf); a straight feed is left out where the control stands at its end already and its
+// line carries nothing else. The element's depth words go with its first block. Other arc codes
+// keep the words of the element's own centre and start.
 void WriteArc(PlotWriter& w, const TRIMLINE& e, int code, ContourState& state) {
   if (!IsArcCode(code)) {
     NameMotion(w, code, state);
     WriteMove(w, e.End.x, e.End.y, UnturnedArcWords(w, e), state);
     return;
   }
-  const WrittenPoint from = state.At.Get(w);
-  const WrittenPoint to = w.WrittenAt(e.End.x, e.End.y);
-  const ArcBlock block = ArcBlockOf(w, e, from, to);
-  if (block.Kind != ArcBlockKind::Straight) {
-    NameMotion(w, code, state);
-    WriteMove(w, block.End.x, block.End.y, block.Words, state);
-  } else if (!(to == from) || state.Depth.Descends) {
-    NameMotion(w, kFeedMotion, state);
-    WriteMove(w, to.x, to.y, "", state);
+  for (const ArcBlock& block : ArcBlocksOf(w, e, state.At.Get(w))) {
+    if (block.Kind != ArcBlockKind::Straight) {
+      NameMotion(w, code, state);
+      WriteMove(w, block.End.x, block.End.y, block.Words, state);
+    } else if (!(block.End == state.At.Get(w)) || state.Depth.Descends) {
+      NameMotion(w, kFeedMotion, state);
+      WriteMove(w, block.End.x, block.End.y, "", state);
+    }
+    // The pieces after the first run at the depth the first leaves the tool at.
+    state.Depth.Descends = false;
+    state.Depth.AfterRamp = false;
+    state.Depth.Entry = state.Depth.Exit;
   }
 }
 

@@ -11,8 +11,12 @@ inline constexpr double kProgramResolution = 1e-4;
 // clockwise, else counter-clockwise), in (0, 2π]: a whole turn where it starts at its end.
 double ArcSweep(const TRIMLINE& arc);
 
-// Whether an arc element (G 2 or 3 with a radius) that is no whole circle runs less than the
-// resolution from its start to its end: a program cannot write it as an arc.
+// Whether an arc (its radius R, its sweep ArcSweep) runs less than the resolution from its start to
+// its end, or runs no length that is a number: a program cannot write it as an arc.
+bool RunsBelowResolution(const TRIMLINE& arc);
+
+// Whether an arc element (G 2 or 3 with a radius) that is no whole circle runs below the
+// resolution.
 bool IsShorterThanResolution(const TRIMLINE& arc);
 
 // Makes an arc shorter than the resolution a straight feed between the same ends; other elements

@@ -35,7 +35,9 @@ P OnCircle(const Shape& s, double a) {
   return {s.C.x + s.R * std::cos(a), s.C.y + s.R * std::sin(a)};
 }
 
-double Gap(const P& p, const Shape& s) {
+}  // namespace
+
+double PointGap(const P& p, const Shape& s) {
   if (s.Arc) {
     const double a = Angle(s.C, p);
     if (WithinSweep(s, a)) {
@@ -50,6 +52,8 @@ double Gap(const P& p, const Shape& s) {
   t = std::clamp(t, 0.0, 1.0);
   return Length(p.x - s.A.x - t * dx, p.y - s.A.y - t * dy);
 }
+
+namespace {
 
 // The points where the whole lines and circles of a and b meet.
 std::vector<P> Crossings(const Shape& a, const Shape& b) {
@@ -128,17 +132,18 @@ std::vector<P> NearestCandidates(const Shape& s, const Shape& other) {
 double ElementGap(const TRIMLINE& a, const TRIMLINE& b) {
   const Shape sa = DrawnElementOf(a);
   const Shape sb = DrawnElementOf(b);
-  double least = std::min({Gap(sa.A, sb), Gap(sa.B, sb), Gap(sb.A, sa), Gap(sb.B, sa)});
+  double least =
+      std::min({PointGap(sa.A, sb), PointGap(sa.B, sb), PointGap(sb.A, sa), PointGap(sb.B, sa)});
   for (const P& p : NearestCandidates(sa, sb)) {
-    least = std::min(least, Gap(p, sb));
+    least = std::min(least, PointGap(p, sb));
   }
   for (const P& p : NearestCandidates(sb, sa)) {
-    least = std::min(least, Gap(p, sa));
+    least = std::min(least, PointGap(p, sa));
   }
   // A crossing point of the lines and circles lies on both elements where the two meet; elsewhere
   // its distances to both still bound the gap from above.
   for (const P& p : Crossings(sa, sb)) {
-    least = std::min(least, Gap(p, sa) + Gap(p, sb));
+    least = std::min(least, PointGap(p, sa) + PointGap(p, sb));
   }
   return least;
 }
