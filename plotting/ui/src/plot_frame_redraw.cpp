@@ -18,6 +18,10 @@ constexpr TColor kMarkColor = clRed;
 constexpr TColor kStockColor = clYellow;
 constexpr TColor kOffsetColor = clLime;
 constexpr TColor kBlockPreviewColor = clAqua;
+// The places where a refused path's cuts came too near: orange, a colour nothing else on the tab
+// takes, and ringed, so that they stand apart from the path's own red marks.
+constexpr TColor kTooNearColor = 0x0080FF;
+constexpr double kTooNearRingPixels = 8;
 
 }  // namespace
 
@@ -44,15 +48,14 @@ void TPlotFrame::DrawAll(int overlay) {
   } else {
     DrawPaths();
     DrawPathPoints();
-    if (EdgeRoots.Roots.Count > 0) {
+    if (Picks.EdgeRoots.Roots.Count > 0) {
       panel->SetColor(SysSetting.buf);
-      ShowEdgeRoots(EdgeRoots, -1, false);
+      ShowEdgeRoots(Picks.EdgeRoots, -1, false);
     }
+    DrawMarks();
+    // The pocket's contours and the stroke preview in the marks' red.
     panel->SetColor(kMarkColor);
-    for (int i = 0; i < MarkPoints.Count; ++i) {
-      DrawPoint(MarkPoints.Data[i]);
-    }
-    ShowTrimRoots(PocketRoots);
+    ShowTrimRoots(Picks.PocketRoots);
     DrawTrimLines(TextLines);
   }
   panel->InitColor();
@@ -159,6 +162,20 @@ void TPlotFrame::DrawPathPoints() {
   }
   panel->SetColor(kMarkColor);
   DrawPointLabel(NowPlot->StarPoint, "StarPoint");
+}
+
+void TPlotFrame::DrawMarks() {
+  TDrowPanel* panel = DrawFrame1->DrawBox1;
+  panel->SetColor(kMarkColor);
+  for (int i = 0; i < Picks.MarkPoints.Count; ++i) {
+    DrawPoint(Picks.MarkPoints.Data[i]);
+  }
+  panel->SetColor(kTooNearColor);
+  const double ring = kTooNearRingPixels / panel->GetScall();
+  for (int i = 0; i < Picks.TooNearMarks.Count; ++i) {
+    DrawPoint(Picks.TooNearMarks.Data[i]);
+    panel->Circle(Picks.TooNearMarks.Data[i], ring);
+  }
 }
 
 void TPlotFrame::DrawPoint(const LPoint& point) {
