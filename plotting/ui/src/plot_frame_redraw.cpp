@@ -21,7 +21,8 @@ constexpr TColor kBlockPreviewColor = clAqua;
 // The places where a refused path's cuts came too near: orange, a colour nothing else on the tab
 // takes, and ringed, so that they stand apart from the path's own red marks.
 constexpr TColor kTooNearColor = 0x0080FF;
-constexpr double kTooNearRingPixels = 8;
+// The ring's radius in point markers' radii: it keeps its size on the screen at every zoom.
+constexpr double kTooNearRing = 2.5;
 
 }  // namespace
 
@@ -171,10 +172,9 @@ void TPlotFrame::DrawMarks() {
     DrawPoint(Picks.MarkPoints.Data[i]);
   }
   panel->SetColor(kTooNearColor);
-  const double ring = kTooNearRingPixels / panel->GetScall();
   for (int i = 0; i < Picks.TooNearMarks.Count; ++i) {
     DrawPoint(Picks.TooNearMarks.Data[i]);
-    panel->Circle(Picks.TooNearMarks.Data[i], ring);
+    panel->PSet(Picks.TooNearMarks.Data[i], kTooNearRing * SysSetting.poinradus, false);
   }
 }
 

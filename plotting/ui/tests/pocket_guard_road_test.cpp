@@ -93,8 +93,23 @@ TEST_F(PocketGuardRoad, AShiftedOffsetOfThePocketsPathIsRefusedAndMarked) {
     EXPECT_GT(CountNear(mark.x, mark.y, 9, kTooNearColour), 0)
         << "(" << mark.x << ", " << mark.y << ")";
   }
-  const LPoint& pocketStart = Frame.Picks.MarkPoints.Data[pocketMarks - 1];
-  EXPECT_GT(CountNear(pocketStart.x, pocketStart.y, 1, clRed), 0);
+  // The pocket's own marks stay red: the one farthest from the rings.
+  const LPoint* apart = nullptr;
+  double farthest = 0;
+  for (int i = 0; i < pocketMarks; ++i) {
+    const LPoint& mark = Frame.Picks.MarkPoints.Data[i];
+    double nearest = 1e9;
+    for (int k = 0; k < Frame.Picks.TooNearMarks.Count; ++k) {
+      const LPoint& ring = Frame.Picks.TooNearMarks.Data[k];
+      nearest = std::min(nearest, std::hypot(mark.x - ring.x, mark.y - ring.y));
+    }
+    if (nearest > farthest) {
+      farthest = nearest;
+      apart = &mark;
+    }
+  }
+  ASSERT_GT(farthest, 5);
+  EXPECT_GT(CountNear(apart->x, apart->y, 1, clRed), 0);
 
   Host.Messages.clear();
   Frame.Turnoff->setChecked(false);
