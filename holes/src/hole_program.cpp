@@ -27,12 +27,14 @@ bool MarkHolesForOutput(WORK& work) {
   return any;
 }
 
-// "\"A\", \"B\" and \"C\"".
+// "\"A\"、\"B\"と\"C\"" in CP932, as the names.
 std::string QuotedList(const std::vector<const std::string*>& names) {
+  static const std::string kComma = Utf8ToCp932("、");
+  static const std::string kAnd = Utf8ToCp932("と");
   std::string list;
   for (size_t i = 0; i < names.size(); ++i) {
     if (i > 0) {
-      list += i + 1 < names.size() ? ", " : " and ";
+      list += i + 1 < names.size() ? kComma : kAnd;
     }
     list += "\"" + *names[i] + "\"";
   }
@@ -40,8 +42,11 @@ std::string QuotedList(const std::vector<const std::string*>& names) {
 }
 
 // Each active machining's sub-program is called by its number, so no two may share one. False,
-// naming each shared number and the machinings that share it, when some do.
+// naming each shared number and the machinings that share it, a line each, when some do.
 bool CheckSubProgramNumbers(const WORK& work, std::string* error) {
+  static const std::string kMachinings = Utf8ToCp932("加工");
+  static const std::string kNumber = Utf8ToCp932("のサブプログラム番号");
+  static const std::string kShared = Utf8ToCp932("が重複しています");
   std::map<int, std::vector<const std::string*>> namesByNumber;
   for (int i = 0; i < work.Holes.Items.Count; ++i) {
     const THOLE& hole = work.Holes.Items.Data[i];
@@ -52,9 +57,8 @@ bool CheckSubProgramNumbers(const WORK& work, std::string* error) {
   std::string shared;
   for (const auto& [number, names] : namesByNumber) {
     if (names.size() > 1) {
-      shared +=
-          (shared.empty() ? "" : "; ") + FormatText("machinings %s share sub-program number %d",
-                                                    QuotedList(names).c_str(), number);
+      shared += (shared.empty() ? "" : "\n") + kMachinings + QuotedList(names) + kNumber +
+                std::to_string(number) + kShared;
     }
   }
   if (shared.empty()) {

@@ -6,6 +6,7 @@
 
 #include "holes/hole_program.h"
 #include "holes/nc_template.h"
+#include "platform/encoding.h"
 #include "program_fixtures.h"
 #include "test_support/file_bytes.h"
 #include "test_support/golden_files.h"
@@ -296,15 +297,15 @@ TEST_F(HoleProgram, SharedSubProgramNumbersWriteNothing) {
   const struct {
     const char* Case;
     std::vector<Machining> Machinings;
-    const char* Reason;  // empty: written
+    const char* Reason;  // empty: written; UTF-8 here, CP932 as given
   } cases[] = {
       {"both left at 100",
        {{"D10", 100, true}, {"D6", 100, true}},
-       "machinings \"D10\" and \"D6\" share sub-program number 100"},
+       "加工\"D10\"と\"D6\"のサブプログラム番号100が重複しています"},
       {"three on one number, two on another",
        {{"A", 300, true}, {"B", 200, true}, {"C", 300, true}, {"D", 200, true}, {"E", 300, true}},
-       "machinings \"B\" and \"D\" share sub-program number 200; "
-       "machinings \"A\", \"C\" and \"E\" share sub-program number 300"},
+       "加工\"B\"と\"D\"のサブプログラム番号200が重複しています\n"
+       "加工\"A\"、\"C\"と\"E\"のサブプログラム番号300が重複しています"},
       {"the other has no holes", {{"D10", 100, true}, {"EMPTY", 100, false}}, ""},
       {"own numbers", {{"D10", 100, true}, {"D6", 101, true}}, ""},
   };
@@ -322,7 +323,7 @@ TEST_F(HoleProgram, SharedSubProgramNumbersWriteNothing) {
     work.Post.FileName = Path;
     std::string error;
     EXPECT_EQ(WriteHoleProgram(work, &error), *c.Reason == 0);
-    EXPECT_EQ(error, c.Reason);
+    EXPECT_EQ(error, Utf8ToCp932(c.Reason));
     if (*c.Reason != 0) {
       EXPECT_EQ(ReadBytes(Path), "previous");
     } else {

@@ -3,21 +3,23 @@
 std::string PartialLoadText(const DrawingLoadNotes& notes) {
   std::string leftOut;
   if (notes.ElementsLeftOut > 0) {
-    leftOut = std::to_string(notes.ElementsLeftOut) + " elements";
+    leftOut = "要素" + std::to_string(notes.ElementsLeftOut) + "個";
   }
   if (notes.ViewsLeftOut > 0) {
-    leftOut +=
-        (leftOut.empty() ? "" : " and ") + std::to_string(notes.ViewsLeftOut) + " viewport views";
+    leftOut += (leftOut.empty() ? "" : "と") + std::string("ビューポートのビュー") +
+               std::to_string(notes.ViewsLeftOut) + "個";
   }
-  std::string text = "the drawing was read only in part";
+  std::string text = "図面の一部だけを読み込みました";
   if (!leftOut.empty()) {
-    text += " (" + leftOut + " left out)";
+    text += "（" + leftOut + "を省きました）";
   }
   if (notes.EndedEarly && notes.EndedIn.empty()) {
-    text += ": the file ended early, outside any section; what followed the cut may be missing";
+    text +=
+        "。ファイルがセクションの外で途切れています。途切れた後の内容が欠けている可能性があります";
   } else if (notes.EndedEarly) {
-    text += ": the file ended early, inside its " + notes.EndedIn +
-            " section; the rest of that section and the sections after it may be missing";
+    text += "。ファイルが" + notes.EndedIn +
+            "セクションの途中で途切れています。このセクションの残りとその後のセクションが欠けて"
+            "いる可能性があります";
   }
   return text;
 }

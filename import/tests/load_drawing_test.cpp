@@ -315,19 +315,19 @@ TEST(PartialLoadTextTest, SaysWhatWasLeftOutAndWhereTheFileEnded) {
     const char* EndedIn;
     const char* Text;
   } cases[] = {
-      {8, 0, false, "", "the drawing was read only in part (8 elements left out)"},
+      {8, 0, false, "", "図面の一部だけを読み込みました（要素8個を省きました）"},
       {3, 2, false, "",
-       "the drawing was read only in part (3 elements and 2 viewport views left out)"},
-      {0, 1, false, "", "the drawing was read only in part (1 viewport views left out)"},
+       "図面の一部だけを読み込みました（要素3個とビューポートのビュー2個を省きました）"},
+      {0, 1, false, "", "図面の一部だけを読み込みました（ビューポートのビュー1個を省きました）"},
       {0, 0, true, "ENTITIES",
-       "the drawing was read only in part: the file ended early, inside its ENTITIES section; the "
-       "rest of that section and the sections after it may be missing"},
+       "図面の一部だけを読み込みました。ファイルがENTITIESセクションの途中で途切れています。"
+       "このセクションの残りとその後のセクションが欠けている可能性があります"},
       {0, 0, true, "",
-       "the drawing was read only in part: the file ended early, outside any section; what "
-       "followed the cut may be missing"},
+       "図面の一部だけを読み込みました。ファイルがセクションの外で途切れています。"
+       "途切れた後の内容が欠けている可能性があります"},
       {8, 0, true, "BLOCKS",
-       "the drawing was read only in part (8 elements left out): the file ended early, inside "
-       "its BLOCKS section; the rest of that section and the sections after it may be missing"},
+       "図面の一部だけを読み込みました（要素8個を省きました）。ファイルがBLOCKSセクションの途中で"
+       "途切れています。このセクションの残りとその後のセクションが欠けている可能性があります"},
   };
   for (const auto& c : cases) {
     DrawingLoadNotes notes;

@@ -1,4 +1,5 @@
 #include "path/depth_actions.h"
+#include "path/plot_program.h"
 #include "plot_writer.h"
 
 namespace {
@@ -38,6 +39,18 @@ void WritePlotMoves(PlotWriter& w) {
     default:
       WritePointMoves(w);
       break;
+  }
+}
+
+bool PlotHasMoves(const TPlot& path) {
+  switch (path.Mode) {
+    case PlotModeTrim:
+    case PlotModeAraR:
+      return path.Path.Lines.Count > 0;
+    case PlotModeAra:
+      return path.Points.Count > 1;
+    default:
+      return path.Points.Count > 0;
   }
 }
 

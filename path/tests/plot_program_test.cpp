@@ -95,6 +95,30 @@ TEST_F(PlotProgram, EmptyBodiesStillWriteTheParts) {
   }
 }
 
+// A path has moves exactly where its body writes some: a chain of elements in the Trim and AraR
+// modes, two points of the Ara polyline, one point of the geometry mode.
+TEST_F(PlotProgram, APathHasMovesWhereItsBodyWritesSome) {
+  for (int mode : {PlotModeGeometry, PlotModeTrim, PlotModeAra, PlotModeAraR}) {
+    for (int points = 0; points <= 2; ++points) {
+      for (int blocks = 0; blocks <= 1; ++blocks) {
+        Plot.Mode = mode;
+        Plot.Points.Clear();
+        Plot.Path.Lines.Clear();
+        for (int i = 0; i < points; ++i) {
+          AddPoint(10 * i, 5);
+        }
+        if (blocks > 0) {
+          TRIMLINE cut;
+          cut.End = LPoint(10, 0);
+          Plot.AddTrimLine(cut);
+        }
+        EXPECT_EQ(PlotHasMoves(Plot), !Program().empty())
+            << "mode " << mode << ", " << points << " points, " << blocks << " blocks";
+      }
+    }
+  }
+}
+
 // A rounded free-hand path begins with a cut: it is first led to its start by a rapid move, in
 // the air, rather than cut from wherever the tool stands.
 TEST_F(PlotProgram, AraRPathsArePositionedAtTheirStartAndWriteTheirElements) {

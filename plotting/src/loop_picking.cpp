@@ -5,6 +5,16 @@
 #include "document/nearest_pick.h"
 #include "tangrel/tangrel.h"
 
+void DrawingPicks::Clear() {
+  EdgeRoots.Found = 0;
+  EdgeRoots.Roots.Clear();
+  EdgeSearch.BuildRoot.Reset();
+  EdgeSearch.RootHeld = 0;
+  PocketRoots.Loops.Clear();
+  MarkPoints.Clear();
+  TooNearMarks.Clear();
+}
+
 bool IsHeldLoop(const IEdgeRoots& held, const IEdgeRoot& loop) {
   for (int i = 0; i < held.Roots.Count; ++i) {
     const IEdgeRoot& other = held.Roots.Data[i];

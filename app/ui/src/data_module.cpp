@@ -69,9 +69,9 @@ TDataModule1::~TDataModule1() {
   DataModuleDestroy();
 }
 
-void TDataModule1::RefreshFrames() {
+void TDataModule1::ShowChangedDrawing() {
   if (MainForm != nullptr) {
-    MainForm->RefreshFrames();
+    MainForm->ShowChangedDrawing();
   }
 }
 
@@ -149,7 +149,7 @@ void TDataModule1::ShowOpenedDrawing(const std::string& name, const DrawingLoadN
   } else if (MainForm != nullptr) {
     MainForm->ForgetCalView();
   }
-  RefreshFrames();
+  ShowChangedDrawing();
   History.HistoryNo = 0;
   PushCalHistory();
   NowCal->Modified = 0;
@@ -167,7 +167,7 @@ void TDataModule1::ClearCurrent() {
   NowCal->Clear();
   NowPlot->Clear();
   ForgetEntities();
-  RefreshFrames();
+  ShowChangedDrawing();
 }
 
 void TDataModule1::RestoreSnapshot(const THistoryStep& step) {
@@ -175,7 +175,7 @@ void TDataModule1::RestoreSnapshot(const THistoryStep& step) {
   if (step.Moved) {
     MoveHolePositions(*step.Moved);
   }
-  RefreshFrames();
+  ShowChangedDrawing();
 }
 
 void TDataModule1::BeforeExecute() {

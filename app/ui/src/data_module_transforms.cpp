@@ -12,7 +12,7 @@ void TDataModule1::TransformCal(int kind, int mirrorMode, LPoint origin, double 
   TransformDrawing(*NowCal, transform);
   MoveHolePositions(transform);
   NowPlot->Points.Clear();
-  RefreshFrames();
+  ShowChangedDrawing();
   PushCalHistory(transform);
 }
 
@@ -57,7 +57,7 @@ void TDataModule1::MirrorExecute() {
     return;
   }
   TransformCal(kMirror, x && y ? 2 : (x ? 0 : 1), LPoint(0, 0), 0);
-  RefreshFrames();
+  ShowChangedDrawing();
 }
 
 int TDataModule1::CalExtent(double& minX, double& minY, double& maxX, double& maxY) const {

@@ -138,6 +138,11 @@ void TMainForm::RefreshFrames() {
   FrameAna1->DrawAll();
 }
 
+void TMainForm::ShowChangedDrawing() {
+  PlotFrame1->DropPicks();
+  RefreshFrames();
+}
+
 QSize TMainForm::DrawingBoxSize() const {
   const TDrawFrame* frame =
       PageControl1->currentIndex() == kHolePage ? FrameAna1->DrawFrame : PlotFrame1->DrawFrame1;

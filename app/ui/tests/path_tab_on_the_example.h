@@ -3,13 +3,16 @@
 #pragma once
 
 #include <QApplication>
+#include <QTabWidget>
 #include <filesystem>
 #include <string>
 
+#include "app_ui/data_module.h"
 #include "app_ui/main_form.h"
 #include "platform_ui/color.h"
 #include "plotting_ui/plot_frame.h"
 #include "settings/setting.h"
+#include "test_support/golden_files.h"
 #include "view/draw_frame.h"
 #include "workbench_fixture.h"
 
@@ -24,6 +27,28 @@ class PathTabInWorkbench : public WorkbenchTest {
     QApplication::processEvents();
     Tab = MainForm->PlotFrame1;
     Tab->TBWindowFitClick(Tab->TBWindowFit);
+  }
+  // The workbench on a drawing of the test folder with a milling tool in its tool list: an end
+  // mill of 10, T3, D23.
+  void OpenWithMill(const std::string& drawing) {
+    OpenOnPathTab(DataFile(drawing));
+    THOLE mill;
+    mill.Drilling.Name = "POCKET EM10";
+    mill.Drilling.CallNo = 200;
+    TTOOLAT tool;
+    tool.Name = "EM10";
+    tool.Code = "MILL";
+    tool.Diameter = 10;
+    tool.T = 3;
+    tool.D = 23;
+    tool.S = 2000;
+    tool.F = 300;
+    mill.Drilling.Steps.Add(tool);
+    DataModule1->Work.Holes.Items.Add(mill);
+    // The tool list changed: the path tab lists it when it is shown again.
+    const int pathPage = MainForm->PageControl1->currentIndex();
+    MainForm->PageControl1->setCurrentIndex(0);
+    MainForm->PageControl1->setCurrentIndex(pathPage);
   }
   TPoint PixelOf(double x, double y) {
     TPoint pixel;

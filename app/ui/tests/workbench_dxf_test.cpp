@@ -188,7 +188,7 @@ TEST_F(DxfOpen, ADrawingReadOnlyInPartIsKeptAndSaysSo) {
   ASSERT_TRUE(DataModule1->OpenCalFile(path));
   ASSERT_EQ(Host.Messages.size(), 1u);
   EXPECT_EQ(Host.Messages[0].Text,
-            QStringLiteral("the drawing was read only in part (8 elements left out)"));
+            QStringLiteral("図面の一部だけを読み込みました（要素8個を省きました）"));
   EXPECT_EQ(Host.Messages[0].Type, mtWarning);
   ASSERT_EQ(DataModule1->NowCal->Groups.Count, 1);
   EXPECT_EQ(FieldText(DataModule1->NowCal->FileName), path + ".cal");
@@ -205,9 +205,9 @@ TEST_F(DxfOpen, ADrawingCutOffIsKeptAndSaysWhereItEnded) {
   ASSERT_TRUE(DataModule1->OpenCalFile(path));
   ASSERT_EQ(Host.Messages.size(), 1u);
   EXPECT_EQ(Host.Messages[0].Text,
-            QStringLiteral("the drawing was read only in part: the file ended early, inside its "
-                           "ENTITIES section; the rest of that section and the sections after it "
-                           "may be missing"));
+            QStringLiteral("図面の一部だけを読み込みました。ファイルがENTITIESセクションの途中で"
+                           "途切れています。このセクションの残りとその後のセクションが欠けている"
+                           "可能性があります"));
   EXPECT_EQ(Host.Messages[0].Type, mtWarning);
   EXPECT_EQ(DataModule1->NowCal->Lines.Count, 2);
   EXPECT_EQ(DataModule1->NowCal->Circles.Count, 0);

@@ -29,31 +29,9 @@
 
 namespace {
 
-constexpr int kPathPage = 2;
-
-// The workbench on a drawing of the test folder with a milling tool in its tool list: an end
-// mill of 10, T3, D23.
+// The workbench on a drawing of the test folder with a milling tool in its tool list.
 class MillingRoad : public PathTabInWorkbench {
  protected:
-  void OpenWithMill(const std::string& drawing) {
-    OpenOnPathTab(DataFile(drawing));
-    THOLE mill;
-    mill.Drilling.Name = "POCKET EM10";
-    mill.Drilling.CallNo = 200;
-    TTOOLAT tool;
-    tool.Name = "EM10";
-    tool.Code = "MILL";
-    tool.Diameter = 10;
-    tool.T = 3;
-    tool.D = 23;
-    tool.S = 2000;
-    tool.F = 300;
-    mill.Drilling.Steps.Add(tool);
-    DataModule1->Work.Holes.Items.Add(mill);
-    // The tool list changed: the path tab lists it when it is shown again.
-    MainForm->PageControl1->setCurrentIndex(0);
-    MainForm->PageControl1->setCurrentIndex(kPathPage);
-  }
   // The output settings as stored: the file, program and cycle parts, with or without depth
   // passes written out one by one.
   static void StoreOutputSettings(bool depthPasses) {
@@ -131,7 +109,7 @@ TEST_F(MillingRoad, AnIslandPocketWrittenAsAnNcProgram) {
   Tab->TBFindEdgeMode->click();
   ClickAt(60, 15);  // the pocket's lower edge
   ClickAt(60, 35);  // the island's lowest point
-  ASSERT_EQ(Tab->EdgeRoots.Roots.Count, 2);
+  ASSERT_EQ(Tab->Picks.EdgeRoots.Roots.Count, 2);
   Host.AnswerModal([](QDialog& shown) {
     auto& form = dynamic_cast<TPocketPassForm&>(shown);
     form.FormShow();

@@ -286,12 +286,12 @@ using OpeningOnThePathTab = PathTabOnTheExample;
 TEST_F(OpeningOnThePathTab, AFileWithoutADrawingChangesNothing) {
   Tab->TBFindEdgeMode->click();
   ClickAt(0, -30);
-  ASSERT_EQ(Tab->EdgeRoots.Roots.Count, 1);
+  ASSERT_EQ(Tab->Picks.EdgeRoots.Roots.Count, 1);
   const QString title = MainForm->windowTitle();
   const std::string name = DataModule1->NowCal->FileName;
   const int lines = DataModule1->NowCal->Lines.Count;
   const int history = DataModule1->History.HistoryNo;
-  const int marks = Tab->MarkPoints.Count;
+  const int marks = Tab->Picks.MarkPoints.Count;
   const QImage screen = Tab->DrawFrame1->DrawBox1->DrawBox->Image();
   const auto statusTexts = [this] {
     QStringList texts;
@@ -323,8 +323,8 @@ TEST_F(OpeningOnThePathTab, AFileWithoutADrawingChangesNothing) {
     EXPECT_EQ(DataModule1->NowCal->FileName, name);
     EXPECT_EQ(DataModule1->NowCal->Lines.Count, lines);
     EXPECT_EQ(DataModule1->History.HistoryNo, history);
-    EXPECT_EQ(Tab->EdgeRoots.Roots.Count, 1);
-    EXPECT_EQ(Tab->MarkPoints.Count, marks);
+    EXPECT_EQ(Tab->Picks.EdgeRoots.Roots.Count, 1);
+    EXPECT_EQ(Tab->Picks.MarkPoints.Count, marks);
     EXPECT_EQ(statusTexts(), status);
     QApplication::processEvents();
     EXPECT_TRUE(Tab->DrawFrame1->DrawBox1->DrawBox->Image() == screen);

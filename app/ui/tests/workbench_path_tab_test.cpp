@@ -58,10 +58,10 @@ TEST_F(PathTabOnTheExample, PathDialogsReachTheTabThroughTheWindow) {
   // The contour search of the plate's outline redraws through the tab; the window shows the
   // contour filled.
   TPlotFrame& tab = *Tab;
-  FindEdgeRoot(tab.EdgeSearch, tab, LPoint(0, -30), tab.PickTolerance);
-  ASSERT_EQ(tab.EdgeSearch.RootHeld, 1);
+  FindEdgeRoot(tab.Picks.EdgeSearch, tab, LPoint(0, -30), tab.PickTolerance);
+  ASSERT_EQ(tab.Picks.EdgeSearch.RootHeld, 1);
   IEdgeRoots found;
-  found.Roots.Add(tab.EdgeSearch.BuildRoot);
+  found.Roots.Add(tab.Picks.EdgeSearch.BuildRoot);
   MainForm->ShowEdgeRoots(found, 0);
   EXPECT_EQ(ColourAt(-20, -10), clSilver);
   EXPECT_EQ(ColourAt(48.5, 28.5), clWhite);  // beyond the rounded corner

@@ -156,7 +156,7 @@ TEST_F(DrillingRoad, MachiningsLeftAtOneSubProgramNumberWriteNoProgram) {
   ASSERT_EQ(Scripted.Messages.size(), 1u);
   EXPECT_EQ(
       Scripted.Messages[0].Text,
-      QStringLiteral("失敗しました\nmachinings \"D10\" and \"D6\" share sub-program number 100"));
+      QStringLiteral("失敗しました\n加工\"D10\"と\"D6\"のサブプログラム番号100が重複しています"));
   EXPECT_EQ(Scripted.Messages[0].Caption, QStringLiteral("error"));
   EXPECT_FALSE(std::filesystem::exists(Path("part.ncd")));
 }

@@ -20,6 +20,6 @@ struct DrawingLoadNotes {
   bool Partial() const { return ElementsLeftOut > 0 || ViewsLeftOut > 0 || EndedEarly; }
 };
 
-// The message that a drawing was read only in part: what the limits left out, and where the file
-// ended early and what may be missing after it.
+// The message that a drawing was read only in part, in Japanese (UTF-8): what the limits left out,
+// and where the file ended early and what may be missing after it.
 std::string PartialLoadText(const DrawingLoadNotes& notes);

@@ -15,3 +15,8 @@ bool WritePlotProgram(TPlot& path, bool xyMode, std::string* error = nullptr);
 // The same program held in memory, lines ending in "\n": false, with the reason in error when
 // given, where WritePlotProgram would refuse it before creating its file.
 bool PlotProgramText(TPlot& path, bool xyMode, std::string& text, std::string* error = nullptr);
+
+// Whether the body of the path's program moves the cutter: a chain of elements (Trim and AraR
+// modes) with an element, a free-hand polyline (Ara mode) with two points, points (any other mode)
+// with one.
+bool PlotHasMoves(const TPlot& path);

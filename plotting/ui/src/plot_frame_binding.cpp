@@ -33,7 +33,8 @@ void TPlotFrame::InitFromData(TCal* cal, TPlot* nowPlot, TPlot* stockPlot, TPlot
   StockPlot = stockPlot;
   OffsetPlot = offsetPlot;
   Work = work;
-  EdgeSearch.Cal = cal;
+  Picks.EdgeSearch.Cal = cal;
+  DropPicks();
   Hits.Invalidate();
   tlist->hide();
   DrawFrame1->InitDrawFrame();

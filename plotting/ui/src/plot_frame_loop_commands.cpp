@@ -27,9 +27,22 @@ constexpr int kPickStatusPanel = 3;
 
 }  // namespace
 
+void TPlotFrame::DropPicks() {
+  Picks.Clear();
+  StatusBar1->SetPanelText(kPickStatusPanel, QString());
+}
+
+void TPlotFrame::DropTooNearMarks() {
+  if (Picks.TooNearMarks.Count > 0) {
+    Picks.TooNearMarks.Clear();
+    DrawAll(0);
+  }
+}
+
 void TPlotFrame::TBFindEdgeModeClick(QObject*) {
-  EdgeSearch.RootHeld = 0;
-  EdgeRoots.Roots.Clear();
+  Picks.EdgeSearch.RootHeld = 0;
+  Picks.EdgeRoots.Roots.Clear();
+  Picks.TooNearMarks.Clear();
   StatusBar1->SetPanelText(kPickStatusPanel, QString());
   const bool picking = TBFindEdgeMode->isChecked();
   // A corner button left down while disabled would take every click and could not be released.
@@ -42,30 +55,32 @@ void TPlotFrame::TBFindEdgeModeClick(QObject*) {
 }
 
 void TPlotFrame::TB_NomChangeRootsClick(QObject*) {
-  EdgeSearch.RootHeld = 0;
+  Picks.EdgeSearch.RootHeld = 0;
 }
 
 void TPlotFrame::AddEdgeRoot(const LPoint& point) {
   if (!IsBound()) {
     return;
   }
-  if (EdgeRoots.Roots.Count >= kMaxPickedLoops) {
+  DropTooNearMarks();
+  if (Picks.EdgeRoots.Roots.Count >= kMaxPickedLoops) {
     StatusBar1->SetPanelText(kPickStatusPanel, QStringLiteral("枠は二つ選択済み"));
     return;
   }
-  IEdgeRoot& found = EdgeSearch.BuildRoot;
+  IEdgeRoot& found = Picks.EdgeSearch.BuildRoot;
   found.Reset();
-  FindEdgeRoot(EdgeSearch, *this, point, PickTolerance);
-  if (found.Entities.Count == 0 || IsHeldLoop(EdgeRoots, found)) {
+  FindEdgeRoot(Picks.EdgeSearch, *this, point, PickTolerance);
+  if (found.Entities.Count == 0 || IsHeldLoop(Picks.EdgeRoots, found)) {
     return;
   }
-  EdgeRoots.Roots.Add(found);
+  Picks.EdgeRoots.Roots.Add(found);
   found.Reset();
   DrawAll(0);
 }
 
 void TPlotFrame::RestartEdgeRoot(const LPoint& point) {
-  if (IsBound() && RestartHeldLoop(*NowCal, EdgeRoots, point, PickTolerance)) {
+  if (IsBound() && RestartHeldLoop(*NowCal, Picks.EdgeRoots, point, PickTolerance)) {
+    Picks.TooNearMarks.Clear();
     DrawAll(0);
   }
 }
@@ -79,7 +94,7 @@ int TPlotFrame::SelectEdgeRoot(IEdgeRoots& candidates) {
 }
 
 void TPlotFrame::TBPocketPassMakeClick(QObject*) {
-  if (!IsBound() || PocketPassForm == nullptr || EdgeRoots.Roots.Count == 0) {
+  if (!IsBound() || PocketPassForm == nullptr || Picks.EdgeRoots.Roots.Count == 0) {
     return;
   }
   const DRILLING* machining = ChosenMachining();
@@ -104,12 +119,13 @@ void TPlotFrame::TBPocketPassMakeClick(QObject*) {
   // A refusal, or a built pocket that the maximum count left uncleared, is told; cuts that would
   // come too near are marked.
   RunCommand([&] {
+    DropTooNearMarks();
     PocketGuardNotes notes;
-    const PocketRefusal why = BuildPocketPath(Pocket, EdgeRoots, request, *NowPlot, &notes);
+    const PocketRefusal why = BuildPocketPath(Pocket, Picks.EdgeRoots, request, *NowPlot, &notes);
     if (PocketBuilt(why)) {
       BuiltPocket = notes.Built;
-      PocketMarks(Pocket, *NowPlot, MarkPoints);
-      PocketRoots.Assign(Pocket.Loops);
+      PocketMarks(Pocket, *NowPlot, Picks.MarkPoints);
+      Picks.PocketRoots.Assign(Pocket.Loops);
       NowPlot->Mode = PlotModeTrim;
       FillLists();
       DrawAll(0);
@@ -126,7 +142,7 @@ void TPlotFrame::TorokoidPassBuildClick(QObject*) {
   if (!IsBound() || TrokoidForm == nullptr) {
     return;
   }
-  const bool alongLoop = EdgeRoots.Roots.Count > 0;
+  const bool alongLoop = Picks.EdgeRoots.Roots.Count > 0;
   if (!alongLoop && StockPlot->Path.Lines.Count == 0) {
     return;
   }
@@ -148,9 +164,10 @@ void TPlotFrame::TorokoidPassBuildClick(QObject*) {
     return;
   }
   RunCommand([&] {
+    DropTooNearMarks();
     TrimLines source;
     if (alongLoop) {
-      if (!EdgeRootToTrimLines(*NowCal, source, EdgeRoots.Roots.Data[0], 1)) {
+      if (!EdgeRootToTrimLines(*NowCal, source, Picks.EdgeRoots.Roots.Data[0], 1)) {
         return;
       }
     } else {

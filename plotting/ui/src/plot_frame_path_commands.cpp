@@ -84,6 +84,15 @@ void TPlotFrame::PlotExecuteClick(QObject*) {
   if (chosen == nullptr) {
     return;
   }
+  const bool offset = VextralMode->isChecked() && FOffset->isChecked();
+  TPlot& target = offset ? *OffsetPlot : *NowPlot;
+  // A program of empty passes would look written; nothing is.
+  if (!PlotHasMoves(target)) {
+    MessageDlg(offset ? QStringLiteral("オフセットパスが空のため、NCプログラムを出力しませんでした")
+                      : QStringLiteral("パスが空のため、NCプログラムを出力しませんでした"),
+               mtError, {mbOK});
+    return;
+  }
   // The output edits a copy; the job keeps its machining.
   DRILLING machining = *chosen;
   if (!LoadPostSettings || !LoadPostSettings()) {
@@ -93,7 +102,6 @@ void TPlotFrame::PlotExecuteClick(QObject*) {
   if (ShowModal(*PlotOutForm) != mrOk) {
     return;
   }
-  TPlot& target = VextralMode->isChecked() && FOffset->isChecked() ? *OffsetPlot : *NowPlot;
   if (target.Post != nullptr && FileExists(target.Post->file) &&
       MessageDlg(QStringLiteral("Update File?"), mtConfirmation, {mbYes, mbNo}) != mrYes) {
     return;
@@ -110,8 +118,9 @@ void TPlotFrame::BufferClearExecuteClick(QObject*) {
     return;
   }
   NowPlot->Clear();
-  MarkPoints.Clear();
-  PocketRoots.Loops.Clear();
+  Picks.MarkPoints.Clear();
+  Picks.TooNearMarks.Clear();
+  Picks.PocketRoots.Loops.Clear();
   AprochCount = 0;
   RefreshAll();
 }
@@ -160,6 +169,7 @@ void TPlotFrame::OffsetPassBuild() {
   // The offset of a pocket's path that the tab built is held against that pocket; a pocket's path
   // opened from a file, or changed since, is moved without it.
   RunCommand([&] {
+    DropTooNearMarks();
     const bool left = LeftButton->isChecked();
     const bool shift = Turnoff->isChecked();
     MARRY<LPoint> tooNear;
@@ -170,7 +180,7 @@ void TPlotFrame::OffsetPassBuild() {
             : BuildOffsetPath(*StockPlot, *NowCal, *OffsetPlot, left, distance, shift,
                               XPlus->isChecked(), YPlus->isChecked());
     if (GuardRefused(why)) {
-      ShowCutsTooNear(tooNear, why);
+      ShowCutsTooNear(tooNear, why, shift);
       return;
     }
     if (why != PocketRefusal::None) {
@@ -181,10 +191,14 @@ void TPlotFrame::OffsetPassBuild() {
   });
 }
 
-void TPlotFrame::ShowCutsTooNear(const MARRY<LPoint>& places, PocketRefusal why) {
-  MarkPoints = places;
+void TPlotFrame::ShowCutsTooNear(const MARRY<LPoint>& places, PocketRefusal why, bool shifted) {
+  Picks.TooNearMarks = places;
   DrawAll(0);
-  ShowPocketRefusal(why);
+  QString text = PocketRefusalText(why);
+  if (shifted) {
+    text += QStringLiteral("\nTurnoff（変なオフセット）が切削を軸方向にずらしています");
+  }
+  MessageDlg(text, mtError, {mbOK});
 }
 
 void TPlotFrame::MouseDrawClick(QObject*) {

@@ -18,6 +18,11 @@ constexpr TColor kMarkColor = clRed;
 constexpr TColor kStockColor = clYellow;
 constexpr TColor kOffsetColor = clLime;
 constexpr TColor kBlockPreviewColor = clAqua;
+// The places where a refused path's cuts came too near: orange, a colour nothing else on the tab
+// takes, and ringed, so that they stand apart from the path's own red marks.
+constexpr TColor kTooNearColor = 0x0080FF;
+// The ring's radius in point markers' radii: it keeps its size on the screen at every zoom.
+constexpr double kTooNearRing = 2.5;
 
 }  // namespace
 
@@ -44,15 +49,14 @@ void TPlotFrame::DrawAll(int overlay) {
   } else {
     DrawPaths();
     DrawPathPoints();
-    if (EdgeRoots.Roots.Count > 0) {
+    if (Picks.EdgeRoots.Roots.Count > 0) {
       panel->SetColor(SysSetting.buf);
-      ShowEdgeRoots(EdgeRoots, -1, false);
+      ShowEdgeRoots(Picks.EdgeRoots, -1, false);
     }
+    DrawMarks();
+    // The pocket's contours and the stroke preview in the marks' red.
     panel->SetColor(kMarkColor);
-    for (int i = 0; i < MarkPoints.Count; ++i) {
-      DrawPoint(MarkPoints.Data[i]);
-    }
-    ShowTrimRoots(PocketRoots);
+    ShowTrimRoots(Picks.PocketRoots);
     DrawTrimLines(TextLines);
   }
   panel->InitColor();
@@ -159,6 +163,19 @@ void TPlotFrame::DrawPathPoints() {
   }
   panel->SetColor(kMarkColor);
   DrawPointLabel(NowPlot->StarPoint, "StarPoint");
+}
+
+void TPlotFrame::DrawMarks() {
+  TDrowPanel* panel = DrawFrame1->DrawBox1;
+  panel->SetColor(kMarkColor);
+  for (int i = 0; i < Picks.MarkPoints.Count; ++i) {
+    DrawPoint(Picks.MarkPoints.Data[i]);
+  }
+  panel->SetColor(kTooNearColor);
+  for (int i = 0; i < Picks.TooNearMarks.Count; ++i) {
+    DrawPoint(Picks.TooNearMarks.Data[i]);
+    panel->PSet(Picks.TooNearMarks.Data[i], kTooNearRing * SysSetting.poinradus, false);
+  }
 }
 
 void TPlotFrame::DrawPoint(const LPoint& point) {

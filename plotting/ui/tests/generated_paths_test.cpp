@@ -119,7 +119,7 @@ TEST_F(Trochoid, APickedLoopGoesBeforeTheStockPath) {
   AddPolygon(Cal, {{0, 0}, {40, 0}, {40, 30}, {0, 30}});
   Frame.TBFindEdgeMode->click();
   ClickAt(20, 0);
-  ASSERT_EQ(Frame.EdgeRoots.Roots.Count, 1);
+  ASSERT_EQ(Frame.Picks.EdgeRoots.Roots.Count, 1);
   AnswerTrochoid(20, 10);
   Frame.TorokoidPassBuildClick(Frame.TorokoidPassBuild);
   // Along each side every 10 short of its end, and at its end: 5 + 4 + 5 + 4.

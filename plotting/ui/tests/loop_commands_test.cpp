@@ -29,7 +29,7 @@ class LoopCommands : public CommandTab {
     AddPolygon(Cal, {{100, 0}, {180, 0}, {180, 50}, {100, 50}});
   }
   void StartPicking() { Frame.TBFindEdgeMode->click(); }
-  int Picked() const { return Frame.EdgeRoots.Roots.Count; }
+  int Picked() const { return Frame.Picks.EdgeRoots.Roots.Count; }
 };
 
 TEST_F(LoopCommands, EachLoopIsPickedOnceAndAtMostTwo) {
@@ -49,13 +49,13 @@ TEST_F(LoopCommands, EachLoopIsPickedOnceAndAtMostTwo) {
   EXPECT_EQ(Picked(), 2);
   // The third loop is refused, and the status bar says why.
   EXPECT_EQ(Frame.StatusBar1->PanelText(3), QStringLiteral("枠は二つ選択済み"));
-  EXPECT_EQ(Frame.EdgeSearch.BuildRoot.Entities.Count, 0);
-  EXPECT_EQ(Frame.EdgeSearch.RootHeld, 1);
+  EXPECT_EQ(Frame.Picks.EdgeSearch.BuildRoot.Entities.Count, 0);
+  EXPECT_EQ(Frame.Picks.EdgeSearch.RootHeld, 1);
   // Releasing the mode drops them, with the corner tool.
   Frame.TB_NomChangeRoots->setChecked(true);
   Frame.TBFindEdgeMode->click();
   EXPECT_EQ(Picked(), 0);
-  EXPECT_EQ(Frame.EdgeSearch.RootHeld, 0);
+  EXPECT_EQ(Frame.Picks.EdgeSearch.RootHeld, 0);
   EXPECT_FALSE(Frame.TBPocketPassMake->isEnabled());
   EXPECT_FALSE(Frame.TB_NomChangeRoots->isEnabled());
   EXPECT_FALSE(Frame.TB_NomChangeRoots->isChecked());
@@ -84,7 +84,7 @@ TEST_F(LoopCommands, AChoiceAmongLoopsIsMadeInTheLoopDialog) {
   EXPECT_EQ(Host.ModalForms, std::vector<QString>(2, QStringLiteral("枠を選択")));
   EXPECT_EQ(Rows(*LoopSelect.ListBox1), (std::vector<std::string>{"Root0Points4", "Root1Points3"}));
   ASSERT_EQ(Picked(), 1);
-  EXPECT_EQ(Frame.EdgeRoots.Roots.Data[0].Entities.Count, 3);
+  EXPECT_EQ(Frame.Picks.EdgeRoots.Roots.Data[0].Entities.Count, 3);
 }
 
 TEST_F(LoopCommands, TheCornerToolRestartsAPickedLoop) {
@@ -92,7 +92,7 @@ TEST_F(LoopCommands, TheCornerToolRestartsAPickedLoop) {
   StartPicking();
   ClickAt(40, 0);
   ASSERT_EQ(Picked(), 1);
-  const IEdgeRoot& loop = Frame.EdgeRoots.Roots.Data[0];
+  const IEdgeRoot& loop = Frame.Picks.EdgeRoots.Roots.Data[0];
   Frame.TB_NomChangeRoots->click();
   ClickAt(40, 50);  // on the loop, far from a corner
   EXPECT_FALSE(loop.Points.Data[0].x == 80 && loop.Points.Data[0].y == 50);
@@ -127,7 +127,7 @@ TEST_F(LoopCommands, ACancelledOrKindlessPocketChangesNothing) {
   Frame.TBPocketPassMakeClick(Frame.TBPocketPassMake);
   EXPECT_TRUE(Frame.PocketDialogReady);
   EXPECT_EQ(BlockLabels(), std::vector<std::string>{"kept"});
-  EXPECT_EQ(Frame.MarkPoints.Count, 0);
+  EXPECT_EQ(Frame.Picks.MarkPoints.Count, 0);
   ASSERT_EQ(MessageTexts(),
             std::vector<QString>{QStringLiteral("ポケットの種類が選ばれていません")});
   EXPECT_EQ(Host.Messages[0].Type, mtError);
@@ -317,7 +317,8 @@ TEST_F(LoopCommands, AnIslandPocketReplacesThePath) {
   EXPECT_EQ(labels.back(), "return_pocket_top");
   EXPECT_EQ(Now.Mode, PlotModeTrim);
   EXPECT_EQ(Frame.tlist->count(), Now.Path.Lines.Count);
-  EXPECT_EQ(Frame.MarkPoints.Count, Frame.Pocket.Crossings.Records.Count + Now.Path.Lines.Count);
+  EXPECT_EQ(Frame.Picks.MarkPoints.Count,
+            Frame.Pocket.Crossings.Records.Count + Now.Path.Lines.Count);
   // The dialog showed the tool's diameter and half of it as the step.
   EXPECT_EQ(PocketPass.Request.Values.Diameter, 10);
   EXPECT_EQ(PocketPass.Request.Values.Step, 5);

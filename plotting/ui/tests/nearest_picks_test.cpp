@@ -76,8 +76,8 @@ class NearestPicks : public TrimTab, public testing::WithParamInterface<Road> {
   // The corners of the picked loops, each loop from its first corner.
   std::string LoopCorners() const {
     std::string corners;
-    for (int i = 0; i < Frame.EdgeRoots.Roots.Count; ++i) {
-      const IEdgeRoot& loop = Frame.EdgeRoots.Roots.Data[i];
+    for (int i = 0; i < Frame.Picks.EdgeRoots.Roots.Count; ++i) {
+      const IEdgeRoot& loop = Frame.Picks.EdgeRoots.Roots.Data[i];
       for (int k = 0; k < loop.Points.Count; ++k) {
         corners += (corners.empty() ? "" : ", ") + At(loop.Points.Data[k]);
       }

@@ -276,18 +276,18 @@ TEST_F(PathCommands, APathWithANumberThatIsNotFiniteIsNotSaved) {
 
 TEST_F(PathCommands, EmptyingThePathKeepsTheLoopsAndTheOtherPaths) {
   Bind();
-  Frame.MarkPoints.Add(Pt(1, 1));
-  Frame.PocketRoots.Loops.Add(TrimLines{});
+  Frame.Picks.MarkPoints.Add(Pt(1, 1));
+  Frame.Picks.PocketRoots.Loops.Add(TrimLines{});
   Frame.AprochCount = 3;
-  Frame.EdgeRoots.Roots.Add(IEdgeRoot{});
+  Frame.Picks.EdgeRoots.Roots.Add(IEdgeRoot{});
   Stock.AddTrimLine(Straight(0, 0, 1, 0));
   Frame.BufferClearExecuteClick(Frame.ToolButton4);
   EXPECT_EQ(Now.Path.Lines.Count, 0);
   EXPECT_EQ(Now.Mode, PlotModeTrim);
-  EXPECT_EQ(Frame.MarkPoints.Count, 0);
-  EXPECT_EQ(Frame.PocketRoots.Loops.Count, 0);
+  EXPECT_EQ(Frame.Picks.MarkPoints.Count, 0);
+  EXPECT_EQ(Frame.Picks.PocketRoots.Loops.Count, 0);
   EXPECT_EQ(Frame.AprochCount, 0);
-  EXPECT_EQ(Frame.EdgeRoots.Roots.Count, 1);
+  EXPECT_EQ(Frame.Picks.EdgeRoots.Roots.Count, 1);
   EXPECT_EQ(Stock.Path.Lines.Count, 1);
   EXPECT_EQ(Frame.tlist->count(), 0);
 }

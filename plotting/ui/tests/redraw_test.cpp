@@ -81,8 +81,8 @@ TEST_F(Redraw, AraModeDrawsTheToolBandBetweenPoints) {
 TEST_F(Redraw, ATwoPickToolShowsOnlyTheDrawingAndItsFirstPick) {
   AddSegment(Cal, -200, 180, 200, 180, "s");
   AddBlock(Straight(-200, 100, -100, 100), "G1a");
-  Frame.MarkPoints.Add(Pt(-50, -50));
   Bind();
+  Frame.Picks.MarkPoints.Add(Pt(-50, -50));
   Frame.PointMakeLineSS->setChecked(true);
   Redrawn();
   EXPECT_EQ(ColourAt(30, 180), clSilver);
@@ -101,8 +101,8 @@ TEST_F(Redraw, MarksAndHiddenEntities) {
   AddSegment(Cal, -200, 180, 200, 180, "shown");
   AddSegment(Cal, -200, 160, 200, 160, "hidden");
   Cal.Lines.Data[1].Visible = 0;
-  Frame.MarkPoints.Add(Pt(-50, -50));
   Bind();
+  Frame.Picks.MarkPoints.Add(Pt(-50, -50));
   Redrawn();
   EXPECT_EQ(ColourAt(30, 180), clSilver);
   EXPECT_EQ(ColourAt(30, 160), clWhite);
@@ -128,21 +128,21 @@ TEST_F(Redraw, PickedLoopsInTheirDirectionColourFilledOnRequest) {
   ASSERT_EQ(EdgeRootDirection(square, Cal), 1);
   IEdgeRoot reversed;
   ReverseEdgeRoot(square, reversed);
-  Frame.EdgeRoots.Roots.Add(square);
   Bind();
+  Frame.Picks.EdgeRoots.Roots.Add(square);
   Redrawn();
   EXPECT_EQ(ColourAt(20, -50), clPurple);
   EXPECT_EQ(ColourAt(10, 10), clWhite);
 
-  Frame.EdgeRoots.Roots.Data[0] = reversed;
+  Frame.Picks.EdgeRoots.Roots.Data[0] = reversed;
   Redrawn();
   EXPECT_EQ(ColourAt(20, -50), clLime);
 
-  Frame.ShowEdgeRoots(Frame.EdgeRoots, 0, true);
+  Frame.ShowEdgeRoots(Frame.Picks.EdgeRoots, 0, true);
   EXPECT_EQ(ColourAt(10, 10), clSilver);
   EXPECT_EQ(ColourAt(60, 10), clWhite);
-  Frame.ShowEdgeRoots(Frame.EdgeRoots, 5, true);
-  Frame.ShowEdgeRoots(Frame.EdgeRoots, -2, true);
+  Frame.ShowEdgeRoots(Frame.Picks.EdgeRoots, 5, true);
+  Frame.ShowEdgeRoots(Frame.Picks.EdgeRoots, -2, true);
   EXPECT_EQ(ColourAt(10, 10), clSilver);
 }
 
@@ -156,9 +156,9 @@ TEST_F(Redraw, TheFillOfALoopLargerThanTheViewStaysInside) {
     tall.Append(Pt(corners[i][0], corners[i][1]), {1, i, 0});
   }
   tall.Closed = 1;
-  Frame.EdgeRoots.Roots.Add(tall);
   Bind();
-  Frame.ShowEdgeRoots(Frame.EdgeRoots, 0, true);
+  Frame.Picks.EdgeRoots.Roots.Add(tall);
+  Frame.ShowEdgeRoots(Frame.Picks.EdgeRoots, 0, true);
   EXPECT_EQ(ColourAt(20, 100), clSilver);
   EXPECT_EQ(ColourAt(100, 100), clWhite);
   EXPECT_EQ(ColourAt(-100, -100), clWhite);
@@ -169,9 +169,9 @@ TEST_F(Redraw, AWholeCircleLoopIsFilledFromItsCentre) {
   IEdgeRoot ring;
   ring.Append(Pt(-70, 0), {2, 0, 0});
   ring.Closed = 1;
-  Frame.EdgeRoots.Roots.Add(ring);
   Bind();
-  Frame.ShowEdgeRoots(Frame.EdgeRoots, 0, true);
+  Frame.Picks.EdgeRoots.Roots.Add(ring);
+  Frame.ShowEdgeRoots(Frame.Picks.EdgeRoots, 0, true);
   EXPECT_EQ(ColourAt(-100, 15), clSilver);
   EXPECT_EQ(ColourAt(-100, 40), clWhite);
 }

@@ -59,14 +59,15 @@ class TDataModule1 : public QObject {
   // included) shows "失敗しました" with the reason and leaves the current drawing, its name, its
   // path, its undo history and the screen as they were. A DXF file's active view is fitted
   // to the drawing box and shown on both drawing tabs; a drawing read only in part is kept and
-  // the message says what was left out. True when the drawing was opened.
+  // the message says what was left out. An opened drawing drops the path tab's picks on the one
+  // before. True when the drawing was opened.
   bool OpenCalFile(const std::string& path);
   void OpenCalExecute();
-  // Empties the drawing and the current path and redraws.
+  // Empties the drawing and the current path, drops the path tab's picks and redraws.
   void ClearCurrent();
   // Undo and redo: the previous or next snapshot (or the current one at either end) replaces
-  // the drawing; the current path is emptied. Undoing or redoing a whole-drawing transform
-  // moves the hole positions back or again with the drawing.
+  // the drawing; the current path and the path tab's picks are emptied. Undoing or redoing a
+  // whole-drawing transform moves the hole positions back or again with the drawing.
   void BeforeExecute();
   void AfterExecute();
   // The drawing, made by transform when given, becomes the newest snapshot and is marked
@@ -88,8 +89,8 @@ class TDataModule1 : public QObject {
 
   // Whole-drawing transforms: kind 0 moves the origin, 1 rotates about (0, 0), 2 mirrors
   // (mirrorMode 0 in the X axis, 1 in the Y axis, 2 both). The hole positions of the job move
-  // with the drawing; then the picked points of the path are emptied, the tabs redrawn and a
-  // snapshot pushed.
+  // with the drawing; then the picked points of the path and the path tab's picks are emptied,
+  // the tabs redrawn and a snapshot pushed.
   void TransformCal(int kind, int mirrorMode, LPoint origin, double angle);
   // Rotation about the origin by an angle asked for in DataDlg.
   void RoundOrgExecute();
@@ -103,7 +104,9 @@ class TDataModule1 : public QObject {
   int CalExtent(double& minX, double& minY, double& maxX, double& maxY) const;
 
  private:
-  void RefreshFrames();
+  // Every command that replaces the drawing or moves it as a whole ends here: the tabs drop what
+  // they picked on it and show it.
+  void ShowChangedDrawing();
   // What follows a drawing read whole: the names of its files, the view, a new undo history.
   void ShowOpenedDrawing(const std::string& name, const DrawingLoadNotes& notes);
   // Writes the drawing under its own name; false, after the failure box (with the reason the

@@ -47,6 +47,9 @@ class TMainForm : public QMainWindow {
 
   void InitFrames();
   void RefreshFrames();
+  // The drawing was replaced or moved as a whole: the path tab drops its picks, then the tabs
+  // show the drawing.
+  void ShowChangedDrawing();
   // Pixels of the drawing box on the tab shown (the path tab's while the tool list is shown).
   QSize DrawingBoxSize() const;
   // Both drawing tabs show the area that the drawing's view covers (ViewPoint is its top left

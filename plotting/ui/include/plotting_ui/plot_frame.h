@@ -30,6 +30,7 @@
 #include "plotting/ara_walls.h"
 #include "plotting/event_routes.h"
 #include "plotting/hit_index.h"
+#include "plotting/loop_picking.h"
 #include "plotting/pocket_guard.h"
 #include "plotting/trim_building.h"
 
@@ -56,13 +57,17 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
 
   // Binding, lists, tool choice and view.
 
-  // Binds the drawing, the current, stock and offset paths and the hole job (all borrowed),
-  // resets the tab's controls to their start values and enters Trim mode.
+  // Binds the drawing, the current, stock and offset paths and the hole job (all borrowed), drops
+  // the picks, resets the tab's controls to their start values and enters Trim mode.
   void InitFromData(TCal* cal, TPlot* nowPlot, TPlot* stockPlot, TPlot* offsetPlot, WORK* work);
   // The drawing, the three paths and the job are bound; until then every handler does nothing.
   bool IsBound() const;
   // Refills the lists and the tool choice and redraws.
   void RefreshAll();
+  // The drawing was replaced, or moved as a whole, so that its lines and arcs may stand elsewhere
+  // in its lists or in the plane: the picked loops, the pocket's contours and every mark go (the
+  // current, stock and offset paths stay). The caller refreshes the tab.
+  void DropPicks();
   // The tab became visible (or another page did).
   void ActivatePage();
   void FillLists();
@@ -192,8 +197,8 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void SavePassExecuteClick(QObject* sender);
   // Writes the NC program of the current path (of the offset path while it is shown in Trim
   // mode) with the chosen machining's tool as the output dialog leaves it; the job's machining
-  // stays as it was. Without a chosen machining only the message shows; a failed write is
-  // reported.
+  // stays as it was. Without a chosen machining only the message shows; an empty path is not
+  // written and the message says so; a failed write is reported.
   void PlotExecuteClick(QObject* sender);
   // Empties the current path, the pocket's marks and contours and the approach count.
   void BufferClearExecuteClick(QObject* sender);
@@ -208,8 +213,9 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   // path of the pocket the tab built last is held against that pocket (BuildPocketOffsetPath).
   void OffsetPassBuild();
   // Marks the places the guard refused (cuts too near the walls or islands, rapid moves in the
-  // work) and says why the path was not made.
-  void ShowCutsTooNear(const MARRY<LPoint>& places, PocketRefusal why);
+  // work), apart from the path's own marks, and says why the path was not made; shifted: also that
+  // Turnoff moved the cuts.
+  void ShowCutsTooNear(const MARRY<LPoint>& places, PocketRefusal why, bool shifted = false);
   void MouseDrawClick(QObject* sender);
 
   // Loop picking, pockets and trochoids.
@@ -336,8 +342,6 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   TPlot* NowPlot = nullptr;
   TPlot* StockPlot = nullptr;
   TPlot* OffsetPlot = nullptr;
-  MARRY<LPoint> MarkPoints;
-  TrimRoots PocketRoots;
   TrimLines TextLines;
   WORK* Work = nullptr;
   MLine HeldLine;
@@ -357,10 +361,8 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   int AprochSide = 0;
   int AprochKind = 0;
   int AprochCount = 0;
-  IEdgeRoots EdgeRoots;
-  // The contour search's state: EdgeSearch.BuildRoot is the loop being found, EdgeSearch.RootHeld
-  // whether one was found.
-  EdgeSearchState EdgeSearch;
+  // The picked loops and what the tab made of them: dropped with the drawing they were picked on.
+  DrawingPicks Picks;
   // Entry i of ComboBox1 shows machining ToolMap[i].
   std::vector<int> ToolMap;
   // Entry i of olist shows the point or circle of this record code and index.
@@ -487,6 +489,8 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   // The Ara preview as last drawn: the band when shown, the tool circle.
   void DrawAraPreview();
   void DrawPathPoints();
+  // The path's marks as dots, the places of the last refusal as rings round them.
+  void DrawMarks();
   void DrawHeldPick();
   // The buttons and bars of a path mode.
   void ShowModeButtons(bool trimDown, bool araDown);
@@ -495,6 +499,8 @@ class TPlotFrame : public QWidget, public IEdgeSearchView {
   void ListPoint(int index);
   void AskToolValue(const QString& caption, ToolParameterKind kind);
   void AskAxisLine(bool vertical, const QString& caption);
+  // The marks of the last refusal go, and off the screen, with the next build or pick.
+  void DropTooNearMarks();
   // The machining chosen in ComboBox1 (the job's cursor set to it), with a tool step; null, with
   // the message shown, without one.
   const DRILLING* ChosenMachining();
