@@ -2,7 +2,9 @@
 #include "island_regions.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "contours/loop_measures.h"
 #include "loop_booleans.h"
 #include "loop_slicing.h"
 #include "pocketing/pocket_loops.h"
@@ -77,6 +79,14 @@ void AddEnclosedRegions(const MARRY<TrimLines>& enclosed, const MARRY<TrimLines>
   }
 }
 
+// Whether the loops an island cut from outer are outer as it was: the island runs along a part of
+// it too thin to tell which side of the island it lies on (where the offsets of two islands meet
+// along a run that one of them ends a hair before the other).
+bool TakesNothing(const MARRY<TrimLines>& pieces, const TrimLines& outer) {
+  return pieces.Count == 1 && std::fabs(LoopSignedArea(pieces.Data[0]) - LoopSignedArea(outer)) <=
+                                  kTouchSpread * TrimLinesLength(outer);
+}
+
 }  // namespace
 
 bool MergeIslands(MARRY<TrimLines>& islands, MARRY<TrimLines>& enclosed) {
@@ -125,9 +135,8 @@ bool CutRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<T
       const TrimLines& island = islands.Data[h];
       std::vector<IslandRegion> next;
       for (IslandRegion& region : regions) {
-        // A run there and back along an island (SlitsAlong) has no area for an island to cut.
-        const IslandReach reach =
-            EnclosesArea(region.Outer) ? ReachInto(island, region.Outer) : IslandReach::None;
+        const bool enclosing = EnclosesArea(region.Outer);
+        const IslandReach reach = ReachInto(island, region.Outer);
         if (reach != IslandReach::Cuts) {
           if (reach == IslandReach::Island && free[h]) {
             region.Islands.Add(island);
@@ -135,12 +144,21 @@ bool CutRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<T
           next.push_back(std::move(region));
           continue;
         }
+        TPocketPass met;
         MARRY<TrimLines> pieces;
-        if (InnerCrossingLoops(pass, pieces, island, region.Outer) < 0) {
+        if (InnerCrossingLoops(met, pieces, island, region.Outer) < 0) {
           return false;
         }
-        // Where the island runs along the outer loop the cutter fits there exactly.
-        SlitsAlong(region.Outer, island, pieces);
+        // Where the island runs along the outer loop the cutter fits there exactly; a run there and
+        // back (SlitsAlong, a corridor as wide as the cutter) keeps what lies outside the island.
+        if (enclosing) {
+          SlitsAlong(region.Outer, island, pieces);
+        }
+        if (enclosing && TakesNothing(pieces, region.Outer)) {
+          next.push_back(std::move(region));
+          continue;
+        }
+        pass.Crossings.Records.Append(met.Crossings.Records);
         for (int p = 0; p < pieces.Count; ++p) {
           IslandRegion piece;
           piece.Outer = pieces.Data[p];
