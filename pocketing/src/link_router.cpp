@@ -201,7 +201,8 @@ bool LinkRouter::Clear(const Curve& segment) const {
   // leaves it where the wall ends.
   std::vector<double> cuts = {0, 1};
   const auto cutAtEnd = [&](const XY& end) {
-    if (DistanceTo(segment, end) <= kTouchReach) {
+    if (bounds.Meets({end.x, end.x, end.y, end.y}, kTouchReach) &&
+        DistanceTo(segment, end) <= kTouchReach) {
       cuts.push_back(std::clamp(PositionOf(segment, end), 0.0, 1.0));
     }
   };
