@@ -30,9 +30,8 @@ bool MergeIslands(MARRY<TrimLines>& islands, MARRY<TrimLines>& enclosed);
 // without area that runs into an island keeps its runs outside it, each a run there and back;
 // islands inside an outer loop (touching it at single points or not at all, IslandOfArea) go with
 // it, outer loops inside an island vanish; an area that merged islands enclose inside an outer
-// loop is a region of its own. An island whose cut leaves an area as it was (it runs along a part
-// of the loop too thin to tell the sides of) does not cut it. False when a merge or an area
-// outside an island could not be built.
+// loop is a region of its own; an island never cuts again what its own cut made. False when a
+// merge or an area outside an island could not be built.
 bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
                  std::vector<IslandRegion>& regions);
 
