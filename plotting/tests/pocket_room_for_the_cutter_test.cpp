@@ -95,7 +95,9 @@ bool LiftsAfterTheEntry(const TrimLines& path) {
 // is moved by 1e5 and 1e6 (100 m and 1 km), where touching is told as at the origin.
 TEST(PocketRoomForTheCutter, BuiltAndGuardedWhereverTheCutterFitsAtEveryMove) {
   const double strip = 6.35;
-  const double rounding = std::sqrt(2.275 * 2.275 - 1);
+  // The corridor's pass meets the rectangle's offset on the arcs of radius 2.275 about its lower
+  // corners, 1 below them.
+  const double beside = std::sqrt(2.275 * 2.275 - 1);
   const Row rows[] = {
       {ObroundIslandsOneAboveTheOther(),
        Joined({Turns(PocketKind::Contour, true), Turns(PocketKind::Island, true),
@@ -103,6 +105,7 @@ TEST(PocketRoomForTheCutter, BuiltAndGuardedWhereverTheCutterFitsAtEveryMove) {
        PocketLastMove::AsBuilt,
        {},
        false},
+      // The pass along the corridor (y 3.2) meets the island's offset (R 10 about (8, 11)).
       {RoomsWithAnIslandAcrossTheCorridor(),
        Turns(PocketKind::Contour),
        PocketLastMove::ReturnToStart,
@@ -111,7 +114,7 @@ TEST(PocketRoomForTheCutter, BuiltAndGuardedWhereverTheCutterFitsAtEveryMove) {
       {CorridorWithARectangleAcrossIt(),
        Turns(PocketKind::Loop),
        PocketLastMove::ReturnToStart,
-       {{65 - rounding, 30}, {75 + rounding, 30}},
+       {{65 - beside, 30}, {75 + beside, 30}},
        true},
       {StripClosedByIslands(strip),
        Turns(PocketKind::Island),
