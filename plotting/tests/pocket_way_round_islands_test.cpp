@@ -9,6 +9,7 @@
 #include "pass_checks.h"
 #include "plotting/pocket_command.h"
 #include "pocket_corpus.h"
+#include "pocket_path_checks.h"
 
 namespace {
 
@@ -21,41 +22,6 @@ const std::vector<KindRow> kEveryKind = {
     {PocketKind::Contour, -1}, {PocketKind::Loop, -1},  {PocketKind::Island, -1},
     {PocketKind::Zigzag, 0},   {PocketKind::Zigzag, 1}, {PocketKind::Zigzag, 2},
     {PocketKind::Zigzag, 3},   {PocketKind::Zigzag, 4}, {PocketKind::Zigzag, 5}};
-
-// Every feed move keeps the cutter radius from the walls and the islands, inside the outer
-// contour and outside every island.
-void ExpectFeedsInThePocket(const TrimLines& path, const IslandCorpusCase& c) {
-  const TrimLines outer = ShapeLoop(c.Outer);
-  std::vector<TrimLines> islands;
-  for (const CorpusShape& island : c.Islands) {
-    islands.push_back(ShapeLoop(island));
-  }
-  std::vector<const TrimLines*> loops = {&outer};
-  for (const TrimLines& island : islands) {
-    loops.push_back(&island);
-  }
-  const TrimLines feeds = FeedMoves(path);
-  EXPECT_GE(LeastDistance(feeds, ContourShapes(loops)), c.Values.Diameter / 2 - 1e-6);
-  EXPECT_EQ(SamplesOutside(feeds, outer), 0);
-  for (const TrimLines& island : islands) {
-    EXPECT_EQ(SamplesInside(feeds, island), 0);
-  }
-}
-
-// Every rapid move after the entry follows a lift; it goes down again where a cut follows, and
-// the last block of all, the way back over the work, leaves the cutter up.
-void ExpectLiftsAroundRapids(const TrimLines& path) {
-  for (int i = 1; i < path.Lines.Count; ++i) {
-    const TRIMLINE& block = path.Lines.Data[i];
-    if (block.G != kRapidMotion) {
-      continue;
-    }
-    SCOPED_TRACE("block " + std::to_string(i) + " " + block.Label);
-    EXPECT_EQ(path.Lines.Data[i - 1].ZMove, kDepthToggle);
-    const bool last = i + 1 == path.Lines.Count;
-    EXPECT_EQ(block.ZMove, last ? kDepthNone : kDepthToggle);
-  }
-}
 
 }  // namespace
 

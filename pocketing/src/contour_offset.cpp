@@ -16,10 +16,6 @@ using namespace pocketing;
 
 namespace {
 
-// A point of the offset closer than the distance less this to the contour gives its part away:
-// touching, so that a corridor as wide as twice the distance keeps the run along it and one
-// narrower by more than rounding does not.
-constexpr double kDistanceSlack = kTouchTolerance;
 // Points of a ring judged by one search of the elements near them: at least the least, more (up
 // to the most) while they lie within the span, in distances, of the first, so that few more
 // elements come near them than near one.
@@ -103,7 +99,10 @@ KeptParts KeepDistant(const TrimLines& ring, const LoopShapes& ringShapes, TrimL
                       std::fabs(points[k + n].y - points[k].y)) <= kSearchSpan * distance) {
         ++n;
       }
-      if (near.WithinAny(points.data() + k, n, distance - kDistanceSlack)) {
+      // A point closer than the distance less touching gives its part away, so that a corridor
+      // as wide as twice the distance keeps the run along it and one narrower by more than
+      // rounding does not.
+      if (near.WithinAny(points.data() + k, n, distance - TouchTolerance(points[k]))) {
         keep[i] = 0;
       }
       k += n;

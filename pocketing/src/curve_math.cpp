@@ -15,6 +15,9 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 // Squared distances further than this share of the limit from its square decide a comparison
 // with it, whatever the rounding of either.
 constexpr double kClearShare = 1e-12;
+// The share of a coordinate that the points made from it may stray by rounding: a few units of the
+// last place of a double (2.2e-16).
+constexpr double kRoundingShare = 2e-15;
 
 double Cross(const XY& a, const XY& b) {
   return a.x * b.y - a.y * b.x;
@@ -72,10 +75,10 @@ int LineLineHits(const Curve& a, const Curve& b, CurveHit hits[2]) {
   return 1;
 }
 
-// Whether curves that lie gap apart (below 0 where they cross) touch: apart by no more than the
-// point tests' reach, or crossing by no more than rounding.
-bool Touching(double gap) {
-  return gap <= kTouchReach && gap >= -kTouchTolerance;
+// Whether curves that lie gap apart (below 0 where they cross) near p touch: apart by no more than
+// the point tests' reach, or crossing by no more than rounding.
+bool Touching(double gap, const XY& p) {
+  return gap <= kTouchReach && gap >= -TouchTolerance(p);
 }
 
 // The point halfway between p and q.
@@ -105,7 +108,7 @@ int LineArcHits(const Curve& line, const Curve& arc, CurveHit hits[2]) {
     return 0;
   }
   int n = 0;
-  if (Touching(h - arc.R)) {
+  if (Touching(h - arc.R, foot)) {
     hits[n++].Point = h > 0 ? Midway(foot, Toward(arc.Center, foot, arc.R)) : foot;
   } else {
     const double q = std::sqrt(arc.R * arc.R - h * h);
@@ -127,8 +130,8 @@ int ArcArcHits(const Curve& a, const Curve& b, CurveHit hits[2]) {
   }
   const double outerGap = d - (a.R + b.R);
   const double innerGap = std::fabs(a.R - b.R) - d;
-  const bool outerTouch = Touching(outerGap);
-  const bool innerTouch = Touching(innerGap);
+  const bool outerTouch = Touching(outerGap, a.Center);
+  const bool innerTouch = Touching(innerGap, a.Center);
   if (!outerTouch && !innerTouch && (outerGap > 0 || innerGap > 0)) {
     return 0;
   }
@@ -165,6 +168,11 @@ bool WithinCurve(double t, double length) {
 }
 
 }  // namespace
+
+double TouchTolerance(const XY& p) {
+  const double rounding = kRoundingShare * std::max(std::fabs(p.x), std::fabs(p.y));
+  return std::clamp(rounding, kTouchTolerance, kTouchReach / 2);
+}
 
 XY ToXY(const LPoint& p) {
   return {p.x, p.y};

@@ -18,15 +18,21 @@ inline constexpr double kTouchReach = 4e-9;
 inline constexpr double kTouchSpread = 2 * kTouchReach;
 
 // Curves that cross by no more than this touch, and a run of a loop that lies within it of another
-// loop all along runs along it: far above the rounding of coordinates of a few metres, far below
-// the reach of the point tests, so that curves that overlap by more are told apart by the side
-// they lie on and meet where they cross.
+// loop all along runs along it, where coordinates are of a few metres (TouchTolerance elsewhere):
+// far above their rounding, far below the reach of the point tests, so that curves that overlap
+// by more are told apart by the side they lie on and meet where they cross.
 inline constexpr double kTouchTolerance = 1e-10;
 
 struct XY {
   double x = 0;
   double y = 0;
 };
+
+// How far curves near p may cross and still touch (kTouchTolerance where coordinates are of a few
+// metres): the tolerance of touching grows with the coordinates, whose rounding grows with them,
+// so that what touches near the origin touches moved a kilometre away. It stays below half the
+// touching reach (coordinates beyond a kilometre are rounded more coarsely than it then allows).
+double TouchTolerance(const XY& p);
 
 XY ToXY(const LPoint& p);
 LPoint ToPoint(const XY& p);

@@ -77,6 +77,16 @@ void AddEnclosedRegions(const MARRY<TrimLines>& enclosed, const MARRY<TrimLines>
   }
 }
 
+// A region while the islands cut it, with the islands whose cuts made its outer loop: its area
+// lies outside them, so they take nothing more from it. (Where two islands' offsets meet along a
+// run that one of them ends a hair before the other, the spike left between them is too thin to
+// tell on which side of an island it lies, and cutting it again would find the same loop for
+// ever.)
+struct RegionCuts {
+  IslandRegion Region;
+  std::vector<int> By;
+};
+
 }  // namespace
 
 bool MergeIslands(MARRY<TrimLines>& islands, MARRY<TrimLines>& enclosed) {
@@ -102,9 +112,9 @@ bool MergeIslands(MARRY<TrimLines>& islands, MARRY<TrimLines>& enclosed) {
 
 bool CutRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
                 std::vector<IslandRegion>& regions, const MARRY<TrimLines>& enclosed) {
-  regions.assign(outers.Count, IslandRegion());
+  std::vector<RegionCuts> cutting(outers.Count);
   for (int i = 0; i < outers.Count; ++i) {
-    regions[i].Outer = outers.Data[i];
+    cutting[i].Region.Outer = outers.Data[i];
   }
   // An island in an area that merged islands enclose goes with that area.
   std::vector<char> free(islands.Count);
@@ -118,39 +128,48 @@ bool CutRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<T
   int cuts = 1;
   for (int round = 0; cuts > 0 && round <= islands.Count; ++round) {
     cuts = 0;
-    for (IslandRegion& region : regions) {
-      region.Islands.Clear();
+    for (RegionCuts& c : cutting) {
+      c.Region.Islands.Clear();
     }
     for (int h = 0; h < islands.Count; ++h) {
       const TrimLines& island = islands.Data[h];
-      std::vector<IslandRegion> next;
-      for (IslandRegion& region : regions) {
-        // A run there and back along an island (SlitsAlong) has no area for an island to cut.
-        const IslandReach reach =
-            EnclosesArea(region.Outer) ? ReachInto(island, region.Outer) : IslandReach::None;
+      std::vector<RegionCuts> next;
+      for (RegionCuts& c : cutting) {
+        IslandRegion& region = c.Region;
+        const bool madeBy = std::find(c.By.begin(), c.By.end(), h) != c.By.end();
+        const IslandReach reach = madeBy ? IslandReach::None : ReachInto(island, region.Outer);
         if (reach != IslandReach::Cuts) {
           if (reach == IslandReach::Island && free[h]) {
             region.Islands.Add(island);
           }
-          next.push_back(std::move(region));
+          next.push_back(std::move(c));
           continue;
         }
         MARRY<TrimLines> pieces;
         if (InnerCrossingLoops(pass, pieces, island, region.Outer) < 0) {
           return false;
         }
-        // Where the island runs along the outer loop the cutter fits there exactly.
-        SlitsAlong(region.Outer, island, pieces);
+        // Where the island runs along the outer loop the cutter fits there exactly; a run there and
+        // back (SlitsAlong, a corridor as wide as the cutter) keeps what lies outside the island.
+        if (EnclosesArea(region.Outer)) {
+          SlitsAlong(region.Outer, island, pieces);
+        }
         for (int p = 0; p < pieces.Count; ++p) {
-          IslandRegion piece;
-          piece.Outer = pieces.Data[p];
-          piece.Cut = true;
-          next.push_back(piece);
+          RegionCuts piece;
+          piece.Region.Outer = pieces.Data[p];
+          piece.Region.Cut = true;
+          piece.By = c.By;
+          piece.By.push_back(h);
+          next.push_back(std::move(piece));
         }
         ++cuts;
       }
-      regions = std::move(next);
+      cutting = std::move(next);
     }
+  }
+  regions.clear();
+  for (RegionCuts& c : cutting) {
+    regions.push_back(std::move(c.Region));
   }
   return cuts == 0;
 }

@@ -26,10 +26,12 @@ bool MergeIslands(MARRY<TrimLines>& islands, MARRY<TrimLines>& enclosed);
 // Fills regions with the regions between the outer loops and the (merged) islands: an outer loop
 // that an island crosses or runs along is replaced by the loops of its area outside the island
 // (their crossings recorded in pass.Crossings) and, where the island runs along it and the area
-// narrows to a line, by that run there and back (SlitsAlong, a region without area); islands
-// inside an outer loop (touching it at single points or not at all, IslandOfArea) go with it,
-// outer loops inside an island vanish; an area that merged islands enclose inside an outer loop
-// is a region of its own. False when a merge or an area outside an island could not be built.
+// narrows to a line, by that run there and back (SlitsAlong, a region without area); a region
+// without area that runs into an island keeps its runs outside it, each a run there and back;
+// islands inside an outer loop (touching it at single points or not at all, IslandOfArea) go with
+// it, outer loops inside an island vanish; an area that merged islands enclose inside an outer
+// loop is a region of its own; an island never cuts again what its own cut made. False when a
+// merge or an area outside an island could not be built.
 bool FormRegions(TPocketPass& pass, const MARRY<TrimLines>& outers, const MARRY<TrimLines>& islands,
                  std::vector<IslandRegion>& regions);
 

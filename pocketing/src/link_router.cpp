@@ -174,6 +174,10 @@ bool LinkRouter::Allowed(const XY& p) const {
   return false;
 }
 
+bool LinkRouter::HeldByOuter(int o, const XY& p) const {
+  return OuterTests[o].Where(ToPoint(p)) != 0;
+}
+
 bool LinkRouter::Clear(const XY& a, const XY& b) const {
   return Near(a, b) || Clear(CurveOf(StraightMove(a, b)));
 }
@@ -192,8 +196,16 @@ bool LinkRouter::Clear(const Curve& segment) const {
     return true;
   }
   const Box bounds = BoundsOf(segment);
-  // Between two points where the move meets a wall it lies wholly on one side.
+  // Between two points where the move meets a wall it lies wholly on one side. A move that runs
+  // along a wall, meeting it nowhere (along a pass through a corridor as wide as the cutter),
+  // leaves it where the wall ends.
   std::vector<double> cuts = {0, 1};
+  const auto cutAtEnd = [&](const XY& end) {
+    if (bounds.Meets({end.x, end.x, end.y, end.y}, kTouchReach) &&
+        DistanceTo(segment, end) <= kTouchReach) {
+      cuts.push_back(std::clamp(PositionOf(segment, end), 0.0, 1.0));
+    }
+  };
   WallCells.Near(segment, NearWalls);
   for (const int i : NearWalls) {
     if (!bounds.Meets(WallBounds[i], kPointTolerance) ||
@@ -204,6 +216,10 @@ bool LinkRouter::Clear(const Curve& segment) const {
     const int n = CurveHits(segment, Walls[i], hits);
     for (int k = 0; k < n; ++k) {
       cuts.push_back(hits[k].Ta);
+    }
+    if (n == 0) {
+      cutAtEnd(Walls[i].Start);
+      cutAtEnd(Walls[i].End);
     }
   }
   std::sort(cuts.begin(), cuts.end());

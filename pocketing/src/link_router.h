@@ -29,9 +29,12 @@ class LinkRouter {
   // joins a and b.
   bool Route(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) const;
 
+  // Whether p lies inside outer loop o of the area or on it (on a whole circle too).
+  bool HeldByOuter(int o, const XY& p) const;
+
  private:
   // Whether the straight move from a to b, a move along a curve, or a run of pieces stays in the
-  // area.
+  // area (one that runs along a loop of the area stays in it only as far as the loop runs).
   bool Clear(const XY& a, const XY& b) const;
   bool Clear(const Curve& move) const;
   bool Clear(const std::vector<TRIMLINE>& pieces) const;

@@ -68,7 +68,7 @@ Place SlicePlace(const LoopSlice& slice, const Sense& own, const Sense& other) {
       farthestPlace = place;
     }
   }
-  if (away > kTouchTolerance) {
+  if (away > TouchTolerance(farthest)) {
     return SideOf(farthest, farthestPlace, other.Loop);
   }
   const XY t = TangentAt(c, 0.5);
@@ -213,9 +213,26 @@ bool TouchesFromInside(const TrimLines& hole, const TrimLines& outer) {
   return places.Inside && !places.Outside && !places.Along();
 }
 
+// The runs of a loop without area (a run there and back) that lie outside hole or along it, each
+// joined with its way back into a run there and back of its own.
+void SlitDifference(const TrimLines& slit, const TrimLines& hole, MARRY<TrimLines>& out) {
+  MARRY<TrimLines> one;
+  MARRY<TrimLines> other;
+  Combine(
+      {&slit, &hole},
+      [](int loop, const auto& place) { return loop == 0 && place(1) != Place::Inside; }, one,
+      other);
+  out.Append(one);
+  out.Append(other);
+}
+
 }  // namespace
 
 bool LoopDifference(const TrimLines& outer, const TrimLines& givenHole, MARRY<TrimLines>& out) {
+  if (!EnclosesArea(outer)) {
+    SlitDifference(outer, givenHole, out);
+    return true;
+  }
   // The hole bounds the area the other way round from outer.
   const bool sameSense = (LoopSignedArea(givenHole) > 0) == (LoopSignedArea(outer) > 0);
   const TrimLines hole = sameSense ? ReversedLoop(givenHole) : givenHole;
@@ -309,6 +326,10 @@ bool LoopReachesInside(const TrimLines& a, const TrimLines& b) {
 }
 
 IslandReach ReachInto(const TrimLines& island, const TrimLines& outer) {
+  // A run there and back is cut only where it runs into the island; along it the cutter fits.
+  if (!EnclosesArea(outer)) {
+    return PlacesOfRuns(outer, island).Inside ? IslandReach::Cuts : IslandReach::None;
+  }
   if (!LoopsMeet(island, outer)) {
     if (LoopInside(island, outer)) {
       return IslandReach::Island;

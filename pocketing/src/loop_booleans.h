@@ -12,7 +12,8 @@ namespace pocketing {
 // lie on opposite sides. False, with out unchanged, when hole lies inside outer touching it at
 // single points only (no loop runs round that area: hole is an island of it, IslandOfArea), or
 // when the loops found leave some of hole inside them or cover less than outer less hole: the
-// area could not be built.
+// area could not be built. Of an outer loop without area (a run there and back, EnclosesArea) the
+// runs outside hole or along it are kept, each a run there and back of its own.
 bool LoopDifference(const TrimLines& outer, const TrimLines& hole, MARRY<TrimLines>& out);
 
 // Appends to out the outlines of the area that the holes cover together, running the way they
@@ -39,6 +40,8 @@ enum class IslandReach {
   Cuts,    // across the loop or along it inside, or over all of it: the area is less the island
 };
 
+// Of an outer loop without area (a run there and back) only Cuts, where some of it runs inside the
+// island, or None.
 IslandReach ReachInto(const TrimLines& island, const TrimLines& outer);
 
 // Whether the areas inside loops a and b share more than their bounds: some of one lies inside

@@ -13,9 +13,6 @@ namespace {
 // however they fall, and a piece left between two nodes reaches farther than touching from what
 // it meets at either end, so that it is told inside or outside instead of along.
 constexpr double kNodeTolerance = kTouchSpread;
-// Runs of elements no longer than touching are left out of a slice (the next run starts where the
-// previous one ended).
-constexpr double kShortestPiece = kTouchTolerance;
 // A piece of an arc shorter than this is kept as its chord, from which it strays by less than
 // touching (its length squared over eight radii): its ends may lie so close together that it
 // would read as its whole circle.
@@ -159,7 +156,9 @@ std::vector<TRIMLINE> Run(const TrimLines& loop, double from, double to) {
     const TRIMLINE& e = loop.Lines.Data[i % n];
     const Curve c = CurveOf(e);
     const double t1 = end - i;
-    if ((t1 - t0) * c.Length > kShortestPiece) {
+    // Runs of elements no longer than touching are left out (the next run starts where the
+    // previous one ended).
+    if ((t1 - t0) * c.Length > TouchTolerance(c.Start)) {
       TRIMLINE piece = ElementPiece(e, c, t0, t1);
       if (!run.empty()) {
         piece.Start = run.back().End;

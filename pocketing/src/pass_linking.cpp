@@ -89,13 +89,13 @@ bool LinkRun(TrimLines& piece, const MARRY<TrimLines>& passes, const std::vector
   return true;
 }
 
-// The smallest of the loops that holds p (inside or on it), -1 when none does.
-int InnermostLoop(const MARRY<TrimLines>& loops, const LPoint& p) {
+// The smallest of the area's outer loops that holds p (inside or on it), -1 when none does.
+int InnermostLoop(const MARRY<TrimLines>& loops, const LinkRouter& router, const LPoint& p) {
   int innermost = -1;
   double least = 0;
   for (int l = 0; l < loops.Count; ++l) {
     const double area = std::fabs(LoopSignedArea(loops.Data[l]));
-    if (PointInLoop(p, loops.Data[l]) != 0 && (innermost < 0 || area < least)) {
+    if (router.HeldByOuter(l, ToXY(p)) && (innermost < 0 || area < least)) {
       innermost = l;
       least = area;
     }
@@ -108,7 +108,7 @@ int InnermostLoop(const MARRY<TrimLines>& loops, const LPoint& p) {
 // outer loops), each group from the last
 // pass in the list to the first, the groups in the order of their last passes. False when a pass
 // lies in no part.
-bool SplitIntoParts(const MARRY<TrimLines>& passes, const LinkArea& area,
+bool SplitIntoParts(const MARRY<TrimLines>& passes, const LinkArea& area, const LinkRouter& router,
                     std::vector<std::vector<int>>& parts) {
   std::vector<int> partOfLoop(area.Outer.Count > 1 ? area.Outer.Count : 1, -1);
   for (int b = passes.Count - 1; b >= 0; --b) {
@@ -116,7 +116,7 @@ bool SplitIntoParts(const MARRY<TrimLines>& passes, const LinkArea& area,
       continue;
     }
     const int loop =
-        area.Outer.Count > 1 ? InnermostLoop(area.Outer, FirstPoint(passes.Data[b])) : 0;
+        area.Outer.Count > 1 ? InnermostLoop(area.Outer, router, FirstPoint(passes.Data[b])) : 0;
     if (loop < 0) {
       return false;
     }
@@ -170,11 +170,11 @@ bool LinkPocketParts(TrimLines& result, const MARRY<TrimLines>& passes, double g
                      int roundingIndex, const LPoint& start, const LinkArea& area) {
   result.Lines.Clear();
   result.Failed = 0;
+  const LinkRouter router(area, passes);
   std::vector<std::vector<int>> parts;
-  if (!SplitIntoParts(passes, area, parts)) {
+  if (!SplitIntoParts(passes, area, router, parts)) {
     return false;
   }
-  const LinkRouter router(area, passes);
   LPoint current = start;
   std::vector<char> cut(parts.size(), 0);
   for (size_t n = 0; n < parts.size(); ++n) {

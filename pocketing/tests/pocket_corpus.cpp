@@ -528,12 +528,13 @@ std::vector<IslandCorpusCase> CrossingIslandCorpus() {
   };
 }
 
-IslandCorpusCase StripClosedByIslands() {
-  return {"strip_closed_by_islands",
-          Polygon("plate", {{0, 0}, {100, 0}, {100, 60}, {0, 60}}),
+IslandCorpusCase StripClosedByIslands(double diameter) {
+  const double top = 50 + diameter;
+  return {FormatText("strip_of_%g_closed_by_islands", diameter),
+          Polygon("plate", {{0, 0}, {100, 0}, {100, top}, {0, top}}),
           {Polygon("bottom", {{50, -10}, {100, -10}, {100, 50}, {50, 50}}),
-           Polygon("top", {{70, 51}, {80, 51}, {80, 70}, {70, 70}})},
-          DiameterValues(10)};
+           Polygon("top", {{70, 51}, {80, 51}, {80, top + 10}, {70, top + 10}})},
+          DiameterValues(diameter)};
 }
 
 IslandCorpusCase CircleWithARectangleAcrossItsEdge() {
@@ -569,6 +570,86 @@ IslandCorpusCase CircleWithATriangleAndACircleOverIt() {
              BulgingRight(35, -20, 0, 40, 120)}},
            Circle("round", -15, -20, 28)},
           v};
+}
+
+namespace {
+
+// An island w wide with round ends whose centres lie `ends` apart, centred at (cx, cy) along x.
+CorpusShape Obround(const std::string& name, double cx, double cy, double ends, double w) {
+  const double r = w / 2;
+  const double x0 = cx - ends / 2;
+  const double x1 = cx + ends / 2;
+  return {name,
+          {L(x0, cy - r, x1, cy - r), A(x1, cy - r, x1, cy + r, x1, cy), L(x1, cy + r, x0, cy + r),
+           A(x0, cy + r, x0, cy - r, x0, cy)}};
+}
+
+// Two rooms of side `room` joined in the middle by a corridor of the given length and width.
+CorpusShape RoomsAndCorridor(double room, double length, double width) {
+  const double low = (room - width) / 2;
+  const double high = low + width;
+  const double right = room + length;
+  return Polygon("rooms", {{0, 0},
+                           {room, 0},
+                           {room, low},
+                           {right, low},
+                           {right, 0},
+                           {right + room, 0},
+                           {right + room, room},
+                           {right, room},
+                           {right, high},
+                           {room, high},
+                           {room, room},
+                           {0, room}});
+}
+
+CorpusShape Rectangle(const std::string& name, double x0, double y0, double x1, double y1) {
+  return Polygon(name, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
+
+}  // namespace
+
+IslandCorpusCase ObroundIslandsOneAboveTheOther() {
+  const double lower = 7.9399 + 5;
+  return {"obround_islands_one_above_the_other",
+          Rectangle("box", 0, 0, 150, 100),
+          {Obround("lower", 100, lower, 44, 10),
+           Obround("upper", 100, lower + 10 + 7.94, 43.999999, 10)},
+          DialogValues(7.94)};
+}
+
+IslandCorpusCase RoomsWithAnIslandAcrossTheCorridor() {
+  PocketValues v = DialogValues(3.2);
+  v.Allowance = 0.2;
+  return {"rooms_with_an_island_across_the_corridor",
+          RoomsAndCorridor(6.4, 18, 3.2),
+          {Circle("round", 8, 11, 8.4)},
+          v};
+}
+
+IslandCorpusCase CorridorWithARectangleAcrossIt() {
+  return {"corridor_with_a_rectangle_across_it",
+          RoomsAndCorridor(60, 20, 4.55),
+          {Rectangle("rectangle", 65, 31, 75, 45)},
+          DialogValues(4.55)};
+}
+
+IslandCorpusCase CircleWithFourOverlappingIslands() {
+  PocketValues v = DialogValues(0.05);
+  v.Step = 0.0025;
+  v.MaximumCount = 1;
+  return {"circle_with_four_overlapping_islands",
+          Circle("circle", 0, 0, 84.7),
+          {Rectangle("left", -24.7, -16.4, 13.2, 23.7), Rectangle("right", 15, -25.2, 50, 9.5),
+           Circle("round", -8.3, -9.8, 23.5), Rectangle("over", -38.5, 1.4, 36.3, 11.4)},
+          v};
+}
+
+IslandCorpusCase TurnedPlateWithASquareNearAWall() {
+  return {"turned_plate_with_a_square_near_a_wall",
+          Turned(Rectangle("plate", 0, 0, 228, 178), 30),
+          {Turned(Rectangle("square", 40, 12.5999, 65.2, 37.7999), 30)},
+          DialogValues(12.6)};
 }
 
 PocketValues CutterValues(int turn, int side, int direction) {
@@ -756,6 +837,15 @@ PocketValues DialogValues(double diameter) {
   v.Diameter = diameter;
   v.Step = diameter / 2;
   return v;
+}
+
+IslandCorpusCase MovedCase(const IslandCorpusCase& c, double dx, double dy) {
+  IslandCorpusCase moved = c;
+  moved.Outer = Moved(c.Outer, dx, dy);
+  for (CorpusShape& island : moved.Islands) {
+    island = Moved(island, dx, dy);
+  }
+  return moved;
 }
 
 IslandCorpusCase MovedIsland(const ContactCase& c, double gap) {

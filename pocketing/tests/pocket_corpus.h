@@ -140,6 +140,9 @@ inline void PrintTo(const ContactCase& c, std::ostream* os) {
   *os << c.Case.Name;
 }
 
+// The case with its outer contour and islands moved by (dx, dy).
+IslandCorpusCase MovedCase(const IslandCorpusCase& c, double dx, double dy);
+
 // The case with its island moved by gap towards what it faces (away from it where gap < 0).
 IslandCorpusCase MovedIsland(const ContactCase& c, double gap);
 
@@ -160,15 +163,36 @@ std::vector<ContactCase> ExactContactCorpus();
 std::vector<IslandCorpusCase> CrossingIslandCorpus();
 
 // Islands across the wall that the links and the way back to the pocket's start must go round:
-// a plate of 100 x 60 with an island across its bottom wall flush with its right wall, leaving a
-// strip as wide as the cutter (10) under the top wall, and a small island across the top wall, 1
-// above the first, that closes the strip; a circle of R 91.6 with a rectangle across its lower
+// a plate of 100 wide with an island across its bottom wall flush with its right wall, leaving a
+// strip as wide as the cutter (10 unless given; the plate is 50 high and the strip) under the top
+// wall, and a small island across the top wall, 1 above the first, that closes the strip; a
+// circle of R 91.6 with a rectangle across its lower
 // edge, cut with 0.05 (its passes along the walls only); a circle of R 92.4 with a triangle whose
 // sides bulge as arcs of R 120 and a circle of R 28 over the triangle's lower side, cut with
 // 8.55 and an allowance of 1.9.
-IslandCorpusCase StripClosedByIslands();
+IslandCorpusCase StripClosedByIslands(double diameter = 10);
 IslandCorpusCase CircleWithARectangleAcrossItsEdge();
 IslandCorpusCase CircleWithATriangleAndACircleOverIt();
+
+// Pockets with thousands of square millimetres of room for their cutter:
+// - a box of 150 x 100 with two islands 10 wide with round ends centred at x 100, one above the
+//   other: the lower with end centres 44 apart, 7.9399 above the bottom wall, the upper 7.94 above
+//   the lower with end centres 43.999999 apart; cutter 7.94 (their finishing passes run along
+//   each other, the upper's a hair shorter);
+// - two rooms of 6.4 x 6.4 joined by a corridor 18 long and exactly as wide as the cutter of 3.2,
+//   a round island of R 8.4 about (8, 11) across the corridor and the left room (allowance 0.2);
+// - two rooms of 60 x 60 joined by a corridor 20 long and exactly as wide as the cutter of 4.55, a
+//   rectangle island of 10 x 14 across the corridor's upper wall, 3.275 above its lower one;
+// - a circle of R 84.7 with two rectangles, a circle of R 23.5 and a rectangle over them, all
+//   overlapping, cut with 0.05, a step of 0.0025 and at most one ring (the islands enclose a pocket
+//   of their own);
+// - a plate of 228 x 178 turned by 30 degrees about its corner at the origin with a square island
+//   of 25.2 12.5999 from its lower wall, cutter 12.6.
+IslandCorpusCase ObroundIslandsOneAboveTheOther();
+IslandCorpusCase RoomsWithAnIslandAcrossTheCorridor();
+IslandCorpusCase CorridorWithARectangleAcrossIt();
+IslandCorpusCase CircleWithFourOverlappingIslands();
+IslandCorpusCase TurnedPlateWithASquareNearAWall();
 
 // The pocket values for the shape: with its own cutter, its allowance and step half the cutter,
 // else CutterValues.

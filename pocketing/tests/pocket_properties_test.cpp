@@ -292,6 +292,90 @@ TEST_P(ExactContactTest, EveryKindGoesRoundTheIslandAtEveryGap) {
 INSTANTIATE_TEST_SUITE_P(Decimal, ExactContactTest, ::testing::ValuesIn(ExactContactCorpus()),
                          [](const auto& info) { return info.param.Case.Name; });
 
+// The loops moved by (dx, dy).
+MARRY<TrimLines> MovedLoops(const MARRY<TrimLines>& loops, double dx, double dy) {
+  MARRY<TrimLines> moved = loops;
+  for (int l = 0; l < moved.Count; ++l) {
+    for (int i = 0; i < moved.Data[l].Lines.Count; ++i) {
+      TRIMLINE& e = moved.Data[l].Lines.Data[i];
+      for (LPoint* p : {&e.Start, &e.End}) {
+        p->x += dx;
+        p->y += dy;
+      }
+      if (IsArcCode(e.G)) {
+        e.Center.x += dx;
+        e.Center.y += dy;
+      }
+    }
+  }
+  return moved;
+}
+
+// The plan with its passes, the area of its links and its region moved by (dx, dy).
+PocketPlan MovedPlan(const PocketPlan& plan, double dx, double dy) {
+  PocketPlan moved;
+  moved.Passes = MovedLoops(plan.Passes, dx, dy);
+  moved.FinishCount = plan.FinishCount;
+  moved.Area.Outer = MovedLoops(plan.Area.Outer, dx, dy);
+  moved.Area.Holes = MovedLoops(plan.Area.Holes, dx, dy);
+  moved.Region.Walls = MovedLoops(plan.Region.Walls, dx, dy);
+  moved.Region.Islands = MovedLoops(plan.Region.Islands, dx, dy);
+  moved.Uncleared = plan.Uncleared;
+  return moved;
+}
+
+// Touching is told far from the origin as at it: every kind of pocket of the case drawn 100 m and
+// 1 km from the origin is built, its path written there keeps the guard, and its passes and path,
+// moved back by the same distance (which changes no coordinate but by the move), keep everything
+// CheckPocket asks of a pocket built at the origin (where the tests of loops are exact enough).
+class FarFromTheOriginTest : public ::testing::TestWithParam<IslandCorpusCase> {};
+
+TEST_P(FarFromTheOriginTest, EveryKindIsBuiltAsAtTheOrigin) {
+  const IslandCorpusCase& c = GetParam();
+  const CaseReach reach(c);
+  for (double move : {1e5, 1e6}) {
+    const IslandCorpusCase far = MovedCase(c, move, move);
+    for (int turn : {1, 0}) {
+      TCal cal;
+      const IEdgeRoots roots = AddCaseLoops(cal, far, 0, true);
+      for (PocketKind kind : kEveryPocketKind) {
+        const std::string context = FormatText("%s moved %g turn %d kind %d", c.Name.c_str(), move,
+                                               turn, static_cast<int>(kind));
+        TPocketPass pass;
+        pass.Cal = &cal;
+        PocketValues v = c.Values;
+        v.Turn = turn;
+        v.Side = turn;
+        v.PathDirection = (turn + static_cast<int>(move / 1e5)) % kZigzagDirections;
+        PocketPlan plan;
+        ASSERT_EQ(PlanPocket(pass, roots, kind, v, plan), PocketRefusal::None) << context;
+        TPlot plot;
+        ASSERT_EQ(WritePocket(plan, v, plot), PocketRefusal::None) << context;
+        EXPECT_TRUE(CutsTooNear(plan.Region, v.Diameter / 2, plot.Path).empty()) << context;
+        CheckPocket(MovedPlan(plan, -move, -move), v, reach.AllWalls, kind != PocketKind::Zigzag,
+                    kind != PocketKind::Contour ? reach.Everywhere : reach.AlongWalls, context);
+      }
+    }
+  }
+}
+
+// The island cases of the tests above, those of ExactContactTest at their contacts.
+std::vector<IslandCorpusCase> EveryIslandCase() {
+  std::vector<IslandCorpusCase> cases = IslandCorpus();
+  for (const std::vector<IslandCorpusCase>& more :
+       {MeetingIslandCorpus(), NearWallIslandCorpus(), TouchingRingsCorpus(),
+        CrossingIslandCorpus()}) {
+    cases.insert(cases.end(), more.begin(), more.end());
+  }
+  for (const ContactCase& c : ExactContactCorpus()) {
+    cases.push_back(c.Case);
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Islands, FarFromTheOriginTest, ::testing::ValuesIn(EveryIslandCase()),
+                         [](const auto& info) { return info.param.Name; });
+
 // Seeded random star shapes with arcs bulging either way: six groups of eight.
 class RandomPocketTest : public ::testing::TestWithParam<unsigned> {};
 

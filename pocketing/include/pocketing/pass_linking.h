@@ -28,7 +28,8 @@ bool LinkPocketPasses(TrimLines& result, const MARRY<TrimLines>& passes, double 
 
 // As LinkPocketPasses, for an area that may fall into parts the cutter cannot travel between:
 // one part for each Outer loop (with the Holes inside it), holding the passes whose first point
-// lies in that loop (the innermost such loop). Each part's passes are linked from the last to the
+// lies in that loop or on it (the innermost such loop; a finishing pass lies on its own loop, also
+// where that is a whole circle). Each part's passes are linked from the last to the
 // first and rounded down to roundingIndex as LinkPocketPasses does; the part of the last pass in
 // the list is cut first, then each time the part whose first cut lies nearest. A link within a part
 // that no way inside the area serves is a rapid move "pass%dlift" (the index of the pass it

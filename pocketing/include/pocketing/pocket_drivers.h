@@ -72,9 +72,11 @@ PocketRefusal PlanContourPocket(TPocketPass& pass, const IEdgeRoot& loop, Pocket
 // not use values.Turn, a zigzag must have its offsets go into the pocket (OffsetsIntoPocket). Each
 // offset level is the outer offset less the islands' offsets (crossings recorded in
 // pass.Crossings), offsets that touch (at points or along runs: apart by no more than the point
-// tests' reach of 1e-8 or crossing by no more than 1e-10) being told the same way at every size: an
-// island whose offset touches the outer one at single points stays an island of it, one along a run
-// leaves the run there and back as a pass of its own, and islands whose offsets only touch each
+// tests' reach of 1e-8 or crossing by no more than 1e-10, more where coordinates are so large that
+// their rounding comes near it) being told the same way at every size and wherever the pocket lies:
+// an island whose offset touches the outer one at single points stays an island of it, one along a
+// run leaves the run there and back as a pass of its own, cut where another island's offset
+// crosses it (the cutter runs along it up to there), and islands whose offsets only touch each
 // other stay apart (only overlapping ones merge); the last level is roughed by rings or by a zigzag
 // whose scan lines stop at the islands' offsets (Zigzag), and not at all for Contour. Returns
 // PocketRefusal::None, or why it was refused as PlanContourPocket does and also when the loops are
