@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "pass_checks.h"
@@ -23,18 +22,5 @@ void ExpectFeedsInThePocket(const TrimLines& path, const IslandCorpusCase& c) {
   EXPECT_EQ(SamplesOutside(feeds, outer), 0);
   for (const TrimLines& island : islands) {
     EXPECT_EQ(SamplesInside(feeds, island), 0);
-  }
-}
-
-void ExpectLiftsAroundRapids(const TrimLines& path) {
-  for (int i = 1; i < path.Lines.Count; ++i) {
-    const TRIMLINE& block = path.Lines.Data[i];
-    if (block.G != kRapidMotion) {
-      continue;
-    }
-    SCOPED_TRACE("block " + std::to_string(i) + " " + block.Label);
-    EXPECT_EQ(path.Lines.Data[i - 1].ZMove, kDepthToggle);
-    const bool last = i + 1 == path.Lines.Count;
-    EXPECT_EQ(block.ZMove, last ? kDepthNone : kDepthToggle);
   }
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "depth_order.h"
 #include "drawing_fixtures.h"
 #include "platform/number_text.h"
 #include "plotting/pocket_command.h"
@@ -159,7 +160,7 @@ TEST(PocketRoomForTheCutter, BuiltAndGuardedWhereverTheCutterFitsAtEveryMove) {
         }
         EXPECT_TRUE(IsPocketPath(notes.Built, plot.Path.Lines));
         ExpectFeedsInThePocket(plot.Path, c);
-        ExpectLiftsAroundRapids(plot.Path);
+        EXPECT_EQ(DepthOrderFault(plot.Path.Lines), "");
         const TrimLines& path = plot.Path;
         if (row.LastMove == PocketLastMove::ReturnToStart) {
           const TRIMLINE& last = path.Lines.Data[path.Lines.Count - 1];

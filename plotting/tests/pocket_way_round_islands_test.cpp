@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "depth_order.h"
 #include "drawing_fixtures.h"
 #include "pass_checks.h"
 #include "plotting/pocket_command.h"
@@ -62,7 +63,7 @@ TEST(PocketWayRoundIslands, FeedsStayInThePocketAndTheCutterLiftsWhereNoWayIsIns
       EXPECT_EQ(ChainGap(path, false), "");
       EXPECT_EQ(last.G == kRapidMotion, row.wayBackLifts);
       ExpectFeedsInThePocket(path, row.c);
-      ExpectLiftsAroundRapids(path);
+      EXPECT_EQ(DepthOrderFault(path.Lines), "");
     }
   }
 }
