@@ -173,7 +173,8 @@ LoopDistance::LoopDistance(LoopShapes loops, double reach)
   // are few for each element.
   const double mostListings = kListingsPerCell * most;
   const int across = static_cast<int>(std::min(most, 1e9));
-  std::vector<CellRange> ranges(CurveBounds.size());
+  std::vector<CellRange>& ranges = CurveCells;
+  ranges.resize(CurveBounds.size());
   while (true) {
     Columns = CellIndex(width / Cell, across) + 1;
     Rows = CellIndex(height / Cell, across) + 1;
@@ -315,15 +316,75 @@ bool LoopDistance::WithinAny(const XY* points, int count, double limit) const {
   });
 }
 
+bool LoopDistance::ListsMoreThanAll(const CellRange& range) const {
+  size_t listings = 0;
+  for (int r = range.R0; r <= range.R1; ++r) {
+    const size_t row = static_cast<size_t>(r) * Columns;
+    listings += CellStart[row + range.C1 + 1] - CellStart[row + range.C0];
+  }
+  return listings > Curves.size();
+}
+
 std::vector<int> LoopDistance::NearIndices(const Box& b) const {
   std::vector<int> found;
+  if (Curves.empty() || !b.Meets(Bounds, 0)) {
+    return found;
+  }
+  const CellRange range = CellsOf(b);
+  // Where the cells list the elements more often than there are elements (long arcs about one
+  // centre each listed in many cells), the elements' own cells are looked at instead.
+  if (ListsMoreThanAll(range)) {
+    for (size_t i = 0; i < CurveCells.size(); ++i) {
+      const CellRange& cells = CurveCells[i];
+      if (cells.C0 <= range.C1 && range.C0 <= cells.C1 && cells.R0 <= range.R1 &&
+          range.R0 <= cells.R1) {
+        found.push_back(static_cast<int>(i));
+      }
+    }
+    return found;
+  }
+  Seen.NextQuery();
   VisitNear(b, [&](int i) {
-    found.push_back(i);
+    if (Seen.First(i)) {
+      found.push_back(i);
+    }
     return false;
   });
   std::sort(found.begin(), found.end());
-  found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
+}
+
+template <typename Visit>
+bool LoopDistance::VisitMeeting(const Box& b, double margin, Visit visit) const {
+  const Box around{b.Left - margin, b.Right + margin, b.Bottom - margin, b.Top + margin};
+  if (Curves.empty() || !around.Meets(Bounds, 0)) {
+    return false;
+  }
+  if (ListsMoreThanAll(CellsOf(around))) {
+    for (size_t i = 0; i < CurveBounds.size(); ++i) {
+      if (CurveBounds[i].Meets(b, margin) && visit(static_cast<int>(i))) {
+        return true;
+      }
+    }
+    return false;
+  }
+  Seen.NextQuery();
+  return VisitNear(
+      around, [&](int i) { return Seen.First(i) && CurveBounds[i].Meets(b, margin) && visit(i); });
+}
+
+std::vector<int> LoopDistance::MeetingIndices(const Box& b, double margin) const {
+  std::vector<int> found;
+  VisitMeeting(b, margin, [&](int i) {
+    found.push_back(i);
+    return false;
+  });
+  return found;
+}
+
+bool LoopDistance::AnyMeeting(const Box& b, double margin,
+                              const std::function<bool(const Curve&)>& test) const {
+  return VisitMeeting(b, margin, [&](int i) { return test(Curves[i]); });
 }
 
 std::vector<const Curve*> LoopDistance::Near(const Box& b) const {
