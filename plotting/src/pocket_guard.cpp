@@ -8,13 +8,16 @@
 
 namespace {
 
-// FNV-1a over 64 bits.
+// A digest of 64 bits taken a word at a time: each word is mixed so that every bit of it reaches
+// every bit (the finaliser of SplitMix64), then folded in by a rotation and a multiplication that
+// keep the words' order.
 class Digest {
  public:
   void Add(uint64_t word) {
-    for (int k = 0; k < 8; ++k) {
-      Value = (Value ^ ((word >> (8 * k)) & 0xff)) * 1099511628211ull;
-    }
+    word = (word ^ (word >> 30)) * 0xbf58476d1ce4e5b9ull;
+    word = (word ^ (word >> 27)) * 0x94d049bb133111ebull;
+    word ^= word >> 31;
+    Value = std::rotl(Value ^ word, 27) * 0x9e3779b97f4a7c15ull;
   }
 
   // The value as a copy holds it (ZeroSnap, which also makes -0 a 0); false for no number.
@@ -29,7 +32,7 @@ class Digest {
     return AddCoordinate(p.z) && x && y;
   }
 
-  uint64_t Value = 14695981039346656037ull;
+  uint64_t Value = 0;
 };
 
 }  // namespace
@@ -45,8 +48,7 @@ PathFingerprint FingerprintOf(const MARRY<TRIMLINE>& blocks) {
     // Radii are compared as they are, a radius of -0 equal to one of 0.
     digest.Add(std::bit_cast<uint64_t>(e.R == 0 ? 0.0 : e.R));
     numbers = !std::isnan(e.R) && numbers;
-    digest.Add(static_cast<uint32_t>(e.G));
-    digest.Add(static_cast<uint32_t>(e.ZMove));
+    digest.Add(uint64_t{static_cast<uint32_t>(e.G)} << 32 | static_cast<uint32_t>(e.ZMove));
   }
   return {numbers ? blocks.Count : -1, digest.Value};
 }

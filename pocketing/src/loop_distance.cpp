@@ -316,13 +316,17 @@ bool LoopDistance::WithinAny(const XY* points, int count, double limit) const {
   });
 }
 
-bool LoopDistance::ListsMoreThanAll(const CellRange& range) const {
+size_t LoopDistance::Listings(const CellRange& range) const {
   size_t listings = 0;
   for (int r = range.R0; r <= range.R1; ++r) {
     const size_t row = static_cast<size_t>(r) * Columns;
     listings += CellStart[row + range.C1 + 1] - CellStart[row + range.C0];
   }
-  return listings > Curves.size();
+  return listings;
+}
+
+bool LoopDistance::Lists(const Box& b) const {
+  return !Curves.empty() && b.Meets(Bounds, 0) && Listings(CellsOf(b)) > 0;
 }
 
 std::vector<int> LoopDistance::NearIndices(const Box& b) const {
@@ -331,9 +335,13 @@ std::vector<int> LoopDistance::NearIndices(const Box& b) const {
     return found;
   }
   const CellRange range = CellsOf(b);
+  const size_t listings = Listings(range);
+  if (listings == 0) {
+    return found;
+  }
   // Where the cells list the elements more often than there are elements (long arcs about one
   // centre each listed in many cells), the elements' own cells are looked at instead.
-  if (ListsMoreThanAll(range)) {
+  if (listings > Curves.size()) {
     for (size_t i = 0; i < CurveCells.size(); ++i) {
       const CellRange& cells = CurveCells[i];
       if (cells.C0 <= range.C1 && range.C0 <= cells.C1 && cells.R0 <= range.R1 &&
@@ -360,7 +368,7 @@ bool LoopDistance::VisitMeeting(const Box& b, double margin, Visit visit) const 
   if (Curves.empty() || !around.Meets(Bounds, 0)) {
     return false;
   }
-  if (ListsMoreThanAll(CellsOf(around))) {
+  if (Listings(CellsOf(around)) > Curves.size()) {
     for (size_t i = 0; i < CurveBounds.size(); ++i) {
       if (CurveBounds[i].Meets(b, margin) && visit(static_cast<int>(i))) {
         return true;

@@ -31,6 +31,8 @@ class LoopDistance {
 
   // The elements whose cells the box meets (each once): those that may lie within reach of it.
   std::vector<const Curve*> Near(const Box& b) const;
+  // Whether Near finds some element for the box: whether its cells list any.
+  bool Lists(const Box& b) const;
   // The same as indices, counting the elements of the loops one after another.
   std::vector<int> NearIndices(const Box& b) const;
   // The elements whose own bounds come within margin of the box, as indices, each once, in no set
@@ -58,8 +60,9 @@ class LoopDistance {
   // returns true; returns whether it did.
   template <typename Visit>
   bool VisitMeeting(const Box& b, double margin, Visit visit) const;
-  // Whether the cells the box meets list the elements more often than there are elements.
-  bool ListsMoreThanAll(const CellRange& range) const;
+  // How many listings of elements the cells of the range hold, an element listed in several of
+  // them counted in each.
+  size_t Listings(const CellRange& range) const;
   // The same for the cells that lie within limit of the box (rounding allowed for).
   template <typename Visit>
   bool VisitWithin(const Box& b, double limit, Visit visit) const;
