@@ -6,7 +6,10 @@
 // 1 m slot and a stroke text of 200 characters. Last, pockets round a grid of islands, each also
 // guarded as the pocket command builds it (held against its walls and islands), the guard alone,
 // the offset of the ring pocket's path moved out with and without its pocket known (then held
-// against it moved), and a ring pocket the element limit refuses.
+// against it moved), and a ring pocket the element limit refuses. Then the pocket command as the
+// tab runs it (guarded, the pocket it built kept): the large circle of 280 lines, the zigzag pocket
+// of a gear of 20 teeth (its builder alone beside it), and loop pockets of many rings or many
+// elements with the offset paths of their paths moved into the pocket.
 #include <benchmark/benchmark.h>
 
 #include <polyclipping/clipper.hpp>
@@ -715,9 +718,11 @@ void BM_GearZigzagCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_GearZigzagCommand)->Unit(benchmark::kMillisecond);
 
-// Loop pockets of many rings: a whole circle of radius 85.4 with a 3.5 mm cutter at a step of
-// 0.175 (476 rings of two arcs), and the large circle of 280 lines at a step of 2.5 (278 rings).
-struct ManyRings {
+// Loop pockets of many rings or many elements: a whole circle of radius 85.4 with a 3.5 mm cutter
+// at a step of 0.175 (476 rings of two arcs), the large circle of 280 lines at a step of 2.5 (278
+// rings), and the circle of 3,200 lines of BM_LoopPocketPolygon (49 rings, some 163,000
+// elements).
+struct RingPocket {
   const char* Name;
   void (*Draw)(TCal&, IEdgeRoot&);
   PocketValues Values;
@@ -735,30 +740,31 @@ void DrawLargePolygon(TCal& cal, IEdgeRoot& root) {
   DrawPolygon(cal, root, RegularPolygon(kCircleRadius, kCircleLines));
 }
 
-const ManyRings kManyRings[] = {
+void DrawFinePolygon(TCal& cal, IEdgeRoot& root) {
+  DrawPolygon(cal, root, RegularPolygon(kPolygonRadius, 3200));
+}
+
+const RingPocket kRingPockets[] = {
     {"round",
      DrawRound,
      {.Diameter = 3.5, .Allowance = 0.25, .Step = 0.175, .MaximumCount = 1000, .GainR = 0.5}},
     {"polygon",
      DrawLargePolygon,
      {.Diameter = 6, .Allowance = 0.2, .Step = 2.5, .MaximumCount = 1000, .GainR = 0.5}},
-    {"round3", DrawRound,
-     {.Diameter = 3.5, .Allowance = 0.25, .Step = 0.3, .MaximumCount = 1000, .GainR = 0.5}},
-    {"round1", DrawRound,
-     {.Diameter = 3.5, .Allowance = 0.25, .Step = 1, .MaximumCount = 1000, .GainR = 0.5}},
+    {"fine polygon", DrawFinePolygon, StarValues()},
 };
 
-void BM_ManyRingsPocket(benchmark::State& state) {
-  const ManyRings& c = kManyRings[state.range(0)];
+void BM_RingPocketCommand(benchmark::State& state) {
+  const RingPocket& c = kRingPockets[state.range(0)];
   state.SetLabel(c.Name);
   RunCommand(state, c.Draw, {.Kind = PocketKind::Loop, .Values = c.Values});
 }
-BENCHMARK(BM_ManyRingsPocket)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RingPocketCommand)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // The offset path of the pocket's path, moved 0.5 into the pocket, as the tab makes it of the
 // stock path: of the pocket it built, held against it moved.
-void BM_ManyRingsPocketOffsetIn(benchmark::State& state) {
-  const ManyRings& c = kManyRings[state.range(0)];
+void BM_RingPocketOffsetIn(benchmark::State& state) {
+  const RingPocket& c = kRingPockets[state.range(0)];
   state.SetLabel(c.Name);
   CommandPocket pocket;
   IEdgeRoot root;
@@ -786,6 +792,6 @@ void BM_ManyRingsPocketOffsetIn(benchmark::State& state) {
   state.counters["elements"] = offset.Path.Lines.Count;
   state.counters["digest"] = PathDigest(offset.Path);
 }
-BENCHMARK(BM_ManyRingsPocketOffsetIn)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RingPocketOffsetIn)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
