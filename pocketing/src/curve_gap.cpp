@@ -102,9 +102,25 @@ double SideFloor(const Curve& c, const Curve& s) {
   return 0;
 }
 
+// How far straight c lies from the box: 0 where it meets it, else from the nearest of its ends
+// and the box's corners, where the least distance between them is reached.
+double BoxFloor(const Curve& c, const Box& box) {
+  if (LineMeetsBox(c, box, 0)) {
+    return 0;
+  }
+  const auto fromBox = [&](const XY& p) {
+    const double dx = std::max({box.Left - p.x, 0.0, p.x - box.Right});
+    const double dy = std::max({box.Bottom - p.y, 0.0, p.y - box.Top});
+    return std::sqrt(dx * dx + dy * dy);
+  };
+  return std::min({fromBox(c.Start), fromBox(c.End), DistanceTo(c, {box.Left, box.Bottom}),
+                   DistanceTo(c, {box.Right, box.Bottom}), DistanceTo(c, {box.Left, box.Top}),
+                   DistanceTo(c, {box.Right, box.Top})});
+}
+
 }  // namespace
 
-double GapFloor(const Curve& a, const Curve& b) {
+double GapFloor(const Curve& a, const Curve& b, const Box& boundsOfB) {
   double floor = 0;
   if (b.Arc) {
     floor = RadialFloor(a, b);
@@ -113,7 +129,10 @@ double GapFloor(const Curve& a, const Curve& b) {
     floor = std::max(floor, RadialFloor(b, a));
   }
   if (!a.Arc && !b.Arc) {
-    floor = std::max(SideFloor(a, b), SideFloor(b, a));
+    floor = std::max({floor, SideFloor(a, b), SideFloor(b, a)});
+  }
+  if (!a.Arc && floor <= 0) {
+    floor = BoxFloor(a, boundsOfB);
   }
   const double scale =
       std::max({std::fabs(a.Start.x), std::fabs(a.Start.y), std::fabs(a.Center.x),

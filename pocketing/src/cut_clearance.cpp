@@ -73,8 +73,8 @@ class RegionBounds {
     const Box box = BoundsOf(c);
     CurveGap least{limit, c.Start, 0};
     for (int i : Near.NearIndices(Grown(box, limit))) {
-      if (BoxGap(box, Bounds[static_cast<size_t>(i)]) > least.Gap ||
-          GapFloor(c, Near.Element(i)) > least.Gap) {
+      const Box& bounds = Bounds[static_cast<size_t>(i)];
+      if (BoxGap(box, bounds) > least.Gap || GapFloor(c, Near.Element(i), bounds) > least.Gap) {
         continue;
       }
       const CurveGap gap = LeastGap(c, Near.Element(i));
