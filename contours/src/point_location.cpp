@@ -166,8 +166,9 @@ PieceBounds TurnBounds(const CurvePiece& piece) {
   return b;
 }
 
-// Tests before the cells are made: a loop tested once or twice is not worth them.
-constexpr int kTestsBeforeCells = 8;
+// Tests before the blocks' extents and the cells are made: a loop tested once or twice is not
+// worth them.
+constexpr int kTestsBeforePreparing = 8;
 // Cells across the longer side of the enclosure for each square root of the pieces, and at most.
 constexpr double kCellsPerRootOfPieces = 2;
 constexpr int kMostCellsAcross = 64;
@@ -249,13 +250,9 @@ PiecesPointTest::PiecesPointTest(const std::vector<CurvePiece>& pieces) {
     }
     ++block.Last;
     block.Reach.Include(piece.Reach);
-    block.Extent.Include(TurnBounds(shape));
     Pieces.push_back(piece);
   }
   Enclosure.Widen(kBoundsMargin);
-  for (Block& block : Blocks) {
-    block.Extent.Widen(kBoundsMargin);
-  }
   Closed = !Pieces.empty() && std::isfinite(Enclosure.Right - Enclosure.Left) &&
            std::isfinite(Enclosure.Top - Enclosure.Bottom) &&
            std::all_of(Blocks.begin(), Blocks.end(), [](const Block& b) { return b.Joined; });
@@ -263,6 +260,24 @@ PiecesPointTest::PiecesPointTest(const std::vector<CurvePiece>& pieces) {
     const LPoint& end = Pieces[Blocks[b].Last - 1].Shape.End;
     const LPoint& next = Pieces[b + 1 < Blocks.size() ? Blocks[b + 1].First : 0].Shape.Start;
     Closed = end.x == next.x && end.y == next.y;
+  }
+}
+
+void PiecesPointTest::Prepare() const {
+  Prepared = true;
+  if (Closed) {
+    MakeCells();
+  }
+  for (Block& block : Blocks) {
+    for (size_t i = block.First; i < block.Last; ++i) {
+      PieceBounds near = TurnBounds(Pieces[i].Shape);
+      block.Extent.Include(near);
+      // A point that lies near a piece may lie on it, and the run turns about it by an amount that
+      // changes across the piece.
+      near.Widen(kBoundsMargin);
+      MarkCrossed(near);
+    }
+    block.Extent.Widen(kBoundsMargin);
   }
 }
 
@@ -281,33 +296,24 @@ void PiecesPointTest::MakeCells() const {
   Cells.Columns = CellIndex(width / Cells.Size, kMostCellsAcross) + 1;
   Cells.Rows = CellIndex(height / Cells.Size, kMostCellsAcross) + 1;
   Cells.States.assign(static_cast<size_t>(Cells.Columns) * Cells.Rows, kNotJudged);
-  // A point that lies near a piece may lie on it, and the run turns about it by an amount that
-  // changes across the piece.
-  for (const Piece& piece : Pieces) {
-    PieceBounds near = TurnBounds(piece.Shape);
-    near.Widen(kBoundsMargin);
-    const int c0 = CellIndex((near.Left - Cells.Left) / Cells.Size, Cells.Columns);
-    const int c1 = CellIndex((near.Right - Cells.Left) / Cells.Size, Cells.Columns);
-    const int r0 = CellIndex((near.Bottom - Cells.Bottom) / Cells.Size, Cells.Rows);
-    const int r1 = CellIndex((near.Top - Cells.Bottom) / Cells.Size, Cells.Rows);
-    for (int r = r0; r <= r1; ++r) {
-      std::fill_n(Cells.States.begin() + static_cast<std::ptrdiff_t>(r) * Cells.Columns + c0,
-                  c1 - c0 + 1, kCrossed);
-    }
+}
+
+void PiecesPointTest::MarkCrossed(const PieceBounds& near) const {
+  if (Cells.States.empty()) {
+    return;
+  }
+  const int c0 = CellIndex((near.Left - Cells.Left) / Cells.Size, Cells.Columns);
+  const int c1 = CellIndex((near.Right - Cells.Left) / Cells.Size, Cells.Columns);
+  const int r0 = CellIndex((near.Bottom - Cells.Bottom) / Cells.Size, Cells.Rows);
+  const int r1 = CellIndex((near.Top - Cells.Bottom) / Cells.Size, Cells.Rows);
+  for (int r = r0; r <= r1; ++r) {
+    std::fill_n(Cells.States.begin() + static_cast<std::ptrdiff_t>(r) * Cells.Columns + c0,
+                c1 - c0 + 1, kCrossed);
   }
 }
 
 int PiecesPointTest::WhereByCell(const LPoint& p) const {
-  if (!Closed || !std::isfinite(p.x) || !std::isfinite(p.y)) {
-    return -1;
-  }
-  if (Tests < kTestsBeforeCells) {
-    if (++Tests == kTestsBeforeCells) {
-      MakeCells();
-    }
-    return -1;
-  }
-  if (Cells.States.empty()) {
+  if (Cells.States.empty() || !std::isfinite(p.x) || !std::isfinite(p.y)) {
     return -1;
   }
   const int c = CellIndex((p.x - Cells.Left) / Cells.Size, Cells.Columns);
@@ -326,7 +332,7 @@ double PiecesPointTest::Turn(const LPoint& p) const {
   for (const Block& block : Blocks) {
     // Outside the box the pieces lie in a half-plane apart from p: each turns about it as its
     // chord does, by less than half a turn, and their turns add up to that of the run's chord.
-    if (block.Joined && !block.Extent.Contains(p)) {
+    if (Prepared && block.Joined && !block.Extent.Contains(p)) {
       turn += ChordAngle(
           ViewOfChord(Pieces[block.First].Shape.Start, Pieces[block.Last - 1].Shape.End, p));
       continue;
@@ -350,6 +356,9 @@ int PiecesPointTest::Where(const LPoint& p) const {
     return 0;
   }
   if (enclosable) {
+    if (Tests < kTestsBeforePreparing && ++Tests == kTestsBeforePreparing) {
+      Prepare();
+    }
     if (const int byCell = WhereByCell(p); byCell >= 0) {
       return byCell;
     }

@@ -50,7 +50,8 @@ class PiecesPointTest {
     size_t Last = 0;
     PieceBounds Reach;  // no point outside lies on one of its pieces
     // Where each piece begins exactly where the one before ends, the pieces turn about a point
-    // outside this box as their run's chord from its first start to its last end does.
+    // outside this box as their run's chord from its first start to its last end does (made by
+    // Prepare).
     PieceBounds Extent;
     bool Joined = true;
   };
@@ -70,17 +71,24 @@ class PiecesPointTest {
   double Turn(const LPoint& p) const;
   // Where of a point that lies on no piece: 1 inside, 0 outside.
   int Enclosed(const LPoint& p) const;
-  // Where of p as its cell tells it, -1 where the cell does not; the grid is made after a few
-  // tests, and each cell judged at its first.
+  // Where of p as its cell tells it, -1 where the cell does not (or there are no cells yet); each
+  // cell is judged at its first test.
   int WhereByCell(const LPoint& p) const;
+  // Makes the blocks' extents, and for pieces that close on themselves the cells: after a few
+  // tests, as a loop tested once or twice is not worth them.
+  void Prepare() const;
+  // The grid of cells over the enclosure, none judged yet.
   void MakeCells() const;
+  // Marks the cells the bounds meet (where there are cells) as crossed.
+  void MarkCrossed(const PieceBounds& near) const;
 
   std::vector<Piece> Pieces;
-  std::vector<Block> Blocks;
+  mutable std::vector<Block> Blocks;
   PieceBounds Reach;      // no point outside lies on a piece
   PieceBounds Enclosure;  // no point outside is enclosed
   bool Closed = false;    // each piece begins exactly where the one before ends, the first too
   mutable int Tests = 0;
+  mutable bool Prepared = false;  // the blocks' extents are made
   mutable CellGrid Cells;
 };
 
