@@ -22,8 +22,11 @@ constexpr double kCellsPerElement = 1;
 constexpr double kListingsPerCell = 8;
 // The bounds of a cell as computed may be off by this much for each unit of the coordinates.
 constexpr double kRoundingOfCells = 1e-12;
-// The rounding of a distance to a line or a circle, for each unit of the lengths it comes from.
-constexpr double kCourseRounding = 1e-9;
+// The rounding of a distance to a line or a circle, for each unit of the lengths it comes from:
+// its cross or squared products round by a few parts in 1e16 of them, and this lies a hundred
+// times above, yet below the slack of a touch that the clean-up of an offset leaves its points
+// (1e-10) for coordinates of a metre, so that such points are told by the bound, not measured.
+constexpr double kCourseRounding = 1e-14;
 // An element whose bounds lie this much beyond a distance asked about lies beyond it too, however
 // its distance is rounded: far above the rounding of coordinates of a few metres.
 constexpr double kClearOfBounds = 1e-9;
