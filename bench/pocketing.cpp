@@ -6,7 +6,10 @@
 // 1 m slot and a stroke text of 200 characters. Last, pockets round a grid of islands, each also
 // guarded as the pocket command builds it (held against its walls and islands), the guard alone,
 // the offset of the ring pocket's path moved out with and without its pocket known (then held
-// against it moved), and a ring pocket the element limit refuses.
+// against it moved), and a ring pocket the element limit refuses. Then the pocket command as the
+// tab runs it (guarded, the pocket it built kept): the large circle of 280 lines, the zigzag pocket
+// of a gear of 20 teeth (its builder alone beside it), and loop pockets of many rings or many
+// elements with the offset paths of their paths moved into the pocket.
 #include <benchmark/benchmark.h>
 
 #include <polyclipping/clipper.hpp>
@@ -15,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contours/loop_measures.h"
@@ -49,6 +53,7 @@ struct Element {
   LPoint Start;
   LPoint End;
   LPoint Center;
+  double R = 0;
   bool Ccw = true;
 };
 
@@ -76,6 +81,7 @@ std::vector<Element> Star() {
     Element arc;
     arc.Arc = true;
     arc.Ccw = turn > 0;
+    arc.R = kFillet;
     arc.Start = LPoint(v.x - u1x * t, v.y - u1y * t);
     arc.End = LPoint(v.x + u2x * t, v.y + u2y * t);
     arc.Center = LPoint(arc.Start.x - side * u1y * kFillet, arc.Start.y + side * u1x * kFillet);
@@ -92,12 +98,18 @@ std::vector<Element> Star() {
   return star;
 }
 
-// The star as drawing entities and the contour through them.
-void DrawStar(TCal& cal, IEdgeRoot& root) {
-  for (const Element& e : Star()) {
-    if (e.Arc) {
+// The elements as drawing entities and the contour through them; an arc that ends where it
+// starts is a whole circle.
+void DrawElements(TCal& cal, IEdgeRoot& root, const std::vector<Element>& elements) {
+  for (const Element& e : elements) {
+    if (e.Arc && SamePoint(e.Start, e.End)) {
+      MCircle circle;
+      CircleFromXY(&circle, e.Center.x, e.Center.y, e.R, 1);
+      cal.Circles.Add(circle);
+      root.Append(e.Start, {2, cal.Circles.Count - 1, 0});
+    } else if (e.Arc) {
       MCircle arc;
-      CircleFromXY(&arc, e.Center.x, e.Center.y, kFillet, 1);
+      CircleFromXY(&arc, e.Center.x, e.Center.y, e.R, 1);
       SetCircleEnds(&arc, e.Ccw ? e.Start : e.End, e.Ccw ? e.End : e.Start);
       SetCircleArc(&arc, 1);
       cal.Circles.Add(arc);
@@ -111,6 +123,11 @@ void DrawStar(TCal& cal, IEdgeRoot& root) {
     }
   }
   root.Closed = 1;
+}
+
+// The star as drawing entities and the contour through them.
+void DrawStar(TCal& cal, IEdgeRoot& root) {
+  DrawElements(cal, root, Star());
 }
 
 ClipperLib::Path ClipperPath(const std::vector<LPoint>& points) {
@@ -575,5 +592,206 @@ void BM_RingPocketTooLarge(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RingPocketTooLarge)->Unit(benchmark::kMillisecond);
+
+// The pocket command as the tab runs it: the pocket of the picked contours built into the path and
+// held against their walls and islands (BuildPocketPath), the pocket it was built as kept for the
+// offset path of its path.
+struct CommandPocket {
+  TCal Cal;
+  IEdgeRoots Roots;
+  TPlot Path;
+  GuardedPocket Built;
+};
+
+PocketRefusal RunPocketCommand(CommandPocket& pocket, const PocketRequest& request) {
+  TPocketPass pass;
+  pass.Cal = &pocket.Cal;
+  PocketGuardNotes notes;
+  const PocketRefusal why = BuildPocketPath(pass, pocket.Roots, request, pocket.Path, &notes);
+  if (PocketBuilt(why)) {
+    pocket.Built = std::move(notes.Built);
+  }
+  return why;
+}
+
+// Times the pocket command on the contour draw makes.
+template <typename Draw>
+void RunCommand(benchmark::State& state, Draw draw, const PocketRequest& request) {
+  CommandPocket pocket;
+  IEdgeRoot root;
+  draw(pocket.Cal, root);
+  pocket.Roots.Roots.Add(root);
+  for (auto _ : state) {
+    if (!PocketBuilt(RunPocketCommand(pocket, request))) {
+      state.SkipWithError("the pocket was refused");
+      return;
+    }
+  }
+  state.counters["elements"] = pocket.Path.Path.Lines.Count;
+  state.counters["digest"] = PathDigest(pocket.Path.Path);
+}
+
+// The loop pocket of the large circle of 280 lines of BM_LoopPocketCircle through the pocket
+// command; its peak memory is that of a run of this benchmark alone.
+void BM_LoopPocketCircleCommand(benchmark::State& state) {
+  const PocketRequest request = {
+      .Kind = PocketKind::Loop,
+      .Values = {.Diameter = 6, .Allowance = 0.2, .Step = 3, .MaximumCount = 1000, .GainR = 0.5}};
+  RunCommand(
+      state,
+      [](TCal& cal, IEdgeRoot& root) {
+        DrawPolygon(cal, root, RegularPolygon(kCircleRadius, kCircleLines));
+      },
+      request);
+}
+BENCHMARK(BM_LoopPocketCircleCommand)->Unit(benchmark::kMillisecond);
+
+// A gear of 20 teeth, counter-clockwise: each tooth an arc of 6 degrees at radius 50 about the
+// centre, a flank down to an arc of 6 degrees at radius 42 and a flank back up; 80 elements.
+std::vector<Element> Gear() {
+  constexpr int kTeeth = 20;
+  constexpr double kTip = 50;
+  constexpr double kRoot = 42;
+  const auto at = [](double r, double degrees) {
+    return LPoint(r * std::cos(degrees * kPi / 180), r * std::sin(degrees * kPi / 180));
+  };
+  const auto arc = [&](double r, double from, double to) {
+    Element e;
+    e.Arc = true;
+    e.Start = at(r, from);
+    e.End = at(r, to);
+    e.R = r;
+    return e;
+  };
+  const auto line = [](const LPoint& a, const LPoint& b) {
+    Element e;
+    e.Start = a;
+    e.End = b;
+    return e;
+  };
+  std::vector<Element> gear;
+  for (int t = 0; t < kTeeth; ++t) {
+    const double a = 360.0 * t / kTeeth;
+    gear.push_back(arc(kTip, a - 3, a + 3));
+    gear.push_back(line(gear.back().End, at(kRoot, a + 6)));
+    gear.push_back(arc(kRoot, a + 6, a + 12));
+    gear.push_back(line(gear.back().End, at(kTip, a + 15)));
+  }
+  gear.back().End = gear.front().Start;
+  return gear;
+}
+
+void DrawGear(TCal& cal, IEdgeRoot& root) {
+  DrawElements(cal, root, Gear());
+}
+
+// The zigzag pocket of the gear at the values the pocket dialog offers a 3 mm cutter, scanning
+// along the first direction: its builder alone, and through the pocket command.
+PocketValues GearValues() {
+  PocketValues values = FirstPocketValues(3);
+  values.PathDirection = 0;
+  return values;
+}
+
+void BM_GearZigzag(benchmark::State& state) {
+  const PocketValues v = GearValues();
+  TCal cal;
+  IEdgeRoot root;
+  DrawGear(cal, root);
+  TPocketPass pass;
+  pass.Cal = &cal;
+  TPlot plot;
+  for (auto _ : state) {
+    if (MakeZigzagPocket(pass, root, plot, v.Diameter, v.Allowance, v.Step, v.Turn, v.Side,
+                         v.MaximumCount, v.GainR, v.PathDirection) != 1) {
+      state.SkipWithError("the zigzag pocket of the gear was refused");
+      return;
+    }
+  }
+  state.counters["elements"] = plot.Path.Lines.Count;
+  state.counters["digest"] = PathDigest(plot.Path);
+}
+BENCHMARK(BM_GearZigzag)->Unit(benchmark::kMillisecond);
+
+void BM_GearZigzagCommand(benchmark::State& state) {
+  RunCommand(state, DrawGear, {.Kind = PocketKind::Zigzag, .Values = GearValues()});
+}
+BENCHMARK(BM_GearZigzagCommand)->Unit(benchmark::kMillisecond);
+
+// Loop pockets of many rings or many elements: a whole circle of radius 85.4 with a 3.5 mm cutter
+// at a step of 0.175 (476 rings of two arcs), the large circle of 280 lines at a step of 2.5 (278
+// rings), and the circle of 3,200 lines of BM_LoopPocketPolygon (49 rings, some 163,000
+// elements).
+struct RingPocket {
+  const char* Name;
+  void (*Draw)(TCal&, IEdgeRoot&);
+  PocketValues Values;
+};
+
+void DrawRound(TCal& cal, IEdgeRoot& root) {
+  Element circle;
+  circle.Arc = true;
+  circle.Start = circle.End = LPoint(85.4, 0);
+  circle.R = 85.4;
+  DrawElements(cal, root, {circle});
+}
+
+void DrawLargePolygon(TCal& cal, IEdgeRoot& root) {
+  DrawPolygon(cal, root, RegularPolygon(kCircleRadius, kCircleLines));
+}
+
+void DrawFinePolygon(TCal& cal, IEdgeRoot& root) {
+  DrawPolygon(cal, root, RegularPolygon(kPolygonRadius, 3200));
+}
+
+const RingPocket kRingPockets[] = {
+    {"round",
+     DrawRound,
+     {.Diameter = 3.5, .Allowance = 0.25, .Step = 0.175, .MaximumCount = 1000, .GainR = 0.5}},
+    {"polygon",
+     DrawLargePolygon,
+     {.Diameter = 6, .Allowance = 0.2, .Step = 2.5, .MaximumCount = 1000, .GainR = 0.5}},
+    {"fine polygon", DrawFinePolygon, StarValues()},
+};
+
+void BM_RingPocketCommand(benchmark::State& state) {
+  const RingPocket& c = kRingPockets[state.range(0)];
+  state.SetLabel(c.Name);
+  RunCommand(state, c.Draw, {.Kind = PocketKind::Loop, .Values = c.Values});
+}
+BENCHMARK(BM_RingPocketCommand)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The offset path of the pocket's path, moved 0.5 into the pocket, as the tab makes it of the
+// stock path: of the pocket it built, held against it moved.
+void BM_RingPocketOffsetIn(benchmark::State& state) {
+  const RingPocket& c = kRingPockets[state.range(0)];
+  state.SetLabel(c.Name);
+  CommandPocket pocket;
+  IEdgeRoot root;
+  c.Draw(pocket.Cal, root);
+  pocket.Roots.Roots.Add(root);
+  if (!PocketBuilt(RunPocketCommand(pocket, {.Kind = PocketKind::Loop, .Values = c.Values}))) {
+    state.SkipWithError("the pocket was refused");
+    return;
+  }
+  TPlot stock;
+  stock.Assign(pocket.Path);
+  if (!IsPocketPath(pocket.Built, stock.Path.Lines)) {
+    state.SkipWithError("the stock path is not taken for the pocket's");
+    return;
+  }
+  TPlot offset;
+  MARRY<LPoint> tooNear;
+  for (auto _ : state) {
+    if (BuildPocketOffsetPath(stock, pocket.Cal, pocket.Built, offset, true, 0.5, false, false,
+                              false, tooNear) != PocketRefusal::None) {
+      state.SkipWithError("the offset of the pocket's path was refused");
+      return;
+    }
+  }
+  state.counters["elements"] = offset.Path.Lines.Count;
+  state.counters["digest"] = PathDigest(offset.Path);
+}
+BENCHMARK(BM_RingPocketOffsetIn)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "contours/edge_records.h"
+#include "contours/grid_cell.h"
 #include "tangrel/tangrel.h"
 
 namespace {
@@ -102,6 +103,84 @@ PieceBounds EnclosingBounds(const CurvePiece& piece) {
   return b;
 }
 
+// Whether the angle lies on the arc from a, counter-clockwise by sweep, or within a hair of it.
+bool AngleOnArc(double angle, double a, double sweep) {
+  constexpr double kAngleSlack = 1e-9;
+  const double run = std::remainder(angle - a - sweep / 2, 2 * kPi);
+  return std::fabs(run) <= sweep / 2 + kAngleSlack;
+}
+
+// Outside these bounds (widened by the margin) the piece turns about a point as its chord does
+// and holds none of the points its on-test finds: for an arc, the points of its circle it runs
+// through and the segment of its circle on the arc's side of the chord line. Tighter than
+// EnclosingBounds where an arc is a small part of its circle.
+PieceBounds TurnBounds(const CurvePiece& piece) {
+  if (piece.Sense == 0) {
+    return EnclosingBounds(piece);
+  }
+  if (IsWholeCircle(piece) || !(piece.R > 0) || !std::isfinite(piece.R)) {
+    return EnclosingBounds(piece);
+  }
+  PieceBounds b;
+  b.Include(piece.Start.x, piece.Start.y);
+  b.Include(piece.End.x, piece.End.y);
+  const LPoint& c = piece.Center;
+  const double r = piece.R;
+  // The circle's points the arc runs through: where it meets the rays through its ends, and the
+  // points farthest along the axes between them.
+  const double a0 = std::atan2(piece.Start.y - c.y, piece.Start.x - c.x);
+  const double a1 = std::atan2(piece.End.y - c.y, piece.End.x - c.x);
+  for (const double a : {a0, a1}) {
+    b.Include(c.x + r * std::cos(a), c.y + r * std::sin(a));
+  }
+  const double from = piece.Sense > 0 ? a0 : a1;
+  double sweep = piece.Sense > 0 ? a1 - a0 : a0 - a1;
+  if (sweep <= 0) {
+    sweep += 2 * kPi;
+  }
+  // The segment of the disc on the arc's side of the chord line: bounded by where the line meets
+  // the circle and by the points farthest along the axes on that side.
+  const double dx = piece.End.x - piece.Start.x;
+  const double dy = piece.End.y - piece.Start.y;
+  const double squared = dx * dx + dy * dy;
+  const double length = std::sqrt(squared);
+  if (squared > 0) {
+    const double t = ((c.x - piece.Start.x) * dx + (c.y - piece.Start.y) * dy) / squared;
+    const double fx = piece.Start.x + t * dx;
+    const double fy = piece.Start.y + t * dy;
+    const double half = r * r - ((c.x - fx) * (c.x - fx) + (c.y - fy) * (c.y - fy));
+    if (half > 0) {
+      const double h = std::sqrt(half) / length;
+      b.Include(fx + h * dx, fy + h * dy);
+      b.Include(fx - h * dx, fy - h * dy);
+    }
+  }
+  const double extremes[4][2] = {{c.x + r, c.y}, {c.x, c.y + r}, {c.x - r, c.y}, {c.x, c.y - r}};
+  for (int k = 0; k < 4; ++k) {
+    const LPoint q(extremes[k][0], extremes[k][1]);
+    const double side = piece.Sense * ViewOfChord(piece.Start, piece.End, q).Cross;
+    if (AngleOnArc(k * kPi / 2, from, sweep) || !(side >= kBoundsMargin * length)) {
+      b.Include(q.x, q.y);
+    }
+  }
+  return b;
+}
+
+// Tests before the blocks' extents and the cells are made: a loop tested once or twice is not
+// worth them.
+constexpr int kTestsBeforePreparing = 8;
+// Cells across the longer side of the enclosure for each square root of the pieces, and at most.
+constexpr double kCellsPerRootOfPieces = 2;
+constexpr int kMostCellsAcross = 64;
+// States of a cell.
+constexpr signed char kCrossed = -2;
+constexpr signed char kNotJudged = -1;
+
+// Pieces judged together, so that a point test looks at about as many blocks as pieces of one.
+size_t BlockSize(size_t pieces) {
+  return std::max<size_t>(8, static_cast<size_t>(std::sqrt(static_cast<double>(pieces))));
+}
+
 }  // namespace
 
 void PieceBounds::Include(double x, double y) {
@@ -147,6 +226,7 @@ bool PieceBounds::Contains(const LPoint& p) const {
 
 PiecesPointTest::PiecesPointTest(const std::vector<CurvePiece>& pieces) {
   Pieces.reserve(pieces.size());
+  const size_t blockSize = BlockSize(pieces.size());
   for (const CurvePiece& shape : pieces) {
     Piece piece;
     piece.Shape = shape;
@@ -158,9 +238,116 @@ PiecesPointTest::PiecesPointTest(const std::vector<CurvePiece>& pieces) {
     piece.Reach.Widen(kBoundsMargin);
     Reach.Include(piece.Reach);
     Enclosure.Include(EnclosingBounds(shape));
+    if (Blocks.empty() || Blocks.back().Last - Blocks.back().First == blockSize) {
+      Block block;
+      block.First = block.Last = Pieces.size();
+      Blocks.push_back(block);
+    }
+    Block& block = Blocks.back();
+    if (block.Last > block.First) {
+      const LPoint& end = Pieces.back().Shape.End;
+      block.Joined = block.Joined && end.x == shape.Start.x && end.y == shape.Start.y;
+    }
+    ++block.Last;
+    block.Reach.Include(piece.Reach);
     Pieces.push_back(piece);
   }
   Enclosure.Widen(kBoundsMargin);
+  Closed = !Pieces.empty() && std::isfinite(Enclosure.Right - Enclosure.Left) &&
+           std::isfinite(Enclosure.Top - Enclosure.Bottom) &&
+           std::all_of(Blocks.begin(), Blocks.end(), [](const Block& b) { return b.Joined; });
+  for (size_t b = 0; Closed && b < Blocks.size(); ++b) {
+    const LPoint& end = Pieces[Blocks[b].Last - 1].Shape.End;
+    const LPoint& next = Pieces[b + 1 < Blocks.size() ? Blocks[b + 1].First : 0].Shape.Start;
+    Closed = end.x == next.x && end.y == next.y;
+  }
+}
+
+void PiecesPointTest::Prepare() const {
+  Prepared = true;
+  if (Closed) {
+    MakeCells();
+  }
+  for (Block& block : Blocks) {
+    for (size_t i = block.First; i < block.Last; ++i) {
+      PieceBounds near = TurnBounds(Pieces[i].Shape);
+      block.Extent.Include(near);
+      // A point that lies near a piece may lie on it, and the run turns about it by an amount that
+      // changes across the piece.
+      near.Widen(kBoundsMargin);
+      MarkCrossed(near);
+    }
+    block.Extent.Widen(kBoundsMargin);
+  }
+}
+
+void PiecesPointTest::MakeCells() const {
+  const double width = Enclosure.Right - Enclosure.Left;
+  const double height = Enclosure.Top - Enclosure.Bottom;
+  const double across = std::min<double>(
+      kMostCellsAcross,
+      std::max(1.0, kCellsPerRootOfPieces * std::sqrt(static_cast<double>(Pieces.size()))));
+  Cells.Left = Enclosure.Left;
+  Cells.Bottom = Enclosure.Bottom;
+  Cells.Size = std::max(width, height) / across;
+  if (!(Cells.Size > 0)) {
+    return;
+  }
+  Cells.Columns = CellIndex(width / Cells.Size, kMostCellsAcross) + 1;
+  Cells.Rows = CellIndex(height / Cells.Size, kMostCellsAcross) + 1;
+  Cells.States.assign(static_cast<size_t>(Cells.Columns) * Cells.Rows, kNotJudged);
+}
+
+void PiecesPointTest::MarkCrossed(const PieceBounds& near) const {
+  if (Cells.States.empty()) {
+    return;
+  }
+  const int c0 = CellIndex((near.Left - Cells.Left) / Cells.Size, Cells.Columns);
+  const int c1 = CellIndex((near.Right - Cells.Left) / Cells.Size, Cells.Columns);
+  const int r0 = CellIndex((near.Bottom - Cells.Bottom) / Cells.Size, Cells.Rows);
+  const int r1 = CellIndex((near.Top - Cells.Bottom) / Cells.Size, Cells.Rows);
+  for (int r = r0; r <= r1; ++r) {
+    std::fill_n(Cells.States.begin() + static_cast<std::ptrdiff_t>(r) * Cells.Columns + c0,
+                c1 - c0 + 1, kCrossed);
+  }
+}
+
+int PiecesPointTest::WhereByCell(const LPoint& p) const {
+  if (Cells.States.empty() || !std::isfinite(p.x) || !std::isfinite(p.y)) {
+    return -1;
+  }
+  const int c = CellIndex((p.x - Cells.Left) / Cells.Size, Cells.Columns);
+  const int r = CellIndex((p.y - Cells.Bottom) / Cells.Size, Cells.Rows);
+  signed char& state = Cells.States[static_cast<size_t>(r) * Cells.Columns + c];
+  if (state == kNotJudged) {
+    // No piece comes near the cell: the run turns about each of its points alike, by whole turns.
+    state = static_cast<signed char>(Enclosed(
+        LPoint(Cells.Left + (c + 0.5) * Cells.Size, Cells.Bottom + (r + 0.5) * Cells.Size)));
+  }
+  return state;
+}
+
+double PiecesPointTest::Turn(const LPoint& p) const {
+  double turn = 0;
+  for (const Block& block : Blocks) {
+    // Outside the box the pieces lie in a half-plane apart from p: each turns about it as its
+    // chord does, by less than half a turn, and their turns add up to that of the run's chord.
+    if (Prepared && block.Joined && !block.Extent.Contains(p)) {
+      turn += ChordAngle(
+          ViewOfChord(Pieces[block.First].Shape.Start, Pieces[block.Last - 1].Shape.End, p));
+      continue;
+    }
+    for (size_t i = block.First; i < block.Last; ++i) {
+      const CurvePiece& shape = Pieces[i].Shape;
+      turn += shape.Sense == 0 ? ChordAngle(ViewOfChord(shape.Start, shape.End, p))
+                               : ArcAngle(shape, p);
+    }
+  }
+  return turn;
+}
+
+int PiecesPointTest::Enclosed(const LPoint& p) const {
+  return std::lround(Turn(p) / (2 * kPi)) != 0 ? 1 : 0;
 }
 
 int PiecesPointTest::Where(const LPoint& p) const {
@@ -168,26 +355,34 @@ int PiecesPointTest::Where(const LPoint& p) const {
   if (!enclosable && !Reach.Contains(p)) {
     return 0;
   }
-  for (const Piece& piece : Pieces) {
-    if (!piece.Reach.Contains(p)) {
+  if (enclosable) {
+    if (Tests < kTestsBeforePreparing && ++Tests == kTestsBeforePreparing) {
+      Prepare();
+    }
+    if (const int byCell = WhereByCell(p); byCell >= 0) {
+      return byCell;
+    }
+  }
+  for (const Block& block : Blocks) {
+    if (!block.Reach.Contains(p)) {
       continue;
     }
-    const bool on =
-        piece.Shape.Sense == 0 ? _Onthisl(&piece.Chord, &p, 0.0) : _Onthisc(&piece.Circle, &p, 0.0);
-    if (on) {
-      return 2;
+    for (size_t i = block.First; i < block.Last; ++i) {
+      const Piece& piece = Pieces[i];
+      if (!piece.Reach.Contains(p)) {
+        continue;
+      }
+      const bool on = piece.Shape.Sense == 0 ? _Onthisl(&piece.Chord, &p, 0.0)
+                                             : _Onthisc(&piece.Circle, &p, 0.0);
+      if (on) {
+        return 2;
+      }
     }
   }
   if (!enclosable) {
     return 0;
   }
-  double turn = 0;
-  for (const Piece& piece : Pieces) {
-    const CurvePiece& shape = piece.Shape;
-    turn +=
-        shape.Sense == 0 ? ChordAngle(ViewOfChord(shape.Start, shape.End, p)) : ArcAngle(shape, p);
-  }
-  return std::lround(turn / (2 * kPi)) != 0 ? 1 : 0;
+  return Enclosed(p);
 }
 
 int PointInPieces(const std::vector<CurvePiece>& pieces, const LPoint& p) {

@@ -141,6 +141,72 @@ TEST(PreparedLoop, AnswersManyPoints) {
   EXPECT_EQ(PreparedLoop(TrimLines{}).Where(Pt(0, 0)), -1);
 }
 
+namespace {
+
+// A gear of 24 teeth about the origin, counter-clockwise: each tooth an arc of radius 50 over 7.5
+// degrees, a radial flank down to an arc of radius 42 over 7.5 degrees and a flank back up. Its
+// pieces meet exactly, at corners computed once.
+constexpr int kTeeth = 24;
+constexpr double kTip = 50;
+constexpr double kRoot = 42;
+
+double ToothAngle(int k) {
+  return 2 * kPi * k / (2 * kTeeth);
+}
+
+TrimLines Gear() {
+  TrimLines gear;
+  for (int k = 0; k < 2 * kTeeth; ++k) {
+    const double r = k % 2 == 0 ? kTip : kRoot;
+    const double next = k % 2 == 0 ? kRoot : kTip;
+    const double a0 = ToothAngle(k);
+    const double a1 = ToothAngle(k + 1);
+    const double x0 = r * std::cos(a0), y0 = r * std::sin(a0);
+    const double x1 = r * std::cos(a1), y1 = r * std::sin(a1);
+    gear.Lines.Add(ArcElement(x0, y0, x1, y1, 0, 0, r, kCounterClockwiseArc));
+    gear.Lines.Add(Straight(x1, y1, next * std::cos(a1), next * std::sin(a1)));
+  }
+  return gear;
+}
+
+// Where the point at radius r and angle a (radians) lies in the gear: inside (1) below the tip of
+// a tooth or the root of a gap, else outside (0).
+int InGear(double r, double a) {
+  const double turns = a / (2 * kPi) * 2 * kTeeth;
+  const bool tooth = static_cast<long>(std::floor(turns)) % 2 == 0;
+  return r < (tooth ? kTip : kRoot) ? 1 : 0;
+}
+
+}  // namespace
+
+// A loop of many pieces made ready once answers as its shape says and as a loop made ready for
+// one point does, also once it has judged many points: points far from its pieces and a hair
+// inside or outside its arcs and flanks, and points on them, either way round.
+TEST(PreparedLoop, AGearAnswersEveryPointAsItsShapeSays) {
+  const TrimLines gear = Gear();
+  for (const TrimLines& loop : {gear, Reversed(gear)}) {
+    const PreparedLoop prepared(loop);
+    for (int i = 0; i < 40; ++i) {
+      // Between the teeth' corners, away from the flanks: a hundredth of a degree on.
+      const double a = 2 * kPi * (i + 0.37) / 40 + 1e-4;
+      for (const double r :
+           {0.5, 10.0, 30.0, 41.9, 42 - 1e-7, 42 + 1e-7, 46.0, 50 - 1e-7, 50 + 1e-7, 50.1, 70.0}) {
+        const LPoint p = Pt(r * std::cos(a), r * std::sin(a));
+        EXPECT_EQ(prepared.Where(p), InGear(r, a)) << r << " at " << a;
+        EXPECT_EQ(PointInLoop(p, loop), InGear(r, a)) << r << " at " << a;
+      }
+    }
+    for (int k = 0; k < 2 * kTeeth; ++k) {
+      const double r = k % 2 == 0 ? kTip : kRoot;
+      const double middle = (ToothAngle(k) + ToothAngle(k + 1)) / 2;
+      const LPoint onArc = Pt(r * std::cos(middle), r * std::sin(middle));
+      const LPoint onFlank = Pt(46 * std::cos(ToothAngle(k + 1)), 46 * std::sin(ToothAngle(k + 1)));
+      EXPECT_EQ(prepared.Where(onArc), 2) << k;
+      EXPECT_EQ(prepared.Where(onFlank), 2) << k;
+    }
+  }
+}
+
 // A circle drawn as two arcs that meet at the angles given (degrees): the point halfway along the
 // first arc's chord lies inside it, whichever way the loop runs, also where the roundings of the
 // chord's side and of the angle it subtends disagree in sign.

@@ -131,7 +131,7 @@ PocketRefusal BuildPlannedPocketPath(const PocketPlan& plan, const PocketRequest
     return GuardRefusal(near);
   }
   if (notes != nullptr) {
-    notes->Built = {{plan.Region, radius, request.Values.Side}, made.Path.Lines};
+    notes->Built = {{plan.Region, radius, request.Values.Side}, FingerprintOf(made.Path.Lines)};
   }
   // Taken over without a copy, which could run out of memory with the old path gone.
   plot.Path.Lines.Swap(made.Path.Lines);

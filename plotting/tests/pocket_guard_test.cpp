@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "plotting/generated_paths.h"
@@ -184,4 +185,43 @@ TEST(PocketGuard, AShiftedOffsetOfAPocketsPathIsRefusedAndMarked) {
   EXPECT_FALSE(IsPocketPath(notes.Built, pocket.Path.Lines));
   BuildOffsetPath(pocket, drawing.Cal, offset, true, 0.5, true, true, true);
   EXPECT_NE(Labels(offset), std::vector<std::string>{"kept"});
+}
+
+// The pocket the tab built is told by its path's elements, without a copy of the path kept beside
+// it: a copy of the path, as the stock path is, is that pocket's, also where the copy snaps a
+// coordinate a hair from 0; a path with an end moved by a hundredth, an arc run the other way, an
+// element fewer or another depth action is not, and no path is the pocket's where none was built.
+TEST(PocketGuard, APathIsThePocketsWhereItHoldsTheSameElements) {
+  PocketDrawing drawing;
+  TPlot pocket;
+  PocketGuardNotes notes;
+  ASSERT_EQ(Build(kBuiltCases[0], drawing, pocket, notes), PocketRefusal::None);
+  TPlot stock;
+  stock.Assign(pocket);
+  EXPECT_TRUE(IsPocketPath(notes.Built, stock.Path.Lines));
+  EXPECT_FALSE(IsPocketPath(GuardedPocket(), stock.Path.Lines));
+
+  MARRY<TRIMLINE> nearZero = pocket.Path.Lines;
+  nearZero.Data[0].Start.z = 3e-9;
+  const MARRY<TRIMLINE> copied = nearZero;
+  EXPECT_EQ(copied.Data[0].Start.z, 0);
+  EXPECT_EQ(FingerprintOf(copied).Digest, FingerprintOf(nearZero).Digest);
+
+  const int arc = static_cast<int>(
+      std::find_if(pocket.Path.Lines.Data, pocket.Path.Lines.Data + pocket.Path.Lines.Count,
+                   [](const TRIMLINE& e) { return e.G == kCounterClockwiseArc; }) -
+      pocket.Path.Lines.Data);
+  ASSERT_LT(arc, pocket.Path.Lines.Count);
+  const int middle = pocket.Path.Lines.Count / 2;
+  const std::function<void(MARRY<TRIMLINE>&)> changes[] = {
+      [&](MARRY<TRIMLINE>& b) { b.Data[middle].End.x += 0.01; },
+      [&](MARRY<TRIMLINE>& b) { b.Data[arc].G = kClockwiseArc; },
+      [](MARRY<TRIMLINE>& b) { b.Delete(b.Count - 1); },
+      [&](MARRY<TRIMLINE>& b) { b.Data[middle].ZMove = kDepthPlunge; },
+  };
+  for (const auto& change : changes) {
+    MARRY<TRIMLINE> changed = pocket.Path.Lines;
+    change(changed);
+    EXPECT_FALSE(IsPocketPath(notes.Built, changed));
+  }
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "band_bounds.h"
 
@@ -15,8 +16,8 @@ constexpr double kDistanceSlack = 1e-6;
 
 }  // namespace
 
-ChainClearance::ChainClearance(const TrimLines& source, double distance)
-    : Distance(distance), Near({&source}, distance) {}
+ChainClearance::ChainClearance(LoopShapes source, double distance)
+    : Distance(distance), Near(std::move(source), distance) {}
 
 ChainClearance::ChainClearance(const std::vector<TrimLines>& rings, double distance, bool inward,
                                bool outside)

@@ -19,8 +19,8 @@ struct ChainPiece {
 
 class ChainClearance {
  public:
-  // Keeps what lies at least the distance from every element of source.
-  ChainClearance(const TrimLines& source, double distance);
+  // Keeps what lies at least the distance from every element of the source, given by its shapes.
+  ChainClearance(LoopShapes source, double distance);
   // Keeps what lies inside the area the rings bound (inside an odd number of them, or with outside
   // an even number) moved by the distance: into that area (inward: at least the distance inside
   // the rings) or out of it (inside the rings or within the distance of them).

@@ -23,4 +23,10 @@ struct CurveGap {
 // meet.
 CurveGap LeastGap(const Curve& a, const Curve& b);
 
+// A gap LeastGap of a and b never comes below, found without measuring it: where one of them is
+// an arc, how far the other lies from its circle; where both are straight, how far one lies from
+// the other's line; where a is straight, how far it lies from the bounds of b (BoundsOf b); less
+// the rounding of the measures and the reach of a touch.
+double GapFloor(const Curve& a, const Curve& b, const Box& boundsOfB);
+
 }  // namespace pocketing

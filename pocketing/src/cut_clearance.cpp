@@ -73,7 +73,8 @@ class RegionBounds {
     const Box box = BoundsOf(c);
     CurveGap least{limit, c.Start, 0};
     for (int i : Near.NearIndices(Grown(box, limit))) {
-      if (BoxGap(box, Bounds[static_cast<size_t>(i)]) > least.Gap) {
+      const Box& bounds = Bounds[static_cast<size_t>(i)];
+      if (BoxGap(box, bounds) > least.Gap || GapFloor(c, Near.Element(i), bounds) > least.Gap) {
         continue;
       }
       const CurveGap gap = LeastGap(c, Near.Element(i));
@@ -82,6 +83,23 @@ class RegionBounds {
       }
     }
     return least;
+  }
+
+  // Nearest for element e; where no wall or island lies near its ends or its circle, a gap of
+  // limit without making its curve.
+  CurveGap Nearest(const TRIMLINE& e, double limit) const {
+    Box around{e.Start.x, e.Start.x, e.Start.y, e.Start.y};
+    around.Include(ToXY(e.End));
+    if (IsArcCode(e.G) && e.R > 0) {
+      around.Include(Box{e.Center.x - e.R, e.Center.x + e.R, e.Center.y - e.R, e.Center.y + e.R});
+    }
+    around = Grown(around, limit);
+    const bool finite = std::isfinite(around.Left) && std::isfinite(around.Right) &&
+                        std::isfinite(around.Bottom) && std::isfinite(around.Top);
+    if (finite && !Near.Lists(around)) {
+      return {limit, ToXY(e.Start), 0};
+    }
+    return Nearest(CurveOf(e), limit);
   }
 
   // Whether some point of c lies outside the region and not within distance of its walls and
@@ -173,7 +191,7 @@ void AddNearCuts(const RegionBounds& bounds, double least, const TrimLines& path
       runStart = k;
       runClear = true;
     }
-    const CurveGap gap = bounds.Nearest(CurveOf(e), least);
+    const CurveGap gap = bounds.Nearest(e, least);
     if (gap.Gap < least) {
       faults.push_back({k, ToPoint(gap.Point)});
       runClear = false;

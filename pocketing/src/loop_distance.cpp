@@ -22,8 +22,11 @@ constexpr double kCellsPerElement = 1;
 constexpr double kListingsPerCell = 8;
 // The bounds of a cell as computed may be off by this much for each unit of the coordinates.
 constexpr double kRoundingOfCells = 1e-12;
-// The rounding of a distance to a line or a circle, for each unit of the lengths it comes from.
-constexpr double kCourseRounding = 1e-9;
+// The rounding of a distance to a line or a circle, for each unit of the lengths it comes from:
+// its cross or squared products round by a few parts in 1e16 of them, and this lies a hundred
+// times above, yet below the slack of a touch that the clean-up of an offset leaves its points
+// (1e-10) for coordinates of a metre, so that such points are told by the bound, not measured.
+constexpr double kCourseRounding = 1e-14;
 // An element whose bounds lie this much beyond a distance asked about lies beyond it too, however
 // its distance is rounded: far above the rounding of coordinates of a few metres.
 constexpr double kClearOfBounds = 1e-9;
@@ -173,7 +176,8 @@ LoopDistance::LoopDistance(LoopShapes loops, double reach)
   // are few for each element.
   const double mostListings = kListingsPerCell * most;
   const int across = static_cast<int>(std::min(most, 1e9));
-  std::vector<CellRange> ranges(CurveBounds.size());
+  std::vector<CellRange>& ranges = CurveCells;
+  ranges.resize(CurveBounds.size());
   while (true) {
     Columns = CellIndex(width / Cell, across) + 1;
     Rows = CellIndex(height / Cell, across) + 1;
@@ -315,15 +319,83 @@ bool LoopDistance::WithinAny(const XY* points, int count, double limit) const {
   });
 }
 
+size_t LoopDistance::Listings(const CellRange& range) const {
+  size_t listings = 0;
+  for (int r = range.R0; r <= range.R1; ++r) {
+    const size_t row = static_cast<size_t>(r) * Columns;
+    listings += CellStart[row + range.C1 + 1] - CellStart[row + range.C0];
+  }
+  return listings;
+}
+
+bool LoopDistance::Lists(const Box& b) const {
+  return !Curves.empty() && b.Meets(Bounds, 0) && Listings(CellsOf(b)) > 0;
+}
+
 std::vector<int> LoopDistance::NearIndices(const Box& b) const {
   std::vector<int> found;
+  if (Curves.empty() || !b.Meets(Bounds, 0)) {
+    return found;
+  }
+  const CellRange range = CellsOf(b);
+  const size_t listings = Listings(range);
+  if (listings == 0) {
+    return found;
+  }
+  // Where the cells list the elements more often than there are elements (long arcs about one
+  // centre each listed in many cells), the elements' own cells are looked at instead.
+  if (listings > Curves.size()) {
+    for (size_t i = 0; i < CurveCells.size(); ++i) {
+      const CellRange& cells = CurveCells[i];
+      if (cells.C0 <= range.C1 && range.C0 <= cells.C1 && cells.R0 <= range.R1 &&
+          range.R0 <= cells.R1) {
+        found.push_back(static_cast<int>(i));
+      }
+    }
+    return found;
+  }
+  Seen.NextQuery();
   VisitNear(b, [&](int i) {
-    found.push_back(i);
+    if (Seen.First(i)) {
+      found.push_back(i);
+    }
     return false;
   });
   std::sort(found.begin(), found.end());
-  found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
+}
+
+template <typename Visit>
+bool LoopDistance::VisitMeeting(const Box& b, double margin, Visit visit) const {
+  const Box around{b.Left - margin, b.Right + margin, b.Bottom - margin, b.Top + margin};
+  if (Curves.empty() || !around.Meets(Bounds, 0)) {
+    return false;
+  }
+  if (Listings(CellsOf(around)) > Curves.size()) {
+    for (size_t i = 0; i < CurveBounds.size(); ++i) {
+      if (CurveBounds[i].Meets(b, margin) && visit(static_cast<int>(i))) {
+        return true;
+      }
+    }
+    return false;
+  }
+  Seen.NextQuery();
+  return VisitNear(
+      around, [&](int i) { return Seen.First(i) && CurveBounds[i].Meets(b, margin) && visit(i); });
+}
+
+std::vector<int> LoopDistance::MeetingIndices(const Box& b, double margin) const {
+  std::vector<int> found;
+  VisitMeeting(b, margin, [&](int i) {
+    found.push_back(i);
+    return false;
+  });
+  return found;
+}
+
+bool LoopDistance::AnyMeeting(const Box& b, double margin,
+                              const std::function<bool(const Curve&)>& test) const {
+  return VisitMeeting(b, margin, [&](int i) { return test(Curves[i]); });
 }
 
 std::vector<const Curve*> LoopDistance::Near(const Box& b) const {

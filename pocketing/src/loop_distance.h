@@ -3,6 +3,7 @@
 // asked about: a few elements a cell however long the loops are.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "curve_math.h"
@@ -30,8 +31,15 @@ class LoopDistance {
 
   // The elements whose cells the box meets (each once): those that may lie within reach of it.
   std::vector<const Curve*> Near(const Box& b) const;
+  // Whether Near finds some element for the box: whether its cells list any.
+  bool Lists(const Box& b) const;
   // The same as indices, counting the elements of the loops one after another.
   std::vector<int> NearIndices(const Box& b) const;
+  // The elements whose own bounds come within margin of the box, as indices, each once, in no set
+  // order: all that may lie within margin of it.
+  std::vector<int> MeetingIndices(const Box& b, double margin) const;
+  // Whether test holds for one of those elements (each judged once, in no set order).
+  bool AnyMeeting(const Box& b, double margin, const std::function<bool(const Curve&)>& test) const;
   // Element i so counted.
   const Curve& Element(int i) const { return Curves[i]; }
 
@@ -48,13 +56,21 @@ class LoopDistance {
   // The same for the cells the box meets.
   template <typename Visit>
   bool VisitNear(const Box& b, Visit visit) const;
+  // Calls visit with each element whose bounds come within margin of the box, once, until it
+  // returns true; returns whether it did.
+  template <typename Visit>
+  bool VisitMeeting(const Box& b, double margin, Visit visit) const;
+  // How many listings of elements the cells of the range hold, an element listed in several of
+  // them counted in each.
+  size_t Listings(const CellRange& range) const;
   // The same for the cells that lie within limit of the box (rounding allowed for).
   template <typename Visit>
   bool VisitWithin(const Box& b, double limit, Visit visit) const;
 
   std::vector<Curve> Curves;
   std::vector<Box> CurveBounds;
-  std::vector<double> Off;  // how far the ends of each element stray from its circle
+  std::vector<CellRange> CurveCells;  // the cells each element is listed in
+  std::vector<double> Off;            // how far the ends of each element stray from its circle
   Box Bounds;
   double Cell = 1;
   int Columns = 1;

@@ -2,21 +2,24 @@
 #include "pocketing/offset_plot.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "chain_clearance.h"
 #include "contours/loop_measures.h"
+#include "document/record_copy.h"
 #include "loop_booleans.h"
+#include "loop_shapes.h"
 #include "loop_walk.h"
 #include "moved_loops.h"
 #include "path/arc_resolution.h"
 #include "path/depth_actions.h"
 #include "path_stretches.h"
 #include "platform/fixed_field.h"
-#include "platform/number_text.h"
 #include "pocket_labels.h"
 #include "pocketing/contour_offset.h"
 #include "pocketing/depth_fit.h"
@@ -59,6 +62,7 @@ struct Run {
 Run MakeRun(const TrimLines& source, int first, int last, bool simpleRings) {
   Run run;
   run.Base = first;
+  run.Lines.Lines.Reserve(last - first);
   for (int i = first; i < last; ++i) {
     run.Lines.Lines.Add(source.Lines.Data[i]);
     if (run.Lines.Lines.Data[i - first].G > 4) {
@@ -111,23 +115,37 @@ std::vector<TrimLines> Rings(const std::vector<Run>& runs) {
   return rings;
 }
 
-// Every element of the source but its rapid moves, the elements the offset leaves out included:
-// what the offset keeps its distance from; with passesOnly, of a pocket's path, also without the
-// links between its passes.
-TrimLines SourceCuts(const TrimLines& source, bool passesOnly) {
-  TrimLines cuts;
+// The curve of the element as a copy of it has it: the copy snaps its coordinates.
+Curve CopiedCurveOf(const TRIMLINE& e) {
+  TRIMLINE copy;
+  CopyWithoutHeads(copy.Start, e.Start);
+  CopyWithoutHeads(copy.End, e.End);
+  CopyWithoutHeads(copy.Center, e.Center);
+  copy.R = e.R;
+  copy.G = e.G;
+  return CurveOf(copy);
+}
+
+// The shapes of every element of the source but its rapid moves, the elements the offset leaves
+// out included: what the offset keeps its distance from; with passesOnly, of a pocket's path, also
+// without the links between its passes.
+LoopShapes CutShapes(const TrimLines& source, bool passesOnly) {
+  LoopShapes cuts;
+  cuts.Curves.reserve(static_cast<size_t>(source.Lines.Count));
+  cuts.Bounds.reserve(static_cast<size_t>(source.Lines.Count));
   for (int i = 0; i < source.Lines.Count; ++i) {
     const TRIMLINE& e = source.Lines.Data[i];
     if (!IsRapid(e) && !(passesOnly && IsPassLink(e))) {
-      cuts.Lines.Add(e);
+      cuts.Bounds.push_back(BoundsOf(cuts.Curves.emplace_back(CopiedCurveOf(e))));
     }
   }
   return cuts;
 }
 
-// Whether the path holds a link between two rows of a zigzag.
+// Whether the path holds a cut that links two rows of a zigzag.
 bool HoldsRowLink(const TrimLines& path) {
-  return std::any_of(path.Lines.Data, path.Lines.Data + path.Lines.Count, IsRowLink);
+  return std::any_of(path.Lines.Data, path.Lines.Data + path.Lines.Count,
+                     [](const TRIMLINE& e) { return !IsRapid(e) && IsRowLink(e); });
 }
 
 // The finishing rings of a pocket's path (none for any other path), whether the offset moves them
@@ -196,10 +214,10 @@ PocketFinish FinishOf(const TrimLines& source, int side, const PocketBounds* poc
 // of its finishing rings moved by the distance (the same pocket with its walls and islands moved
 // in, or, moved out, on that side of those rings moved out, MovePocketLoop with guard, or on
 // them); of any other path, what keeps the distance from every cut of the source.
-ChainClearance KeptArea(const PocketFinish& finish, int side, const TrimLines& cuts,
+ChainClearance KeptArea(const PocketFinish& finish, int side, const TrimLines& source,
                         double distance, const ClearanceGuard* guard) {
   if (finish.Rings.empty()) {
-    return ChainClearance(cuts, distance);
+    return ChainClearance(CutShapes(source, false), distance);
   }
   if (finish.Inward) {
     return ChainClearance(finish.Rings, distance, true, finish.Outside);
@@ -215,19 +233,18 @@ ChainClearance KeptArea(const PocketFinish& finish, int side, const TrimLines& c
 // The source being moved run by run. What the clearance does not keep is cut out of what is made.
 class PathOffset {
  public:
-  // cuts: every cut of the source; passes: those of a pocket's passes (none for another path);
   // guard: of a known pocket moved out, its walls moved, which its rings' corners keep clear of.
-  PathOffset(const TrimLines& cuts, const TrimLines& passes, const PocketFinish& finish,
-             const std::vector<Run>& runs, int side, double distance, const ClearanceGuard* guard,
-             std::vector<Made>& path)
+  PathOffset(const TrimLines& source, const PocketFinish& finish, const std::vector<Run>& runs,
+             int side, double distance, const ClearanceGuard* guard, std::vector<Made>& path)
       : Side(side),
         OffsetDistance(distance),
         Pocket(!finish.Rings.empty()),
         Inward(finish.Inward),
-        HasZigzag(Pocket && HoldsRowLink(cuts)),
+        HasZigzag(Pocket && HoldsRowLink(source)),
         Guard(guard),
-        Clearance(KeptArea(finish, side, cuts, distance, guard)),
-        Tracks(Rings(runs), cuts, side, passes),
+        Clearance(KeptArea(finish, side, source, distance, guard)),
+        Tracks(Rings(runs), CutShapes(source, false),
+               Pocket ? CutShapes(source, true) : LoopShapes(), side),
         Path(path) {}
 
   // Moves the run and appends it; the rapid move before it now ends where it starts. Rings the run
@@ -570,8 +587,9 @@ std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance,
   const std::vector<Run> runs = SplitIntoRuns(source, pocket);
   const std::optional<ClearanceGuard> guard = MovedOutGuard(finish, known, side, distance);
   std::vector<Made> path;
-  PathOffset offset(SourceCuts(source, false), pocket ? SourceCuts(source, true) : TrimLines(),
-                    finish, runs, side, distance, guard ? &*guard : nullptr, path);
+  // About one element made for each of the source: the path seldom moves to larger storage.
+  path.reserve(static_cast<size_t>(source.Lines.Count));
+  PathOffset offset(source, finish, runs, side, distance, guard ? &*guard : nullptr, path);
   size_t next = 0;
   for (int i = 0; i < source.Lines.Count;) {
     if (IsRapid(source.Lines.Data[i])) {
@@ -597,6 +615,16 @@ bool HasCut(const TrimLines& path) {
   return false;
 }
 
+// Labels the element "offset" and its number, as "offset%d" does, without a format pass for each
+// of a path's many elements.
+void LabelOffset(char (&label)[sizeof(TRIMLINE::Label)], int number) {
+  constexpr std::string_view kWord = "offset";
+  char text[kWord.size() + 16];
+  kWord.copy(text, kWord.size());
+  const char* end = std::to_chars(text + kWord.size(), text + sizeof text, number).ptr;
+  CopyField(label, std::string_view(text, static_cast<size_t>(end - text)));
+}
+
 void Shift(LPoint& p, double dx, double dy) {
   p.x += dx;
   p.y += dy;
@@ -616,6 +644,7 @@ void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distan
   // Made aside before the target is emptied: source and target may be one path, and a target
   // is left as it was when memory runs out on the way.
   MARRY<TRIMLINE> lines;
+  lines.Reserve(static_cast<int>(path.size()));
   for (Made& made : path) {
     TRIMLINE& e = made.Element;
     Shift(e.Start, dx, dy);
@@ -635,7 +664,7 @@ void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distan
   FitDepthActions(lines, inWork,
                   !sourceDepth.empty() && sourceDepth.back().After != ToolHeight::Air);
   for (int k = 0; k < lines.Count; ++k) {
-    CopyField(lines.Data[k].Label, FormatText("offset%d", k));
+    LabelOffset(lines.Data[k].Label, k);
   }
   StraightenShortArcs(lines);
   const int32_t upperLevel = source.UseUpperLevel;

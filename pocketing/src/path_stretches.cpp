@@ -24,9 +24,10 @@ int Along(const Curve& c, const Curve& track) {
       (Distance(c.Center, track.Center) > kOnTrack || std::fabs(c.R - track.R) > kOnTrack)) {
     return 0;
   }
+  // The middle first: neighbours share an end but seldom run along each other.
   const XY middle = PointAt(c, 0.5);
-  if (DistanceTo(track, c.Start) > kOnTrack || DistanceTo(track, c.End) > kOnTrack ||
-      DistanceTo(track, middle) > kOnTrack) {
+  if (DistanceTo(track, middle) > kOnTrack || DistanceTo(track, c.Start) > kOnTrack ||
+      DistanceTo(track, c.End) > kOnTrack) {
     return 0;
   }
   const XY u = TangentAt(c, 0.5);
@@ -101,7 +102,9 @@ bool RunsAlongItself(const TrimLines& loop, bool overlapsToo) {
   const LoopDistance near({&loop}, kOnTrack);
   for (int i = 0; i < loop.Lines.Count; ++i) {
     const Curve c = CurveOf(loop.Lines.Data[i]);
-    for (int k : near.NearIndices(Widened(BoundsOf(c), kOnTrack))) {
+    // An element along c, or sharing a stretch with it, comes within the reach of its bounds
+    // (twice the reach allows for their rounding).
+    for (int k : near.MeetingIndices(BoundsOf(c), 2 * kOnTrack)) {
       if (k != i &&
           (Along(c, near.Element(k)) < 0 || (overlapsToo && SharesStretch(c, near.Element(k))))) {
         return true;

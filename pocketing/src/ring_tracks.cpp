@@ -58,13 +58,12 @@ std::vector<RingTracks::Span> Spans(const std::vector<int>& sides) {
 
 }  // namespace
 
-RingTracks::RingTracks(std::vector<TrimLines> rings, const TrimLines& cuts, int side,
-                       const TrimLines& passes)
+RingTracks::RingTracks(std::vector<TrimLines> rings, LoopShapes cuts, LoopShapes passes, int side)
     : Rings(std::move(rings)),
       Side(side),
       Near(LoopPointers(Rings), kOnTrack),
-      Cuts({&cuts}, kOnTrack),
-      Passes({&passes}, kOnTrack) {
+      Cuts(std::move(cuts), kOnTrack),
+      Passes(std::move(passes), kOnTrack) {
   std::vector<double> areas;
   for (size_t r = 0; r < Rings.size(); ++r) {
     RingOf.insert(RingOf.end(), Rings[r].Lines.Count, static_cast<int>(r));
@@ -81,9 +80,10 @@ bool RingTracks::RunsBackAlongCuts(const Curve& c) const {
   for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
     const XY p = PointAt(c, t);
     const XY u = TangentAt(c, t);
-    const std::vector<const Curve*> near = Cuts.Near(Widened({p.x, p.x, p.y, p.y}, kOnTrack));
-    if (std::none_of(near.begin(), near.end(), [&](const Curve* s) {
-          return DistanceTo(*s, p) <= kOnTrack && Dot(u, TangentAt(*s, NearestPosition(*s, p))) < 0;
+    // A cut within the reach of p has bounds within it too (twice the reach allows for their
+    // rounding).
+    if (!Cuts.AnyMeeting({p.x, p.x, p.y, p.y}, 2 * kOnTrack, [&](const Curve& s) {
+          return DistanceTo(s, p) <= kOnTrack && Dot(u, TangentAt(s, NearestPosition(s, p))) < 0;
         })) {
       return false;
     }
@@ -122,7 +122,9 @@ int RingTracks::SideOf(const Curve& c, int ownRing, bool alongPasses, bool& alon
     return Side;
   }
   std::vector<int> rings;
-  for (int i : Near.NearIndices(Widened(BoundsOf(c), kOnTrack))) {
+  // An element c runs along comes within the reach of c's bounds (twice the reach allows for
+  // their rounding).
+  for (int i : Near.MeetingIndices(BoundsOf(c), 2 * kOnTrack)) {
     if ((ownRing < 0 || Sizes[RingOf[i]] > Sizes[ownRing]) && Along(c, Near.Element(i)) != 0) {
       rings.push_back(RingOf[i]);
     }
@@ -172,7 +174,8 @@ std::vector<double> RingTracks::TrackEnds(const Curve& c, bool alongPasses) cons
     }
   };
   const Box box = Widened(BoundsOf(c), kOnTrack);
-  for (int i : Near.NearIndices(box)) {
+  // A track whose end lies within the reach of c comes within it with its bounds.
+  for (int i : Near.MeetingIndices(BoundsOf(c), 2 * kOnTrack)) {
     addEnds(Near.Element(i));
   }
   if (alongPasses) {

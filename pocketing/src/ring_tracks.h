@@ -16,11 +16,11 @@ inline constexpr int kNoSide = -1;
 
 class RingTracks {
  public:
-  // The rings (closed loops) and the cuts (every element but the rapid moves) of a path offset to
-  // the left of its travel (side not 0) or to the right (side 0); passes, the passes of a pocket's
-  // path (none for another path), which the links between them may run along.
-  RingTracks(std::vector<TrimLines> rings, const TrimLines& cuts, int side,
-             const TrimLines& passes);
+  // The rings (closed loops) and the shapes of the cuts (every element but the rapid moves) of a
+  // path offset to the left of its travel (side not 0) or to the right (side 0); passes, the shapes
+  // of the passes of a pocket's path (none for another path), which the links between them may run
+  // along.
+  RingTracks(std::vector<TrimLines> rings, LoopShapes cuts, LoopShapes passes, int side);
 
   // A piece of an element of a run: the index of the element in the run and the side the piece
   // moves to by itself.

@@ -2,6 +2,7 @@
 // held against the pocket's walls and islands.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "document/marry.h"
@@ -9,13 +10,24 @@
 #include "pocketing/cut_clearance.h"
 #include "pocketing/moved_region.h"
 
-struct GuardedPocket {
-  PocketBounds Bounds;   // its area, cutter and side into the area
-  MARRY<TRIMLINE> Path;  // its path as built
+// A path told from others without a copy of it, which a long pocket's path would make large: the
+// count of its elements and a digest of their ends, centres and radii as a copy of the path holds
+// them (coordinates snapped), motion codes and depth actions. A path that holds a value that is no
+// number has none (Count -1): no element of it is the same as itself.
+struct PathFingerprint {
+  int Count = 0;
+  uint64_t Digest = 0;
 };
 
-// Whether blocks are the pocket's path as built: the same elements with the same depth actions
-// (never where no path was built).
+PathFingerprint FingerprintOf(const MARRY<TRIMLINE>& blocks);
+
+struct GuardedPocket {
+  PocketBounds Bounds;   // its area, cutter and side into the area
+  PathFingerprint Path;  // of its path as built
+};
+
+// Whether blocks are the pocket's path as built, or a copy of it: the same elements with the same
+// depth actions (never where no path was built).
 bool IsPocketPath(const GuardedPocket& pocket, const MARRY<TRIMLINE>& blocks);
 
 // The area that the cuts of the pocket's path moved by distance to the left of their travel (left)
