@@ -94,11 +94,14 @@ std::vector<BlockDepth> WalkDepth(const MARRY<TRIMLINE>& blocks, bool rampEntry)
   return depths;
 }
 
-std::vector<bool> BlocksInWork(const MARRY<TRIMLINE>& blocks) {
-  std::vector<bool> inWork;
-  inWork.reserve(static_cast<size_t>(blocks.Count));
-  for (const BlockDepth& d : WalkDepth(blocks)) {
-    inWork.push_back(InWork(d));
+std::vector<bool> BlocksInWork(const MARRY<TRIMLINE>& blocks, bool* endsInWork) {
+  DepthWalk walk;
+  std::vector<bool> inWork(static_cast<size_t>(blocks.Count));
+  for (int i = 0; i < blocks.Count; ++i) {
+    inWork[static_cast<size_t>(i)] = InWork(walk.Step(blocks.Data[i]));
+  }
+  if (endsInWork != nullptr) {
+    *endsInWork = walk.Height() != ToolHeight::Air;
   }
   return inWork;
 }

@@ -26,6 +26,38 @@ void FitAction(TRIMLINE& block, bool nextInWork, bool nextDescends, DepthWalk& w
   }
 }
 
+// The halves of a block that descends along itself: down along the first, up after the second.
+void AppendHalves(const TRIMLINE& block, MARRY<TRIMLINE>& blocks) {
+  const Curve c = CurveOf(block);
+  TRIMLINE first = ElementPiece(block, c, 0, 0.5);
+  first.ZMove = kDepthAlongElement;
+  blocks.Add(first);
+  TRIMLINE second = ElementPiece(block, c, 0.5, 1);
+  second.ZMove = kDepthToggle;
+  blocks.Add(second);
+}
+
+// Halves the blocks at the indices (in order); inWork follows.
+void Halve(MARRY<TRIMLINE>& blocks, std::vector<bool>& inWork, const std::vector<int>& halved) {
+  MARRY<TRIMLINE> fitted;
+  fitted.Reserve(blocks.Count + static_cast<int>(halved.size()));
+  std::vector<bool> fittedInWork;
+  fittedInWork.reserve(inWork.size() + halved.size());
+  size_t next = 0;
+  for (int k = 0; k < blocks.Count; ++k) {
+    fittedInWork.push_back(inWork[static_cast<size_t>(k)]);
+    if (next < halved.size() && halved[next] == k) {
+      AppendHalves(blocks.Data[k], fitted);
+      fittedInWork.push_back(inWork[static_cast<size_t>(k)]);
+      ++next;
+    } else {
+      fitted.Add(blocks.Data[k]);
+    }
+  }
+  blocks.Swap(fitted);
+  inWork.swap(fittedInWork);
+}
+
 }  // namespace
 
 void FitDepthActions(MARRY<TRIMLINE>& blocks, std::vector<bool>& inWork, bool endInWork) {
@@ -34,29 +66,26 @@ void FitDepthActions(MARRY<TRIMLINE>& blocks, std::vector<bool>& inWork, bool en
       blocks.Data[k].ZMove = kDepthNone;
     }
   }
-  MARRY<TRIMLINE> fitted;
-  std::vector<bool> fittedInWork;
+  // Fitted in place; a block to be halved is halved afterwards, the walk going on as past its
+  // halves: down along the first, up after the second.
+  std::vector<int> halved;
   DepthWalk walk;
   for (int k = 0; k < blocks.Count; ++k) {
     const bool last = k + 1 == blocks.Count;
     const bool nextInWork = last ? endInWork : inWork[static_cast<size_t>(k + 1)];
     const bool nextDescends = !last && blocks.Data[k + 1].ZMove == kDepthAlongElement;
-    TRIMLINE block = blocks.Data[k];
+    TRIMLINE& block = blocks.Data[k];
     if (block.ZMove == kDepthAlongElement && !nextInWork) {
-      // Down along the first half, up after the second.
-      const Curve c = CurveOf(block);
-      TRIMLINE first = ElementPiece(block, c, 0, 0.5);
-      first.ZMove = kDepthAlongElement;
-      walk.Step(first);
-      fitted.Add(first);
-      fittedInWork.push_back(true);
-      block = ElementPiece(block, c, 0.5, 1);
-      block.ZMove = kDepthNone;
+      halved.push_back(k);
+      walk.Step(block);
+      TRIMLINE up;
+      up.ZMove = kDepthToggle;
+      walk.Step(up);
+      continue;
     }
     FitAction(block, nextInWork, nextDescends, walk);
-    fitted.Add(block);
-    fittedInWork.push_back(inWork[static_cast<size_t>(k)]);
   }
-  blocks.Swap(fitted);
-  inWork.swap(fittedInWork);
+  if (!halved.empty()) {
+    Halve(blocks, inWork, halved);
+  }
 }

@@ -655,14 +655,9 @@ void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distan
     lines.Add(e);
   }
   // The tool runs each element in the work or in the air as the source element it was made from.
-  const std::vector<BlockDepth> sourceDepth = WalkDepth(source.Path.Lines);
-  std::vector<bool> sourceInWork;
-  for (const BlockDepth& depth : sourceDepth) {
-    sourceInWork.push_back(InWork(depth));
-  }
-  std::vector<bool> inWork = MadeInWork(sourceInWork, path);
-  FitDepthActions(lines, inWork,
-                  !sourceDepth.empty() && sourceDepth.back().After != ToolHeight::Air);
+  bool endsInWork = false;
+  std::vector<bool> inWork = MadeInWork(BlocksInWork(source.Path.Lines, &endsInWork), path);
+  FitDepthActions(lines, inWork, endsInWork);
   for (int k = 0; k < lines.Count; ++k) {
     LabelOffset(lines.Data[k].Label, k);
   }

@@ -67,5 +67,6 @@ class DepthWalk {
 // the approach enters it.
 std::vector<BlockDepth> WalkDepth(const MARRY<TRIMLINE>& blocks, bool rampEntry = false);
 
-// Whether each block runs with the tool in the work (InWork).
-std::vector<bool> BlocksInWork(const MARRY<TRIMLINE>& blocks);
+// Whether each block runs with the tool in the work (InWork); endsInWork, when given, receives
+// whether the tool is left in the work after the last block.
+std::vector<bool> BlocksInWork(const MARRY<TRIMLINE>& blocks, bool* endsInWork = nullptr);
