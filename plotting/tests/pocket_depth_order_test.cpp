@@ -3,6 +3,7 @@
 // kind, the first and the last move.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,11 @@ std::vector<DepthCase> CorpusCases() {
   for (const CorpusShape& shape : CorridorCorpus()) {
     add({shape.Name, shape, {}, ShapeValues(shape)});
   }
+  for (const IslandCorpusCase& c :
+       {RoomsWithAnIslandAcrossTheCorridor(), CorridorWithARectangleAcrossIt(),
+        StripClosedByIslands(6.35), ObroundIslandsOneAboveTheOther()}) {
+    add(c);
+  }
   for (const auto& corpus : {IslandCorpus(), NearWallIslandCorpus(), CrossingIslandCorpus()}) {
     for (const IslandCorpusCase& c : corpus) {
       add(c);
@@ -151,8 +157,13 @@ std::vector<DepthCase> CorpusCases() {
 
 class CorpusDepthOrder : public testing::TestWithParam<DepthCase> {};
 
+// The case's name with what a test name cannot hold made "_".
 std::string NameOf(const testing::TestParamInfo<DepthCase>& info) {
-  return info.param.Name;
+  std::string name = info.param.Name;
+  for (char& c : name) {
+    c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+  }
+  return name;
 }
 
 }  // namespace
