@@ -119,22 +119,43 @@ std::vector<Run> SplitIntoRuns(const TrimLines& source, bool pocket) {
   return runs;
 }
 
-// The rings of the runs, each a closed loop.
-std::vector<TrimLines> Rings(const std::vector<Run>& runs) {
-  std::vector<TrimLines> rings;
-  for (const Run& run : runs) {
-    for (const PathStretch& p : run.Stretches) {
-      if (!p.Ring) {
-        continue;
+// The rings of the runs, each a closed loop: a run that is one ring as it is, a ring that is part
+// of a run as a copy of its elements.
+class RunRings {
+ public:
+  explicit RunRings(const std::vector<Run>& runs) {
+    for (const Run& run : runs) {
+      for (const PathStretch& p : run.Stretches) {
+        if (p.Ring && !WholeRun(run, p)) {
+          TrimLines& ring = Parts.emplace_back();
+          ring.Lines.Reserve(p.Last - p.First);
+          for (int i = p.First; i < p.Last; ++i) {
+            ring.Lines.Add(run.Lines.Lines.Data[i]);
+          }
+        }
       }
-      rings.emplace_back();
-      for (int i = p.First; i < p.Last; ++i) {
-        rings.back().Lines.Add(run.Lines.Lines.Data[i]);
+    }
+    size_t part = 0;
+    for (const Run& run : runs) {
+      for (const PathStretch& p : run.Stretches) {
+        if (p.Ring) {
+          Pointers.push_back(WholeRun(run, p) ? &run.Lines : &Parts[part++]);
+        }
       }
     }
   }
-  return rings;
-}
+
+  // The rings in order, valid while the runs and this are.
+  const std::vector<const TrimLines*>& Loops() const { return Pointers; }
+
+ private:
+  static bool WholeRun(const Run& run, const PathStretch& p) {
+    return p.First == 0 && p.Last == run.Lines.Lines.Count;
+  }
+
+  std::vector<TrimLines> Parts;
+  std::vector<const TrimLines*> Pointers;
+};
 
 // The curve of the element as a copy of it has it: the copy snaps its coordinates.
 Curve CopiedCurveOf(const TRIMLINE& e) {
@@ -264,7 +285,8 @@ class PathOffset {
         HasZigzag(Pocket && HoldsRowLink(source)),
         Guard(guard),
         Clearance(KeptArea(finish, side, source, distance, guard)),
-        Tracks(Rings(runs), CutShapes(source, false),
+        Rings(runs),
+        Tracks(Rings.Loops(), CutShapes(source, false),
                Pocket ? CutShapes(source, true) : LoopShapes(), side),
         Path(path) {}
 
@@ -514,6 +536,7 @@ class PathOffset {
   bool HasZigzag;
   const ClearanceGuard* Guard;
   ChainClearance Clearance;
+  RunRings Rings;
   RingTracks Tracks;
   int NextRing = 0;  // the index among the rings of the next ring added
   MadePath& Path;
