@@ -40,7 +40,17 @@ class Digest {
 PathFingerprint FingerprintOf(const MARRY<TRIMLINE>& blocks) {
   Digest digest;
   bool numbers = true;
+  // The elements are long records of which few words are read: those of the elements a few ahead
+  // are asked for while these are mixed.
+  constexpr int kAhead = 4;
   for (int i = 0; i < blocks.Count; ++i) {
+    if (i + kAhead < blocks.Count) {
+      const TRIMLINE& ahead = blocks.Data[i + kAhead];
+      __builtin_prefetch(&ahead.Start.x);
+      __builtin_prefetch(&ahead.End.x);
+      __builtin_prefetch(&ahead.Center.x);
+      __builtin_prefetch(&ahead.G);
+    }
     const TRIMLINE& e = blocks.Data[i];
     numbers = digest.AddPoint(e.Start) && numbers;
     numbers = digest.AddPoint(e.End) && numbers;

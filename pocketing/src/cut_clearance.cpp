@@ -231,12 +231,13 @@ ClearanceGuard::ClearanceGuard(ClearanceGuard&&) noexcept = default;
 ClearanceGuard& ClearanceGuard::operator=(ClearanceGuard&&) noexcept = default;
 
 std::vector<NearCut> ClearanceGuard::TooNear(const TrimLines& path) const {
-  const std::vector<bool> inWork = BlocksInWork(path.Lines);
-  std::vector<bool> cutting(inWork.size());
+  // The tool's height walked along with the same pass over the path.
+  DepthWalk walk;
+  std::vector<bool> cutting(static_cast<size_t>(path.Lines.Count));
   std::vector<NearCut> rapids;
   for (int k = 0; k < path.Lines.Count; ++k) {
     const TRIMLINE& e = path.Lines.Data[k];
-    const bool in = inWork[static_cast<size_t>(k)];
+    const bool in = InWork(walk.Step(e));
     cutting[static_cast<size_t>(k)] = in && !IsRapid(e);
     if (in && IsRapid(e)) {
       rapids.push_back({k, e.Start, true});

@@ -30,24 +30,45 @@ using namespace pocketing;
 
 namespace {
 
-// An element of the offset path and the index of the source element it was made from (-1 for a
-// corner arc or a bridge).
-struct Made {
-  TRIMLINE Element;
-  int Origin = -1;
-  bool Lift = false;  // a rapid move between two parts of a run: up before it, down after
+// The offset path as it is made: its elements, as they were made (their coordinates not yet
+// snapped as a copy snaps them), and for each the index of the source element it was made from (-1
+// for a corner arc or a bridge) and whether it is a lift (a rapid move between two parts of a run:
+// up before it, down after). The elements are made in the storage the path keeps, not copied there
+// from a list of their own.
+class MadePath {
+ public:
+  explicit MadePath(int expected) {
+    Lines.Reserve(expected);
+    Origins.reserve(static_cast<size_t>(expected));
+    Lifts.reserve(static_cast<size_t>(expected));
+  }
+
+  size_t size() const { return Origins.size(); }
+  bool empty() const { return Origins.empty(); }
+  TRIMLINE& operator[](size_t k) { return Lines.Data[k]; }
+  const TRIMLINE& operator[](size_t k) const { return Lines.Data[k]; }
+  TRIMLINE& back() { return Lines.Data[Lines.Count - 1]; }
+
+  void Add(const TRIMLINE& e, int origin, bool lift = false) {
+    Lines.AddNew() = e;
+    Origins.push_back(origin);
+    Lifts.push_back(lift ? 1 : 0);
+  }
+
+  MARRY<TRIMLINE> Lines;
+  std::vector<int> Origins;
+  std::vector<char> Lifts;
 };
 
 // Appends the source's rapid move at index to the offset path: from where the path so far ends
 // (its own start when nothing comes before) to its own end, until a moved run follows.
-void AddRapid(const TrimLines& source, int index, std::vector<Made>& path) {
+void AddRapid(const TrimLines& source, int index, MadePath& path) {
   const TRIMLINE& e = source.Lines.Data[index];
-  Made rapid;
-  rapid.Element.G = kRapidMotion;
-  rapid.Element.Start = path.empty() ? e.Start : path.back().Element.End;
-  rapid.Element.End = e.End;
-  rapid.Origin = index;
-  path.push_back(rapid);
+  TRIMLINE rapid;
+  rapid.G = kRapidMotion;
+  rapid.Start = path.empty() ? e.Start : path.back().End;
+  rapid.End = e.End;
+  path.Add(rapid, index);
 }
 
 // A run of cuts between rapid moves: its elements (blocks that follow a spline's points or switch
@@ -98,22 +119,43 @@ std::vector<Run> SplitIntoRuns(const TrimLines& source, bool pocket) {
   return runs;
 }
 
-// The rings of the runs, each a closed loop.
-std::vector<TrimLines> Rings(const std::vector<Run>& runs) {
-  std::vector<TrimLines> rings;
-  for (const Run& run : runs) {
-    for (const PathStretch& p : run.Stretches) {
-      if (!p.Ring) {
-        continue;
+// The rings of the runs, each a closed loop: a run that is one ring as it is, a ring that is part
+// of a run as a copy of its elements.
+class RunRings {
+ public:
+  explicit RunRings(const std::vector<Run>& runs) {
+    for (const Run& run : runs) {
+      for (const PathStretch& p : run.Stretches) {
+        if (p.Ring && !WholeRun(run, p)) {
+          TrimLines& ring = Parts.emplace_back();
+          ring.Lines.Reserve(p.Last - p.First);
+          for (int i = p.First; i < p.Last; ++i) {
+            ring.Lines.Add(run.Lines.Lines.Data[i]);
+          }
+        }
       }
-      rings.emplace_back();
-      for (int i = p.First; i < p.Last; ++i) {
-        rings.back().Lines.Add(run.Lines.Lines.Data[i]);
+    }
+    size_t part = 0;
+    for (const Run& run : runs) {
+      for (const PathStretch& p : run.Stretches) {
+        if (p.Ring) {
+          Pointers.push_back(WholeRun(run, p) ? &run.Lines : &Parts[part++]);
+        }
       }
     }
   }
-  return rings;
-}
+
+  // The rings in order, valid while the runs and this are.
+  const std::vector<const TrimLines*>& Loops() const { return Pointers; }
+
+ private:
+  static bool WholeRun(const Run& run, const PathStretch& p) {
+    return p.First == 0 && p.Last == run.Lines.Lines.Count;
+  }
+
+  std::vector<TrimLines> Parts;
+  std::vector<const TrimLines*> Pointers;
+};
 
 // The curve of the element as a copy of it has it: the copy snaps its coordinates.
 Curve CopiedCurveOf(const TRIMLINE& e) {
@@ -235,7 +277,7 @@ class PathOffset {
  public:
   // guard: of a known pocket moved out, its walls moved, which its rings' corners keep clear of.
   PathOffset(const TrimLines& source, const PocketFinish& finish, const std::vector<Run>& runs,
-             int side, double distance, const ClearanceGuard* guard, std::vector<Made>& path)
+             int side, double distance, const ClearanceGuard* guard, MadePath& path)
       : Side(side),
         OffsetDistance(distance),
         Pocket(!finish.Rings.empty()),
@@ -243,7 +285,8 @@ class PathOffset {
         HasZigzag(Pocket && HoldsRowLink(source)),
         Guard(guard),
         Clearance(KeptArea(finish, side, source, distance, guard)),
-        Tracks(Rings(runs), CutShapes(source, false),
+        Rings(runs),
+        Tracks(Rings.Loops(), CutShapes(source, false),
                Pocket ? CutShapes(source, true) : LoopShapes(), side),
         Path(path) {}
 
@@ -262,8 +305,8 @@ class PathOffset {
       }
       AddStretches(run);
     }
-    if (Path.size() > before && before > 0 && IsRapid(Path[before - 1].Element)) {
-      Path[before - 1].Element.End = Path[before].Element.Start;
+    if (Path.size() > before && before > 0 && IsRapid(Path[before - 1])) {
+      Path[before - 1].End = Path[before].Start;
     }
   }
 
@@ -416,8 +459,8 @@ class PathOffset {
     }
     bool firstMade = true;
     for (size_t k = before; k < Path.size(); ++k) {
-      if (Path[k].Origin >= 0) {
-        Path[k].Origin = run.Base + (firstMade ? first : last - 1);
+      if (Path.Origins[k] >= 0) {
+        Path.Origins[k] = run.Base + (firstMade ? first : last - 1);
         firstMade = false;
       }
     }
@@ -440,7 +483,7 @@ class PathOffset {
     }
     std::vector<char> done(loops.Count, 0);
     for (int n = 0; n < loops.Count; ++n) {
-      const XY at = ToXY(Path.empty() ? ring.Lines.Data[0].Start : Path.back().Element.End);
+      const XY at = ToXY(Path.empty() ? ring.Lines.Data[0].Start : Path.back().End);
       int next = -1;
       LoopPlace place;
       for (int l = 0; l < loops.Count; ++l) {
@@ -466,7 +509,7 @@ class PathOffset {
     for (const std::vector<ChainPiece>& part : Clearance.DistantRuns(moved)) {
       MoveTo(part.front().Element.Start);
       for (const ChainPiece& piece : part) {
-        Path.push_back({piece.Element, origins[piece.Index]});
+        Path.Add(piece.Element, origins[piece.Index]);
       }
     }
   }
@@ -475,17 +518,15 @@ class PathOffset {
   // to end at p), a straight feed where that keeps the distance from the source, else a lift (up,
   // a rapid move, down).
   void MoveTo(const LPoint& p) {
-    if (Path.empty() || IsRapid(Path.back().Element) || SamePoint(Path.back().Element.End, p)) {
+    if (Path.empty() || IsRapid(Path.back()) || SamePoint(Path.back().End, p)) {
       return;
     }
     TRIMLINE move;
-    move.Start = Path.back().Element.End;
+    move.Start = Path.back().End;
     move.End = p;
     const bool feed = Clearance.KeepsDistance(move.Start, move.End);
     move.G = feed ? kFeedMotion : kRapidMotion;
-    Made made{move, -1};
-    made.Lift = !feed;
-    Path.push_back(made);
+    Path.Add(move, -1, !feed);
   }
 
   int Side;
@@ -495,15 +536,16 @@ class PathOffset {
   bool HasZigzag;
   const ClearanceGuard* Guard;
   ChainClearance Clearance;
+  RunRings Rings;
   RingTracks Tracks;
   int NextRing = 0;  // the index among the rings of the next ring added
-  std::vector<Made>& Path;
+  MadePath& Path;
 };
 
 // The first element at or after from made from a source element, -1 when none.
-int FirstMadeFrom(const std::vector<Made>& path, size_t from) {
+int FirstMadeFrom(const MadePath& path, size_t from) {
   for (size_t k = from; k < path.size(); ++k) {
-    if (path[k].Origin >= 0) {
+    if (path.Origins[k] >= 0) {
       return static_cast<int>(k);
     }
   }
@@ -515,15 +557,15 @@ int FirstMadeFrom(const std::vector<Made>& path, size_t from) {
 // element, with the last. One that made none hands it to the element made last before it, else to
 // the first made after it. Where two meet on one element the later one holds. Whether the tool
 // then stands where each element needs it is set right afterwards (FitDepthActions).
-void CarryDepthActions(const TrimLines& source, std::vector<Made>& path) {
+void CarryDepthActions(const TrimLines& source, MadePath& path) {
   const int firstMade = FirstMadeFrom(path, 0);
   size_t next = 0;
   int lastMade = -1;
   for (int s = 0; s < source.Lines.Count; ++s) {
     const size_t from = next;
     // Origins grow along the path.
-    while (next < path.size() && path[next].Origin <= s) {
-      if (path[next].Origin >= 0) {
+    while (next < path.size() && path.Origins[next] <= s) {
+      if (path.Origins[next] >= 0) {
         lastMade = static_cast<int>(next);
       }
       ++next;
@@ -533,7 +575,7 @@ void CarryDepthActions(const TrimLines& source, std::vector<Made>& path) {
     const int along = kind == kDepthAlongElement ? FirstMadeFrom(path, from) : -1;
     const int to = along >= 0 ? along : after;
     if (kind != kDepthNone && to >= 0) {
-      path[to].Element.ZMove = kind;
+      path[static_cast<size_t>(to)].ZMove = kind;
     }
   }
 }
@@ -541,17 +583,15 @@ void CarryDepthActions(const TrimLines& source, std::vector<Made>& path) {
 // Where each element of the offset path must run with the tool: as the source element it was made
 // from runs (in the work or in the air), a lift in the air, a corner or bridge between moved
 // elements as the cut made from a source element next after it (before it where none follows).
-std::vector<bool> MadeInWork(const std::vector<bool>& sourceInWork, const std::vector<Made>& path) {
+std::vector<bool> MadeInWork(const std::vector<bool>& sourceInWork, const MadePath& path) {
   const size_t n = path.size();
   std::vector<bool> inWork(n, false);
   for (size_t k = 0; k < n; ++k) {
-    if (path[k].Origin >= 0) {
-      inWork[k] = sourceInWork[static_cast<size_t>(path[k].Origin)];
+    if (path.Origins[k] >= 0) {
+      inWork[k] = sourceInWork[static_cast<size_t>(path.Origins[k])];
     }
   }
-  const auto madeFromCut = [&](size_t k) {
-    return path[k].Origin >= 0 && !IsRapid(path[k].Element);
-  };
+  const auto madeFromCut = [&](size_t k) { return path.Origins[k] >= 0 && !IsRapid(path[k]); };
   std::vector<int> nextCut(n + 1, -1);
   for (size_t k = n; k-- > 0;) {
     nextCut[k] = madeFromCut(k) ? static_cast<int>(k) : nextCut[k + 1];
@@ -560,7 +600,7 @@ std::vector<bool> MadeInWork(const std::vector<bool>& sourceInWork, const std::v
   for (size_t k = 0; k < n; ++k) {
     if (madeFromCut(k)) {
       previousCut = static_cast<int>(k);
-    } else if (path[k].Origin < 0 && !path[k].Lift) {
+    } else if (path.Origins[k] < 0 && path.Lifts[k] == 0) {
       const int like = nextCut[k] >= 0 ? nextCut[k] : previousCut;
       inWork[k] = like >= 0 && inWork[static_cast<size_t>(like)];
     }
@@ -579,16 +619,14 @@ std::optional<ClearanceGuard> MovedOutGuard(const PocketFinish& finish, const Po
   return std::make_optional<ClearanceGuard>(moved.Region, moved.Clearance);
 }
 
-// The source path moved: runs of cuts between rapid moves each on its own, the rapid moves kept.
-std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance,
-                             const PocketBounds* known) {
+// The source path moved into path: runs of cuts between rapid moves each on its own, the rapid
+// moves kept.
+void OffsetPath(const TrimLines& source, int side, double distance, const PocketBounds* known,
+                MadePath& path) {
   const PocketFinish finish = FinishOf(source, side, known);
   const bool pocket = !finish.Rings.empty();
   const std::vector<Run> runs = SplitIntoRuns(source, pocket);
   const std::optional<ClearanceGuard> guard = MovedOutGuard(finish, known, side, distance);
-  std::vector<Made> path;
-  // About one element made for each of the source: the path seldom moves to larger storage.
-  path.reserve(static_cast<size_t>(source.Lines.Count));
   PathOffset offset(source, finish, runs, side, distance, guard ? &*guard : nullptr, path);
   size_t next = 0;
   for (int i = 0; i < source.Lines.Count;) {
@@ -601,7 +639,6 @@ std::vector<Made> OffsetPath(const TrimLines& source, int side, double distance,
     i += run.Lines.Lines.Count;
   }
   CarryDepthActions(source, path);
-  return path;
 }
 
 // Whether the path holds an element the offset moves: a feed (G 1 to 3, or a code above 4).
@@ -635,24 +672,26 @@ void Shift(LPoint& p, double dx, double dy) {
 void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distance, bool shift,
                     bool xPlus, bool yPlus, const PocketBounds* pocket) {
   const double d = std::fabs(distance);
-  std::vector<Made> path;
-  if (std::isfinite(distance)) {
-    path = OffsetPath(source.Path, OffsetSide(left, distance), d, pocket);
+  const bool moved = std::isfinite(distance);
+  // Made aside before the target is emptied: source and target may be one path, and a target
+  // is left as it was when memory runs out on the way. About one element is made for each of the
+  // source: the path seldom moves to larger storage.
+  MadePath path(moved ? source.Path.Lines.Count : 0);
+  if (moved) {
+    OffsetPath(source.Path, OffsetSide(left, distance), d, pocket, path);
   }
   const double dx = shift ? (xPlus ? d : -d) : 0;
   const double dy = shift ? (yPlus ? d : -d) : 0;
-  // Made aside before the target is emptied: source and target may be one path, and a target
-  // is left as it was when memory runs out on the way.
-  MARRY<TRIMLINE> lines;
-  lines.Reserve(static_cast<int>(path.size()));
-  for (Made& made : path) {
-    TRIMLINE& e = made.Element;
+  MARRY<TRIMLINE>& lines = path.Lines;
+  for (int k = 0; k < lines.Count; ++k) {
+    TRIMLINE& e = lines.Data[k];
     Shift(e.Start, dx, dy);
     Shift(e.End, dx, dy);
     if (IsArcCode(e.G)) {
       Shift(e.Center, dx, dy);
     }
-    lines.Add(e);
+    // Snapped as a copy of the element would be.
+    RenewItem(e);
   }
   // The tool runs each element in the work or in the air as the source element it was made from.
   bool endsInWork = false;

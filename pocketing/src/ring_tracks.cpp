@@ -22,7 +22,7 @@ double Dot(const XY& a, const XY& b) {
 
 // Whether some ring moves into its area and every ring that moves out of its area lies within one
 // that moves into its area; areas holds the rings' signed areas.
-bool MovesIntoRings(const std::vector<TrimLines>& rings, const std::vector<double>& areas,
+bool MovesIntoRings(const std::vector<const TrimLines*>& rings, const std::vector<double>& areas,
                     const std::vector<char>& inward) {
   std::vector<size_t> holders;
   for (size_t r = 0; r < rings.size(); ++r) {
@@ -35,7 +35,7 @@ bool MovesIntoRings(const std::vector<TrimLines>& rings, const std::vector<doubl
             [&](size_t a, size_t b) { return std::fabs(areas[a]) > std::fabs(areas[b]); });
   for (size_t r = 0; r < rings.size(); ++r) {
     if (!inward[r] && std::none_of(holders.begin(), holders.end(),
-                                   [&](size_t q) { return LoopWithin(rings[r], rings[q]); })) {
+                                   [&](size_t q) { return LoopWithin(*rings[r], *rings[q]); })) {
       return false;
     }
   }
@@ -58,16 +58,17 @@ std::vector<RingTracks::Span> Spans(const std::vector<int>& sides) {
 
 }  // namespace
 
-RingTracks::RingTracks(std::vector<TrimLines> rings, LoopShapes cuts, LoopShapes passes, int side)
+RingTracks::RingTracks(std::vector<const TrimLines*> rings, LoopShapes cuts, LoopShapes passes,
+                       int side)
     : Rings(std::move(rings)),
       Side(side),
-      Near(LoopPointers(Rings), kOnTrack),
+      Near(Rings, kOnTrack),
       Cuts(std::move(cuts), kOnTrack),
       Passes(std::move(passes), kOnTrack) {
   std::vector<double> areas;
   for (size_t r = 0; r < Rings.size(); ++r) {
-    RingOf.insert(RingOf.end(), Rings[r].Lines.Count, static_cast<int>(r));
-    areas.push_back(LoopSignedArea(Rings[r]));
+    RingOf.insert(RingOf.end(), Rings[r]->Lines.Count, static_cast<int>(r));
+    areas.push_back(LoopSignedArea(*Rings[r]));
     Sizes.push_back(std::fabs(areas[r]));
     Inward.push_back((areas[r] > 0) == (side != 0));
   }
@@ -97,7 +98,7 @@ bool RingTracks::OnRing(const LPoint& p) const {
 
 bool RingTracks::InsideRing(const XY& p) const {
   return std::any_of(Rings.begin(), Rings.end(),
-                     [&](const TrimLines& ring) { return PointInLoop(ToPoint(p), ring) == 1; });
+                     [&](const TrimLines* ring) { return PointInLoop(ToPoint(p), *ring) == 1; });
 }
 
 int RingTracks::PassSide(const Curve& c) const {
@@ -149,8 +150,8 @@ int RingTracks::SideOf(const Curve& c, int ownRing, bool alongPasses, bool& alon
   const LPoint right = ToPoint({middle.x + t.y * kSideStep, middle.y - t.x * kSideStep});
   int votes = 0;  // for the left side
   for (int r : rings) {
-    const bool leftInside = PointInLoop(left, Rings[r]) == 1;
-    const bool rightInside = PointInLoop(right, Rings[r]) == 1;
+    const bool leftInside = PointInLoop(left, *Rings[r]) == 1;
+    const bool rightInside = PointInLoop(right, *Rings[r]) == 1;
     votes += (leftInside == Inward[r] ? 1 : 0) - (rightInside == Inward[r] ? 1 : 0);
   }
   if (votes == 0) {

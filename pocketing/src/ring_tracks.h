@@ -16,11 +16,11 @@ inline constexpr int kNoSide = -1;
 
 class RingTracks {
  public:
-  // The rings (closed loops) and the shapes of the cuts (every element but the rapid moves) of a
-  // path offset to the left of its travel (side not 0) or to the right (side 0); passes, the shapes
-  // of the passes of a pocket's path (none for another path), which the links between them may run
-  // along.
-  RingTracks(std::vector<TrimLines> rings, LoopShapes cuts, LoopShapes passes, int side);
+  // The rings (closed loops, which the caller keeps while the tracks are asked) and the shapes of
+  // the cuts (every element but the rapid moves) of a path offset to the left of its travel (side
+  // not 0) or to the right (side 0); passes, the shapes of the passes of a pocket's path (none for
+  // another path), which the links between them may run along.
+  RingTracks(std::vector<const TrimLines*> rings, LoopShapes cuts, LoopShapes passes, int side);
 
   // A piece of an element of a run: the index of the element in the run and the side the piece
   // moves to by itself.
@@ -72,7 +72,7 @@ class RingTracks {
   bool InsideRing(const XY& p) const;
   bool OnRing(const LPoint& p) const;
 
-  std::vector<TrimLines> Rings;
+  std::vector<const TrimLines*> Rings;
   std::vector<int> RingOf;    // the ring of each element of Near
   std::vector<char> Inward;   // whether the offset moves each ring into its area
   std::vector<double> Sizes;  // the area each ring encloses
