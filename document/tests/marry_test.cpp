@@ -325,6 +325,30 @@ TEST(MarryTest, AppendToItself) {
   EXPECT_EQ(array.Data[5], 20);
 }
 
+// A part of another array appended: each item made as its element copy makes it (coordinates
+// snapped), after the items held, and Capacity grown by the part's count.
+TEST(MarryTest, AppendOfItemsCopiesAPartOfAnotherArray) {
+  MARRY<LPoint> source;
+  for (int i = 0; i < 6; ++i) {
+    source.Add(LPoint(i, 2 * i));
+  }
+  source.Data[2].y = 1e-9;
+  MARRY<LPoint> points;
+  points.Add(LPoint(-1, -1));
+  points.Append(source.Data + 1, 3);
+  ASSERT_EQ(points.Count, 4);
+  EXPECT_EQ(points.Capacity, 8);
+  EXPECT_EQ(points.Data[0].x, -1);
+  EXPECT_EQ(points.Data[1].x, 1);
+  EXPECT_EQ(points.Data[1].y, 2);
+  EXPECT_EQ(points.Data[2].x, 2);
+  EXPECT_EQ(points.Data[2].y, 0);
+  EXPECT_EQ(points.Data[3].x, 3);
+  EXPECT_EQ(points.Data[3].y, 6);
+  points.Append(source.Data, 0);
+  EXPECT_EQ(points.Count, 4);
+}
+
 TEST(MarryTest, DeleteMovesLaterItemsDown) {
   MARRY<int> array;
   Fill(array, 4);

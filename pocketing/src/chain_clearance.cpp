@@ -82,12 +82,13 @@ std::vector<std::pair<double, double>> ChainClearance::DistantStretches(const Cu
   return kept;
 }
 
-std::vector<std::vector<ChainPiece>> ChainClearance::DistantRuns(const TrimLines& moved) const {
+std::vector<std::vector<ChainPiece>> ChainClearance::DistantRuns(
+    std::span<const TRIMLINE> moved) const {
   std::vector<std::vector<ChainPiece>> runs;
   int last = -1;                // the element of the last piece kept
   bool lastReachesEnd = false;  // and whether that piece reaches the element's end
-  for (int k = 0; k < moved.Lines.Count; ++k) {
-    const TRIMLINE& e = moved.Lines.Data[k];
+  for (int k = 0; k < static_cast<int>(moved.size()); ++k) {
+    const TRIMLINE& e = moved[static_cast<size_t>(k)];
     const Curve c = CurveOf(e);
     for (const auto& [t0, t1] : DistantStretches(c)) {
       const ChainPiece piece{k, ElementPiece(e, c, t0, t1)};

@@ -3,6 +3,7 @@
 // a pocket, the parts that lie inside its finishing rings moved by the distance.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "contours/loop_measures.h"
@@ -28,7 +29,7 @@ class ChainClearance {
 
   // The parts of moved that keep the distance, as runs in chain order; within a run each piece
   // starts where the one before ends.
-  std::vector<std::vector<ChainPiece>> DistantRuns(const TrimLines& moved) const;
+  std::vector<std::vector<ChainPiece>> DistantRuns(std::span<const TRIMLINE> moved) const;
 
   // Whether the straight move from a to b is kept whole.
   bool KeepsDistance(const LPoint& a, const LPoint& b) const;

@@ -70,6 +70,7 @@ std::vector<TRIMLINE> LoopFrom(const TrimLines& loop, const LoopPlace& at) {
     return {whole};
   }
   std::vector<TRIMLINE> pieces;
+  pieces.reserve(static_cast<size_t>(n) + 1);
   AddPiece(pieces, loop.Lines.Data[at.Element], at.T, 1);
   for (int k = 1; k < n; ++k) {
     pieces.push_back(loop.Lines.Data[(at.Element + k) % n]);

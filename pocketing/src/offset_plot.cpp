@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <deque>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -80,30 +82,30 @@ struct Run {
   std::vector<PathStretch> Stretches;
 };
 
-Run MakeRun(const TrimLines& source, int first, int last, bool simpleRings) {
-  Run run;
+// Makes run of the source's elements first to last - 1, in place: a run moved elsewhere copies
+// each of its elements.
+void MakeRun(Run& run, const TrimLines& source, int first, int last, bool simpleRings) {
   run.Base = first;
-  run.Lines.Lines.Reserve(last - first);
-  for (int i = first; i < last; ++i) {
-    run.Lines.Lines.Add(source.Lines.Data[i]);
-    if (run.Lines.Lines.Data[i - first].G > 4) {
-      run.Lines.Lines.Data[i - first].G = kFeedMotion;
+  MARRY<TRIMLINE>& lines = run.Lines.Lines;
+  lines.Append(source.Lines.Data + first, last - first);
+  for (int i = 0; i < lines.Count; ++i) {
+    if (lines.Data[i].G > 4) {
+      lines.Data[i].G = kFeedMotion;
     }
   }
   run.Stretches = SplitIntoStretches(run.Lines, simpleRings);
-  return run;
 }
 
 // The runs of the source, in order. Those of a pocket's path are its passes and the links between
 // them, each run on its own, so that a pass is moved whole whatever the link into it does; their
 // rings never cross themselves.
 std::vector<Run> SplitIntoRuns(const TrimLines& source, bool pocket) {
-  std::vector<Run> runs;
   const int n = source.Lines.Count;
   auto goesOn = [&](int end, int first) {
     return end < n && !IsRapid(source.Lines.Data[end]) &&
            (!pocket || IsPassLink(source.Lines.Data[end]) == IsPassLink(source.Lines.Data[first]));
   };
+  std::vector<std::pair<int, int>> bounds;
   for (int i = 0; i < n;) {
     if (IsRapid(source.Lines.Data[i])) {
       ++i;
@@ -113,8 +115,12 @@ std::vector<Run> SplitIntoRuns(const TrimLines& source, bool pocket) {
     while (goesOn(end, i)) {
       ++end;
     }
-    runs.push_back(MakeRun(source, i, end, pocket));
+    bounds.emplace_back(i, end);
     i = end;
+  }
+  std::vector<Run> runs(bounds.size());
+  for (size_t k = 0; k < bounds.size(); ++k) {
+    MakeRun(runs[k], source, bounds[k].first, bounds[k].second, pocket);
   }
   return runs;
 }
@@ -127,11 +133,7 @@ class RunRings {
     for (const Run& run : runs) {
       for (const PathStretch& p : run.Stretches) {
         if (p.Ring && !WholeRun(run, p)) {
-          TrimLines& ring = Parts.emplace_back();
-          ring.Lines.Reserve(p.Last - p.First);
-          for (int i = p.First; i < p.Last; ++i) {
-            ring.Lines.Add(run.Lines.Lines.Data[i]);
-          }
+          Parts.emplace_back().Lines.Append(run.Lines.Lines.Data + p.First, p.Last - p.First);
         }
       }
     }
@@ -153,9 +155,22 @@ class RunRings {
     return p.First == 0 && p.Last == run.Lines.Lines.Count;
   }
 
-  std::vector<TrimLines> Parts;
+  std::deque<TrimLines> Parts;  // where a ring stays once made: a ring moved copies its elements
   std::vector<const TrimLines*> Pointers;
 };
+
+// The elements of the path.
+std::span<const TRIMLINE> ElementsOf(const TrimLines& path) {
+  return {path.Lines.Data, static_cast<size_t>(path.Lines.Count)};
+}
+
+// Snaps the element's coordinates as a copy of it snaps them. What else a copy makes again (its
+// heads and label) the path's elements are made again with once the path is done.
+void SnapAsCopied(TRIMLINE& e) {
+  CopyWithoutHeads(e.Start, e.Start);
+  CopyWithoutHeads(e.End, e.End);
+  CopyWithoutHeads(e.Center, e.Center);
+}
 
 // The curve of the element as a copy of it has it: the copy snaps its coordinates.
 Curve CopiedCurveOf(const TRIMLINE& e) {
@@ -361,7 +376,7 @@ class PathOffset {
     for (int i = 0; i < run.Lines.Lines.Count; ++i) {
       origins.push_back(run.Base + i);
     }
-    AddDistantParts(run.Lines, origins);
+    AddDistantParts(ElementsOf(run.Lines), origins);
   }
 
   // The open stretch first to last - 1 of the run, cut into chains of pieces that move to one
@@ -433,7 +448,7 @@ class PathOffset {
       own.Lines.Add(moved.Lines.Data[k]);
       ownOrigins.push_back(origins[k] < 0 ? -1 : base + pieces[origins[k]].Origin);
     }
-    AddDistantParts(own, ownOrigins);
+    AddDistantParts(ElementsOf(own), ownOrigins);
   }
 
   // The ring first to last - 1 of the run moved: as a closed loop (AddLoop), or piece by piece
@@ -471,10 +486,8 @@ class PathOffset {
   // ends (the ring's start when nothing comes before), without what comes closer than the distance
   // to the rest of the source.
   void AddLoop(const Run& run, int first, int last) {
-    TrimLines ring;
-    for (int i = first; i < last; ++i) {
-      ring.Lines.Add(run.Lines.Lines.Data[i]);
-    }
+    TrimLines part;
+    const TrimLines& ring = RunPart(run.Lines, first, last, part);
     MARRY<TrimLines> loops;
     if (Pocket) {
       MovePocketLoop(ring, Side, OffsetDistance, Inward, loops, Guard);
@@ -494,18 +507,18 @@ class PathOffset {
         }
       }
       done[next] = 1;
-      TrimLines round;
-      for (const TRIMLINE& e : LoopFrom(loops.Data[next], place)) {
-        round.Lines.Add(e);
+      std::vector<TRIMLINE> round = LoopFrom(loops.Data[next], place);
+      for (TRIMLINE& e : round) {
+        SnapAsCopied(e);
       }
-      AddDistantParts(round, std::vector<int>(round.Lines.Count, run.Base + last - 1));
+      AddDistantParts(round, std::vector<int>(round.size(), run.Base + last - 1));
     }
   }
 
   // Appends the parts of a moved chain that keep the distance from the source, each reached from
   // where the path ends; origins holds for each element of the chain the index of the source
   // element it was made from (-1 for none).
-  void AddDistantParts(const TrimLines& moved, const std::vector<int>& origins) {
+  void AddDistantParts(std::span<const TRIMLINE> moved, const std::vector<int>& origins) {
     for (const std::vector<ChainPiece>& part : Clearance.DistantRuns(moved)) {
       MoveTo(part.front().Element.Start);
       for (const ChainPiece& piece : part) {
@@ -675,8 +688,10 @@ void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distan
   const bool moved = std::isfinite(distance);
   // Made aside before the target is emptied: source and target may be one path, and a target
   // is left as it was when memory runs out on the way. About one element is made for each of the
-  // source: the path seldom moves to larger storage.
-  MadePath path(moved ? source.Path.Lines.Count : 0);
+  // source, a few more where rings gain corners or lifts: with room for a sixteenth more, the path
+  // seldom moves to larger storage (a large block takes memory only where it is written).
+  const int count = source.Path.Lines.Count;
+  MadePath path(moved ? count + count / 16 : 0);
   if (moved) {
     OffsetPath(source.Path, OffsetSide(left, distance), d, pocket, path);
   }

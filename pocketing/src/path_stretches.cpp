@@ -16,6 +16,14 @@ Box Widened(const Box& b, double margin) {
   return {b.Left - margin, b.Right + margin, b.Bottom - margin, b.Top + margin};
 }
 
+const TrimLines& RunPart(const TrimLines& run, int first, int last, TrimLines& part) {
+  if (first == 0 && last == run.Lines.Count) {
+    return run;
+  }
+  part.Lines.Append(run.Lines.Data + first, last - first);
+  return part;
+}
+
 int Along(const Curve& c, const Curve& track) {
   if (c.Arc != track.Arc || c.Length <= kPointTolerance) {
     return 0;
@@ -136,10 +144,8 @@ bool CrossesItself(const TrimLines& loop) {
 // never run back along themselves (a pocket's link and the pass it retraces are no ring); with
 // simple, they never cross themselves nor run along themselves either way.
 bool IsRing(const TrimLines& run, int first, int last, bool simple) {
-  TrimLines ring;
-  for (int i = first; i < last; ++i) {
-    ring.Lines.Add(run.Lines.Data[i]);
-  }
+  TrimLines part;
+  const TrimLines& ring = RunPart(run, first, last, part);
   if (!Unbroken(ring)) {
     return false;
   }

@@ -14,6 +14,10 @@ inline constexpr double kOnTrack = 1e-6;
 // The box with the margin added all round.
 Box Widened(const Box& b, double margin);
 
+// Elements first to last - 1 of the run: the run itself where they are all of it, else copies of
+// them made in part (empty before).
+const TrimLines& RunPart(const TrimLines& run, int first, int last, TrimLines& part);
+
 // How c lies along track: 1 on it (its ends and middle, an arc on the same circle) running with
 // it, -1 running against it, 0 not along it.
 int Along(const Curve& c, const Curve& track);

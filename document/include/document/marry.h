@@ -142,6 +142,9 @@ struct MARRY {
   void Replicate(const MARRY& source);
   // Appends copies of all items of source after Count.
   void Append(const MARRY& source);
+  // Appends copies of the count items from items on, which lie outside this array, after Count:
+  // a part of another array taken over without an Add for each item.
+  void Append(const T* items, int count);
   // Removes one item, moving the later ones down; returns the new Count.
   int Delete(int index);
   // Releases the storage; Count, Capacity and Now 0; Step kept.
@@ -172,6 +175,9 @@ struct MARRY {
   // Storage for at least slots items, grown at least as GrownSlots says: n items added one by one
   // move the items O(log n) times.
   void RoomFor(int slots);
+  // Append of the n items item(0) to item(n - 1), each asked for once the storage has grown.
+  template <typename Item>
+  void AppendItems(int n, Item item);
 
   int Slots = 0;
   uint64_t ContentStamp;
@@ -303,7 +309,17 @@ void MARRY<T>::Replicate(const MARRY& source) {
 
 template <typename T>
 void MARRY<T>::Append(const MARRY& source) {
-  const int n = source.Count;
+  AppendItems(source.Count, [&](int i) -> const T& { return source.Data[i]; });
+}
+
+template <typename T>
+void MARRY<T>::Append(const T* items, int count) {
+  AppendItems(count, [&](int i) -> const T& { return items[i]; });
+}
+
+template <typename T>
+template <typename Item>
+void MARRY<T>::AppendItems(int n, Item item) {
   if (n <= 0 || n > INT_MAX - Capacity) {
     return;
   }
@@ -314,9 +330,9 @@ void MARRY<T>::Append(const MARRY& source) {
   for (int i = 0; i < n; ++i) {
     T* slot = Data + Count + i;
     if (Count + i < Capacity) {
-      ElementCopy(*slot, source.Data[i]);
+      ElementCopy(*slot, item(i));
     } else {
-      MakeCopy(slot, source.Data[i]);
+      MakeCopy(slot, item(i));
       Capacity = Count + i + 1;
     }
   }
