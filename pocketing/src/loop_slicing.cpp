@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "box_sweep.h"
+
 namespace pocketing {
 
 namespace {
@@ -54,27 +56,12 @@ std::vector<Item> Items(const std::vector<const TrimLines*>& loops,
   });
 }
 
-// Pairs of items whose bounds come within touching reach, found by a sweep over their left bounds.
+// Pairs of items whose bounds come within touching reach.
 template <typename Visit>
-void ForMeetingPairs(const std::vector<Item>& items, Visit visit) {
-  std::vector<int> order(items.size());
-  for (size_t i = 0; i < order.size(); ++i) {
-    order[i] = static_cast<int>(i);
-  }
-  std::sort(order.begin(), order.end(),
-            [&](int a, int b) { return items[a].Bounds.Left < items[b].Bounds.Left; });
-  for (size_t p = 0; p < order.size(); ++p) {
-    const Item& a = items[order[p]];
-    for (size_t q = p + 1; q < order.size(); ++q) {
-      const Item& b = items[order[q]];
-      if (b.Bounds.Left > a.Bounds.Right + kTouchReach) {
-        break;
-      }
-      if (a.Bounds.Meets(b.Bounds, kTouchReach) && visit(a, b)) {
-        return;
-      }
-    }
-  }
+void ForMeetingItems(const std::vector<Item>& items, Visit visit) {
+  ForMeetingPairs(
+      items.size(), [&](size_t i) -> const Box& { return items[i].Bounds; }, kTouchReach,
+      [&](int a, int b) { return visit(items[a], items[b]); });
 }
 
 // Whether the hit is the end that two neighbouring elements of one loop share.
@@ -231,7 +218,7 @@ namespace {
 std::vector<LoopSlice> SliceItems(const std::vector<const TrimLines*>& loops,
                                   const std::vector<Item>& items) {
   Cutter cutter(loops.size());
-  ForMeetingPairs(items, [&](const Item& a, const Item& b) {
+  ForMeetingItems(items, [&](const Item& a, const Item& b) {
     CurveHit hits[2];
     const int n = CurveHits(a.Shape, b.Shape, hits);
     for (int k = 0; k < n; ++k) {
@@ -375,7 +362,7 @@ void StitchSlices(const std::vector<LoopSlice>& slices, const std::vector<char>&
 bool LoopsMeet(const TrimLines& a, const TrimLines& b) {
   const std::vector<Item> items = Items({&a, &b});
   bool meet = false;
-  ForMeetingPairs(items, [&](const Item& p, const Item& q) {
+  ForMeetingItems(items, [&](const Item& p, const Item& q) {
     CurveHit hits[2];
     meet = p.Loop != q.Loop && CurveHits(p.Shape, q.Shape, hits) > 0;
     return meet;

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <utility>
 
+#include "box_sweep.h"
 #include "contours/loop_crossings.h"
 #include "contours/loop_measures.h"
 #include "loop_booleans.h"
-#include "loop_distance.h"
+#include "loop_shapes.h"
 
 namespace pocketing {
 
@@ -107,19 +108,17 @@ class StartsIndex {
 // Whether some element of the loop runs back along another of its elements (the loop encloses
 // nothing on either side of them), or with overlapsToo shares a stretch with another either way.
 bool RunsAlongItself(const TrimLines& loop, bool overlapsToo) {
-  const LoopDistance near({&loop}, kOnTrack);
-  for (int i = 0; i < loop.Lines.Count; ++i) {
-    const Curve c = CurveOf(loop.Lines.Data[i]);
-    // An element along c, or sharing a stretch with it, comes within the reach of its bounds
-    // (twice the reach allows for their rounding).
-    for (int k : near.MeetingIndices(BoundsOf(c), 2 * kOnTrack)) {
-      if (k != i &&
-          (Along(c, near.Element(k)) < 0 || (overlapsToo && SharesStretch(c, near.Element(k))))) {
-        return true;
-      }
-    }
-  }
-  return false;
+  const LoopShapes shapes = ShapesOf(loop);
+  auto runsAlong = [&](int i, int k) {
+    const Curve& c = shapes.Curves[i];
+    const Curve& track = shapes.Curves[k];
+    return Along(c, track) < 0 || (overlapsToo && SharesStretch(c, track));
+  };
+  // An element along another, or sharing a stretch with it, comes within the reach of its bounds
+  // (twice the reach allows for their rounding).
+  return ForMeetingPairs(
+      shapes.Bounds.size(), [&](size_t i) -> const Box& { return shapes.Bounds[i]; }, 2 * kOnTrack,
+      [&](int a, int b) { return runsAlong(a, b) || runsAlong(b, a); });
 }
 
 // Whether each element of the loop is a cut the offset moves (G 1 to 3) and begins where the one
