@@ -117,15 +117,20 @@ int RingTracks::PassSide(const Curve& c) const {
   return votes == 0 ? Side : (votes > 0 ? 1 : 0);
 }
 
-int RingTracks::SideOf(const Curve& c, int ownRing, bool alongPasses, bool& along) const {
+std::vector<int> RingTracks::MeetingRingElements(const Curve& c) const {
+  // An element c runs along, or whose end lies within the reach of c, comes within that reach
+  // with its bounds (twice the reach allows for their rounding).
+  return Near.MeetingIndices(BoundsOf(c), 2 * kOnTrack);
+}
+
+int RingTracks::SideOf(const Curve& c, const std::vector<int>& meeting, int ownRing,
+                       bool alongPasses, bool& along) const {
   along = false;
   if (c.Length <= kPointTolerance) {
     return Side;
   }
   std::vector<int> rings;
-  // An element c runs along comes within the reach of c's bounds (twice the reach allows for
-  // their rounding).
-  for (int i : Near.MeetingIndices(BoundsOf(c), 2 * kOnTrack)) {
+  for (int i : meeting) {
     if ((ownRing < 0 || Sizes[RingOf[i]] > Sizes[ownRing]) && Along(c, Near.Element(i)) != 0) {
       rings.push_back(RingOf[i]);
     }
@@ -160,7 +165,8 @@ int RingTracks::SideOf(const Curve& c, int ownRing, bool alongPasses, bool& alon
   return votes > 0 ? 1 : 0;
 }
 
-std::vector<double> RingTracks::TrackEnds(const Curve& c, bool alongPasses) const {
+std::vector<double> RingTracks::TrackEnds(const Curve& c, const std::vector<int>& meeting,
+                                          bool alongPasses) const {
   std::vector<double> ends;
   auto addEnds = [&](const Curve& track) {
     if (!SameCourse(c, track)) {
@@ -174,12 +180,11 @@ std::vector<double> RingTracks::TrackEnds(const Curve& c, bool alongPasses) cons
       }
     }
   };
-  const Box box = Widened(BoundsOf(c), kOnTrack);
-  // A track whose end lies within the reach of c comes within it with its bounds.
-  for (int i : Near.MeetingIndices(BoundsOf(c), 2 * kOnTrack)) {
+  for (int i : meeting) {
     addEnds(Near.Element(i));
   }
   if (alongPasses) {
+    const Box box = Widened(BoundsOf(c), kOnTrack);
     for (const Curve* track : Passes.Near(box)) {
       addEnds(*track);
     }
@@ -194,12 +199,18 @@ std::vector<double> RingTracks::TrackEnds(const Curve& c, bool alongPasses) cons
 std::vector<RingTracks::Piece> RingTracks::PiecesOf(const TrimLines& run, int first, int last,
                                                     int ownRing, bool alongPasses) const {
   std::vector<Piece> pieces;
+  pieces.reserve(static_cast<size_t>(std::max(last - first, 0)));
+  // The ring elements that meet a curve longer than a point (none for a shorter one).
+  auto meetingOf = [&](const Curve& c) {
+    return c.Length > kPointTolerance ? MeetingRingElements(c) : std::vector<int>();
+  };
   for (int i = first; i < last; ++i) {
     const TRIMLINE& e = run.Lines.Data[i];
     const Curve c = CurveOf(e);
+    const std::vector<int> meeting = meetingOf(c);
     std::vector<double> ends;
     if (c.Length > kPointTolerance) {
-      ends = TrackEnds(c, alongPasses);
+      ends = TrackEnds(c, meeting, alongPasses);
     }
     ends.push_back(1);
     const size_t own = pieces.size();
@@ -207,7 +218,14 @@ std::vector<RingTracks::Piece> RingTracks::PiecesOf(const TrimLines& run, int fi
     for (double to : ends) {
       const TRIMLINE piece = ElementPiece(e, c, from, to);
       bool along = false;
-      const int side = SideOf(CurveOf(piece), ownRing, alongPasses, along);
+      int side = 0;
+      if (from == 0 && to == 1) {
+        // The whole element: the piece meets what the element meets.
+        side = SideOf(c, meeting, ownRing, alongPasses, along);
+      } else {
+        const Curve pc = CurveOf(piece);
+        side = SideOf(pc, meetingOf(pc), ownRing, alongPasses, along);
+      }
       if (pieces.size() > own && pieces.back().Side == side && pieces.back().Along == along) {
         pieces.back().Element.End = piece.End;
       } else {

@@ -60,12 +60,16 @@ class RingTracks {
   std::vector<Span> SpansOf(const std::vector<Piece>& pieces) const;
 
  private:
+  // The elements of the rings (indices into Near) that c may run along or end on.
+  std::vector<int> MeetingRingElements(const Curve& c) const;
   // Where the curve begins or stops running along an element of a ring (or with alongPasses of a
-  // pass): positions strictly between its ends, in order.
-  std::vector<double> TrackEnds(const Curve& c, bool alongPasses) const;
+  // pass): positions strictly between its ends, in order; meeting: MeetingRingElements of c.
+  std::vector<double> TrackEnds(const Curve& c, const std::vector<int>& meeting,
+                                bool alongPasses) const;
   // The side c moves to by itself: kNoSide for any pass there and back outside the rings that is
-  // not part of ring ownRing.
-  int SideOf(const Curve& c, int ownRing, bool alongPasses, bool& along) const;
+  // not part of ring ownRing; meeting: MeetingRingElements of c where c is longer than a point.
+  int SideOf(const Curve& c, const std::vector<int>& meeting, int ownRing, bool alongPasses,
+             bool& along) const;
   // The side of the passes c runs along, by their votes; -1 when it runs along none.
   int PassSide(const Curve& c) const;
   bool RunsBackAlongCuts(const Curve& c) const;
