@@ -31,11 +31,25 @@ ChainClearance::ChainClearance(const std::vector<TrimLines>& rings, double dista
 }
 
 bool ChainClearance::InsideRings(const XY& p) const {
+  // Where no element of the rings comes near the segment from the point judged last, p lies on the
+  // same side of each ring as that point: the points asked about follow each other along moved
+  // elements, and most are told without a point test.
+  if (Judged && std::isfinite(p.x) && std::isfinite(p.y)) {
+    const Box between{std::min(p.x, LastJudged.x), std::max(p.x, LastJudged.x),
+                      std::min(p.y, LastJudged.y), std::max(p.y, LastJudged.y)};
+    if (!Near.AnyMeeting(between, kDistanceSlack, [](const Curve&) { return true; })) {
+      LastJudged = p;
+      return LastInside;
+    }
+  }
   const LPoint point = ToPoint(p);
   bool inside = Outside;
   for (const PreparedLoop& ring : Rings) {
     inside = inside != (ring.Where(point) == 1);
   }
+  Judged = std::isfinite(p.x) && std::isfinite(p.y);
+  LastJudged = p;
+  LastInside = inside;
   return inside;
 }
 

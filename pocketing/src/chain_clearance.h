@@ -47,6 +47,11 @@ class ChainClearance {
   std::vector<PreparedLoop> Rings;
   bool Inward = true;
   bool Outside = false;
+  // The point InsideRings judged last by its point tests, or reached from one so judged without
+  // coming near the rings, and its answer.
+  mutable bool Judged = false;
+  mutable XY LastJudged;
+  mutable bool LastInside = false;
 };
 
 }  // namespace pocketing
