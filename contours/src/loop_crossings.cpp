@@ -37,15 +37,15 @@ bool BoundsMeet(const Working& a, const Working& b) {
   return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
 }
 
-Working MakeWorking(const TRIMLINE& e) {
-  Working w;
+// Makes w, a new Working, the element e.
+void MakeWorking(Working& w, const TRIMLINE& e) {
   w.start = e.Start;
   w.end = e.End;
   if (!IsArcCode(e.G)) {
     w.line = ChordLine(e.Start, e.End);
     SetBounds(w, std::min(e.Start.x, e.End.x), std::max(e.Start.x, e.End.x),
               std::min(e.Start.y, e.End.y), std::max(e.Start.y, e.End.y));
-    return w;
+    return;
   }
   const double r = std::fabs(e.R);
   SetBounds(w, e.Center.x - r, e.Center.x + r, e.Center.y - r, e.Center.y + r);
@@ -60,14 +60,13 @@ Working MakeWorking(const TRIMLINE& e) {
   w.circle.EndsSet = 1;
   // An arc that ends where it starts is its whole circle.
   w.circle.Arc = SamePoint(e.Start, e.End) ? 0 : 1;
-  return w;
 }
 
 std::vector<Working> MakeWorkings(const TrimLines& loop) {
-  std::vector<Working> out;
-  out.reserve(static_cast<size_t>(loop.Lines.Count));
+  // Each made in its place: a Working is large.
+  std::vector<Working> out(static_cast<size_t>(loop.Lines.Count));
   for (int i = 0; i < loop.Lines.Count; ++i) {
-    out.push_back(MakeWorking(loop.Lines.Data[i]));
+    MakeWorking(out[static_cast<size_t>(i)], loop.Lines.Data[i]);
   }
   return out;
 }
@@ -77,8 +76,9 @@ bool OnElement(const Working& w, const LPoint& p) {
 }
 
 bool Accepted(const Working& a, const Working& b, const LPoint& p) {
-  return OnElement(a, p) && OnElement(b, p) && !SamePoint(p, a.start) && !SamePoint(p, a.end) &&
-         !SamePoint(p, b.start) && !SamePoint(p, b.end);
+  // The ends first: neighbours meet at one, which is told without the library's tests.
+  return !SamePoint(p, a.start) && !SamePoint(p, a.end) && !SamePoint(p, b.start) &&
+         !SamePoint(p, b.end) && OnElement(a, p) && OnElement(b, p);
 }
 
 // Candidate crossings of the whole lines and circles; returns how many were written.
