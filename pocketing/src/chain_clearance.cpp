@@ -13,6 +13,9 @@ namespace {
 
 // A point closer than the distance less this to the source is too close.
 constexpr double kDistanceSlack = 1e-6;
+// Bounds this much farther apart than the distance keep a curve off an element's band, its
+// rounding and touching allowed for.
+constexpr double kBandClear = 1e-6;
 
 }  // namespace
 
@@ -64,12 +67,19 @@ bool ChainClearance::Keeps(const XY& p) const {
 }
 
 std::vector<std::pair<double, double>> ChainClearance::DistantStretches(const Curve& c) const {
-  Box box = BoundsOf(c);
-  box = {box.Left - Distance, box.Right + Distance, box.Bottom - Distance, box.Top + Distance};
+  const Box own = BoundsOf(c);
+  const Box box = {own.Left - Distance, own.Right + Distance, own.Bottom - Distance,
+                   own.Top + Distance};
   // Nearness changes only where the curve crosses the bound of some element's band.
   std::vector<double> cuts = {0, 1};
-  for (const Curve* s : Near.Near(box)) {
-    for (const Curve& bound : BandBounds(*s, Distance)) {
+  for (int i : Near.NearIndices(box)) {
+    const Curve& s = Near.Element(i);
+    // The band of a straight element lies within its bounds grown by the distance: where those lie
+    // farther from the curve's, by far more than touching, the curve crosses no bound of it.
+    if (!s.Arc && !Near.ElementBounds(i).Meets(own, Distance + kBandClear)) {
+      continue;
+    }
+    for (const Curve& bound : BandBounds(s, Distance)) {
       CurveHit hits[2];
       const int n = LineCircleHits(c, bound, hits);
       for (int k = 0; k < n; ++k) {

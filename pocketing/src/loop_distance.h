@@ -40,8 +40,9 @@ class LoopDistance {
   std::vector<int> MeetingIndices(const Box& b, double margin) const;
   // Whether test holds for one of those elements (each judged once, in no set order).
   bool AnyMeeting(const Box& b, double margin, const std::function<bool(const Curve&)>& test) const;
-  // Element i so counted.
+  // Element i so counted, and its bounds.
   const Curve& Element(int i) const { return Curves[i]; }
+  const Box& ElementBounds(int i) const { return CurveBounds[i]; }
 
  private:
   // The columns and rows of the cells a box covers.
