@@ -334,13 +334,19 @@ bool LoopDistance::Lists(const Box& b) const {
 
 std::vector<int> LoopDistance::NearIndices(const Box& b) const {
   std::vector<int> found;
+  NearIndices(b, found);
+  return found;
+}
+
+void LoopDistance::NearIndices(const Box& b, std::vector<int>& found) const {
+  found.clear();
   if (Curves.empty() || !b.Meets(Bounds, 0)) {
-    return found;
+    return;
   }
   const CellRange range = CellsOf(b);
   const size_t listings = Listings(range);
   if (listings == 0) {
-    return found;
+    return;
   }
   // Where the cells list the elements more often than there are elements (long arcs about one
   // centre each listed in many cells), the elements' own cells are looked at instead.
@@ -352,7 +358,7 @@ std::vector<int> LoopDistance::NearIndices(const Box& b) const {
         found.push_back(static_cast<int>(i));
       }
     }
-    return found;
+    return;
   }
   Seen.NextQuery();
   VisitNear(b, [&](int i) {
@@ -362,7 +368,6 @@ std::vector<int> LoopDistance::NearIndices(const Box& b) const {
     return false;
   });
   std::sort(found.begin(), found.end());
-  return found;
 }
 
 template <typename Visit>
@@ -384,13 +389,16 @@ bool LoopDistance::VisitMeeting(const Box& b, double margin, Visit visit) const 
       around, [&](int i) { return Seen.First(i) && CurveBounds[i].Meets(b, margin) && visit(i); });
 }
 
-std::vector<int> LoopDistance::MeetingIndices(const Box& b, double margin) const {
-  std::vector<int> found;
+void LoopDistance::MeetingIndices(const Box& b, double margin, std::vector<int>& found) const {
+  found.clear();
   VisitMeeting(b, margin, [&](int i) {
     found.push_back(i);
     return false;
   });
-  return found;
+}
+
+bool LoopDistance::MeetsAny(const Box& b, double margin) const {
+  return VisitMeeting(b, margin, [](int) { return true; });
 }
 
 bool LoopDistance::AnyMeeting(const Box& b, double margin,

@@ -35,9 +35,13 @@ class LoopDistance {
   bool Lists(const Box& b) const;
   // The same as indices, counting the elements of the loops one after another.
   std::vector<int> NearIndices(const Box& b) const;
+  // The same into found, which they replace: a search repeated with one list takes no new storage.
+  void NearIndices(const Box& b, std::vector<int>& found) const;
   // The elements whose own bounds come within margin of the box, as indices, each once, in no set
-  // order: all that may lie within margin of it.
-  std::vector<int> MeetingIndices(const Box& b, double margin) const;
+  // order, into found, which they replace: all that may lie within margin of it.
+  void MeetingIndices(const Box& b, double margin, std::vector<int>& found) const;
+  // Whether there is one of those elements.
+  bool MeetsAny(const Box& b, double margin) const;
   // Whether test holds for one of those elements (each judged once, in no set order).
   bool AnyMeeting(const Box& b, double margin, const std::function<bool(const Curve&)>& test) const;
   // Element i so counted, and its bounds.

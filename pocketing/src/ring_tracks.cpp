@@ -117,10 +117,10 @@ int RingTracks::PassSide(const Curve& c) const {
   return votes == 0 ? Side : (votes > 0 ? 1 : 0);
 }
 
-std::vector<int> RingTracks::MeetingRingElements(const Curve& c) const {
+void RingTracks::MeetingRingElements(const Curve& c, std::vector<int>& found) const {
   // An element c runs along, or whose end lies within the reach of c, comes within that reach
   // with its bounds (twice the reach allows for their rounding).
-  return Near.MeetingIndices(BoundsOf(c), 2 * kOnTrack);
+  Near.MeetingIndices(BoundsOf(c), 2 * kOnTrack, found);
 }
 
 int RingTracks::SideOf(const Curve& c, const std::vector<int>& meeting, int ownRing,
@@ -165,9 +165,9 @@ int RingTracks::SideOf(const Curve& c, const std::vector<int>& meeting, int ownR
   return votes > 0 ? 1 : 0;
 }
 
-std::vector<double> RingTracks::TrackEnds(const Curve& c, const std::vector<int>& meeting,
-                                          bool alongPasses) const {
-  std::vector<double> ends;
+void RingTracks::TrackEnds(const Curve& c, const std::vector<int>& meeting, bool alongPasses,
+                           std::vector<double>& ends) const {
+  ends.clear();
   auto addEnds = [&](const Curve& track) {
     if (!SameCourse(c, track)) {
       return;
@@ -193,24 +193,31 @@ std::vector<double> RingTracks::TrackEnds(const Curve& c, const std::vector<int>
   ends.erase(std::unique(ends.begin(), ends.end(),
                          [&](double a, double b) { return (b - a) * c.Length <= kOnTrack; }),
              ends.end());
-  return ends;
 }
 
 std::vector<RingTracks::Piece> RingTracks::PiecesOf(const TrimLines& run, int first, int last,
                                                     int ownRing, bool alongPasses) const {
   std::vector<Piece> pieces;
   pieces.reserve(static_cast<size_t>(std::max(last - first, 0)));
+  // Lists used for every element, so that they take storage once.
+  std::vector<int> meeting;
+  std::vector<int> pieceMeeting;
+  std::vector<double> ends;
   // The ring elements that meet a curve longer than a point (none for a shorter one).
-  auto meetingOf = [&](const Curve& c) {
-    return c.Length > kPointTolerance ? MeetingRingElements(c) : std::vector<int>();
+  auto findMeeting = [&](const Curve& c, std::vector<int>& found) {
+    if (c.Length > kPointTolerance) {
+      MeetingRingElements(c, found);
+    } else {
+      found.clear();
+    }
   };
   for (int i = first; i < last; ++i) {
     const TRIMLINE& e = run.Lines.Data[i];
     const Curve c = CurveOf(e);
-    const std::vector<int> meeting = meetingOf(c);
-    std::vector<double> ends;
+    findMeeting(c, meeting);
+    ends.clear();
     if (c.Length > kPointTolerance) {
-      ends = TrackEnds(c, meeting, alongPasses);
+      TrackEnds(c, meeting, alongPasses, ends);
     }
     ends.push_back(1);
     const size_t own = pieces.size();
@@ -224,7 +231,8 @@ std::vector<RingTracks::Piece> RingTracks::PiecesOf(const TrimLines& run, int fi
         side = SideOf(c, meeting, ownRing, alongPasses, along);
       } else {
         const Curve pc = CurveOf(piece);
-        side = SideOf(pc, meetingOf(pc), ownRing, alongPasses, along);
+        findMeeting(pc, pieceMeeting);
+        side = SideOf(pc, pieceMeeting, ownRing, alongPasses, along);
       }
       if (pieces.size() > own && pieces.back().Side == side && pieces.back().Along == along) {
         pieces.back().Element.End = piece.End;

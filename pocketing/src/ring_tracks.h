@@ -60,12 +60,14 @@ class RingTracks {
   std::vector<Span> SpansOf(const std::vector<Piece>& pieces) const;
 
  private:
-  // The elements of the rings (indices into Near) that c may run along or end on.
-  std::vector<int> MeetingRingElements(const Curve& c) const;
+  // The elements of the rings (indices into Near) that c may run along or end on, into found
+  // (replaced).
+  void MeetingRingElements(const Curve& c, std::vector<int>& found) const;
   // Where the curve begins or stops running along an element of a ring (or with alongPasses of a
-  // pass): positions strictly between its ends, in order; meeting: MeetingRingElements of c.
-  std::vector<double> TrackEnds(const Curve& c, const std::vector<int>& meeting,
-                                bool alongPasses) const;
+  // pass): positions strictly between its ends, in order, into ends (replaced); meeting:
+  // MeetingRingElements of c.
+  void TrackEnds(const Curve& c, const std::vector<int>& meeting, bool alongPasses,
+                 std::vector<double>& ends) const;
   // The side c moves to by itself: kNoSide for any pass there and back outside the rings that is
   // not part of ring ownRing; meeting: MeetingRingElements of c where c is longer than a point.
   int SideOf(const Curve& c, const std::vector<int>& meeting, int ownRing, bool alongPasses,
