@@ -40,7 +40,7 @@ bool ChainClearance::InsideRings(const XY& p) const {
   if (Judged && std::isfinite(p.x) && std::isfinite(p.y)) {
     const Box between{std::min(p.x, LastJudged.x), std::max(p.x, LastJudged.x),
                       std::min(p.y, LastJudged.y), std::max(p.y, LastJudged.y)};
-    if (!Near.AnyMeeting(between, kDistanceSlack, [](const Curve&) { return true; })) {
+    if (!Near.MeetsAny(between, kDistanceSlack)) {
       LastJudged = p;
       return LastInside;
     }
@@ -66,13 +66,16 @@ bool ChainClearance::Keeps(const XY& p) const {
   return Near.Within(p, Distance + kDistanceSlack) || InsideRings(p);
 }
 
-std::vector<std::pair<double, double>> ChainClearance::DistantStretches(const Curve& c) const {
+void ChainClearance::DistantStretches(const Curve& c,
+                                      std::vector<std::pair<double, double>>& kept) const {
   const Box own = BoundsOf(c);
   const Box box = {own.Left - Distance, own.Right + Distance, own.Bottom - Distance,
                    own.Top + Distance};
   // Nearness changes only where the curve crosses the bound of some element's band.
-  std::vector<double> cuts = {0, 1};
-  for (int i : Near.NearIndices(box)) {
+  std::vector<double>& cuts = CutsFound;
+  cuts.assign({0, 1});
+  Near.NearIndices(box, NearFound);
+  for (int i : NearFound) {
     const Curve& s = Near.Element(i);
     // The band of a straight element lies within its bounds grown by the distance: where those lie
     // farther from the curve's, by far more than touching, the curve crosses no bound of it.
@@ -90,7 +93,7 @@ std::vector<std::pair<double, double>> ChainClearance::DistantStretches(const Cu
     }
   }
   std::sort(cuts.begin(), cuts.end());
-  std::vector<std::pair<double, double>> kept;
+  kept.clear();
   for (size_t k = 0; k + 1 < cuts.size(); ++k) {
     const double t0 = cuts[k];
     const double t1 = cuts[k + 1];
@@ -103,30 +106,29 @@ std::vector<std::pair<double, double>> ChainClearance::DistantStretches(const Cu
       kept.push_back({t0, t1});
     }
   }
-  return kept;
 }
 
-std::vector<std::vector<ChainPiece>> ChainClearance::DistantRuns(
-    std::span<const TRIMLINE> moved) const {
-  std::vector<std::vector<ChainPiece>> runs;
+void ChainClearance::DistantRuns(
+    std::span<const TRIMLINE> moved,
+    const std::function<void(const ChainPiece& piece, bool startsRun)>& visit) const {
+  std::vector<std::pair<double, double>> kept;
   int last = -1;                // the element of the last piece kept
   bool lastReachesEnd = false;  // and whether that piece reaches the element's end
+  LPoint lastEnd;               // and where it ends
   for (int k = 0; k < static_cast<int>(moved.size()); ++k) {
     const TRIMLINE& e = moved[static_cast<size_t>(k)];
     const Curve c = CurveOf(e);
-    for (const auto& [t0, t1] : DistantStretches(c)) {
+    DistantStretches(c, kept);
+    for (const auto& [t0, t1] : kept) {
       const ChainPiece piece{k, ElementPiece(e, c, t0, t1)};
-      const bool goesOn = lastReachesEnd && last == k - 1 && t0 <= 0 &&
-                          SamePoint(runs.back().back().Element.End, piece.Element.Start);
-      if (!goesOn) {
-        runs.emplace_back();
-      }
-      runs.back().push_back(piece);
+      const bool goesOn =
+          lastReachesEnd && last == k - 1 && t0 <= 0 && SamePoint(lastEnd, piece.Element.Start);
+      visit(piece, !goesOn);
       last = k;
       lastReachesEnd = t1 >= 1;
+      lastEnd = piece.Element.End;
     }
   }
-  return runs;
 }
 
 bool ChainClearance::KeepsDistance(const LPoint& a, const LPoint& b) const {
@@ -134,7 +136,8 @@ bool ChainClearance::KeepsDistance(const LPoint& a, const LPoint& b) const {
   if (c.Length <= kPointTolerance) {
     return Keeps(ToXY(a));
   }
-  const std::vector<std::pair<double, double>> kept = DistantStretches(c);
+  std::vector<std::pair<double, double>> kept;
+  DistantStretches(c, kept);
   return kept.size() == 1 && kept[0].first == 0 && kept[0].second == 1;
 }
 

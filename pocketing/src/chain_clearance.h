@@ -3,6 +3,7 @@
 // a pocket, the parts that lie inside its finishing rings moved by the distance.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -27,16 +28,18 @@ class ChainClearance {
   // the rings) or out of it (inside the rings or within the distance of them).
   ChainClearance(const std::vector<TrimLines>& rings, double distance, bool inward, bool outside);
 
-  // The parts of moved that keep the distance, as runs in chain order; within a run each piece
-  // starts where the one before ends.
-  std::vector<std::vector<ChainPiece>> DistantRuns(std::span<const TRIMLINE> moved) const;
+  // The parts of moved that keep the distance, in chain order, each handed to visit as it is
+  // found: startsRun where it does not start where the one before ends (at the end of the element
+  // before), so that the pieces between two that start runs make one run.
+  void DistantRuns(std::span<const TRIMLINE> moved,
+                   const std::function<void(const ChainPiece& piece, bool startsRun)>& visit) const;
 
   // Whether the straight move from a to b is kept whole.
   bool KeepsDistance(const LPoint& a, const LPoint& b) const;
 
  private:
-  // Stretches [t0, t1] of the curve that are kept, in order.
-  std::vector<std::pair<double, double>> DistantStretches(const Curve& c) const;
+  // Stretches [t0, t1] of the curve that are kept, in order, into kept (replaced).
+  void DistantStretches(const Curve& c, std::vector<std::pair<double, double>>& kept) const;
   // Whether p, which does not lie at the distance from any element, is kept.
   bool Keeps(const XY& p) const;
   bool InsideRings(const XY& p) const;
@@ -52,6 +55,9 @@ class ChainClearance {
   mutable bool Judged = false;
   mutable XY LastJudged;
   mutable bool LastInside = false;
+  // Lists DistantStretches fills for each curve, kept so that they take storage once.
+  mutable std::vector<int> NearFound;
+  mutable std::vector<double> CutsFound;
 };
 
 }  // namespace pocketing

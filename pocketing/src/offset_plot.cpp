@@ -519,12 +519,12 @@ class PathOffset {
   // where the path ends; origins holds for each element of the chain the index of the source
   // element it was made from (-1 for none).
   void AddDistantParts(std::span<const TRIMLINE> moved, const std::vector<int>& origins) {
-    for (const std::vector<ChainPiece>& part : Clearance.DistantRuns(moved)) {
-      MoveTo(part.front().Element.Start);
-      for (const ChainPiece& piece : part) {
-        Path.Add(piece.Element, origins[piece.Index]);
+    Clearance.DistantRuns(moved, [&](const ChainPiece& piece, bool startsRun) {
+      if (startsRun) {
+        MoveTo(piece.Element.Start);
       }
-    }
+      Path.Add(piece.Element, origins[piece.Index]);
+    });
   }
 
   // From where the path ends to p: nothing where it ends there or in a rapid move (which is made
