@@ -5,10 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "chain_clearance.h"
@@ -172,8 +174,21 @@ void SnapAsCopied(TRIMLINE& e) {
   CopyWithoutHeads(e.Center, e.Center);
 }
 
+// Whether a copy of the point leaves each of its coordinates as it is, bit for bit.
+bool SnapsNothing(const LPoint& p) {
+  const auto kept = [](double v) {
+    const double snapped = ZeroSnap(v);
+    return std::memcmp(&snapped, &v, sizeof v) == 0;
+  };
+  return kept(p.x) && kept(p.y) && kept(p.z);
+}
+
 // The curve of the element as a copy of it has it: the copy snaps its coordinates.
 Curve CopiedCurveOf(const TRIMLINE& e) {
+  // Most elements are as a copy makes them already.
+  if (SnapsNothing(e.Start) && SnapsNothing(e.End) && SnapsNothing(e.Center)) {
+    return CurveOf(e);
+  }
   TRIMLINE copy;
   CopyWithoutHeads(copy.Start, e.Start);
   CopyWithoutHeads(copy.End, e.End);
@@ -184,19 +199,38 @@ Curve CopiedCurveOf(const TRIMLINE& e) {
 }
 
 // The shapes of every element of the source but its rapid moves, the elements the offset leaves
-// out included: what the offset keeps its distance from; with passesOnly, of a pocket's path, also
-// without the links between its passes.
-LoopShapes CutShapes(const TrimLines& source, bool passesOnly) {
+// out included: what the offset keeps its distance from.
+LoopShapes CutShapes(const TrimLines& source) {
   LoopShapes cuts;
   cuts.Curves.reserve(static_cast<size_t>(source.Lines.Count));
   cuts.Bounds.reserve(static_cast<size_t>(source.Lines.Count));
   for (int i = 0; i < source.Lines.Count; ++i) {
     const TRIMLINE& e = source.Lines.Data[i];
-    if (!IsRapid(e) && !(passesOnly && IsPassLink(e))) {
+    if (!IsRapid(e)) {
       cuts.Bounds.push_back(BoundsOf(cuts.Curves.emplace_back(CopiedCurveOf(e))));
     }
   }
   return cuts;
+}
+
+// Of the cuts of a pocket's path (CutShapes), those of its passes: without the links between them.
+LoopShapes PassShapes(const TrimLines& source, const LoopShapes& cuts) {
+  LoopShapes passes;
+  passes.Curves.reserve(cuts.Curves.size());
+  passes.Bounds.reserve(cuts.Bounds.size());
+  size_t k = 0;  // the shape of the next cut
+  for (int i = 0; i < source.Lines.Count; ++i) {
+    const TRIMLINE& e = source.Lines.Data[i];
+    if (IsRapid(e)) {
+      continue;
+    }
+    if (!IsPassLink(e)) {
+      passes.Curves.push_back(cuts.Curves[k]);
+      passes.Bounds.push_back(cuts.Bounds[k]);
+    }
+    ++k;
+  }
+  return passes;
 }
 
 // Whether the path holds a cut that links two rows of a zigzag.
@@ -274,7 +308,7 @@ PocketFinish FinishOf(const TrimLines& source, int side, const PocketBounds* poc
 ChainClearance KeptArea(const PocketFinish& finish, int side, const TrimLines& source,
                         double distance, const ClearanceGuard* guard) {
   if (finish.Rings.empty()) {
-    return ChainClearance(CutShapes(source, false), distance);
+    return ChainClearance(CutShapes(source), distance);
   }
   if (finish.Inward) {
     return ChainClearance(finish.Rings, distance, true, finish.Outside);
@@ -301,9 +335,16 @@ class PathOffset {
         Guard(guard),
         Clearance(KeptArea(finish, side, source, distance, guard)),
         Rings(runs),
-        Tracks(Rings.Loops(), CutShapes(source, false),
-               Pocket ? CutShapes(source, true) : LoopShapes(), side),
+        Tracks(TracksOf(Rings, source, Pocket, side)),
         Path(path) {}
+
+  // The rings as tracks among the cuts of the source and, of a pocket's path, its passes.
+  static RingTracks TracksOf(const RunRings& rings, const TrimLines& source, bool pocket,
+                             int side) {
+    LoopShapes cuts = CutShapes(source);
+    LoopShapes passes = pocket ? PassShapes(source, cuts) : LoopShapes();
+    return RingTracks(rings.Loops(), std::move(cuts), std::move(passes), side);
+  }
 
   // Moves the run and appends it; the rapid move before it now ends where it starts. Rings the run
   // closes are moved as closed loops, the open stretches between them as chains; a pocket's pass
