@@ -17,25 +17,29 @@ namespace pocketing {
 // a number meets none.
 template <typename BoxOf, typename Visit>
 bool ForMeetingPairs(size_t count, BoxOf boxOf, double margin, Visit visit) {
-  std::vector<int> order;
+  // The left bounds beside the indices, so that the sort compares without looking the boxes up.
+  struct Entry {
+    double Left;
+    int Index;
+  };
+  std::vector<Entry> order;
   order.reserve(count);
   for (size_t i = 0; i < count; ++i) {
     const Box& b = boxOf(i);
     if (!std::isnan(b.Left) && !std::isnan(b.Right) && !std::isnan(b.Bottom) &&
         !std::isnan(b.Top)) {
-      order.push_back(static_cast<int>(i));
+      order.push_back({b.Left, static_cast<int>(i)});
     }
   }
   std::sort(order.begin(), order.end(),
-            [&](int a, int b) { return boxOf(a).Left < boxOf(b).Left; });
+            [](const Entry& a, const Entry& b) { return a.Left < b.Left; });
   for (size_t p = 0; p < order.size(); ++p) {
-    const Box& a = boxOf(order[p]);
+    const Box& a = boxOf(order[p].Index);
     for (size_t q = p + 1; q < order.size(); ++q) {
-      const Box& b = boxOf(order[q]);
-      if (b.Left > a.Right + margin) {
+      if (order[q].Left > a.Right + margin) {
         break;
       }
-      if (a.Meets(b, margin) && visit(order[p], order[q])) {
+      if (a.Meets(boxOf(order[q].Index), margin) && visit(order[p].Index, order[q].Index)) {
         return true;
       }
     }
