@@ -401,6 +401,11 @@ bool LoopDistance::MeetsAny(const Box& b, double margin) const {
   return VisitMeeting(b, margin, [](int) { return true; });
 }
 
+bool LoopDistance::ListsOnly(const Box& b, double margin, int first, int last) const {
+  const Box around{b.Left - margin, b.Right + margin, b.Bottom - margin, b.Top + margin};
+  return !VisitNear(around, [&](int i) { return i < first || i >= last; });
+}
+
 bool LoopDistance::AnyMeeting(const Box& b, double margin,
                               const std::function<bool(const Curve&)>& test) const {
   return VisitMeeting(b, margin, [&](int i) { return test(Curves[i]); });

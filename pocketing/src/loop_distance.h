@@ -42,6 +42,9 @@ class LoopDistance {
   void MeetingIndices(const Box& b, double margin, std::vector<int>& found) const;
   // Whether there is one of those elements.
   bool MeetsAny(const Box& b, double margin) const;
+  // Whether the cells searched for them list only elements first to last - 1: then no other
+  // element's bounds come within margin of the box.
+  bool ListsOnly(const Box& b, double margin, int first, int last) const;
   // Whether test holds for one of those elements (each judged once, in no set order).
   bool AnyMeeting(const Box& b, double margin, const std::function<bool(const Curve&)>& test) const;
   // Element i so counted, and its bounds.

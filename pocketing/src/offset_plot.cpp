@@ -499,7 +499,12 @@ class PathOffset {
   // last.
   void AddRing(const Run& run, int first, int last) {
     const size_t before = Path.size();
-    std::vector<RingTracks::Piece> pieces = Tracks.PiecesOf(run.Lines, first, last, NextRing++);
+    const int ownRing = NextRing++;
+    // A ring apart from the others has no piece along one: it moves as a closed loop.
+    std::vector<RingTracks::Piece> pieces;
+    if (!Tracks.ApartFromOtherRings(run.Lines, first, last, ownRing)) {
+      pieces = Tracks.PiecesOf(run.Lines, first, last, ownRing);
+    }
     size_t turn = 1;
     while (turn < pieces.size() && pieces[turn].Side == pieces[turn - 1].Side) {
       ++turn;

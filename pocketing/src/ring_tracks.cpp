@@ -15,6 +15,9 @@ namespace {
 
 // How far beside an element its sides are tested.
 constexpr double kSideStep = 1e-5;
+// An element a curve runs along, or whose end lies within the reach of the curve, comes within this
+// of its bounds with its own (twice the reach allows for their rounding).
+constexpr double kTrackReach = 2 * kOnTrack;
 
 double Dot(const XY& a, const XY& b) {
   return a.x * b.x + a.y * b.y;
@@ -67,6 +70,7 @@ RingTracks::RingTracks(std::vector<const TrimLines*> rings, LoopShapes cuts, Loo
       Passes(std::move(passes), kOnTrack) {
   std::vector<double> areas;
   for (size_t r = 0; r < Rings.size(); ++r) {
+    RingFirst.push_back(static_cast<int>(RingOf.size()));
     RingOf.insert(RingOf.end(), Rings[r]->Lines.Count, static_cast<int>(r));
     areas.push_back(LoopSignedArea(*Rings[r]));
     Sizes.push_back(std::fabs(areas[r]));
@@ -118,9 +122,25 @@ int RingTracks::PassSide(const Curve& c) const {
 }
 
 void RingTracks::MeetingRingElements(const Curve& c, std::vector<int>& found) const {
-  // An element c runs along, or whose end lies within the reach of c, comes within that reach
-  // with its bounds (twice the reach allows for their rounding).
-  Near.MeetingIndices(BoundsOf(c), 2 * kOnTrack, found);
+  Near.MeetingIndices(BoundsOf(c), kTrackReach, found);
+}
+
+bool RingTracks::ApartFromOtherRings(const TrimLines& run, int first, int last, int ownRing) const {
+  if (ownRing < 0 || ownRing >= static_cast<int>(Rings.size())) {
+    return false;
+  }
+  const int from = RingFirst[ownRing];
+  const int to = from + Rings[ownRing]->Lines.Count;
+  for (int i = first; i < last; ++i) {
+    // Where only the elements of its own ring meet an element (MeetingRingElements), it runs along
+    // none measured against it (SideOf): pieces cut where it meets their ends move alike and join
+    // again into the element.
+    const Curve c = CurveOf(run.Lines.Data[i]);
+    if (c.Length > kPointTolerance && !Near.ListsOnly(BoundsOf(c), kTrackReach, from, to)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 int RingTracks::SideOf(const Curve& c, const std::vector<int>& meeting, int ownRing,

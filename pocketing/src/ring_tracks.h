@@ -53,6 +53,12 @@ class RingTracks {
   std::vector<Piece> PiecesOf(const TrimLines& run, int first, int last, int ownRing = -1,
                               bool alongPasses = false) const;
 
+  // Whether no element of a ring other than ownRing comes near elements first to last - 1 of the
+  // run, so that none runs along a ring it is measured against: PiecesOf would make each of them
+  // one piece moved to the offset side, and the ring moves as a closed loop. Told from the cells
+  // of the rings' grid, without measuring.
+  bool ApartFromOtherRings(const TrimLines& run, int first, int last, int ownRing) const;
+
   // The pieces cut into spans, in order, each as long as it can be. Pieces that move to nothing do
   // so only where their span begins or ends on a ring (a pass there and back joined to the rings,
   // such as a pocket's through a corridor as wide as the cutter); a pass there and back apart from
@@ -79,9 +85,10 @@ class RingTracks {
   bool OnRing(const LPoint& p) const;
 
   std::vector<const TrimLines*> Rings;
-  std::vector<int> RingOf;    // the ring of each element of Near
-  std::vector<char> Inward;   // whether the offset moves each ring into its area
-  std::vector<double> Sizes;  // the area each ring encloses
+  std::vector<int> RingOf;     // the ring of each element of Near
+  std::vector<int> RingFirst;  // the first element of each ring in Near
+  std::vector<char> Inward;    // whether the offset moves each ring into its area
+  std::vector<double> Sizes;   // the area each ring encloses
   int Side;
   LoopDistance Near;
   LoopDistance Cuts;
