@@ -174,7 +174,11 @@ int OffsetLoopRegions(const TrimLines& loop, MARRY<TrimLines>& out, const char* 
 }
 
 int OffsetLoopAndHoles(const TrimLines& loop, MARRY<TrimLines>& out, int side, double distance) {
-  const KnownLoop known = ShapesAndArea(loop);
+  return OffsetKnownLoopAndHoles(loop, ShapesAndArea(loop), out, side, distance);
+}
+
+int OffsetKnownLoopAndHoles(const TrimLines& loop, const KnownLoop& known, MARRY<TrimLines>& out,
+                            int side, double distance) {
   const bool outward = (known.Area > 0) != (side != 0);
   return OffsetAndKeep(loop, known, out, "", side, distance,
                        outward ? KeptSense::Either : KeptSense::Contour, nullptr);

@@ -10,3 +10,7 @@
 // when given, receives what is known of the loop appended when exactly one is.
 int OffsetKnownLoop(const TrimLines& loop, const pocketing::KnownLoop& known, MARRY<TrimLines>& out,
                     const char* name, int side, double distance, pocketing::KnownLoop* next);
+
+// OffsetLoopAndHoles of loop, known being what is known of it (its length is not read).
+int OffsetKnownLoopAndHoles(const TrimLines& loop, const pocketing::KnownLoop& known,
+                            MARRY<TrimLines>& out, int side, double distance);

@@ -401,6 +401,13 @@ bool LoopDistance::MeetsAny(const Box& b, double margin) const {
   return VisitMeeting(b, margin, [](int) { return true; });
 }
 
+LoopShapes LoopDistance::ShapesBetween(int first, int last) const {
+  LoopShapes shapes;
+  shapes.Curves.assign(Curves.begin() + first, Curves.begin() + last);
+  shapes.Bounds.assign(CurveBounds.begin() + first, CurveBounds.begin() + last);
+  return shapes;
+}
+
 bool LoopDistance::ListsOnly(const Box& b, double margin, int first, int last) const {
   const Box around{b.Left - margin, b.Right + margin, b.Bottom - margin, b.Top + margin};
   return !VisitNear(around, [&](int i) { return i < first || i >= last; });

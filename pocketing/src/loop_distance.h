@@ -47,6 +47,8 @@ class LoopDistance {
   bool ListsOnly(const Box& b, double margin, int first, int last) const;
   // Whether test holds for one of those elements (each judged once, in no set order).
   bool AnyMeeting(const Box& b, double margin, const std::function<bool(const Curve&)>& test) const;
+  // The shapes of elements first to last - 1 so counted.
+  LoopShapes ShapesBetween(int first, int last) const;
   // Element i so counted, and its bounds.
   const Curve& Element(int i) const { return Curves[i]; }
   const Box& ElementBounds(int i) const { return CurveBounds[i]; }

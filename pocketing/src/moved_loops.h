@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/marry.h"
+#include "loop_shapes.h"
 #include "path/trimline.h"
 #include "pocketing/cut_clearance.h"
 
@@ -17,5 +18,9 @@ namespace pocketing {
 // nothing moved in; moved out, the loop the distance round it, its ends square where guard allows.
 void MovePocketLoop(const TrimLines& loop, int side, double distance, bool inward,
                     MARRY<TrimLines>& loops, const ClearanceGuard* guard = nullptr);
+// The same for a loop whose shapes and signed area are known (its length is not read).
+void MoveKnownPocketLoop(const TrimLines& loop, const KnownLoop& known, int side, double distance,
+                         bool inward, MARRY<TrimLines>& loops,
+                         const ClearanceGuard* guard = nullptr);
 
 }  // namespace pocketing

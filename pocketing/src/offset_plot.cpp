@@ -354,7 +354,7 @@ class PathOffset {
     if (FillsArea(run)) {
       AddInPlace(run);
     } else if (IsFinishingWithoutArea(run)) {
-      AddLoop(run, 0, run.Lines.Lines.Count);
+      AddLoop(run, 0, run.Lines.Lines.Count, -1);
     } else {
       if (BoundsMovedOutFill(run)) {
         AddInPlace(run);
@@ -511,7 +511,7 @@ class PathOffset {
     }
     if (std::none_of(pieces.begin(), pieces.end(),
                      [](const RingTracks::Piece& p) { return p.Along; })) {
-      AddLoop(run, first, last);
+      AddLoop(run, first, last, ownRing);
     } else if (turn == pieces.size()) {
       AddChain(run.Base, pieces, false, false, pieces.front().Side, true);
     } else {
@@ -530,12 +530,16 @@ class PathOffset {
   // The ring first to last - 1 of the run moved as a closed loop, cleaned of what comes closer than
   // the distance to it; each loop left is cut once round from its place nearest to where the path
   // ends (the ring's start when nothing comes before), without what comes closer than the distance
-  // to the rest of the source.
-  void AddLoop(const Run& run, int first, int last) {
+  // to the rest of the source. ownRing: its index among the rings of the tracks, -1 for none.
+  void AddLoop(const Run& run, int first, int last, int ownRing) {
     TrimLines part;
     const TrimLines& ring = RunPart(run.Lines, first, last, part);
     MARRY<TrimLines> loops;
-    if (Pocket) {
+    // The shapes and area of a ring of the tracks are known already.
+    KnownLoop known;
+    if (Pocket && Tracks.KnownRing(ownRing, ring, known)) {
+      MoveKnownPocketLoop(ring, known, Side, OffsetDistance, Inward, loops, Guard);
+    } else if (Pocket) {
       MovePocketLoop(ring, Side, OffsetDistance, Inward, loops, Guard);
     } else {
       OffsetLoopRegions(ring, loops, "", Side, OffsetDistance);

@@ -68,15 +68,14 @@ RingTracks::RingTracks(std::vector<const TrimLines*> rings, LoopShapes cuts, Loo
       Near(Rings, kOnTrack),
       Cuts(std::move(cuts), kOnTrack),
       Passes(std::move(passes), kOnTrack) {
-  std::vector<double> areas;
   for (size_t r = 0; r < Rings.size(); ++r) {
     RingFirst.push_back(static_cast<int>(RingOf.size()));
     RingOf.insert(RingOf.end(), Rings[r]->Lines.Count, static_cast<int>(r));
-    areas.push_back(LoopSignedArea(*Rings[r]));
-    Sizes.push_back(std::fabs(areas[r]));
-    Inward.push_back((areas[r] > 0) == (side != 0));
+    Areas.push_back(LoopSignedArea(*Rings[r]));
+    Sizes.push_back(std::fabs(Areas[r]));
+    Inward.push_back((Areas[r] > 0) == (side != 0));
   }
-  IntoRings = MovesIntoRings(Rings, areas, Inward);
+  IntoRings = MovesIntoRings(Rings, Areas, Inward);
 }
 
 // Whether c runs back along cuts of the path all its length: at its ends and at points between
@@ -125,18 +124,30 @@ void RingTracks::MeetingRingElements(const Curve& c, std::vector<int>& found) co
   Near.MeetingIndices(BoundsOf(c), kTrackReach, found);
 }
 
+bool RingTracks::KnownRing(int ring, const TrimLines& loop, KnownLoop& known) const {
+  if (ring < 0 || ring >= static_cast<int>(Rings.size()) || Rings[ring] != &loop) {
+    return false;
+  }
+  known.Shapes = Near.ShapesBetween(RingFirst[ring], RingFirst[ring] + loop.Lines.Count);
+  known.Area = Areas[ring];
+  return true;
+}
+
 bool RingTracks::ApartFromOtherRings(const TrimLines& run, int first, int last, int ownRing) const {
   if (ownRing < 0 || ownRing >= static_cast<int>(Rings.size())) {
     return false;
   }
   const int from = RingFirst[ownRing];
   const int to = from + Rings[ownRing]->Lines.Count;
+  // Elements that are the ring's own, as a whole run is, have their shapes in the grid.
+  const bool ownElements = Rings[ownRing] == &run && first == 0 && last == run.Lines.Count;
   for (int i = first; i < last; ++i) {
     // Where only the elements of its own ring meet an element (MeetingRingElements), it runs along
     // none measured against it (SideOf): pieces cut where it meets their ends move alike and join
     // again into the element.
-    const Curve c = CurveOf(run.Lines.Data[i]);
-    if (c.Length > kPointTolerance && !Near.ListsOnly(BoundsOf(c), kTrackReach, from, to)) {
+    const Curve c = ownElements ? Near.Element(from + i) : CurveOf(run.Lines.Data[i]);
+    const Box bounds = ownElements ? Near.ElementBounds(from + i) : BoundsOf(c);
+    if (c.Length > kPointTolerance && !Near.ListsOnly(bounds, kTrackReach, from, to)) {
       return false;
     }
   }

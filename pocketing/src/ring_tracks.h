@@ -59,6 +59,10 @@ class RingTracks {
   // of the rings' grid, without measuring.
   bool ApartFromOtherRings(const TrimLines& run, int first, int last, int ownRing) const;
 
+  // Whether loop is ring ring (the very loop given for it); if so, known receives its shapes and
+  // signed area (ShapesOf, LoopSignedArea), its length left as it was.
+  bool KnownRing(int ring, const TrimLines& loop, KnownLoop& known) const;
+
   // The pieces cut into spans, in order, each as long as it can be. Pieces that move to nothing do
   // so only where their span begins or ends on a ring (a pass there and back joined to the rings,
   // such as a pocket's through a corridor as wide as the cutter); a pass there and back apart from
@@ -88,6 +92,7 @@ class RingTracks {
   std::vector<int> RingOf;     // the ring of each element of Near
   std::vector<int> RingFirst;  // the first element of each ring in Near
   std::vector<char> Inward;    // whether the offset moves each ring into its area
+  std::vector<double> Areas;   // the signed area of each ring
   std::vector<double> Sizes;   // the area each ring encloses
   int Side;
   LoopDistance Near;
