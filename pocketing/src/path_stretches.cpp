@@ -112,7 +112,14 @@ bool RunsAlongItself(const TrimLines& loop, bool overlapsToo) {
   auto runsAlong = [&](int i, int k) {
     const Curve& c = shapes.Curves[i];
     const Curve& track = shapes.Curves[k];
-    return Along(c, track) < 0 || (overlapsToo && SharesStretch(c, track));
+    // A curve runs along a track only where its middle lies on it, within the track's bounds (their
+    // rounding allowed for twice): neighbours, which share an end, seldom do.
+    const XY middle = PointAt(c, 0.5);
+    const Box& bounds = shapes.Bounds[k];
+    const double reach = 2 * kOnTrack;
+    const bool middleNear = middle.x >= bounds.Left - reach && middle.x <= bounds.Right + reach &&
+                            middle.y >= bounds.Bottom - reach && middle.y <= bounds.Top + reach;
+    return (middleNear && Along(c, track) < 0) || (overlapsToo && SharesStretch(c, track));
   };
   // An element along another, or sharing a stretch with it, comes within the reach of its bounds
   // (twice the reach allows for their rounding).
