@@ -17,6 +17,12 @@ constexpr double kDistanceSlack = 1e-6;
 // rounding and touching allowed for.
 constexpr double kBandClear = 1e-6;
 
+// Whether box b lies inside box outer, at least margin from each of its edges.
+bool Inside(const Box& b, const Box& outer, double margin) {
+  return b.Left - margin >= outer.Left && b.Right + margin <= outer.Right &&
+         b.Bottom - margin >= outer.Bottom && b.Top + margin <= outer.Top;
+}
+
 }  // namespace
 
 ChainClearance::ChainClearance(LoopShapes source, double distance)
@@ -33,14 +39,16 @@ ChainClearance::ChainClearance(const std::vector<TrimLines>& rings, double dista
   }
 }
 
-bool ChainClearance::InsideRings(const XY& p) const {
+bool ChainClearance::InsideRings(const XY& p, const Box* clear) const {
   // Where no element of the rings comes near the segment from the point judged last, p lies on the
   // same side of each ring as that point: the points asked about follow each other along moved
-  // elements, and most are told without a point test.
+  // elements, and most are told without a point test. Where both lie in the clear box, away from
+  // its edges by more than the reach of that search, the search finds nothing.
   if (Judged && std::isfinite(p.x) && std::isfinite(p.y)) {
     const Box between{std::min(p.x, LastJudged.x), std::max(p.x, LastJudged.x),
                       std::min(p.y, LastJudged.y), std::max(p.y, LastJudged.y)};
-    if (!Near.MeetsAny(between, kDistanceSlack)) {
+    const bool inClear = clear != nullptr && Inside(between, *clear, 2 * kDistanceSlack);
+    if (inClear || !Near.MeetsAny(between, kDistanceSlack)) {
       LastJudged = p;
       return LastInside;
     }
@@ -56,14 +64,17 @@ bool ChainClearance::InsideRings(const XY& p) const {
   return inside;
 }
 
-bool ChainClearance::Keeps(const XY& p) const {
+bool ChainClearance::Keeps(const XY& p, const Box* clear) const {
+  // No element lies closer to p than the distance where p lies that far inside the clear box.
+  const bool apart = clear != nullptr && Inside(Box{p.x, p.x, p.y, p.y}, *clear, Distance);
+  const auto farFromSource = [&] { return apart || !Near.Within(p, Distance - kDistanceSlack); };
   if (Rings.empty()) {
-    return !Near.Within(p, Distance - kDistanceSlack);
+    return farFromSource();
   }
   if (Inward) {
-    return !Near.Within(p, Distance - kDistanceSlack) && InsideRings(p);
+    return farFromSource() && InsideRings(p, clear);
   }
-  return Near.Within(p, Distance + kDistanceSlack) || InsideRings(p);
+  return Near.Within(p, Distance + kDistanceSlack) || InsideRings(p, clear);
 }
 
 void ChainClearance::DistantStretches(const Curve& c,
@@ -75,6 +86,8 @@ void ChainClearance::DistantStretches(const Curve& c,
   std::vector<double>& cuts = CutsFound;
   cuts.assign({0, 1});
   Near.NearIndices(box, NearFound);
+  // A box whose cells list no element: every element's bounds lie outside it.
+  const Box* clear = NearFound.empty() ? &box : nullptr;
   for (int i : NearFound) {
     const Curve& s = Near.Element(i);
     // The band of a straight element lies within its bounds grown by the distance: where those lie
@@ -97,7 +110,7 @@ void ChainClearance::DistantStretches(const Curve& c,
   for (size_t k = 0; k + 1 < cuts.size(); ++k) {
     const double t0 = cuts[k];
     const double t1 = cuts[k + 1];
-    if ((t1 - t0) * c.Length <= kPointTolerance || !Keeps(PointAt(c, (t0 + t1) / 2))) {
+    if ((t1 - t0) * c.Length <= kPointTolerance || !Keeps(PointAt(c, (t0 + t1) / 2), clear)) {
       continue;
     }
     if (!kept.empty() && std::fabs(kept.back().second - t0) * c.Length <= kPointTolerance) {
@@ -134,7 +147,7 @@ void ChainClearance::DistantRuns(
 bool ChainClearance::KeepsDistance(const LPoint& a, const LPoint& b) const {
   const Curve c = SegmentCurve(ToXY(a), ToXY(b));
   if (c.Length <= kPointTolerance) {
-    return Keeps(ToXY(a));
+    return Keeps(ToXY(a), nullptr);
   }
   std::vector<std::pair<double, double>> kept;
   DistantStretches(c, kept);

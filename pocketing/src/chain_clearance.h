@@ -41,8 +41,10 @@ class ChainClearance {
   // Stretches [t0, t1] of the curve that are kept, in order, into kept (replaced).
   void DistantStretches(const Curve& c, std::vector<std::pair<double, double>>& kept) const;
   // Whether p, which does not lie at the distance from any element, is kept.
-  bool Keeps(const XY& p) const;
-  bool InsideRings(const XY& p) const;
+  // clear: a box whose cells in the grid of the source list no element (nullptr when none is
+  // known), so that every element's bounds lie outside it.
+  bool Keeps(const XY& p, const Box* clear) const;
+  bool InsideRings(const XY& p, const Box* clear) const;
 
   double Distance;
   LoopDistance Near;
