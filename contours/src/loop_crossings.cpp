@@ -2,7 +2,9 @@
 #include "contours/loop_crossings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,11 @@
 
 namespace {
 
+// Bounds of an element's segment or of its whole circle, widened past the library's tolerance.
+struct Bounds {
+  double left, right, bottom, top;
+};
+
 // One element as the geometry library sees it: a bounded segment or an arc.
 struct Working {
   bool arc = false;
@@ -18,22 +25,35 @@ struct Working {
   CIRCLE circle;
   LPoint start;
   LPoint end;
-  // Bounds of the segment or of the whole circle, widened past the library's tolerance.
-  double left, right, bottom, top;
 };
 
 // Widening of the bounds: far above the 1e-8 within which the library accepts a point.
 constexpr double kBoundsMargin = 1e-6;
 
-void SetBounds(Working& w, double left, double right, double bottom, double top) {
-  w.left = left - kBoundsMargin;
-  w.right = right + kBoundsMargin;
-  w.bottom = bottom - kBoundsMargin;
-  w.top = top + kBoundsMargin;
+Bounds Widened(double left, double right, double bottom, double top) {
+  return {left - kBoundsMargin, right + kBoundsMargin, bottom - kBoundsMargin, top + kBoundsMargin};
+}
+
+Bounds BoundsOf(const TRIMLINE& e) {
+  if (!IsArcCode(e.G)) {
+    return Widened(std::min(e.Start.x, e.End.x), std::max(e.Start.x, e.End.x),
+                   std::min(e.Start.y, e.End.y), std::max(e.Start.y, e.End.y));
+  }
+  const double r = std::fabs(e.R);
+  return Widened(e.Center.x - r, e.Center.x + r, e.Center.y - r, e.Center.y + r);
+}
+
+std::vector<Bounds> BoundsOf(const TrimLines& loop) {
+  std::vector<Bounds> out;
+  out.reserve(static_cast<size_t>(loop.Lines.Count));
+  for (int i = 0; i < loop.Lines.Count; ++i) {
+    out.push_back(BoundsOf(loop.Lines.Data[i]));
+  }
+  return out;
 }
 
 // Whether the bounds meet; elements whose bounds are apart cannot cross.
-bool BoundsMeet(const Working& a, const Working& b) {
+bool BoundsMeet(const Bounds& a, const Bounds& b) {
   return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
 }
 
@@ -43,12 +63,8 @@ void MakeWorking(Working& w, const TRIMLINE& e) {
   w.end = e.End;
   if (!IsArcCode(e.G)) {
     w.line = ChordLine(e.Start, e.End);
-    SetBounds(w, std::min(e.Start.x, e.End.x), std::max(e.Start.x, e.End.x),
-              std::min(e.Start.y, e.End.y), std::max(e.Start.y, e.End.y));
     return;
   }
-  const double r = std::fabs(e.R);
-  SetBounds(w, e.Center.x - r, e.Center.x + r, e.Center.y - r, e.Center.y + r);
   w.arc = true;
   w.circle.Org = LPoint(e.Center.x, e.Center.y, 0);
   w.circle.cx = e.Center.x;
@@ -62,14 +78,40 @@ void MakeWorking(Working& w, const TRIMLINE& e) {
   w.circle.Arc = SamePoint(e.Start, e.End) ? 0 : 1;
 }
 
-std::vector<Working> MakeWorkings(const TrimLines& loop) {
-  // Each made in its place: a Working is large.
-  std::vector<Working> out(static_cast<size_t>(loop.Lines.Count));
-  for (int i = 0; i < loop.Lines.Count; ++i) {
-    MakeWorking(out[static_cast<size_t>(i)], loop.Lines.Data[i]);
+// The Workings of a loop's elements, made as they are asked for and a few kept: the pairs come in
+// order of their first element and most are neighbours, so that each is made about once without
+// holding all of them, which for a long loop would fill far more memory than the caches hold.
+class Workings {
+ public:
+  explicit Workings(const TrimLines& loop) : Loop(loop) {}
+
+  // The Working of element i; valid until Of has been asked for kSlots other elements.
+  const Working& Of(int i) {
+    for (Slot& slot : Slots) {
+      if (slot.Index == i) {
+        slot.Used = ++Clock;
+        return *slot.Item;
+      }
+    }
+    Slot& oldest = *std::min_element(Slots.begin(), Slots.end(),
+                                     [](const Slot& a, const Slot& b) { return a.Used < b.Used; });
+    MakeWorking(oldest.Item.emplace(), Loop.Lines.Data[i]);
+    oldest.Index = i;
+    oldest.Used = ++Clock;
+    return *oldest.Item;
   }
-  return out;
-}
+
+ private:
+  static constexpr size_t kSlots = 4;
+  struct Slot {
+    int Index = -1;
+    unsigned long Used = 0;
+    std::optional<Working> Item;
+  };
+  const TrimLines& Loop;
+  std::array<Slot, kSlots> Slots;
+  unsigned long Clock = 0;
+};
 
 bool OnElement(const Working& w, const LPoint& p) {
   return w.arc ? _Onthisc(&w.circle, &p, 0.0) : _Onthisl(&w.line, &p, 0.0);
@@ -125,18 +167,18 @@ int PairCrossings(IEdgeIndexPoints& list, const Working& a, const Working& b, in
 // The pairs (i of a, j of b) whose bounds meet, in ascending order of i, then j; for one loop
 // (self) each unordered pair of distinct elements once with i < j. A sweep over the left bounds
 // keeps this near linear for loops whose elements lie apart.
-std::vector<std::pair<int, int>> MeetingPairs(const std::vector<Working>& a,
-                                              const std::vector<Working>& b, bool self) {
+std::vector<std::pair<int, int>> MeetingPairs(const std::vector<Bounds>& a,
+                                              const std::vector<Bounds>& b, bool self) {
   struct Entry {
-    const Working* w;
+    const Bounds* w;
     int index;
     bool fromA;
   };
   std::vector<Entry> entries;
-  auto add = [&](const std::vector<Working>& loop, bool fromA) {
+  auto add = [&](const std::vector<Bounds>& loop, bool fromA) {
     for (int i = 0; i < static_cast<int>(loop.size()); ++i) {
       // An element with a coordinate that is not finite crosses nothing.
-      const Working& w = loop[i];
+      const Bounds& w = loop[i];
       if (std::isfinite(w.left) && std::isfinite(w.right) && std::isfinite(w.bottom) &&
           std::isfinite(w.top)) {
         entries.push_back({&w, i, fromA});
@@ -172,10 +214,12 @@ std::vector<std::pair<int, int>> MeetingPairs(const std::vector<Working>& a,
 
 int FindSelfCrossings(IEdgeIndexPoints& list, const TrimLines& loop) {
   list.Records.Clear();
-  const std::vector<Working> work = MakeWorkings(loop);
+  const std::vector<Bounds> bounds = BoundsOf(loop);
+  Workings work(loop);
   int count = 0;
-  for (const auto& [i, j] : MeetingPairs(work, work, true)) {
-    count += PairCrossings(list, work[i], work[j], i, j);
+  for (const auto& [i, j] : MeetingPairs(bounds, bounds, true)) {
+    const Working& a = work.Of(i);
+    count += PairCrossings(list, a, work.Of(j), i, j);
   }
   return count;
 }
@@ -185,11 +229,11 @@ int FindLoopCrossings(IEdgeIndexPoints& list, const TrimLines& a, const TrimLine
     return -1;
   }
   list.Records.Clear();
-  const std::vector<Working> wa = MakeWorkings(a);
-  const std::vector<Working> wb = MakeWorkings(b);
+  Workings wa(a);
+  Workings wb(b);
   int count = 0;
-  for (const auto& [i, j] : MeetingPairs(wa, wb, false)) {
-    count += PairCrossings(list, wa[i], wb[j], i, j);
+  for (const auto& [i, j] : MeetingPairs(BoundsOf(a), BoundsOf(b), false)) {
+    count += PairCrossings(list, wa.Of(i), wb.Of(j), i, j);
   }
   return count;
 }
