@@ -103,18 +103,16 @@ void MakeRun(Run& run, const TrimLines& source, int first, int last, bool simple
 // rings never cross themselves.
 std::vector<Run> SplitIntoRuns(const TrimLines& source, bool pocket) {
   const int n = source.Lines.Count;
-  auto goesOn = [&](int end, int first) {
-    return end < n && !IsRapid(source.Lines.Data[end]) &&
-           (!pocket || IsPassLink(source.Lines.Data[end]) == IsPassLink(source.Lines.Data[first]));
-  };
   std::vector<std::pair<int, int>> bounds;
   for (int i = 0; i < n;) {
     if (IsRapid(source.Lines.Data[i])) {
       ++i;
       continue;
     }
+    const bool link = pocket && IsPassLink(source.Lines.Data[i]);
     int end = i;
-    while (goesOn(end, i)) {
+    while (end < n && !IsRapid(source.Lines.Data[end]) &&
+           (!pocket || IsPassLink(source.Lines.Data[end]) == link)) {
       ++end;
     }
     bounds.emplace_back(i, end);

@@ -69,11 +69,12 @@ std::vector<TrimLines> FinishingRings(const TrimLines& path) {
   TrimLines ring;
   for (int i = 0; i < path.Lines.Count; ++i) {
     const TRIMLINE& e = path.Lines.Data[i];
-    if (!IsFinishing(e) ||
+    const bool finishing = IsFinishing(e);
+    if (!finishing ||
         (ring.Lines.Count > 0 && !SamePoint(ring.Lines.Data[ring.Lines.Count - 1].End, e.Start))) {
       ring.Lines.Clear();
     }
-    if (!IsFinishing(e)) {
+    if (!finishing) {
       continue;
     }
     ring.Lines.Add(e);
