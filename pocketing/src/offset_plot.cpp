@@ -98,21 +98,42 @@ void MakeRun(Run& run, const TrimLines& source, int first, int last, bool simple
   run.Stretches = SplitIntoStretches(run.Lines, simpleRings);
 }
 
-// The runs of the source, in order. Those of a pocket's path are its passes and the links between
-// them, each run on its own, so that a pass is moved whole whatever the link into it does; their
-// rings never cross themselves.
-std::vector<Run> SplitIntoRuns(const TrimLines& source, bool pocket) {
+// What the labels of a pocket's path tell of its elements, read once for every step that asks:
+// which are links into passes (IsPassLink), and whether a cut links two rows of a zigzag
+// (IsRowLink). Nothing for a path that is no pocket's.
+struct PathLabels {
+  std::vector<char> PassLinks;
+  bool RowLink = false;
+};
+
+PathLabels LabelsOf(const TrimLines& source, bool pocket) {
+  PathLabels labels;
+  if (!pocket) {
+    return labels;
+  }
+  labels.PassLinks.resize(static_cast<size_t>(source.Lines.Count));
+  for (int i = 0; i < source.Lines.Count; ++i) {
+    const TRIMLINE& e = source.Lines.Data[i];
+    labels.PassLinks[static_cast<size_t>(i)] = IsPassLink(e) ? 1 : 0;
+    labels.RowLink = labels.RowLink || (!IsRapid(e) && IsRowLink(e));
+  }
+  return labels;
+}
+
+// The runs of the source, in order. Those of a pocket's path (labels known) are its passes and the
+// links between them, each run on its own, so that a pass is moved whole whatever the link into it
+// does; their rings never cross themselves.
+std::vector<Run> SplitIntoRuns(const TrimLines& source, bool pocket, const PathLabels& labels) {
   const int n = source.Lines.Count;
+  const auto link = [&](int i) { return labels.PassLinks[static_cast<size_t>(i)]; };
   std::vector<std::pair<int, int>> bounds;
   for (int i = 0; i < n;) {
     if (IsRapid(source.Lines.Data[i])) {
       ++i;
       continue;
     }
-    const bool link = pocket && IsPassLink(source.Lines.Data[i]);
     int end = i;
-    while (end < n && !IsRapid(source.Lines.Data[end]) &&
-           (!pocket || IsPassLink(source.Lines.Data[end]) == link)) {
+    while (end < n && !IsRapid(source.Lines.Data[end]) && (!pocket || link(end) == link(i))) {
       ++end;
     }
     bounds.emplace_back(i, end);
@@ -212,7 +233,7 @@ LoopShapes CutShapes(const TrimLines& source) {
 }
 
 // Of the cuts of a pocket's path (CutShapes), those of its passes: without the links between them.
-LoopShapes PassShapes(const TrimLines& source, const LoopShapes& cuts) {
+LoopShapes PassShapes(const TrimLines& source, const PathLabels& labels, const LoopShapes& cuts) {
   LoopShapes passes;
   passes.Curves.reserve(cuts.Curves.size());
   passes.Bounds.reserve(cuts.Bounds.size());
@@ -222,19 +243,13 @@ LoopShapes PassShapes(const TrimLines& source, const LoopShapes& cuts) {
     if (IsRapid(e)) {
       continue;
     }
-    if (!IsPassLink(e)) {
+    if (labels.PassLinks[static_cast<size_t>(i)] == 0) {
       passes.Curves.push_back(cuts.Curves[k]);
       passes.Bounds.push_back(cuts.Bounds[k]);
     }
     ++k;
   }
   return passes;
-}
-
-// Whether the path holds a cut that links two rows of a zigzag.
-bool HoldsRowLink(const TrimLines& path) {
-  return std::any_of(path.Lines.Data, path.Lines.Data + path.Lines.Count,
-                     [](const TRIMLINE& e) { return !IsRapid(e) && IsRowLink(e); });
 }
 
 // The finishing rings of a pocket's path (none for any other path), whether the offset moves them
@@ -323,24 +338,25 @@ ChainClearance KeptArea(const PocketFinish& finish, int side, const TrimLines& s
 class PathOffset {
  public:
   // guard: of a known pocket moved out, its walls moved, which its rings' corners keep clear of.
-  PathOffset(const TrimLines& source, const PocketFinish& finish, const std::vector<Run>& runs,
-             int side, double distance, const ClearanceGuard* guard, MadePath& path)
+  PathOffset(const TrimLines& source, const PathLabels& labels, const PocketFinish& finish,
+             const std::vector<Run>& runs, int side, double distance, const ClearanceGuard* guard,
+             MadePath& path)
       : Side(side),
         OffsetDistance(distance),
         Pocket(!finish.Rings.empty()),
         Inward(finish.Inward),
-        HasZigzag(Pocket && HoldsRowLink(source)),
+        HasZigzag(Pocket && labels.RowLink),
         Guard(guard),
         Clearance(KeptArea(finish, side, source, distance, guard)),
         Rings(runs),
-        Tracks(TracksOf(Rings, source, Pocket, side)),
+        Tracks(TracksOf(Rings, source, labels, Pocket, side)),
         Path(path) {}
 
   // The rings as tracks among the cuts of the source and, of a pocket's path, its passes.
-  static RingTracks TracksOf(const RunRings& rings, const TrimLines& source, bool pocket,
-                             int side) {
+  static RingTracks TracksOf(const RunRings& rings, const TrimLines& source,
+                             const PathLabels& labels, bool pocket, int side) {
     LoopShapes cuts = CutShapes(source);
-    LoopShapes passes = pocket ? PassShapes(source, cuts) : LoopShapes();
+    LoopShapes passes = pocket ? PassShapes(source, labels, cuts) : LoopShapes();
     return RingTracks(rings.Loops(), std::move(cuts), std::move(passes), side);
   }
 
@@ -686,9 +702,10 @@ void OffsetPath(const TrimLines& source, int side, double distance, const Pocket
                 MadePath& path) {
   const PocketFinish finish = FinishOf(source, side, known);
   const bool pocket = !finish.Rings.empty();
-  const std::vector<Run> runs = SplitIntoRuns(source, pocket);
+  const PathLabels labels = LabelsOf(source, pocket);
+  const std::vector<Run> runs = SplitIntoRuns(source, pocket, labels);
   const std::optional<ClearanceGuard> guard = MovedOutGuard(finish, known, side, distance);
-  PathOffset offset(source, finish, runs, side, distance, guard ? &*guard : nullptr, path);
+  PathOffset offset(source, labels, finish, runs, side, distance, guard ? &*guard : nullptr, path);
   size_t next = 0;
   for (int i = 0; i < source.Lines.Count;) {
     if (IsRapid(source.Lines.Data[i])) {
