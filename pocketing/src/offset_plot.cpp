@@ -163,13 +163,15 @@ class RunRings {
       for (const PathStretch& p : run.Stretches) {
         if (p.Ring) {
           Pointers.push_back(WholeRun(run, p) ? &run.Lines : &Parts[part++]);
+          SignedAreas.push_back(p.Area);
         }
       }
     }
   }
 
-  // The rings in order, valid while the runs and this are.
+  // The rings in order, valid while the runs and this are, and their signed areas.
   const std::vector<const TrimLines*>& Loops() const { return Pointers; }
+  const std::vector<double>& Areas() const { return SignedAreas; }
 
  private:
   static bool WholeRun(const Run& run, const PathStretch& p) {
@@ -178,6 +180,7 @@ class RunRings {
 
   std::deque<TrimLines> Parts;  // where a ring stays once made: a ring moved copies its elements
   std::vector<const TrimLines*> Pointers;
+  std::vector<double> SignedAreas;
 };
 
 // The elements of the path.
@@ -357,7 +360,7 @@ class PathOffset {
                              const PathLabels& labels, bool pocket, int side) {
     LoopShapes cuts = CutShapes(source);
     LoopShapes passes = pocket ? PassShapes(source, labels, cuts) : LoopShapes();
-    return RingTracks(rings.Loops(), std::move(cuts), std::move(passes), side);
+    return RingTracks(rings.Loops(), rings.Areas(), std::move(cuts), std::move(passes), side);
   }
 
   // Moves the run and appends it; the rapid move before it now ends where it starts. Rings the run

@@ -148,20 +148,25 @@ bool CrossesItself(const TrimLines& loop) {
 
 // Whether elements first to last - 1 of the run make a ring: unbroken, they enclose an area and
 // never run back along themselves (a pocket's link and the pass it retraces are no ring); with
-// simple, they never cross themselves nor run along themselves either way.
-bool IsRing(const TrimLines& run, int first, int last, bool simple) {
+// simple, they never cross themselves nor run along themselves either way. area receives their
+// signed area where they are unbroken.
+bool IsRing(const TrimLines& run, int first, int last, bool simple, double& area) {
   TrimLines part;
   const TrimLines& ring = RunPart(run, first, last, part);
   if (!Unbroken(ring)) {
     return false;
   }
-  return EnclosesArea(ring) && !RunsAlongItself(ring, simple) && !(simple && CrossesItself(ring));
+  area = LoopSignedArea(ring);
+  return EnclosesArea(area, ring) && !RunsAlongItself(ring, simple) &&
+         !(simple && CrossesItself(ring));
 }
 
-// The first element of the shortest ring from open on that ends with element j, -1 when none.
-int RingStart(const TrimLines& run, const StartsIndex& starts, int open, int j, bool simple) {
+// The first element of the shortest ring from open on that ends with element j, -1 when none;
+// area receives the ring's signed area.
+int RingStart(const TrimLines& run, const StartsIndex& starts, int open, int j, bool simple,
+              double& area) {
   for (int i : starts.StartingAt(run.Lines.Data[j].End, open, j)) {
-    if (IsRing(run, i, j + 1, simple)) {
+    if (IsRing(run, i, j + 1, simple, area)) {
       return i;
     }
   }
@@ -175,14 +180,15 @@ std::vector<PathStretch> SplitIntoStretches(const TrimLines& run, bool simpleRin
   std::vector<PathStretch> stretches;
   int open = 0;
   for (int j = 0; j < run.Lines.Count; ++j) {
-    const int first = RingStart(run, starts, open, j, simpleRings);
+    double area = 0;
+    const int first = RingStart(run, starts, open, j, simpleRings, area);
     if (first < 0) {
       continue;
     }
     if (open < first) {
       stretches.push_back({open, first, false});
     }
-    stretches.push_back({first, j + 1, true});
+    stretches.push_back({first, j + 1, true, area});
     open = j + 1;
   }
   if (open < run.Lines.Count) {

@@ -30,6 +30,7 @@ struct PathStretch {
   int First = 0;
   int Last = 0;
   bool Ring = false;
+  double Area = 0;  // of a ring, its signed area (LoopSignedArea)
 };
 
 // The run cut into stretches in order: a ring closes as soon as the run comes back to where one

@@ -61,9 +61,10 @@ std::vector<RingTracks::Span> Spans(const std::vector<int>& sides) {
 
 }  // namespace
 
-RingTracks::RingTracks(std::vector<const TrimLines*> rings, LoopShapes cuts, LoopShapes passes,
-                       int side)
+RingTracks::RingTracks(std::vector<const TrimLines*> rings, std::vector<double> areas,
+                       LoopShapes cuts, LoopShapes passes, int side)
     : Rings(std::move(rings)),
+      Areas(std::move(areas)),
       Side(side),
       Near(Rings, kOnTrack),
       Cuts(std::move(cuts), kOnTrack),
@@ -71,7 +72,6 @@ RingTracks::RingTracks(std::vector<const TrimLines*> rings, LoopShapes cuts, Loo
   for (size_t r = 0; r < Rings.size(); ++r) {
     RingFirst.push_back(static_cast<int>(RingOf.size()));
     RingOf.insert(RingOf.end(), Rings[r]->Lines.Count, static_cast<int>(r));
-    Areas.push_back(LoopSignedArea(*Rings[r]));
     Sizes.push_back(std::fabs(Areas[r]));
     Inward.push_back((Areas[r] > 0) == (side != 0));
   }
