@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "box_sweep.h"
@@ -74,35 +75,97 @@ bool SharesStretch(const Curve& c, const Curve& track) {
   return (std::min(1.0, b) - std::max(0.0, a)) * c.Length > kOnTrack;
 }
 
-// Finds the elements that begin at a point: their starts sorted by x, searched by a window of
-// the point tolerance.
+// Finds the elements that begin at a point: their starts filed by x in buckets twice the window
+// wide, so that the starts within the window of a point lie in its bucket or the ones beside it.
+// Points far out (or no number) are looked up among the starts sorted by x instead.
 class StartsIndex {
  public:
-  explicit StartsIndex(const TrimLines& run) : Run(run) {
-    for (int i = 0; i < run.Lines.Count; ++i) {
-      Starts.push_back({run.Lines.Data[i].Start.x, i});
+  explicit StartsIndex(const TrimLines& run)
+      : Run(run), Next(static_cast<size_t>(run.Lines.Count), -1) {
+    size_t size = 16;
+    while (size < 2 * Next.size()) {
+      size *= 2;
     }
-    std::sort(Starts.begin(), Starts.end());
+    Heads.assign(size, -1);
+    for (int i = 0; i < run.Lines.Count; ++i) {
+      int64_t bucket = 0;
+      if (BucketOf(run.Lines.Data[i].Start.x, bucket)) {
+        int& head = Heads[Slot(bucket)];
+        Next[static_cast<size_t>(i)] = head;
+        head = i;
+      }
+    }
   }
 
-  // The elements from..to that begin at p, the latest first.
-  std::vector<int> StartingAt(const LPoint& p, int from, int to) const {
-    std::vector<int> found;
-    auto it = std::lower_bound(Starts.begin(), Starts.end(), std::make_pair(p.x - kWindow, -1));
-    for (; it != Starts.end() && it->first <= p.x + kWindow; ++it) {
-      const int i = it->second;
-      if (i >= from && i <= to && SamePoint(Run.Lines.Data[i].Start, p)) {
+  // The elements from..to that begin at p (within the window of p's x, then the same point), the
+  // latest first, into found (replaced).
+  void StartingAt(const LPoint& p, int from, int to, std::vector<int>& found) const {
+    found.clear();
+    const auto consider = [&](int i, double x) {
+      if (i >= from && i <= to && x >= p.x - kWindow && x <= p.x + kWindow &&
+          SamePoint(Run.Lines.Data[i].Start, p)) {
         found.push_back(i);
+      }
+    };
+    int64_t bucket = 0;
+    // Starts within the window of a point well inside the filed range are all filed.
+    if (std::fabs(p.x) < kFiledLimit / 2 && BucketOf(p.x, bucket)) {
+      for (int64_t b = bucket - 1; b <= bucket + 1; ++b) {
+        for (int i = Heads[Slot(b)]; i >= 0; i = Next[static_cast<size_t>(i)]) {
+          const double x = Run.Lines.Data[i].Start.x;
+          int64_t own = 0;
+          if (BucketOf(x, own) && own == b) {
+            consider(i, x);
+          }
+        }
+      }
+    } else {
+      const std::vector<std::pair<double, int>>& starts = Sorted();
+      auto it = std::lower_bound(starts.begin(), starts.end(), std::make_pair(p.x - kWindow, -1));
+      for (; it != starts.end() && it->first <= p.x + kWindow; ++it) {
+        consider(it->second, it->first);
       }
     }
     std::sort(found.rbegin(), found.rend());
-    return found;
   }
 
  private:
   static constexpr double kWindow = 1e-8;
+  // Buckets of x are this wide: two points within the window lie in one bucket or in neighbours.
+  static constexpr double kBucket = 2 * kWindow;
+  // Starts whose x is this large, or no number, are not filed. Below it a bucket is found to a
+  // small part of its width, so that the starts within the window of a point lie in its bucket or
+  // a neighbour however the division rounds.
+  static constexpr double kFiledLimit = 1e6;
+
+  static bool BucketOf(double x, int64_t& bucket) {
+    if (!(std::fabs(x) < kFiledLimit)) {
+      return false;
+    }
+    bucket = static_cast<int64_t>(std::floor(x / kBucket));
+    return true;
+  }
+
+  size_t Slot(int64_t bucket) const {
+    const uint64_t mixed = static_cast<uint64_t>(bucket) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<size_t>(mixed >> 32) & (Heads.size() - 1);
+  }
+
+  // The starts sorted by x, made when a point first needs them.
+  const std::vector<std::pair<double, int>>& Sorted() const {
+    if (Starts.empty()) {
+      for (int i = 0; i < Run.Lines.Count; ++i) {
+        Starts.push_back({Run.Lines.Data[i].Start.x, i});
+      }
+      std::sort(Starts.begin(), Starts.end());
+    }
+    return Starts;
+  }
+
   const TrimLines& Run;
-  std::vector<std::pair<double, int>> Starts;
+  std::vector<int> Heads;  // the last element filed in each slot, -1 for none
+  std::vector<int> Next;   // the element filed before each in its slot
+  mutable std::vector<std::pair<double, int>> Starts;
 };
 
 // Whether some element of the loop runs back along another of its elements (the loop encloses
@@ -162,10 +225,11 @@ bool IsRing(const TrimLines& run, int first, int last, bool simple, double& area
 }
 
 // The first element of the shortest ring from open on that ends with element j, -1 when none;
-// area receives the ring's signed area.
+// area receives the ring's signed area; found is a list to fill.
 int RingStart(const TrimLines& run, const StartsIndex& starts, int open, int j, bool simple,
-              double& area) {
-  for (int i : starts.StartingAt(run.Lines.Data[j].End, open, j)) {
+              double& area, std::vector<int>& found) {
+  starts.StartingAt(run.Lines.Data[j].End, open, j, found);
+  for (int i : found) {
     if (IsRing(run, i, j + 1, simple, area)) {
       return i;
     }
@@ -178,10 +242,11 @@ int RingStart(const TrimLines& run, const StartsIndex& starts, int open, int j, 
 std::vector<PathStretch> SplitIntoStretches(const TrimLines& run, bool simpleRings) {
   const StartsIndex starts(run);
   std::vector<PathStretch> stretches;
+  std::vector<int> found;  // kept for every element: it takes storage once
   int open = 0;
   for (int j = 0; j < run.Lines.Count; ++j) {
     double area = 0;
-    const int first = RingStart(run, starts, open, j, simpleRings, area);
+    const int first = RingStart(run, starts, open, j, simpleRings, area, found);
     if (first < 0) {
       continue;
     }

@@ -154,6 +154,30 @@ TEST(MakeOffsetPlot, ClosedSquareIsOffsetAsAClosedLoop) {
   EXPECT_EQ(Offset(std::vector<TRIMLINE>(square.Lines.Data, square.Lines.Data + 4), true, 6), "");
 }
 
+// Far from the origin a ring closes as near it: moved out, the square is rolled round all four
+// corners, the one between its last side and its first included, as near the origin. The places
+// are chosen where the points a ring ends at lie near, across and far beyond the kilometre.
+TEST(MakeOffsetPlot, ClosedSquareFarFromTheOriginIsOffsetAsAClosedLoop) {
+  for (const double x0 : {0.0, 499995.0, 999995.0, 3e6, -4e7}) {
+    SCOPED_TRACE(x0);
+    TPlot source;
+    source.Path = RectangleLoop(x0, -x0, 10, 10);
+    TPlot target;
+    MakeOffsetPlot(source, target, false, 5, false, false, false);
+    ASSERT_EQ(target.Path.Lines.Count, 8);
+    const double corners[][2] = {{10, 0}, {10, 10}, {0, 10}, {0, 0}};
+    for (int k = 0; k < 8; ++k) {
+      const TRIMLINE& e = target.Path.Lines.Data[k];
+      EXPECT_EQ(e.G, k % 2 == 0 ? kFeedMotion : kCounterClockwiseArc) << k;
+      if (k % 2 == 1) {
+        EXPECT_NEAR(e.Center.x, x0 + corners[k / 2][0], 1e-6) << k;
+        EXPECT_NEAR(e.Center.y, -x0 + corners[k / 2][1], 1e-6) << k;
+      }
+      EXPECT_TRUE(SamePoint(e.End, target.Path.Lines.Data[(k + 1) % 8].Start)) << k;
+    }
+  }
+}
+
 TEST(MakeOffsetPlot, WholeCircleStaysWhole) {
   // Alone, a whole circle moves as one.
   EXPECT_EQ(Offset({CircleLoop(0, 0, 40, 2).Lines.Data[0]}, true, 0.5),
