@@ -24,6 +24,11 @@ LoopShapes ShapesOf(const std::vector<const TrimLines*>& loops) {
   return shapes;
 }
 
+void AppendShapes(LoopShapes& shapes, const ShapesPart& part) {
+  shapes.Curves.insert(shapes.Curves.end(), part.Curves.begin(), part.Curves.end());
+  shapes.Bounds.insert(shapes.Bounds.end(), part.Bounds.begin(), part.Bounds.end());
+}
+
 KnownLoop KnownLoopOf(const TrimLines& loop) {
   return {ShapesOf(loop), LoopSignedArea(loop), TrimLinesLength(loop)};
 }

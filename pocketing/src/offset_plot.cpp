@@ -76,18 +76,22 @@ void AddRapid(const TrimLines& source, int index, MadePath& path) {
 }
 
 // A run of cuts between rapid moves: its elements (blocks that follow a spline's points or switch
-// compensation as straight feeds), the index in the source of its first, and its rings and open
-// stretches.
+// compensation as straight feeds), the index in the source of its first and among the source's
+// cuts (CutShapes), and its rings and open stretches.
 struct Run {
   TrimLines Lines;
   int Base = 0;
+  int FirstCut = 0;
   std::vector<PathStretch> Stretches;
 };
 
 // Makes run of the source's elements first to last - 1, in place: a run moved elsewhere copies
-// each of its elements.
-void MakeRun(Run& run, const TrimLines& source, int first, int last, bool simpleRings) {
+// each of its elements. Its first element is cut firstCut of the source, whose shapes cuts holds:
+// a copy of an element has the shape of the element copied.
+void MakeRun(Run& run, const TrimLines& source, int first, int last, int firstCut,
+             const LoopShapes& cuts, bool simpleRings) {
   run.Base = first;
+  run.FirstCut = firstCut;
   MARRY<TRIMLINE>& lines = run.Lines.Lines;
   lines.Append(source.Lines.Data + first, last - first);
   for (int i = 0; i < lines.Count; ++i) {
@@ -95,7 +99,9 @@ void MakeRun(Run& run, const TrimLines& source, int first, int last, bool simple
       lines.Data[i].G = kFeedMotion;
     }
   }
-  run.Stretches = SplitIntoStretches(run.Lines, simpleRings);
+  const auto cut = static_cast<size_t>(firstCut);
+  run.Stretches = SplitIntoStretches(
+      run.Lines, PartOf(cuts, cut, cut + static_cast<size_t>(lines.Count)), simpleRings);
 }
 
 // What the labels of a pocket's path tell of its elements, read once for every step that asks:
@@ -122,28 +128,51 @@ PathLabels LabelsOf(const TrimLines& source, bool pocket) {
 
 // The runs of the source, in order. Those of a pocket's path (labels known) are its passes and the
 // links between them, each run on its own, so that a pass is moved whole whatever the link into it
-// does; their rings never cross themselves.
-std::vector<Run> SplitIntoRuns(const TrimLines& source, bool pocket, const PathLabels& labels) {
+// does; their rings never cross themselves. cuts: the shapes of the source's cuts (CutShapes).
+std::vector<Run> SplitIntoRuns(const TrimLines& source, bool pocket, const PathLabels& labels,
+                               const LoopShapes& cuts) {
   const int n = source.Lines.Count;
   const auto link = [&](int i) { return labels.PassLinks[static_cast<size_t>(i)]; };
-  std::vector<std::pair<int, int>> bounds;
+  struct Bounds {
+    int First;
+    int Last;
+    int FirstCut;
+  };
+  std::vector<Bounds> bounds;
+  int rapids = 0;  // before element i
   for (int i = 0; i < n;) {
     if (IsRapid(source.Lines.Data[i])) {
       ++i;
+      ++rapids;
       continue;
     }
     int end = i;
     while (end < n && !IsRapid(source.Lines.Data[end]) && (!pocket || link(end) == link(i))) {
       ++end;
     }
-    bounds.emplace_back(i, end);
+    bounds.push_back({i, end, i - rapids});
     i = end;
   }
   std::vector<Run> runs(bounds.size());
   for (size_t k = 0; k < bounds.size(); ++k) {
-    MakeRun(runs[k], source, bounds[k].first, bounds[k].second, pocket);
+    MakeRun(runs[k], source, bounds[k].First, bounds[k].Last, bounds[k].FirstCut, cuts, pocket);
   }
   return runs;
+}
+
+// The shapes of the rings of the runs one after another, in the order RunRings keeps them, taken
+// from those of the source's cuts.
+LoopShapes RingShapes(const std::vector<Run>& runs, const LoopShapes& cuts) {
+  LoopShapes shapes;
+  for (const Run& run : runs) {
+    for (const PathStretch& p : run.Stretches) {
+      if (p.Ring) {
+        AppendShapes(shapes, PartOf(cuts, static_cast<size_t>(run.FirstCut + p.First),
+                                    static_cast<size_t>(run.FirstCut + p.Last)));
+      }
+    }
+  }
+  return shapes;
 }
 
 // The rings of the runs, each a closed loop: a run that is one ring as it is, a ring that is part
@@ -320,11 +349,12 @@ PocketFinish FinishOf(const TrimLines& source, int side, const PocketBounds* poc
 // What the offset path keeps of what it moves: of a pocket's path, what lies on the pocket's side
 // of its finishing rings moved by the distance (the same pocket with its walls and islands moved
 // in, or, moved out, on that side of those rings moved out, MovePocketLoop with guard, or on
-// them); of any other path, what keeps the distance from every cut of the source.
-ChainClearance KeptArea(const PocketFinish& finish, int side, const TrimLines& source,
+// them); of any other path, what keeps the distance from every cut of the source, whose shapes
+// cuts holds.
+ChainClearance KeptArea(const PocketFinish& finish, int side, const LoopShapes& cuts,
                         double distance, const ClearanceGuard* guard) {
   if (finish.Rings.empty()) {
-    return ChainClearance(CutShapes(source), distance);
+    return ChainClearance(cuts, distance);
   }
   if (finish.Inward) {
     return ChainClearance(finish.Rings, distance, true, finish.Outside);
@@ -340,27 +370,31 @@ ChainClearance KeptArea(const PocketFinish& finish, int side, const TrimLines& s
 // The source being moved run by run. What the clearance does not keep is cut out of what is made.
 class PathOffset {
  public:
-  // guard: of a known pocket moved out, its walls moved, which its rings' corners keep clear of.
+  // guard: of a known pocket moved out, its walls moved, which its rings' corners keep clear of;
+  // cuts: the shapes of the source's cuts (CutShapes).
   PathOffset(const TrimLines& source, const PathLabels& labels, const PocketFinish& finish,
-             const std::vector<Run>& runs, int side, double distance, const ClearanceGuard* guard,
-             MadePath& path)
+             const std::vector<Run>& runs, LoopShapes cuts, int side, double distance,
+             const ClearanceGuard* guard, MadePath& path)
       : Side(side),
         OffsetDistance(distance),
         Pocket(!finish.Rings.empty()),
         Inward(finish.Inward),
         HasZigzag(Pocket && labels.RowLink),
         Guard(guard),
-        Clearance(KeptArea(finish, side, source, distance, guard)),
+        Clearance(KeptArea(finish, side, cuts, distance, guard)),
         Rings(runs),
-        Tracks(TracksOf(Rings, source, labels, Pocket, side)),
+        Tracks(TracksOf(Rings, runs, source, labels, std::move(cuts), Pocket, side)),
         Path(path) {}
 
-  // The rings as tracks among the cuts of the source and, of a pocket's path, its passes.
-  static RingTracks TracksOf(const RunRings& rings, const TrimLines& source,
-                             const PathLabels& labels, bool pocket, int side) {
-    LoopShapes cuts = CutShapes(source);
+  // The rings of the runs as tracks among the cuts of the source and, of a pocket's path, its
+  // passes.
+  static RingTracks TracksOf(const RunRings& rings, const std::vector<Run>& runs,
+                             const TrimLines& source, const PathLabels& labels, LoopShapes cuts,
+                             bool pocket, int side) {
     LoopShapes passes = pocket ? PassShapes(source, labels, cuts) : LoopShapes();
-    return RingTracks(rings.Loops(), rings.Areas(), std::move(cuts), std::move(passes), side);
+    LoopShapes ringShapes = RingShapes(runs, cuts);
+    return RingTracks(rings.Loops(), rings.Areas(), std::move(ringShapes), std::move(cuts),
+                      std::move(passes), side);
   }
 
   // Moves the run and appends it; the rapid move before it now ends where it starts. Rings the run
@@ -706,9 +740,11 @@ void OffsetPath(const TrimLines& source, int side, double distance, const Pocket
   const PocketFinish finish = FinishOf(source, side, known);
   const bool pocket = !finish.Rings.empty();
   const PathLabels labels = LabelsOf(source, pocket);
-  const std::vector<Run> runs = SplitIntoRuns(source, pocket, labels);
+  LoopShapes cuts = CutShapes(source);
+  const std::vector<Run> runs = SplitIntoRuns(source, pocket, labels, cuts);
   const std::optional<ClearanceGuard> guard = MovedOutGuard(finish, known, side, distance);
-  PathOffset offset(source, labels, finish, runs, side, distance, guard ? &*guard : nullptr, path);
+  PathOffset offset(source, labels, finish, runs, std::move(cuts), side, distance,
+                    guard ? &*guard : nullptr, path);
   size_t next = 0;
   for (int i = 0; i < source.Lines.Count;) {
     if (IsRapid(source.Lines.Data[i])) {

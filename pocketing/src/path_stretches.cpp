@@ -168,10 +168,10 @@ class StartsIndex {
   mutable std::vector<std::pair<double, int>> Starts;
 };
 
-// Whether some element of the loop runs back along another of its elements (the loop encloses
-// nothing on either side of them), or with overlapsToo shares a stretch with another either way.
-bool RunsAlongItself(const TrimLines& loop, bool overlapsToo) {
-  const LoopShapes shapes = ShapesOf(loop);
+// Whether some element of a loop, given by its shapes, runs back along another of its elements
+// (the loop encloses nothing on either side of them), or with overlapsToo shares a stretch with
+// another either way.
+bool RunsAlongItself(const ShapesPart& shapes, bool overlapsToo) {
   auto runsAlong = [&](int i, int k) {
     const Curve& c = shapes.Curves[i];
     const Curve& track = shapes.Curves[k];
@@ -212,25 +212,28 @@ bool CrossesItself(const TrimLines& loop) {
 // Whether elements first to last - 1 of the run make a ring: unbroken, they enclose an area and
 // never run back along themselves (a pocket's link and the pass it retraces are no ring); with
 // simple, they never cross themselves nor run along themselves either way. area receives their
-// signed area where they are unbroken.
-bool IsRing(const TrimLines& run, int first, int last, bool simple, double& area) {
+// signed area where they are unbroken. shapes: those of the run's elements.
+bool IsRing(const TrimLines& run, const ShapesPart& shapes, int first, int last, bool simple,
+            double& area) {
   TrimLines part;
   const TrimLines& ring = RunPart(run, first, last, part);
   if (!Unbroken(ring)) {
     return false;
   }
   area = LoopSignedArea(ring);
-  return EnclosesArea(area, ring) && !RunsAlongItself(ring, simple) &&
+  return EnclosesArea(area, ring) &&
+         !RunsAlongItself(shapes.Part(static_cast<size_t>(first), static_cast<size_t>(last)),
+                          simple) &&
          !(simple && CrossesItself(ring));
 }
 
 // The first element of the shortest ring from open on that ends with element j, -1 when none;
 // area receives the ring's signed area; found is a list to fill.
-int RingStart(const TrimLines& run, const StartsIndex& starts, int open, int j, bool simple,
-              double& area, std::vector<int>& found) {
+int RingStart(const TrimLines& run, const ShapesPart& shapes, const StartsIndex& starts, int open,
+              int j, bool simple, double& area, std::vector<int>& found) {
   starts.StartingAt(run.Lines.Data[j].End, open, j, found);
   for (int i : found) {
-    if (IsRing(run, i, j + 1, simple, area)) {
+    if (IsRing(run, shapes, i, j + 1, simple, area)) {
       return i;
     }
   }
@@ -239,14 +242,15 @@ int RingStart(const TrimLines& run, const StartsIndex& starts, int open, int j, 
 
 }  // namespace
 
-std::vector<PathStretch> SplitIntoStretches(const TrimLines& run, bool simpleRings) {
+std::vector<PathStretch> SplitIntoStretches(const TrimLines& run, const ShapesPart& shapes,
+                                            bool simpleRings) {
   const StartsIndex starts(run);
   std::vector<PathStretch> stretches;
   std::vector<int> found;  // kept for every element: it takes storage once
   int open = 0;
   for (int j = 0; j < run.Lines.Count; ++j) {
     double area = 0;
-    const int first = RingStart(run, starts, open, j, simpleRings, area, found);
+    const int first = RingStart(run, shapes, starts, open, j, simpleRings, area, found);
     if (first < 0) {
       continue;
     }

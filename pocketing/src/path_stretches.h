@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "curve_math.h"
+#include "loop_shapes.h"
 #include "path/trimline.h"
 
 namespace pocketing {
@@ -37,7 +38,8 @@ struct PathStretch {
 // of its elements after the ring before began, each of its cuts (G 1 to 3) beginning where the
 // one before ends, enclosing an area without running back along itself (a whole circle is a ring
 // by itself); what lies between rings is open. With simpleRings a ring never crosses itself
-// either, as the passes of a pocket never do.
-std::vector<PathStretch> SplitIntoStretches(const TrimLines& run, bool simpleRings);
+// either, as the passes of a pocket never do. shapes: those of the run's elements (ShapesOf).
+std::vector<PathStretch> SplitIntoStretches(const TrimLines& run, const ShapesPart& shapes,
+                                            bool simpleRings);
 
 }  // namespace pocketing

@@ -62,11 +62,11 @@ std::vector<RingTracks::Span> Spans(const std::vector<int>& sides) {
 }  // namespace
 
 RingTracks::RingTracks(std::vector<const TrimLines*> rings, std::vector<double> areas,
-                       LoopShapes cuts, LoopShapes passes, int side)
+                       LoopShapes ringShapes, LoopShapes cuts, LoopShapes passes, int side)
     : Rings(std::move(rings)),
       Areas(std::move(areas)),
       Side(side),
-      Near(Rings, kOnTrack),
+      Near(std::move(ringShapes), kOnTrack),
       Cuts(std::move(cuts), kOnTrack),
       Passes(std::move(passes), kOnTrack) {
   for (size_t r = 0; r < Rings.size(); ++r) {

@@ -20,9 +20,10 @@ class RingTracks {
   // the cuts (every element but the rapid moves) of a path offset to the left of its travel (side
   // not 0) or to the right (side 0); passes, the shapes of the passes of a pocket's path (none for
   // another path), which the links between them may run along.
-  // areas: the rings' signed areas (LoopSignedArea), found as they were.
-  RingTracks(std::vector<const TrimLines*> rings, std::vector<double> areas, LoopShapes cuts,
-             LoopShapes passes, int side);
+  // areas: the rings' signed areas (LoopSignedArea), found as they were; ringShapes: the shapes
+  // of the rings' elements one after another (ShapesOf the rings).
+  RingTracks(std::vector<const TrimLines*> rings, std::vector<double> areas, LoopShapes ringShapes,
+             LoopShapes cuts, LoopShapes passes, int side);
 
   // A piece of an element of a run: the index of the element in the run and the side the piece
   // moves to by itself.
