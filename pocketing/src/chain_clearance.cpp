@@ -122,14 +122,14 @@ void ChainClearance::DistantStretches(const Curve& c,
 }
 
 void ChainClearance::DistantRuns(
-    std::span<const TRIMLINE> moved,
+    int count, const std::function<const TRIMLINE&(int k)>& elementAt,
     const std::function<void(const ChainPiece& piece, bool startsRun)>& visit) const {
   std::vector<std::pair<double, double>> kept;
   int last = -1;                // the element of the last piece kept
   bool lastReachesEnd = false;  // and whether that piece reaches the element's end
   LPoint lastEnd;               // and where it ends
-  for (int k = 0; k < static_cast<int>(moved.size()); ++k) {
-    const TRIMLINE& e = moved[static_cast<size_t>(k)];
+  for (int k = 0; k < count; ++k) {
+    const TRIMLINE& e = elementAt(k);
     const Curve c = CurveOf(e);
     DistantStretches(c, kept);
     for (const auto& [t0, t1] : kept) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <vector>
 
 #include "contours/loop_measures.h"
@@ -28,10 +27,12 @@ class ChainClearance {
   // the rings) or out of it (inside the rings or within the distance of them).
   ChainClearance(const std::vector<TrimLines>& rings, double distance, bool inward, bool outside);
 
-  // The parts of moved that keep the distance, in chain order, each handed to visit as it is
-  // found: startsRun where it does not start where the one before ends (at the end of the element
-  // before), so that the pieces between two that start runs make one run.
-  void DistantRuns(std::span<const TRIMLINE> moved,
+  // The parts of the moved chain of count elements that keep the distance, in chain order, each
+  // handed to visit as it is found: startsRun where it does not start where the one before ends
+  // (at the end of the element before), so that the pieces between two that start runs make one
+  // run. elementAt gives the chain's elements in order, each asked for once and read only until the
+  // next is asked for, so that a chain need not be made as a list of its own.
+  void DistantRuns(int count, const std::function<const TRIMLINE&(int k)>& elementAt,
                    const std::function<void(const ChainPiece& piece, bool startsRun)>& visit) const;
 
   // Whether the straight move from a to b is kept whole.

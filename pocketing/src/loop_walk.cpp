@@ -61,22 +61,39 @@ std::vector<TRIMLINE> LoopWalk(const TrimLines& loop, const LoopPlace& a, const 
   return pieces;
 }
 
-std::vector<TRIMLINE> LoopFrom(const TrimLines& loop, const LoopPlace& at) {
+LoopRound::LoopRound(const TrimLines& loop, const LoopPlace& at) : Loop(loop), From(at.Element) {
   const int n = loop.Lines.Count;
   if (n == 1) {
-    TRIMLINE whole = loop.Lines.Data[0];
-    whole.Start = ToPoint(at.Point);
-    whole.End = whole.Start;
-    return {whole};
+    First = loop.Lines.Data[0];
+    First.Start = ToPoint(at.Point);
+    First.End = First.Start;
+    HasFirst = true;
+    Total = 1;
+    return;
   }
-  std::vector<TRIMLINE> pieces;
-  pieces.reserve(static_cast<size_t>(n) + 1);
-  AddPiece(pieces, loop.Lines.Data[at.Element], at.T, 1);
-  for (int k = 1; k < n; ++k) {
-    pieces.push_back(loop.Lines.Data[(at.Element + k) % n]);
+  const TRIMLINE& e = loop.Lines.Data[at.Element];
+  const Curve c = CurveOf(e);
+  HasFirst = (1 - at.T) * c.Length > kPointTolerance;
+  if (HasFirst) {
+    First = ElementPiece(e, c, at.T, 1);
   }
-  AddPiece(pieces, loop.Lines.Data[at.Element], 0, at.T);
-  return pieces;
+  HasLast = at.T * c.Length > kPointTolerance;
+  if (HasLast) {
+    Last = ElementPiece(e, c, 0, at.T);
+  }
+  Total = (HasFirst ? 1 : 0) + n - 1 + (HasLast ? 1 : 0);
+}
+
+const TRIMLINE& LoopRound::operator[](int k) const {
+  if (HasFirst && k == 0) {
+    return First;
+  }
+  const int n = Loop.Lines.Count;
+  const int middle = k - (HasFirst ? 1 : 0);
+  if (middle < n - 1) {
+    return Loop.Lines.Data[(From + 1 + middle) % n];
+  }
+  return Last;
 }
 
 double PiecesLength(const std::vector<TRIMLINE>& pieces) {

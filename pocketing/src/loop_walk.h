@@ -26,8 +26,26 @@ std::vector<TRIMLINE> LoopWalk(const TrimLines& loop, const LoopPlace& a, const 
                                bool forward);
 
 // The whole loop once round, starting and ending at place at: a loop of one element (a whole
-// circle) stays one element.
-std::vector<TRIMLINE> LoopFrom(const TrimLines& loop, const LoopPlace& at);
+// circle) stays one element. The element at the place is cut there (pieces shorter than the point
+// tolerance left out); the others are the loop's own, read where they are rather than copied.
+class LoopRound {
+ public:
+  // Valid while the loop is.
+  LoopRound(const TrimLines& loop, const LoopPlace& at);
+
+  int Count() const { return Total; }
+  // Element k of the round, 0 to Count() - 1.
+  const TRIMLINE& operator[](int k) const;
+
+ private:
+  const TrimLines& Loop;
+  int From;        // the element cut at the place
+  TRIMLINE First;  // the piece from the place on, or the whole circle
+  TRIMLINE Last;   // the piece up to the place
+  bool HasFirst = false;
+  bool HasLast = false;
+  int Total = 0;
+};
 
 double PiecesLength(const std::vector<TRIMLINE>& pieces);
 

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -163,7 +163,15 @@ std::vector<Run> SplitIntoRuns(const TrimLines& source, bool pocket, const PathL
 // The shapes of the rings of the runs one after another, in the order RunRings keeps them, taken
 // from those of the source's cuts.
 LoopShapes RingShapes(const std::vector<Run>& runs, const LoopShapes& cuts) {
+  size_t total = 0;
+  for (const Run& run : runs) {
+    for (const PathStretch& p : run.Stretches) {
+      total += p.Ring ? static_cast<size_t>(p.Last - p.First) : 0;
+    }
+  }
   LoopShapes shapes;
+  shapes.Curves.reserve(total);
+  shapes.Bounds.reserve(total);
   for (const Run& run : runs) {
     for (const PathStretch& p : run.Stretches) {
       if (p.Ring) {
@@ -211,11 +219,6 @@ class RunRings {
   std::vector<const TrimLines*> Pointers;
   std::vector<double> SignedAreas;
 };
-
-// The elements of the path.
-std::span<const TRIMLINE> ElementsOf(const TrimLines& path) {
-  return {path.Lines.Data, static_cast<size_t>(path.Lines.Count)};
-}
 
 // Snaps the element's coordinates as a copy of it snaps them. What else a copy makes again (its
 // heads and label) the path's elements are made again with once the path is done.
@@ -464,11 +467,10 @@ class PathOffset {
 
   // The run where it is, without what lies outside the moved pocket.
   void AddInPlace(const Run& run) {
-    std::vector<int> origins;
-    for (int i = 0; i < run.Lines.Lines.Count; ++i) {
-      origins.push_back(run.Base + i);
-    }
-    AddDistantParts(ElementsOf(run.Lines), origins);
+    const MARRY<TRIMLINE>& lines = run.Lines.Lines;
+    AddDistantParts(
+        lines.Count, [&](int k) -> const TRIMLINE& { return lines.Data[k]; },
+        [&](int k) { return run.Base + k; });
   }
 
   // The open stretch first to last - 1 of the run, cut into chains of pieces that move to one
@@ -534,13 +536,19 @@ class PathOffset {
         k1 = k;
       }
     }
-    TrimLines own;
-    std::vector<int> ownOrigins;
-    for (int k = k0; k < k1; ++k) {
-      own.Lines.Add(moved.Lines.Data[k]);
-      ownOrigins.push_back(origins[k] < 0 ? -1 : base + pieces[origins[k]].Origin);
-    }
-    AddDistantParts(ElementsOf(own), ownOrigins);
+    // Each element as a copy of it has its coordinates, made as it is asked for.
+    TRIMLINE snapped;
+    AddDistantParts(
+        std::max(k1 - k0, 0),
+        [&](int k) -> const TRIMLINE& {
+          snapped = moved.Lines.Data[k0 + k];
+          SnapAsCopied(snapped);
+          return snapped;
+        },
+        [&](int k) {
+          const int origin = origins[static_cast<size_t>(k0 + k)];
+          return origin < 0 ? -1 : base + pieces[static_cast<size_t>(origin)].Origin;
+        });
   }
 
   // The ring first to last - 1 of the run moved: as a closed loop (AddLoop), or piece by piece
@@ -608,23 +616,31 @@ class PathOffset {
         }
       }
       done[next] = 1;
-      std::vector<TRIMLINE> round = LoopFrom(loops.Data[next], place);
-      for (TRIMLINE& e : round) {
-        SnapAsCopied(e);
-      }
-      AddDistantParts(round, std::vector<int>(round.size(), run.Base + last - 1));
+      // Each element of the round as a copy of it has its coordinates, made as it is asked for.
+      const LoopRound round(loops.Data[next], place);
+      TRIMLINE snapped;
+      AddDistantParts(
+          round.Count(),
+          [&](int k) -> const TRIMLINE& {
+            snapped = round[k];
+            SnapAsCopied(snapped);
+            return snapped;
+          },
+          [&](int) { return run.Base + last - 1; });
     }
   }
 
-  // Appends the parts of a moved chain that keep the distance from the source, each reached from
-  // where the path ends; origins holds for each element of the chain the index of the source
-  // element it was made from (-1 for none).
-  void AddDistantParts(std::span<const TRIMLINE> moved, const std::vector<int>& origins) {
-    Clearance.DistantRuns(moved, [&](const ChainPiece& piece, bool startsRun) {
+  // Appends the parts of a moved chain of count elements (elementAt, as for
+  // ChainClearance::DistantRuns) that keep the distance from the source, each reached from where
+  // the path ends; originOf gives for each element of the chain the index of the source element
+  // it was made from (-1 for none).
+  void AddDistantParts(int count, const std::function<const TRIMLINE&(int k)>& elementAt,
+                       const std::function<int(int k)>& originOf) {
+    Clearance.DistantRuns(count, elementAt, [&](const ChainPiece& piece, bool startsRun) {
       if (startsRun) {
         MoveTo(piece.Element.Start);
       }
-      Path.Add(piece.Element, origins[piece.Index]);
+      Path.Add(piece.Element, originOf(piece.Index));
     });
   }
 
