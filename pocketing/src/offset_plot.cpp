@@ -825,15 +825,20 @@ void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distan
     if (IsArcCode(e.G)) {
       Shift(e.Center, dx, dy);
     }
-    // Snapped as a copy of the element would be.
+    // Snapped as a copy of the element would be, and labelled while it is at hand.
     RenewItem(e);
+    LabelOffset(e.Label, k);
   }
   // The tool runs each element in the work or in the air as the source element it was made from.
   bool endsInWork = false;
   std::vector<bool> inWork = MadeInWork(BlocksInWork(source.Path.Lines, &endsInWork), path);
+  const int made = lines.Count;
   FitDepthActions(lines, inWork, endsInWork);
-  for (int k = 0; k < lines.Count; ++k) {
-    LabelOffset(lines.Data[k].Label, k);
+  // Halved blocks move the ones after them on: the labels follow the path as it is now.
+  if (lines.Count != made) {
+    for (int k = 0; k < lines.Count; ++k) {
+      LabelOffset(lines.Data[k].Label, k);
+    }
   }
   StraightenShortArcs(lines);
   const int32_t upperLevel = source.UseUpperLevel;

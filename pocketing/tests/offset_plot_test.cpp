@@ -376,6 +376,10 @@ TEST(MakeOffsetPlot, DescentAlongACutStaysAtItsStartWhenTheCutIsSplit) {
   }
   EXPECT_EQ(descents, 1);
   EXPECT_NE(Codes(target), std::vector<int>(target.Path.Lines.Count, 1)) << "no lift";
+  // The halves take their places in the numbering: each element is labelled by its own place.
+  for (int i = 0; i < target.Path.Lines.Count; ++i) {
+    EXPECT_EQ(LabelOf(target.Path.Lines.Data[i]), "offset" + std::to_string(i));
+  }
 }
 
 TEST(MakeOffsetPlot, TwoTogglesMeetingOnOneElementCancel) {
