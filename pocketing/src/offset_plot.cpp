@@ -220,14 +220,6 @@ class RunRings {
   std::vector<double> SignedAreas;
 };
 
-// Snaps the element's coordinates as a copy of it snaps them. What else a copy makes again (its
-// heads and label) the path's elements are made again with once the path is done.
-void SnapAsCopied(TRIMLINE& e) {
-  CopyWithoutHeads(e.Start, e.Start);
-  CopyWithoutHeads(e.End, e.End);
-  CopyWithoutHeads(e.Center, e.Center);
-}
-
 // Whether a copy of the point leaves each of its coordinates as it is, bit for bit.
 bool SnapsNothing(const LPoint& p) {
   const auto kept = [](double v) {
@@ -237,10 +229,29 @@ bool SnapsNothing(const LPoint& p) {
   return kept(p.x) && kept(p.y) && kept(p.z);
 }
 
+// Whether a copy of the element leaves its coordinates as they are: most elements are as a copy
+// makes them already.
+bool SnapsNothing(const TRIMLINE& e) {
+  return SnapsNothing(e.Start) && SnapsNothing(e.End) && SnapsNothing(e.Center);
+}
+
+// The element with its coordinates snapped as a copy of it snaps them: itself where that changes
+// nothing, else made in scratch. What else a copy makes again (its heads and label) the path's
+// elements are made again with once the path is done.
+const TRIMLINE& AsCopied(const TRIMLINE& e, TRIMLINE& scratch) {
+  if (SnapsNothing(e)) {
+    return e;
+  }
+  scratch = e;
+  CopyWithoutHeads(scratch.Start, e.Start);
+  CopyWithoutHeads(scratch.End, e.End);
+  CopyWithoutHeads(scratch.Center, e.Center);
+  return scratch;
+}
+
 // The curve of the element as a copy of it has it: the copy snaps its coordinates.
 Curve CopiedCurveOf(const TRIMLINE& e) {
-  // Most elements are as a copy makes them already.
-  if (SnapsNothing(e.Start) && SnapsNothing(e.End) && SnapsNothing(e.Center)) {
+  if (SnapsNothing(e)) {
     return CurveOf(e);
   }
   TRIMLINE copy;
@@ -537,14 +548,10 @@ class PathOffset {
       }
     }
     // Each element as a copy of it has its coordinates, made as it is asked for.
-    TRIMLINE snapped;
+    TRIMLINE scratch;
     AddDistantParts(
         std::max(k1 - k0, 0),
-        [&](int k) -> const TRIMLINE& {
-          snapped = moved.Lines.Data[k0 + k];
-          SnapAsCopied(snapped);
-          return snapped;
-        },
+        [&](int k) -> const TRIMLINE& { return AsCopied(moved.Lines.Data[k0 + k], scratch); },
         [&](int k) {
           const int origin = origins[static_cast<size_t>(k0 + k)];
           return origin < 0 ? -1 : base + pieces[static_cast<size_t>(origin)].Origin;
@@ -618,14 +625,9 @@ class PathOffset {
       done[next] = 1;
       // Each element of the round as a copy of it has its coordinates, made as it is asked for.
       const LoopRound round(loops.Data[next], place);
-      TRIMLINE snapped;
+      TRIMLINE scratch;
       AddDistantParts(
-          round.Count(),
-          [&](int k) -> const TRIMLINE& {
-            snapped = round[k];
-            SnapAsCopied(snapped);
-            return snapped;
-          },
+          round.Count(), [&](int k) -> const TRIMLINE& { return AsCopied(round[k], scratch); },
           [&](int) { return run.Base + last - 1; });
     }
   }
