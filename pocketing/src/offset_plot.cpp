@@ -298,6 +298,34 @@ LoopShapes PassShapes(const TrimLines& source, const PathLabels& labels, const L
   return passes;
 }
 
+// Whether the cuts of a pocket's passes (all but the links between them, PassShapes) are the
+// elements of the runs' rings (RingShapes), one for one and in the same order: each pass is a run
+// that is one ring, as a loop pocket's are.
+bool PassesAreRings(const std::vector<Run>& runs, const TrimLines& source,
+                    const PathLabels& labels) {
+  std::vector<int> ringCuts;
+  for (const Run& run : runs) {
+    for (const PathStretch& p : run.Stretches) {
+      for (int i = p.Ring ? p.First : p.Last; i < p.Last; ++i) {
+        ringCuts.push_back(run.FirstCut + i);
+      }
+    }
+  }
+  size_t next = 0;  // in ringCuts
+  int cut = 0;      // the index of the next cut
+  for (int i = 0; i < source.Lines.Count; ++i) {
+    if (IsRapid(source.Lines.Data[i])) {
+      continue;
+    }
+    if (labels.PassLinks[static_cast<size_t>(i)] == 0 &&
+        (next == ringCuts.size() || ringCuts[next++] != cut)) {
+      return false;
+    }
+    ++cut;
+  }
+  return next == ringCuts.size();
+}
+
 // The finishing rings of a pocket's path (none for any other path), whether the offset moves them
 // into the pocket, and whether the pocket lies outside them (inside an even number of them: a
 // pocket outside its contour) rather than inside.
@@ -405,10 +433,11 @@ class PathOffset {
   static RingTracks TracksOf(const RunRings& rings, const std::vector<Run>& runs,
                              const TrimLines& source, const PathLabels& labels, LoopShapes cuts,
                              bool pocket, int side) {
-    LoopShapes passes = pocket ? PassShapes(source, labels, cuts) : LoopShapes();
+    const bool passesAreRings = pocket && PassesAreRings(runs, source, labels);
+    LoopShapes passes = pocket && !passesAreRings ? PassShapes(source, labels, cuts) : LoopShapes();
     LoopShapes ringShapes = RingShapes(runs, cuts);
     return RingTracks(rings.Loops(), rings.Areas(), std::move(ringShapes), std::move(cuts),
-                      std::move(passes), side);
+                      std::move(passes), passesAreRings, side);
   }
 
   // Moves the run and appends it; the rapid move before it now ends where it starts. Rings the run

@@ -62,13 +62,15 @@ std::vector<RingTracks::Span> Spans(const std::vector<int>& sides) {
 }  // namespace
 
 RingTracks::RingTracks(std::vector<const TrimLines*> rings, std::vector<double> areas,
-                       LoopShapes ringShapes, LoopShapes cuts, LoopShapes passes, int side)
+                       LoopShapes ringShapes, LoopShapes cuts, LoopShapes passes,
+                       bool passesAreRings, int side)
     : Rings(std::move(rings)),
       Areas(std::move(areas)),
       Side(side),
       Near(std::move(ringShapes), kOnTrack),
       Cuts(std::move(cuts), kOnTrack),
-      Passes(std::move(passes), kOnTrack) {
+      Passes(std::move(passes), kOnTrack),
+      PassesAreRings(passesAreRings) {
   for (size_t r = 0; r < Rings.size(); ++r) {
     RingFirst.push_back(static_cast<int>(RingOf.size()));
     RingOf.insert(RingOf.end(), Rings[r]->Lines.Count, static_cast<int>(r));
@@ -107,7 +109,7 @@ bool RingTracks::InsideRing(const XY& p) const {
 int RingTracks::PassSide(const Curve& c) const {
   int votes = 0;  // for the left side
   bool any = false;
-  for (const Curve* track : Passes.Near(Widened(BoundsOf(c), kOnTrack))) {
+  for (const Curve* track : PassGrid().Near(Widened(BoundsOf(c), kOnTrack))) {
     const int way = Along(c, *track);
     if (way != 0) {
       any = true;
@@ -216,7 +218,7 @@ void RingTracks::TrackEnds(const Curve& c, const std::vector<int>& meeting, bool
   }
   if (alongPasses) {
     const Box box = Widened(BoundsOf(c), kOnTrack);
-    for (const Curve* track : Passes.Near(box)) {
+    for (const Curve* track : PassGrid().Near(box)) {
       addEnds(*track);
     }
   }

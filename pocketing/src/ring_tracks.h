@@ -21,9 +21,11 @@ class RingTracks {
   // not 0) or to the right (side 0); passes, the shapes of the passes of a pocket's path (none for
   // another path), which the links between them may run along.
   // areas: the rings' signed areas (LoopSignedArea), found as they were; ringShapes: the shapes
-  // of the rings' elements one after another (ShapesOf the rings).
+  // of the rings' elements one after another (ShapesOf the rings). With passesAreRings the passes
+  // are the rings' elements, one for one and in their order (a pocket's passes that are each one
+  // ring), and passes is left empty: the rings' grid serves for both.
   RingTracks(std::vector<const TrimLines*> rings, std::vector<double> areas, LoopShapes ringShapes,
-             LoopShapes cuts, LoopShapes passes, int side);
+             LoopShapes cuts, LoopShapes passes, bool passesAreRings, int side);
 
   // A piece of an element of a run: the index of the element in the run and the side the piece
   // moves to by itself.
@@ -89,6 +91,8 @@ class RingTracks {
   int PassSide(const Curve& c) const;
   bool RunsBackAlongCuts(const Curve& c) const;
   bool InsideRing(const XY& p) const;
+  // The grid of the passes.
+  const LoopDistance& PassGrid() const { return PassesAreRings ? Near : Passes; }
   bool OnRing(const LPoint& p) const;
 
   std::vector<const TrimLines*> Rings;
@@ -101,6 +105,7 @@ class RingTracks {
   LoopDistance Near;
   LoopDistance Cuts;
   LoopDistance Passes;
+  bool PassesAreRings = false;
   bool IntoRings = false;  // the offset moves the rings into their areas
 };
 
