@@ -463,7 +463,9 @@ bool ChainOffset(const TrimLines& source, CurveOfElement curveOf, int side, doub
   if (origins != nullptr) {
     origins->clear();
   }
+  // One piece for each element at most: the pieces, which are large, are never moved while made.
   std::vector<Piece> pieces;
+  pieces.reserve(static_cast<size_t>(source.Lines.Count));
   for (int i = 0; i < source.Lines.Count; ++i) {
     Piece piece;
     if (MakePiece(source.Lines.Data[i], curveOf(i), side, distance, options, pieces.empty(),
