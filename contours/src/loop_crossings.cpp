@@ -57,15 +57,17 @@ bool BoundsMeet(const Bounds& a, const Bounds& b) {
   return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
 }
 
-// Makes w, a new Working, the element e.
+// Makes w the element e, whether w is new or held another element before: each field the tests
+// read is written, the circle of an arc made new (a line's circle and an arc's line are not read).
 void MakeWorking(Working& w, const TRIMLINE& e) {
   w.start = e.Start;
   w.end = e.End;
-  if (!IsArcCode(e.G)) {
+  w.arc = IsArcCode(e.G);
+  if (!w.arc) {
     w.line = ChordLine(e.Start, e.End);
     return;
   }
-  w.arc = true;
+  w.circle = CIRCLE();
   w.circle.Org = LPoint(e.Center.x, e.Center.y, 0);
   w.circle.cx = e.Center.x;
   w.circle.cy = e.Center.y;
@@ -95,7 +97,11 @@ class Workings {
     }
     Slot& oldest = *std::min_element(Slots.begin(), Slots.end(),
                                      [](const Slot& a, const Slot& b) { return a.Used < b.Used; });
-    MakeWorking(oldest.Item.emplace(), Loop.Lines.Data[i]);
+    // A slot's Working is made once and then made again for each element it holds.
+    if (!oldest.Item) {
+      oldest.Item.emplace();
+    }
+    MakeWorking(*oldest.Item, Loop.Lines.Data[i]);
     oldest.Index = i;
     oldest.Used = ++Clock;
     return *oldest.Item;
