@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "box_sweep.h"
@@ -163,15 +164,24 @@ std::vector<TRIMLINE> Run(const TrimLines& loop, double from, double to) {
   }
 }
 
-// Points a quarter, half and three quarters along the curve.
+// Where along a curve its points are taken: a quarter, half and three quarters along it.
+constexpr double kPointPositions[] = {0.25, 0.5, 0.75};
+
+// The points of the curve.
 void AddPoints(const Curve& c, std::vector<XY>& points) {
-  for (double t : {0.25, 0.5, 0.75}) {
+  for (double t : kPointPositions) {
     points.push_back(PointAt(c, t));
   }
 }
 
+// Room in points for those of count curves.
+void ReservePoints(std::vector<XY>& points, size_t count) {
+  points.reserve(std::size(kPointPositions) * count);
+}
+
 std::vector<XY> ElementPoints(const TRIMLINE* elements, int count) {
   std::vector<XY> points;
+  ReservePoints(points, static_cast<size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     AddPoints(CurveOf(elements[i]), points);
   }
@@ -380,6 +390,7 @@ std::vector<XY> LoopPoints(const TrimLines& loop) {
 
 std::vector<XY> CurvePoints(const std::vector<Curve>& curves) {
   std::vector<XY> points;
+  ReservePoints(points, curves.size());
   for (const Curve& c : curves) {
     AddPoints(c, points);
   }
