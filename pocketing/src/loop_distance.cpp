@@ -410,7 +410,23 @@ LoopShapes LoopDistance::ShapesBetween(int first, int last) const {
 
 bool LoopDistance::ListsOnly(const Box& b, double margin, int first, int last) const {
   const Box around{b.Left - margin, b.Right + margin, b.Bottom - margin, b.Top + margin};
-  return !VisitNear(around, [&](int i) { return i < first || i >= last; });
+  if (Curves.empty() || !around.Meets(Bounds, 0)) {
+    return true;
+  }
+  // Each cell lists its elements in rising order: its first and its last tell whether all of them
+  // lie from first to last - 1.
+  const CellRange range = CellsOf(around);
+  for (int r = range.R0; r <= range.R1; ++r) {
+    const size_t row = static_cast<size_t>(r) * Columns;
+    for (int c = range.C0; c <= range.C1; ++c) {
+      const size_t from = CellStart[row + c];
+      const size_t to = CellStart[row + c + 1];
+      if (from < to && (CellItems[from] < first || CellItems[to - 1] >= last)) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 bool LoopDistance::AnyMeeting(const Box& b, double margin,
