@@ -2,6 +2,7 @@
 #include "link_router.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -127,6 +128,15 @@ std::vector<TRIMLINE> CornerWalk(const RouteCorner& from, const RouteCorner& to,
 
 }  // namespace
 
+size_t PointBitsHash::operator()(const PointBits& bits) const {
+  std::uint64_t h = 0;
+  for (const std::uint64_t b : bits) {
+    h = (h ^ b) * 0x9E3779B97F4A7C15ULL;
+    h ^= h >> 29;
+  }
+  return static_cast<size_t>(h);
+}
+
 LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
     : Area(area),
       Passes(passes),
@@ -153,6 +163,15 @@ LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
 }
 
 bool LinkRouter::Allowed(const XY& p) const {
+  const PointBits bits = {std::bit_cast<std::uint64_t>(p.x), std::bit_cast<std::uint64_t>(p.y)};
+  const auto [tested, added] = Tested.try_emplace(bits, false);
+  if (added) {
+    tested->second = HeldByArea(p);
+  }
+  return tested->second;
+}
+
+bool LinkRouter::HeldByArea(const XY& p) const {
   const LPoint q = ToPoint(p);
   // A hole that the grid does not find near p does not hold it.
   Curve probe;

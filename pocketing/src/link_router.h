@@ -1,6 +1,10 @@
 // Links between pocket passes that stay where the cutter may move.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "box_grid.h"
@@ -17,6 +21,12 @@ struct RouteCorner {
   LoopPlace Place;
   int Next = -1;  // the neighbouring corners along the loop
   int Previous = -1;
+};
+
+// The exact bits of a point's coordinates: points that agree in every bit are judged alike.
+using PointBits = std::array<std::uint64_t, 2>;
+struct PointBitsHash {
+  size_t operator()(const PointBits& bits) const;
 };
 
 class LinkRouter {
@@ -39,6 +49,9 @@ class LinkRouter {
   bool Clear(const Curve& move) const;
   bool Clear(const std::vector<TRIMLINE>& pieces) const;
   bool Allowed(const XY& p) const;
+  // Allowed of a point not tested before: the ways tried for different links walk the same pieces
+  // of the passes again and again, and test the same points.
+  bool HeldByArea(const XY& p) const;
   bool AlongPass(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) const;
   // The shortest way from a to b made of straight moves between the corners of the area's loops
   // (ends of elements, and points at most an eighth of a turn apart along arcs) that stay inside,
@@ -63,6 +76,8 @@ class LinkRouter {
   std::vector<int> InsideHoles;
   BoxGrid HoleCells;
   mutable std::vector<int> NearHoles;  // scratch for the holes a probe may lie in
+  // Allowed of each point tested so far.
+  mutable std::unordered_map<PointBits, bool, PointBitsHash> Tested;
   std::vector<Curve> Walls;
   std::vector<Box> WallBounds;
   BoxGrid WallCells;
