@@ -217,13 +217,6 @@ void PieceBounds::Widen(double margin) {
   Top += margin;
 }
 
-bool PieceBounds::Contains(const LPoint& p) const {
-  if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-    return true;
-  }
-  return !Empty && Left <= p.x && p.x <= Right && Bottom <= p.y && p.y <= Top;
-}
-
 PiecesPointTest::PiecesPointTest(const std::vector<CurvePiece>& pieces) {
   Pieces.reserve(pieces.size());
   const size_t blockSize = BlockSize(pieces.size());

@@ -1,6 +1,7 @@
 // Point tests against a closed run of curve pieces: inside, outside or on it.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -20,8 +21,14 @@ struct PieceBounds {
   // Grows the box by margin on every side, or to the whole plane where it holds a value that is
   // not finite.
   void Widen(double margin);
-  // A point with a coordinate that is no number counts as inside.
-  bool Contains(const LPoint& p) const;
+  // A point with a coordinate that is no number counts as inside. Inline: point tests ask it of
+  // many boxes.
+  bool Contains(const LPoint& p) const {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+      return true;
+    }
+    return !Empty && Left <= p.x && p.x <= Right && Bottom <= p.y && p.y <= Top;
+  }
 };
 
 // A closed run of pieces made ready for many point tests: each piece's geometry record, and the
