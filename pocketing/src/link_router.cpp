@@ -162,7 +162,10 @@ LinkRouter::LinkRouter(const LinkArea& area, const MARRY<TrimLines>& passes)
   }
 }
 
-bool LinkRouter::Allowed(const XY& p) const {
+bool LinkRouter::Allowed(const XY& p, bool recall) const {
+  if (!recall) {
+    return HeldByArea(p);
+  }
   const PointBits bits = {std::bit_cast<std::uint64_t>(p.x), std::bit_cast<std::uint64_t>(p.y)};
   const auto [tested, added] = Tested.try_emplace(bits, false);
   if (added) {
@@ -198,19 +201,19 @@ bool LinkRouter::HeldByOuter(int o, const XY& p) const {
 }
 
 bool LinkRouter::Clear(const XY& a, const XY& b) const {
-  return Near(a, b) || Clear(CurveOf(StraightMove(a, b)));
+  return Near(a, b) || Clear(CurveOf(StraightMove(a, b)), false);
 }
 
 bool LinkRouter::Clear(const std::vector<TRIMLINE>& pieces) const {
   for (const TRIMLINE& piece : pieces) {
-    if (!Clear(CurveOf(piece))) {
+    if (!Clear(CurveOf(piece), true)) {
       return false;
     }
   }
   return true;
 }
 
-bool LinkRouter::Clear(const Curve& segment) const {
+bool LinkRouter::Clear(const Curve& segment, bool recall) const {
   if (Walls.empty()) {
     return true;
   }
@@ -244,7 +247,7 @@ bool LinkRouter::Clear(const Curve& segment) const {
   std::sort(cuts.begin(), cuts.end());
   for (size_t k = 0; k + 1 < cuts.size(); ++k) {
     if ((cuts[k + 1] - cuts[k]) * segment.Length > kPointTolerance &&
-        !Allowed(PointAt(segment, (cuts[k] + cuts[k + 1]) / 2))) {
+        !Allowed(PointAt(segment, (cuts[k] + cuts[k + 1]) / 2), recall)) {
       return false;
     }
   }

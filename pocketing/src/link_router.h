@@ -46,11 +46,10 @@ class LinkRouter {
   // Whether the straight move from a to b, a move along a curve, or a run of pieces stays in the
   // area (one that runs along a loop of the area stays in it only as far as the loop runs).
   bool Clear(const XY& a, const XY& b) const;
-  bool Clear(const Curve& move) const;
+  // With recall, the answers for the points tested are kept in Tested and taken from there.
+  bool Clear(const Curve& move, bool recall) const;
   bool Clear(const std::vector<TRIMLINE>& pieces) const;
-  bool Allowed(const XY& p) const;
-  // Allowed of a point not tested before: the ways tried for different links walk the same pieces
-  // of the passes again and again, and test the same points.
+  bool Allowed(const XY& p, bool recall) const;
   bool HeldByArea(const XY& p) const;
   bool AlongPass(const XY& a, const XY& b, std::vector<TRIMLINE>& pieces) const;
   // The shortest way from a to b made of straight moves between the corners of the area's loops
@@ -76,7 +75,9 @@ class LinkRouter {
   std::vector<int> InsideHoles;
   BoxGrid HoleCells;
   mutable std::vector<int> NearHoles;  // scratch for the holes a probe may lie in
-  // Allowed of each point tested so far.
+  // Allowed of each point tested so far for a run of pieces: the ways tried for different links
+  // walk the same pieces of the passes again and again, and test the same points. The points of
+  // straight moves seldom come again (each pair of corners is judged once) and are not kept.
   mutable std::unordered_map<PointBits, bool, PointBitsHash> Tested;
   std::vector<Curve> Walls;
   std::vector<Box> WallBounds;
