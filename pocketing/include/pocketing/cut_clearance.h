@@ -63,7 +63,10 @@ class ClearanceGuard {
   bool Keeps(const TrimLines& cuts) const;
 
  private:
-  std::vector<NearCut> Faults(const TrimLines& path, const std::vector<bool>& cutting) const;
+  // The faults of the cuts of path; cutting(k), asked once for each element in their order, tells
+  // whether element k is a cut.
+  template <typename Cutting>
+  std::vector<NearCut> Faults(const TrimLines& path, Cutting cutting) const;
 
   double Least;
   std::unique_ptr<pocketing::RegionBounds> Bounds;
