@@ -81,13 +81,7 @@ void ApplyLastMove(const PocketRequest& request, const PocketPlan& plan, TPlot& 
 // every rapid move in the air, the tool up at the end (a first cut that descends along itself and
 // is followed by a lift is halved, the lift's retract after its second half).
 void KeepCutsInWork(TPlot& plot) {
-  MARRY<TRIMLINE>& blocks = plot.Path.Lines;
-  std::vector<bool> inWork;
-  inWork.reserve(static_cast<size_t>(blocks.Count));
-  for (int i = 0; i < blocks.Count; ++i) {
-    inWork.push_back(!IsRapid(blocks.Data[i]));
-  }
-  FitDepthActions(blocks, inWork, false);
+  FitDepthActionsToMotions(plot.Path.Lines);
 }
 
 }  // namespace
