@@ -117,7 +117,12 @@ PocketRefusal BuildPlannedPocketPath(const PocketPlan& plan, const PocketRequest
   ApplyLastMove(request, plan, made);
   KeepCutsInWork(made);
   const double radius = request.Values.Diameter * 0.5;
-  const std::vector<NearCut> near = CutsTooNear(plan.Region, radius, made.Path);
+  // The fingerprint the notes keep is made in the guard's pass over the path.
+  FingerprintMaker fingerprint;
+  const ClearanceGuard guard(plan.Region, radius);
+  const std::vector<NearCut> near =
+      notes != nullptr ? guard.TooNear(made.Path, [&](const TRIMLINE& e) { fingerprint.Add(e); })
+                       : guard.TooNear(made.Path);
   if (!near.empty()) {
     if (notes != nullptr) {
       NearCutMarks(near, notes->TooNear);
@@ -125,7 +130,7 @@ PocketRefusal BuildPlannedPocketPath(const PocketPlan& plan, const PocketRequest
     return GuardRefusal(near);
   }
   if (notes != nullptr) {
-    notes->Built = {{plan.Region, radius, request.Values.Side}, FingerprintOf(made.Path.Lines)};
+    notes->Built = {{plan.Region, radius, request.Values.Side}, fingerprint.Made()};
   }
   // Taken over without a copy, which could run out of memory with the old path gone.
   plot.Path.Lines.Swap(made.Path.Lines);

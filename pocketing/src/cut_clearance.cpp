@@ -249,11 +249,17 @@ std::vector<NearCut> ClearanceGuard::Faults(const TrimLines& path, Cutting cutti
 }
 
 std::vector<NearCut> ClearanceGuard::TooNear(const TrimLines& path) const {
+  return TooNear(path, [](const TRIMLINE&) {});
+}
+
+std::vector<NearCut> ClearanceGuard::TooNear(
+    const TrimLines& path, const std::function<void(const TRIMLINE&)>& seen) const {
   // The tool's height walked along with the same pass over the path that measures the cuts.
   DepthWalk walk;
   std::vector<NearCut> rapids;
   std::vector<NearCut> faults = Faults(path, [&](int k) {
     const TRIMLINE& e = path.Lines.Data[k];
+    seen(e);
     const bool in = InWork(walk.Step(e));
     if (in && IsRapid(e)) {
       rapids.push_back({k, e.Start, true});
