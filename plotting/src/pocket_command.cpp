@@ -81,13 +81,7 @@ void ApplyLastMove(const PocketRequest& request, const PocketPlan& plan, TPlot& 
 // every rapid move in the air, the tool up at the end (a first cut that descends along itself and
 // is followed by a lift is halved, the lift's retract after its second half).
 void KeepCutsInWork(TPlot& plot) {
-  MARRY<TRIMLINE>& blocks = plot.Path.Lines;
-  std::vector<bool> inWork;
-  inWork.reserve(static_cast<size_t>(blocks.Count));
-  for (int i = 0; i < blocks.Count; ++i) {
-    inWork.push_back(!IsRapid(blocks.Data[i]));
-  }
-  FitDepthActions(blocks, inWork, false);
+  FitDepthActionsToMotions(plot.Path.Lines);
 }
 
 }  // namespace
@@ -123,7 +117,12 @@ PocketRefusal BuildPlannedPocketPath(const PocketPlan& plan, const PocketRequest
   ApplyLastMove(request, plan, made);
   KeepCutsInWork(made);
   const double radius = request.Values.Diameter * 0.5;
-  const std::vector<NearCut> near = CutsTooNear(plan.Region, radius, made.Path);
+  // The fingerprint the notes keep is made in the guard's pass over the path.
+  FingerprintMaker fingerprint;
+  const ClearanceGuard guard(plan.Region, radius);
+  const std::vector<NearCut> near =
+      notes != nullptr ? guard.TooNear(made.Path, [&](const TRIMLINE& e) { fingerprint.Add(e); })
+                       : guard.TooNear(made.Path);
   if (!near.empty()) {
     if (notes != nullptr) {
       NearCutMarks(near, notes->TooNear);
@@ -131,7 +130,7 @@ PocketRefusal BuildPlannedPocketPath(const PocketPlan& plan, const PocketRequest
     return GuardRefusal(near);
   }
   if (notes != nullptr) {
-    notes->Built = {{plan.Region, radius, request.Values.Side}, FingerprintOf(made.Path.Lines)};
+    notes->Built = {{plan.Region, radius, request.Values.Side}, fingerprint.Made()};
   }
   // Taken over without a copy, which could run out of memory with the old path gone.
   plot.Path.Lines.Swap(made.Path.Lines);

@@ -9,37 +9,35 @@
 namespace {
 
 // A digest of 64 bits taken a word at a time: each word is mixed so that every bit of it reaches
-// every bit (the finaliser of SplitMix64), then folded in by a rotation and a multiplication that
-// keep the words' order.
-class Digest {
- public:
-  void Add(uint64_t word) {
-    word = (word ^ (word >> 30)) * 0xbf58476d1ce4e5b9ull;
-    word = (word ^ (word >> 27)) * 0x94d049bb133111ebull;
-    word ^= word >> 31;
-    Value = std::rotl(Value ^ word, 27) * 0x9e3779b97f4a7c15ull;
-  }
-
-  // The value as a copy holds it (ZeroSnap, which also makes -0 a 0); false for no number.
-  bool AddCoordinate(double v) {
-    Add(std::bit_cast<uint64_t>(ZeroSnap(v)));
-    return !std::isnan(v);
-  }
-
-  bool AddPoint(const LPoint& p) {
-    const bool x = AddCoordinate(p.x);
-    const bool y = AddCoordinate(p.y);
-    return AddCoordinate(p.z) && x && y;
-  }
-
-  uint64_t Value = 0;
-};
+// every bit (the finaliser of SplitMix64), then folded into the digest by a rotation and a
+// multiplication that keep the words' order.
+uint64_t Folded(uint64_t digest, uint64_t word) {
+  word = (word ^ (word >> 30)) * 0xbf58476d1ce4e5b9ull;
+  word = (word ^ (word >> 27)) * 0x94d049bb133111ebull;
+  word ^= word >> 31;
+  return std::rotl(digest ^ word, 27) * 0x9e3779b97f4a7c15ull;
+}
 
 }  // namespace
 
+void FingerprintMaker::Add(const TRIMLINE& e) {
+  // Coordinates as a copy holds them (ZeroSnap, which also makes -0 a 0).
+  for (const LPoint* p : {&e.Start, &e.End, &e.Center}) {
+    for (const double v : {p->x, p->y, p->z}) {
+      Value = Folded(Value, std::bit_cast<uint64_t>(ZeroSnap(v)));
+      Numbers = Numbers && !std::isnan(v);
+    }
+  }
+  // Radii are compared as they are, a radius of -0 equal to one of 0.
+  Value = Folded(Value, std::bit_cast<uint64_t>(e.R == 0 ? 0.0 : e.R));
+  Numbers = Numbers && !std::isnan(e.R);
+  Value =
+      Folded(Value, uint64_t{static_cast<uint32_t>(e.G)} << 32 | static_cast<uint32_t>(e.ZMove));
+  ++Count;
+}
+
 PathFingerprint FingerprintOf(const MARRY<TRIMLINE>& blocks) {
-  Digest digest;
-  bool numbers = true;
+  FingerprintMaker maker;
   // The elements are long records of which few words are read: those of the elements a few ahead
   // are asked for while these are mixed.
   constexpr int kAhead = 4;
@@ -51,16 +49,9 @@ PathFingerprint FingerprintOf(const MARRY<TRIMLINE>& blocks) {
       __builtin_prefetch(&ahead.Center.x);
       __builtin_prefetch(&ahead.G);
     }
-    const TRIMLINE& e = blocks.Data[i];
-    numbers = digest.AddPoint(e.Start) && numbers;
-    numbers = digest.AddPoint(e.End) && numbers;
-    numbers = digest.AddPoint(e.Center) && numbers;
-    // Radii are compared as they are, a radius of -0 equal to one of 0.
-    digest.Add(std::bit_cast<uint64_t>(e.R == 0 ? 0.0 : e.R));
-    numbers = !std::isnan(e.R) && numbers;
-    digest.Add(uint64_t{static_cast<uint32_t>(e.G)} << 32 | static_cast<uint32_t>(e.ZMove));
+    maker.Add(blocks.Data[i]);
   }
-  return {numbers ? blocks.Count : -1, digest.Value};
+  return maker.Made();
 }
 
 bool IsPocketPath(const GuardedPocket& pocket, const MARRY<TRIMLINE>& blocks) {

@@ -165,8 +165,9 @@ namespace {
 
 // The cuts nearer than least (above 0) to the walls and islands; and the runs of cuts joined end to
 // start that all keep it but lie outside the region, judged by their first point.
-void AddNearCuts(const RegionBounds& bounds, double least, const TrimLines& path,
-                 const std::vector<bool>& cutting, std::vector<NearCut>& faults) {
+template <typename Cutting>
+void AddNearCuts(const RegionBounds& bounds, double least, const TrimLines& path, Cutting& cutting,
+                 std::vector<NearCut>& faults) {
   int runStart = -1;
   bool runClear = true;
   const auto endRun = [&] {
@@ -180,11 +181,11 @@ void AddNearCuts(const RegionBounds& bounds, double least, const TrimLines& path
   };
   for (int k = 0; k < path.Lines.Count; ++k) {
     const TRIMLINE& e = path.Lines.Data[k];
-    if (!cutting[static_cast<size_t>(k)] ||
-        (runStart >= 0 && !SamePoint(path.Lines.Data[k - 1].End, e.Start))) {
+    const bool cut = cutting(k);
+    if (!cut || (runStart >= 0 && !SamePoint(path.Lines.Data[k - 1].End, e.Start))) {
       endRun();
     }
-    if (!cutting[static_cast<size_t>(k)]) {
+    if (!cut) {
       continue;
     }
     if (runStart < 0) {
@@ -202,12 +203,12 @@ void AddNearCuts(const RegionBounds& bounds, double least, const TrimLines& path
 
 // The cuts with points outside the region farther than distance (0 or more) from its walls and
 // islands.
+template <typename Cutting>
 void AddFarOutsideCuts(const RegionBounds& bounds, double distance, const TrimLines& path,
-                       const std::vector<bool>& cutting, std::vector<NearCut>& faults) {
+                       Cutting& cutting, std::vector<NearCut>& faults) {
   for (int k = 0; k < path.Lines.Count; ++k) {
     XY place;
-    if (cutting[static_cast<size_t>(k)] &&
-        bounds.FarOutside(CurveOf(path.Lines.Data[k]), distance, place)) {
+    if (cutting(k) && bounds.FarOutside(CurveOf(path.Lines.Data[k]), distance, place)) {
       faults.push_back({k, ToPoint(place)});
     }
   }
@@ -230,20 +231,41 @@ ClearanceGuard::~ClearanceGuard() = default;
 ClearanceGuard::ClearanceGuard(ClearanceGuard&&) noexcept = default;
 ClearanceGuard& ClearanceGuard::operator=(ClearanceGuard&&) noexcept = default;
 
+template <typename Cutting>
+std::vector<NearCut> ClearanceGuard::Faults(const TrimLines& path, Cutting cutting) const {
+  std::vector<NearCut> faults;
+  if (!Bounds) {
+    for (int k = 0; k < path.Lines.Count; ++k) {
+      if (cutting(k)) {
+        faults.push_back({k, path.Lines.Data[k].Start});
+      }
+    }
+  } else if (Least > 0) {
+    AddNearCuts(*Bounds, Least, path, cutting, faults);
+  } else {
+    AddFarOutsideCuts(*Bounds, -Least, path, cutting, faults);
+  }
+  return faults;
+}
+
 std::vector<NearCut> ClearanceGuard::TooNear(const TrimLines& path) const {
-  // The tool's height walked along with the same pass over the path.
+  return TooNear(path, [](const TRIMLINE&) {});
+}
+
+std::vector<NearCut> ClearanceGuard::TooNear(
+    const TrimLines& path, const std::function<void(const TRIMLINE&)>& seen) const {
+  // The tool's height walked along with the same pass over the path that measures the cuts.
   DepthWalk walk;
-  std::vector<bool> cutting(static_cast<size_t>(path.Lines.Count));
   std::vector<NearCut> rapids;
-  for (int k = 0; k < path.Lines.Count; ++k) {
+  std::vector<NearCut> faults = Faults(path, [&](int k) {
     const TRIMLINE& e = path.Lines.Data[k];
+    seen(e);
     const bool in = InWork(walk.Step(e));
-    cutting[static_cast<size_t>(k)] = in && !IsRapid(e);
     if (in && IsRapid(e)) {
       rapids.push_back({k, e.Start, true});
     }
-  }
-  std::vector<NearCut> faults = Faults(path, cutting);
+    return in && !IsRapid(e);
+  });
   if (!rapids.empty()) {
     faults.insert(faults.end(), rapids.begin(), rapids.end());
     std::stable_sort(faults.begin(), faults.end(),
@@ -262,26 +284,5 @@ PocketRefusal GuardRefusal(const std::vector<NearCut>& faults) {
 }
 
 bool ClearanceGuard::Keeps(const TrimLines& cuts) const {
-  std::vector<bool> cutting(static_cast<size_t>(cuts.Lines.Count));
-  for (int k = 0; k < cuts.Lines.Count; ++k) {
-    cutting[static_cast<size_t>(k)] = !IsRapid(cuts.Lines.Data[k]);
-  }
-  return Faults(cuts, cutting).empty();
-}
-
-std::vector<NearCut> ClearanceGuard::Faults(const TrimLines& path,
-                                            const std::vector<bool>& cutting) const {
-  std::vector<NearCut> faults;
-  if (!Bounds) {
-    for (int k = 0; k < path.Lines.Count; ++k) {
-      if (cutting[static_cast<size_t>(k)]) {
-        faults.push_back({k, path.Lines.Data[k].Start});
-      }
-    }
-  } else if (Least > 0) {
-    AddNearCuts(*Bounds, Least, path, cutting, faults);
-  } else {
-    AddFarOutsideCuts(*Bounds, -Least, path, cutting, faults);
-  }
-  return faults;
+  return Faults(cuts, [&](int k) { return !IsRapid(cuts.Lines.Data[k]); }).empty();
 }

@@ -58,21 +58,24 @@ void Halve(MARRY<TRIMLINE>& blocks, std::vector<bool>& inWork, const std::vector
   inWork.swap(fittedInWork);
 }
 
-}  // namespace
-
-void FitDepthActions(MARRY<TRIMLINE>& blocks, std::vector<bool>& inWork, bool endInWork) {
-  for (int k = 0; k < blocks.Count; ++k) {
-    if (!inWork[static_cast<size_t>(k)] && blocks.Data[k].ZMove == kDepthAlongElement) {
+// Fits the actions in place, inWork(k) telling whether block k must run in the work; the blocks to
+// be halved are listed, for halving afterwards, the walk going on as past their halves: down along
+// the first, up after the second. Each block is read in one pass over the path: a block in the air
+// loses a descent along itself as the pass first looks at it, with the block before it.
+template <typename InWork>
+std::vector<int> FitInPlace(MARRY<TRIMLINE>& blocks, InWork inWork, bool endInWork) {
+  const auto dropDescent = [&](int k) {
+    if (k < blocks.Count && !inWork(k) && blocks.Data[k].ZMove == kDepthAlongElement) {
       blocks.Data[k].ZMove = kDepthNone;
     }
-  }
-  // Fitted in place; a block to be halved is halved afterwards, the walk going on as past its
-  // halves: down along the first, up after the second.
+  };
+  dropDescent(0);
   std::vector<int> halved;
   DepthWalk walk;
   for (int k = 0; k < blocks.Count; ++k) {
+    dropDescent(k + 1);
     const bool last = k + 1 == blocks.Count;
-    const bool nextInWork = last ? endInWork : inWork[static_cast<size_t>(k + 1)];
+    const bool nextInWork = last ? endInWork : inWork(k + 1);
     const bool nextDescends = !last && blocks.Data[k + 1].ZMove == kDepthAlongElement;
     TRIMLINE& block = blocks.Data[k];
     if (block.ZMove == kDepthAlongElement && !nextInWork) {
@@ -85,7 +88,27 @@ void FitDepthActions(MARRY<TRIMLINE>& blocks, std::vector<bool>& inWork, bool en
     }
     FitAction(block, nextInWork, nextDescends, walk);
   }
+  return halved;
+}
+
+}  // namespace
+
+void FitDepthActions(MARRY<TRIMLINE>& blocks, std::vector<bool>& inWork, bool endInWork) {
+  const std::vector<int> halved = FitInPlace(
+      blocks, [&](int k) { return static_cast<bool>(inWork[static_cast<size_t>(k)]); }, endInWork);
   if (!halved.empty()) {
+    Halve(blocks, inWork, halved);
+  }
+}
+
+void FitDepthActionsToMotions(MARRY<TRIMLINE>& blocks) {
+  const std::vector<int> halved = FitInPlace(
+      blocks, [&](int k) { return !IsRapid(blocks.Data[k]); }, false);
+  if (!halved.empty()) {
+    std::vector<bool> inWork(static_cast<size_t>(blocks.Count));
+    for (int k = 0; k < blocks.Count; ++k) {
+      inWork[static_cast<size_t>(k)] = !IsRapid(blocks.Data[k]);
+    }
     Halve(blocks, inWork, halved);
   }
 }

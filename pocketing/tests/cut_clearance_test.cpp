@@ -285,6 +285,30 @@ TEST(CutClearance, ARapidMoveInTheWorkIsRefused) {
   }
 }
 
+// The guard's pass hands over every element of the path once, in the path's order, whatever the
+// clearance (none that is a number, one held, one that lets cuts lie outside), and finds what it
+// finds without it: here a cut too near the round island and a rapid move in the work.
+TEST(CutClearance, ThePassHandsOverEveryElementInOrder) {
+  const CutRegion plate = PlateWithIslands();
+  TrimLines path =
+      Cutting({Straight(10, 10, 20, 10), ArcBelowTheRoundIsland(1), Straight(80, 10, 90, 10)});
+  path.Lines.Data[path.Lines.Count - 1].ZMove = kDepthNone;
+  path.Lines.Add(Rapid(90, 10, 95, 50, kDepthToggle));
+  for (const double clearance : {kRadius, 0.0, std::nan("")}) {
+    const ClearanceGuard guard(plate, clearance);
+    std::vector<const TRIMLINE*> seen;
+    const std::vector<NearCut> found =
+        guard.TooNear(path, [&](const TRIMLINE& e) { seen.push_back(&e); });
+    ASSERT_EQ(seen.size(), static_cast<size_t>(path.Lines.Count)) << clearance;
+    for (int k = 0; k < path.Lines.Count; ++k) {
+      EXPECT_EQ(seen[static_cast<size_t>(k)], &path.Lines.Data[k]) << clearance << " " << k;
+    }
+    EXPECT_EQ(Describe(found), Describe(guard.TooNear(path))) << clearance;
+    EXPECT_FALSE(found.empty()) << clearance;
+    EXPECT_TRUE(found.back().RapidInWork) << clearance;
+  }
+}
+
 // A pocket whose offsets go out of its contour cuts round the outside: the plan's area is the
 // outside of the contour, and the guard passes the path of every shape of the corpus so built.
 TEST(CutClearance, OutwardPocketsPassAgainstTheOutsideOfTheirContour) {

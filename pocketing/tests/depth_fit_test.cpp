@@ -31,6 +31,7 @@ MARRY<TRIMLINE> PathOf(const std::string& kinds, const std::string& zMoves) {
 // path in the air); toggles out of turn are set right; a plunge after a cut that a rapid move
 // follows becomes the retract; a descent along a block that must run in the air is dropped; and
 // a first cut that descends along itself before a lift is halved, its second half retracting.
+// Fitted to the motion codes alone, the path comes out the same.
 TEST(FitDepthActions, EveryCutRunsInTheWorkAndEveryRapidMoveInTheAir) {
   const struct {
     const char* kinds;
@@ -54,15 +55,20 @@ TEST(FitDepthActions, EveryCutRunsInTheWorkAndEveryRapidMoveInTheAir) {
       inWork.push_back(*k == 'c');
     }
     FitDepthActions(blocks, inWork, false);
-    std::string kinds;
-    std::string zMoves;
-    for (int i = 0; i < blocks.Count; ++i) {
-      kinds += blocks.Data[i].G == kRapidMotion ? 'r' : 'c';
-      zMoves += static_cast<char>('0' + blocks.Data[i].ZMove);
+    // The same fitted from the motion codes alone: the cuts in the work, the rapid moves not.
+    MARRY<TRIMLINE> byMotions = PathOf(c.kinds, c.zMoves);
+    FitDepthActionsToMotions(byMotions);
+    for (const MARRY<TRIMLINE>* fitted : {&blocks, &byMotions}) {
+      std::string kinds;
+      std::string zMoves;
+      for (int i = 0; i < fitted->Count; ++i) {
+        kinds += fitted->Data[i].G == kRapidMotion ? 'r' : 'c';
+        zMoves += static_cast<char>('0' + fitted->Data[i].ZMove);
+      }
+      EXPECT_EQ(kinds, c.fittedKinds) << c.kinds << " " << c.zMoves;
+      EXPECT_EQ(zMoves, c.fitted) << c.kinds << " " << c.zMoves;
+      EXPECT_EQ(DepthOrderFault(*fitted), "") << c.kinds << " " << c.zMoves;
     }
-    EXPECT_EQ(kinds, c.fittedKinds) << c.kinds << " " << c.zMoves;
-    EXPECT_EQ(zMoves, c.fitted) << c.kinds << " " << c.zMoves;
-    EXPECT_EQ(DepthOrderFault(blocks), "") << c.kinds << " " << c.zMoves;
     EXPECT_EQ(inWork.size(), static_cast<size_t>(blocks.Count));
   }
 }

@@ -21,6 +21,19 @@ struct PathFingerprint {
 
 PathFingerprint FingerprintOf(const MARRY<TRIMLINE>& blocks);
 
+// The fingerprint of a path made element by element, handed them in the path's order, for a pass
+// over the path that reads them anyway.
+class FingerprintMaker {
+ public:
+  void Add(const TRIMLINE& e);
+  PathFingerprint Made() const { return {Numbers ? Count : -1, Value}; }
+
+ private:
+  uint64_t Value = 0;  // the digest
+  int Count = 0;
+  bool Numbers = true;  // no value that is no number yet
+};
+
 struct GuardedPocket {
   PocketBounds Bounds;   // its area, cutter and side into the area
   PathFingerprint Path;  // of its path as built

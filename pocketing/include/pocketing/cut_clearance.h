@@ -2,6 +2,7 @@
 // clearance from its walls and islands.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,11 +60,18 @@ class ClearanceGuard {
 
   // CutsTooNear of the region and clearance for path.
   std::vector<NearCut> TooNear(const TrimLines& path) const;
+  // TooNear, each element of path handed to seen, in their order, as the guard's pass over the path
+  // reaches it: what else a pass over the whole path would gather is gathered in the same one.
+  std::vector<NearCut> TooNear(const TrimLines& path,
+                               const std::function<void(const TRIMLINE&)>& seen) const;
   // Whether every element of cuts but its rapid moves, each taken as a cut, keeps the clearance.
   bool Keeps(const TrimLines& cuts) const;
 
  private:
-  std::vector<NearCut> Faults(const TrimLines& path, const std::vector<bool>& cutting) const;
+  // The faults of the cuts of path; cutting(k), asked once for each element in their order, tells
+  // whether element k is a cut.
+  template <typename Cutting>
+  std::vector<NearCut> Faults(const TrimLines& path, Cutting cutting) const;
 
   double Least;
   std::unique_ptr<pocketing::RegionBounds> Bounds;

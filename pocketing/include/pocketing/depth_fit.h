@@ -16,3 +16,7 @@
 // followed by one in the air is halved, the retract following its second half; inWork grows with
 // it. A first block that must run in the work cannot be made to: the tool starts in the air.
 void FitDepthActions(MARRY<TRIMLINE>& blocks, std::vector<bool>& inWork, bool endInWork);
+
+// FitDepthActions where every block but the rapid moves runs in the work and the tool ends in the
+// air: the cuts in the work, the rapid moves above it and the tool up at the end.
+void FitDepthActionsToMotions(MARRY<TRIMLINE>& blocks);
