@@ -84,16 +84,6 @@ BlockDepth DepthWalk::Step(const TRIMLINE& block) {
   return d;
 }
 
-std::vector<BlockDepth> WalkDepth(const MARRY<TRIMLINE>& blocks, bool rampEntry) {
-  DepthWalk walk(rampEntry);
-  std::vector<BlockDepth> depths;
-  depths.reserve(static_cast<size_t>(blocks.Count));
-  for (int i = 0; i < blocks.Count; ++i) {
-    depths.push_back(walk.Step(blocks.Data[i]));
-  }
-  return depths;
-}
-
 std::vector<bool> BlocksInWork(const MARRY<TRIMLINE>& blocks, bool* endsInWork) {
   DepthWalk walk;
   std::vector<bool> inWork(static_cast<size_t>(blocks.Count));

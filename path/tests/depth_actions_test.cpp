@@ -107,7 +107,9 @@ TEST(DepthActions, TheWalkFollowsTheDepthActions) {
       blocks.Data[i].ZMove = c.zMoves[i] - '0';
     }
     std::string heights;
-    for (const BlockDepth& d : WalkDepth(blocks, c.rampEntry)) {
+    DepthWalk walk(c.rampEntry);
+    for (int i = 0; i < blocks.Count; ++i) {
+      const BlockDepth d = walk.Step(blocks.Data[i]);
       heights += std::string(heights.empty() ? "" : " ") + letter(d.Entry) + letter(d.Exit) +
                  letter(d.After);
     }

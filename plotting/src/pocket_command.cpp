@@ -119,10 +119,10 @@ PocketRefusal BuildPlannedPocketPath(const PocketPlan& plan, const PocketRequest
   const double radius = request.Values.Diameter * 0.5;
   // The fingerprint the notes keep is made in the guard's pass over the path.
   FingerprintMaker fingerprint;
-  const ClearanceGuard guard(plan.Region, radius);
   const std::vector<NearCut> near =
-      notes != nullptr ? guard.TooNear(made.Path, [&](const TRIMLINE& e) { fingerprint.Add(e); })
-                       : guard.TooNear(made.Path);
+      ClearanceGuard(plan.Region, radius).TooNear(made.Path, [&](const TRIMLINE& e) {
+        fingerprint.Add(e);
+      });
   if (!near.empty()) {
     if (notes != nullptr) {
       NearCutMarks(near, notes->TooNear);

@@ -102,12 +102,12 @@ void FitDepthActions(MARRY<TRIMLINE>& blocks, std::vector<bool>& inWork, bool en
 }
 
 void FitDepthActionsToMotions(MARRY<TRIMLINE>& blocks) {
-  const std::vector<int> halved = FitInPlace(
-      blocks, [&](int k) { return !IsRapid(blocks.Data[k]); }, false);
+  const auto cut = [&](int k) { return !IsRapid(blocks.Data[k]); };
+  const std::vector<int> halved = FitInPlace(blocks, cut, false);
   if (!halved.empty()) {
     std::vector<bool> inWork(static_cast<size_t>(blocks.Count));
     for (int k = 0; k < blocks.Count; ++k) {
-      inWork[static_cast<size_t>(k)] = !IsRapid(blocks.Data[k]);
+      inWork[static_cast<size_t>(k)] = cut(k);
     }
     Halve(blocks, inWork, halved);
   }

@@ -63,10 +63,7 @@ class DepthWalk {
   bool Ramped = false;  // the block before ramped: the next one descends along itself
 };
 
-// The depth of every block of the path. Whether a block runs in the work does not depend on how
-// the approach enters it.
-std::vector<BlockDepth> WalkDepth(const MARRY<TRIMLINE>& blocks, bool rampEntry = false);
-
-// Whether each block runs with the tool in the work (InWork); endsInWork, when given, receives
-// whether the tool is left in the work after the last block.
+// Whether each block runs with the tool in the work (InWork), which does not depend on how the
+// approach enters it; endsInWork, when given, receives whether the tool is left in the work after
+// the last block.
 std::vector<bool> BlocksInWork(const MARRY<TRIMLINE>& blocks, bool* endsInWork = nullptr);
