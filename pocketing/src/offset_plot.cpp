@@ -24,6 +24,7 @@
 #include "path/depth_actions.h"
 #include "path_stretches.h"
 #include "platform/fixed_field.h"
+#include "platform/parallel_work.h"
 #include "pocket_labels.h"
 #include "pocketing/contour_offset.h"
 #include "pocketing/depth_fit.h"
@@ -33,6 +34,15 @@
 using namespace pocketing;
 
 namespace {
+
+// Paths of this many elements or more are moved on all the machine's cores: below it, starting the
+// threads costs more than they win.
+constexpr int kSharedWorkElements = 8192;
+
+// The threads the moves of the source's runs and rings may share.
+unsigned ThreadsFor(const TrimLines& source) {
+  return source.Lines.Count >= kSharedWorkElements ? WorkThreads() : 1;
+}
 
 // The offset path as it is made: its elements, as they were made (their coordinates not yet
 // snapped as a copy snaps them), and for each the index of the source element it was made from (-1
@@ -154,9 +164,9 @@ std::vector<Run> SplitIntoRuns(const TrimLines& source, bool pocket, const PathL
     i = end;
   }
   std::vector<Run> runs(bounds.size());
-  for (size_t k = 0; k < bounds.size(); ++k) {
+  ForEachIndex(runs.size(), ThreadsFor(source), [&](size_t k) {
     MakeRun(runs[k], source, bounds[k].First, bounds[k].Last, bounds[k].FirstCut, cuts, pocket);
-  }
+  });
   return runs;
 }
 
@@ -423,10 +433,29 @@ class PathOffset {
         Inward(finish.Inward),
         HasZigzag(Pocket && labels.RowLink),
         Guard(guard),
+        // The guard keeps what it has measured: only moves without one are shared out.
+        MoveThreads(guard == nullptr ? ThreadsFor(source) : 1),
         Clearance(KeptArea(finish, side, cuts, distance, guard)),
         Rings(runs),
         Tracks(TracksOf(Rings, runs, source, labels, std::move(cuts), Pocket, side)),
-        Path(path) {}
+        Runs(runs),
+        Path(path) {
+    for (const Run& run : runs) {
+      const RunWay way = WayOf(run);
+      Ways.push_back(way);
+      if (way != RunWay::Stretches) {
+        continue;
+      }
+      for (const PathStretch& p : run.Stretches) {
+        if (p.Ring) {
+          RingMove& move = Moves.emplace_back();
+          move.From = &run;
+          move.First = p.First;
+          move.Last = p.Last;
+        }
+      }
+    }
+  }
 
   // The rings of the runs as tracks among the cuts of the source and, of a pocket's path, its
   // passes.
@@ -443,17 +472,22 @@ class PathOffset {
   // Moves the run and appends it; the rapid move before it now ends where it starts. Rings the run
   // closes are moved as closed loops, the open stretches between them as chains; a pocket's pass
   // that fills its area (a zigzag) stays where it is.
-  void AddRun(const Run& run) {
+  void AddRun(size_t r) {
+    const Run& run = Runs[r];
     const size_t before = Path.size();
-    if (FillsArea(run)) {
-      AddInPlace(run);
-    } else if (IsFinishingWithoutArea(run)) {
-      AddLoop(run, 0, run.Lines.Lines.Count, -1);
-    } else {
-      if (BoundsMovedOutFill(run)) {
+    switch (Ways[r]) {
+      case RunWay::InPlace:
         AddInPlace(run);
-      }
-      AddStretches(run);
+        break;
+      case RunWay::FinishingWithoutArea:
+        AddLoop(run, 0, run.Lines.Lines.Count, -1);
+        break;
+      case RunWay::Stretches:
+        if (BoundsMovedOutFill(run)) {
+          AddInPlace(run);
+        }
+        AddStretches(run);
+        break;
     }
     if (Path.size() > before && before > 0 && IsRapid(Path[before - 1])) {
       Path[before - 1].End = Path[before].Start;
@@ -461,6 +495,57 @@ class PathOffset {
   }
 
  private:
+  // How a run is moved: where it is (a zigzag's rows, FillsArea), as a ring of its own (a finishing
+  // ring without area), or stretch by stretch.
+  enum class RunWay { InPlace, FinishingWithoutArea, Stretches };
+
+  RunWay WayOf(const Run& run) const {
+    if (FillsArea(run)) {
+      return RunWay::InPlace;
+    }
+    return IsFinishingWithoutArea(run) ? RunWay::FinishingWithoutArea : RunWay::Stretches;
+  }
+
+  // A ring of a run that AddRing moves, in their order: its pieces, and where it moves as a closed
+  // loop, the loops it moves to and where it starts. Made ahead in batches, a batch's loops moved
+  // on all cores, and let go once added.
+  struct RingMove {
+    const Run* From = nullptr;
+    int First = 0;
+    int Last = 0;
+    std::vector<RingTracks::Piece> Pieces;
+    bool AsLoop = false;
+    MARRY<TrimLines> Loops;
+    LPoint Start;
+  };
+
+  // Makes the moves of rings ring and after, as many as the threads can share at once, where they
+  // are not made yet. The pieces are found one ring after another: the tracks keep what they have
+  // measured.
+  void PrepareMoves(size_t ring) {
+    if (ring < Prepared) {
+      return;
+    }
+    const size_t end = std::min(Moves.size(), ring + 2 * size_t{MoveThreads});
+    for (size_t k = ring; k < end; ++k) {
+      RingMove& m = Moves[k];
+      const int own = static_cast<int>(k);
+      // A ring apart from the others has no piece along one: it moves as a closed loop.
+      if (!Tracks.ApartFromOtherRings(m.From->Lines, m.First, m.Last, own)) {
+        m.Pieces = Tracks.PiecesOf(m.From->Lines, m.First, m.Last, own);
+      }
+      m.AsLoop = std::none_of(m.Pieces.begin(), m.Pieces.end(),
+                              [](const RingTracks::Piece& p) { return p.Along; });
+    }
+    ForEachIndex(end - ring, MoveThreads, [&](size_t i) {
+      RingMove& m = Moves[ring + i];
+      if (m.AsLoop) {
+        MoveLoop(*m.From, m.First, m.Last, static_cast<int>(ring + i), m.Loops, m.Start);
+      }
+    });
+    Prepared = end;
+  }
+
   // The run's stretches moved: its rings as closed loops, the open stretches between them as
   // chains.
   void AddStretches(const Run& run) {
@@ -594,19 +679,17 @@ class PathOffset {
   // last.
   void AddRing(const Run& run, int first, int last) {
     const size_t before = Path.size();
-    const int ownRing = NextRing++;
-    // A ring apart from the others has no piece along one: it moves as a closed loop.
-    std::vector<RingTracks::Piece> pieces;
-    if (!Tracks.ApartFromOtherRings(run.Lines, first, last, ownRing)) {
-      pieces = Tracks.PiecesOf(run.Lines, first, last, ownRing);
-    }
+    const size_t ownRing = NextRing++;
+    PrepareMoves(ownRing);
+    RingMove& move = Moves[ownRing];
+    std::vector<RingTracks::Piece> pieces = std::move(move.Pieces);
     size_t turn = 1;
     while (turn < pieces.size() && pieces[turn].Side == pieces[turn - 1].Side) {
       ++turn;
     }
-    if (std::none_of(pieces.begin(), pieces.end(),
-                     [](const RingTracks::Piece& p) { return p.Along; })) {
-      AddLoop(run, first, last, ownRing);
+    if (move.AsLoop) {
+      AddLoops(run, last, move.Loops, move.Start);
+      move.Loops.Clear();
     } else if (turn == pieces.size()) {
       AddChain(run.Base, pieces, false, false, pieces.front().Side, true);
     } else {
@@ -623,13 +706,13 @@ class PathOffset {
   }
 
   // The ring first to last - 1 of the run moved as a closed loop, cleaned of what comes closer than
-  // the distance to it; each loop left is cut once round from its place nearest to where the path
-  // ends (the ring's start when nothing comes before), without what comes closer than the distance
-  // to the rest of the source. ownRing: its index among the rings of the tracks, -1 for none.
-  void AddLoop(const Run& run, int first, int last, int ownRing) {
+  // the distance to it, into loops; start receives where the ring starts. ownRing: its index among
+  // the rings of the tracks, -1 for none.
+  void MoveLoop(const Run& run, int first, int last, int ownRing, MARRY<TrimLines>& loops,
+                LPoint& start) const {
     TrimLines part;
     const TrimLines& ring = RunPart(run.Lines, first, last, part);
-    MARRY<TrimLines> loops;
+    start = ring.Lines.Data[0].Start;
     // The shapes and area of a ring of the tracks are known already.
     KnownLoop known;
     if (Pocket && Tracks.KnownRing(ownRing, ring, known)) {
@@ -639,9 +722,23 @@ class PathOffset {
     } else {
       OffsetLoopRegions(ring, loops, "", Side, OffsetDistance);
     }
+  }
+
+  // The ring first to last - 1 of the run moved as a closed loop (MoveLoop) and added.
+  void AddLoop(const Run& run, int first, int last, int ownRing) {
+    MARRY<TrimLines> loops;
+    LPoint start;
+    MoveLoop(run, first, last, ownRing, loops, start);
+    AddLoops(run, last, loops, start);
+  }
+
+  // The loops a ring of the run ending before last moved to, each cut once round from its place
+  // nearest to where the path ends (start, where the ring starts, when nothing comes before),
+  // without what comes closer than the distance to the rest of the source.
+  void AddLoops(const Run& run, int last, const MARRY<TrimLines>& loops, const LPoint& start) {
     std::vector<char> done(loops.Count, 0);
     for (int n = 0; n < loops.Count; ++n) {
-      const XY at = ToXY(Path.empty() ? ring.Lines.Data[0].Start : Path.back().End);
+      const XY at = ToXY(Path.empty() ? start : Path.back().End);
       int next = -1;
       LoopPlace place;
       for (int l = 0; l < loops.Count; ++l) {
@@ -696,10 +793,15 @@ class PathOffset {
   bool Inward;  // and the offset moves it into the pocket
   bool HasZigzag;
   const ClearanceGuard* Guard;
+  unsigned MoveThreads;  // the threads the moves of rings as closed loops may share
   ChainClearance Clearance;
   RunRings Rings;
   RingTracks Tracks;
-  int NextRing = 0;  // the index among the rings of the next ring added
+  const std::vector<Run>& Runs;
+  std::vector<RunWay> Ways;    // of each run
+  std::deque<RingMove> Moves;  // of each ring AddRing moves, in order
+  size_t Prepared = 0;         // the moves made ahead so far
+  size_t NextRing = 0;         // the index among the rings of the next ring added
   MadePath& Path;
 };
 
@@ -798,9 +900,8 @@ void OffsetPath(const TrimLines& source, int side, double distance, const Pocket
       AddRapid(source, i++, path);
       continue;
     }
-    const Run& run = runs[next++];
-    offset.AddRun(run);
-    i += run.Lines.Lines.Count;
+    offset.AddRun(next);
+    i += runs[next++].Lines.Lines.Count;
   }
   CarryDepthActions(source, path);
 }

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <utility>
 #include <vector>
 
 #include "drawing_fixtures.h"
@@ -283,6 +285,39 @@ TEST(OffsetPocketPath, ZigzagsMovedLeaveNoRibsBetweenTheirRows) {
               << d;
         }
       }
+    }
+  }
+}
+
+// A pocket whose path is long enough for the offset to move its rings on all the machine's cores
+// (a round pocket of radius 140 drawn as 200 lines about a round island, some 9,000 elements)
+// keeps the same rule moved in and out, and is moved the same each time.
+TEST(OffsetPocketPath, ALongPathMovedOnAllCoresKeepsTheSameRule) {
+  std::vector<std::pair<double, double>> corners;
+  constexpr int kLines = 200;
+  for (int i = 0; i < kLines; ++i) {
+    const double a = 2 * std::numbers::pi * i / kLines;
+    corners.emplace_back(140 * std::cos(a), 140 * std::sin(a));
+  }
+  const IslandCorpusCase c =
+      Case("round_of_200_lines", Polygon("round", corners), {Circle("island", 0, 0, 5)});
+  TPlot pocket;
+  PocketBounds bounds;
+  ASSERT_TRUE(CasePocketPath(c, PocketKind::Loop, c.Values, pocket, nullptr, &bounds));
+  ASSERT_GE(pocket.Path.Lines.Count, 8192);
+  for (const double d : {0.5, -0.5}) {
+    EXPECT_EQ(MovedPocketFaults(c, PocketKind::Loop, 1, d), "") << "moved " << d;
+    TPlot first;
+    TPlot second;
+    MakeOffsetPlot(pocket, first, true, d, false, false, false, &bounds);
+    MakeOffsetPlot(pocket, second, true, d, false, false, false, &bounds);
+    ASSERT_EQ(first.Path.Lines.Count, second.Path.Lines.Count) << "moved " << d;
+    for (int k = 0; k < first.Path.Lines.Count; ++k) {
+      const TRIMLINE& a = first.Path.Lines.Data[k];
+      const TRIMLINE& b = second.Path.Lines.Data[k];
+      ASSERT_TRUE(SamePoint(a.Start, b.Start) && SamePoint(a.End, b.End) && a.G == b.G &&
+                  a.ZMove == b.ZMove)
+          << "moved " << d << ", element " << k;
     }
   }
 }
