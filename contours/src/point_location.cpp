@@ -39,9 +39,41 @@ ChordView ViewOfChord(const LPoint& a, const LPoint& b, const LPoint& p) {
   return {Cross(ax, ay, bx, by), ax * bx + ay * by};
 }
 
+// The arctangent of t on [0, 1] to within 2e-8 as a polynomial in t squared times t (Abramowitz
+// and Stegun 4.4.49): its terms, the highest first.
+constexpr double kArctangentTerms[] = {0.0028662257,  -0.0161657367, 0.0429096138,
+                                       -0.0752896400, 0.1065626393,  -0.1420889944,
+                                       0.1999355085,  -0.3333314528, 1.0};
+
+// atan2(y, x) to within 2e-8, zeros signed as atan2 signs them, the octant taken from the signs
+// and sizes of x and y: a point's turn about a run adds up many such angles and is then rounded to
+// whole turns, so the library's last bit is not worth its time.
+double TurnAngle(double y, double x) {
+  const double ax = std::fabs(x);
+  const double ay = std::fabs(y);
+  if (ax == 0 && ay == 0) {
+    return std::atan2(y, x);
+  }
+  const bool steep = ay > ax;
+  const double t = steep ? ax / ay : ay / ax;
+  const double s = t * t;
+  double sum = 0;
+  for (const double term : kArctangentTerms) {
+    sum = sum * s + term;
+  }
+  double a = t * sum;
+  if (steep) {
+    a = kPi / 2 - a;
+  }
+  if (std::signbit(x)) {
+    a = kPi - a;
+  }
+  return std::copysign(a, y);
+}
+
 // Angle that the chord subtends at p, signed counter-clockwise.
 double ChordAngle(const ChordView& view) {
-  return std::atan2(view.Cross, view.Dot);
+  return TurnAngle(view.Cross, view.Dot);
 }
 
 // Angle that an arc piece subtends at p, which does not lie on the arc.
