@@ -761,9 +761,10 @@ void BM_RingPocketCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_RingPocketCommand)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// The offset path of the pocket's path, moved 0.5 into the pocket, as the tab makes it of the
-// stock path: of the pocket it built, held against it moved.
-void BM_RingPocketOffsetIn(benchmark::State& state) {
+// The offset path of the pocket's path, moved 0.5 into the pocket (or, with out, out of it), as the
+// tab makes it of the stock path: of the pocket it built, held against it moved. Timed by the clock
+// on the wall: a long path is moved on all the machine's cores.
+void RingPocketOffset(benchmark::State& state, bool out) {
   const RingPocket& c = kRingPockets[state.range(0)];
   state.SetLabel(c.Name);
   CommandPocket pocket;
@@ -783,7 +784,7 @@ void BM_RingPocketOffsetIn(benchmark::State& state) {
   TPlot offset;
   MARRY<LPoint> tooNear;
   for (auto _ : state) {
-    if (BuildPocketOffsetPath(stock, pocket.Cal, pocket.Built, offset, true, 0.5, false, false,
+    if (BuildPocketOffsetPath(stock, pocket.Cal, pocket.Built, offset, !out, 0.5, false, false,
                               false, tooNear) != PocketRefusal::None) {
       state.SkipWithError("the offset of the pocket's path was refused");
       return;
@@ -792,6 +793,15 @@ void BM_RingPocketOffsetIn(benchmark::State& state) {
   state.counters["elements"] = offset.Path.Lines.Count;
   state.counters["digest"] = PathDigest(offset.Path);
 }
-BENCHMARK(BM_RingPocketOffsetIn)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_RingPocketOffsetIn(benchmark::State& state) {
+  RingPocketOffset(state, false);
+}
+BENCHMARK(BM_RingPocketOffsetIn)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RingPocketOffsetOut(benchmark::State& state) {
+  RingPocketOffset(state, true);
+}
+BENCHMARK(BM_RingPocketOffsetOut)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

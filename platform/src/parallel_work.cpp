@@ -11,11 +11,12 @@ unsigned WorkThreads() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-void ForEachIndex(size_t count, unsigned threads, const std::function<void(size_t)>& work) {
+void ForEachIndex(size_t count, unsigned threads,
+                  const std::function<void(size_t index, unsigned worker)>& work) {
   const size_t share = std::min<size_t>(threads, count);
   if (share <= 1) {
     for (size_t i = 0; i < count; ++i) {
-      work(i);
+      work(i, 0);
     }
     return;
   }
@@ -23,10 +24,10 @@ void ForEachIndex(size_t count, unsigned threads, const std::function<void(size_
   std::atomic<bool> failed{false};
   std::exception_ptr first;
   std::mutex firstLock;
-  const auto take = [&] {
+  const auto take = [&](unsigned worker) {
     for (size_t i = next++; i < count && !failed; i = next++) {
       try {
-        work(i);
+        work(i, worker);
       } catch (...) {
         const std::lock_guard<std::mutex> hold(firstLock);
         if (!first) {
@@ -40,12 +41,12 @@ void ForEachIndex(size_t count, unsigned threads, const std::function<void(size_
   pool.reserve(share - 1);
   try {
     for (size_t k = 1; k < share; ++k) {
-      pool.emplace_back(take);
+      pool.emplace_back(take, static_cast<unsigned>(k));
     }
   } catch (...) {
     // Threads that could not start leave their share to the ones that did.
   }
-  take();
+  take(0);
   for (std::thread& t : pool) {
     t.join();
   }

@@ -2,6 +2,7 @@
 #include "pocketing/offset_plot.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -39,9 +40,20 @@ namespace {
 // threads costs more than they win.
 constexpr int kSharedWorkElements = 8192;
 
-// The threads the moves of the source's runs and rings may share.
-unsigned ThreadsFor(const TrimLines& source) {
-  return source.Lines.Count >= kSharedWorkElements ? WorkThreads() : 1;
+// The threads that work on count elements may share.
+unsigned ThreadsFor(int count) {
+  return count >= kSharedWorkElements ? WorkThreads() : 1;
+}
+
+// Runs work(first, last) over elements 0 to count - 1 a block at a time, the blocks of a long path
+// shared among the cores.
+void ForEachBlock(int count, const std::function<void(int first, int last)>& work) {
+  constexpr int kBlock = 4096;
+  ForEachIndex(static_cast<size_t>((count + kBlock - 1) / kBlock), ThreadsFor(count),
+               [&](size_t block, unsigned) {
+                 const int first = static_cast<int>(block) * kBlock;
+                 work(first, std::min(count, first + kBlock));
+               });
 }
 
 // The offset path as it is made: its elements, as they were made (their coordinates not yet
@@ -128,11 +140,19 @@ PathLabels LabelsOf(const TrimLines& source, bool pocket) {
     return labels;
   }
   labels.PassLinks.resize(static_cast<size_t>(source.Lines.Count));
-  for (int i = 0; i < source.Lines.Count; ++i) {
-    const TRIMLINE& e = source.Lines.Data[i];
-    labels.PassLinks[static_cast<size_t>(i)] = IsPassLink(e) ? 1 : 0;
-    labels.RowLink = labels.RowLink || (!IsRapid(e) && IsRowLink(e));
-  }
+  std::atomic<bool> rowLink{false};
+  ForEachBlock(source.Lines.Count, [&](int first, int last) {
+    bool found = false;
+    for (int i = first; i < last; ++i) {
+      const TRIMLINE& e = source.Lines.Data[i];
+      labels.PassLinks[static_cast<size_t>(i)] = IsPassLink(e) ? 1 : 0;
+      found = found || (!IsRapid(e) && IsRowLink(e));
+    }
+    if (found) {
+      rowLink = true;
+    }
+  });
+  labels.RowLink = rowLink;
   return labels;
 }
 
@@ -164,7 +184,7 @@ std::vector<Run> SplitIntoRuns(const TrimLines& source, bool pocket, const PathL
     i = end;
   }
   std::vector<Run> runs(bounds.size());
-  ForEachIndex(runs.size(), ThreadsFor(source), [&](size_t k) {
+  ForEachIndex(runs.size(), ThreadsFor(source.Lines.Count), [&](size_t k, unsigned) {
     MakeRun(runs[k], source, bounds[k].First, bounds[k].Last, bounds[k].FirstCut, cuts, pocket);
   });
   return runs;
@@ -276,16 +296,28 @@ Curve CopiedCurveOf(const TRIMLINE& e) {
 // The shapes of every element of the source but its rapid moves, the elements the offset leaves
 // out included: what the offset keeps its distance from.
 LoopShapes CutShapes(const TrimLines& source) {
-  LoopShapes cuts;
-  cuts.Curves.reserve(static_cast<size_t>(source.Lines.Count));
-  cuts.Bounds.reserve(static_cast<size_t>(source.Lines.Count));
-  for (int i = 0; i < source.Lines.Count; ++i) {
-    const TRIMLINE& e = source.Lines.Data[i];
-    if (!IsRapid(e)) {
-      cuts.Bounds.push_back(BoundsOf(cuts.Curves.emplace_back(CopiedCurveOf(e))));
-    }
+  const int count = source.Lines.Count;
+  // The place of each element's shape among those of the cuts.
+  std::vector<size_t> place(static_cast<size_t>(count));
+  size_t cuts = 0;
+  for (int i = 0; i < count; ++i) {
+    place[static_cast<size_t>(i)] = cuts;
+    cuts += IsRapid(source.Lines.Data[i]) ? 0 : 1;
   }
-  return cuts;
+  LoopShapes shapes;
+  shapes.Curves.resize(cuts);
+  shapes.Bounds.resize(cuts);
+  ForEachBlock(count, [&](int first, int last) {
+    for (int i = first; i < last; ++i) {
+      const TRIMLINE& e = source.Lines.Data[i];
+      if (!IsRapid(e)) {
+        const size_t k = place[static_cast<size_t>(i)];
+        shapes.Curves[k] = CopiedCurveOf(e);
+        shapes.Bounds[k] = BoundsOf(shapes.Curves[k]);
+      }
+    }
+  });
+  return shapes;
 }
 
 // Of the cuts of a pocket's path (CutShapes), those of its passes: without the links between them.
@@ -419,23 +451,52 @@ ChainClearance KeptArea(const PocketFinish& finish, int side, const LoopShapes& 
                         false, finish.Outside);
 }
 
+// The guards of a known pocket moved out of its area: its rings' corners are made sharp only where
+// they keep the cutter radius from its walls and islands moved (MovePocketBounds). A guard keeps
+// what it has measured, so each thread that moves rings has its own, made when it first asks.
+class MovedOutGuards {
+ public:
+  MovedOutGuards(const PocketFinish& finish, const PocketBounds* pocket, int side, double distance,
+                 unsigned threads)
+      : Guards(threads) {
+    if (!finish.Rings.empty() && !finish.Inward && pocket != nullptr) {
+      Bounds = MovePocketBounds(*pocket, side, distance);
+    }
+  }
+
+  // The guard of worker (below the threads), null where the offset needs none.
+  const ClearanceGuard* Of(unsigned worker) {
+    if (!Bounds) {
+      return nullptr;
+    }
+    std::optional<ClearanceGuard>& guard = Guards[worker];
+    if (!guard) {
+      guard.emplace(Bounds->Region, Bounds->Clearance);
+    }
+    return &*guard;
+  }
+
+ private:
+  std::optional<MovedBounds> Bounds;
+  std::vector<std::optional<ClearanceGuard>> Guards;
+};
+
 // The source being moved run by run. What the clearance does not keep is cut out of what is made.
 class PathOffset {
  public:
-  // guard: of a known pocket moved out, its walls moved, which its rings' corners keep clear of;
-  // cuts: the shapes of the source's cuts (CutShapes).
+  // known: the pocket the source was built as, where it is known, whose walls moved its rings'
+  // corners keep clear of when it is moved out; cuts: the shapes of the source's cuts (CutShapes).
   PathOffset(const TrimLines& source, const PathLabels& labels, const PocketFinish& finish,
              const std::vector<Run>& runs, LoopShapes cuts, int side, double distance,
-             const ClearanceGuard* guard, MadePath& path)
+             const PocketBounds* known, MadePath& path)
       : Side(side),
         OffsetDistance(distance),
         Pocket(!finish.Rings.empty()),
         Inward(finish.Inward),
         HasZigzag(Pocket && labels.RowLink),
-        Guard(guard),
-        // The guard keeps what it has measured: only moves without one are shared out.
-        MoveThreads(guard == nullptr ? ThreadsFor(source) : 1),
-        Clearance(KeptArea(finish, side, cuts, distance, guard)),
+        MoveThreads(ThreadsFor(source.Lines.Count)),
+        Guards(finish, known, side, distance, MoveThreads),
+        Clearance(KeptArea(finish, side, cuts, distance, Guards.Of(0))),
         Rings(runs),
         Tracks(TracksOf(Rings, runs, source, labels, std::move(cuts), Pocket, side)),
         Runs(runs),
@@ -537,10 +598,11 @@ class PathOffset {
       m.AsLoop = std::none_of(m.Pieces.begin(), m.Pieces.end(),
                               [](const RingTracks::Piece& p) { return p.Along; });
     }
-    ForEachIndex(end - ring, MoveThreads, [&](size_t i) {
+    ForEachIndex(end - ring, MoveThreads, [&](size_t i, unsigned worker) {
       RingMove& m = Moves[ring + i];
       if (m.AsLoop) {
-        MoveLoop(*m.From, m.First, m.Last, static_cast<int>(ring + i), m.Loops, m.Start);
+        MoveLoop(*m.From, m.First, m.Last, static_cast<int>(ring + i), Guards.Of(worker), m.Loops,
+                 m.Start);
       }
     });
     Prepared = end;
@@ -707,18 +769,19 @@ class PathOffset {
 
   // The ring first to last - 1 of the run moved as a closed loop, cleaned of what comes closer than
   // the distance to it, into loops; start receives where the ring starts. ownRing: its index among
-  // the rings of the tracks, -1 for none.
-  void MoveLoop(const Run& run, int first, int last, int ownRing, MARRY<TrimLines>& loops,
-                LPoint& start) const {
+  // the rings of the tracks, -1 for none; guard: the moved-out pocket's guard of the thread, if
+  // any.
+  void MoveLoop(const Run& run, int first, int last, int ownRing, const ClearanceGuard* guard,
+                MARRY<TrimLines>& loops, LPoint& start) const {
     TrimLines part;
     const TrimLines& ring = RunPart(run.Lines, first, last, part);
     start = ring.Lines.Data[0].Start;
     // The shapes and area of a ring of the tracks are known already.
     KnownLoop known;
     if (Pocket && Tracks.KnownRing(ownRing, ring, known)) {
-      MoveKnownPocketLoop(ring, known, Side, OffsetDistance, Inward, loops, Guard);
+      MoveKnownPocketLoop(ring, known, Side, OffsetDistance, Inward, loops, guard);
     } else if (Pocket) {
-      MovePocketLoop(ring, Side, OffsetDistance, Inward, loops, Guard);
+      MovePocketLoop(ring, Side, OffsetDistance, Inward, loops, guard);
     } else {
       OffsetLoopRegions(ring, loops, "", Side, OffsetDistance);
     }
@@ -728,7 +791,7 @@ class PathOffset {
   void AddLoop(const Run& run, int first, int last, int ownRing) {
     MARRY<TrimLines> loops;
     LPoint start;
-    MoveLoop(run, first, last, ownRing, loops, start);
+    MoveLoop(run, first, last, ownRing, Guards.Of(0), loops, start);
     AddLoops(run, last, loops, start);
   }
 
@@ -792,8 +855,8 @@ class PathOffset {
   bool Pocket;  // the source is a pocket's path: its rings' holes are pockets of their own
   bool Inward;  // and the offset moves it into the pocket
   bool HasZigzag;
-  const ClearanceGuard* Guard;
   unsigned MoveThreads;  // the threads the moves of rings as closed loops may share
+  MovedOutGuards Guards;
   ChainClearance Clearance;
   RunRings Rings;
   RingTracks Tracks;
@@ -871,17 +934,6 @@ std::vector<bool> MadeInWork(const std::vector<bool>& sourceInWork, const MadePa
   return inWork;
 }
 
-// The guard of a known pocket moved out of its area: its rings' corners are made sharp only where
-// they keep the cutter radius from its walls and islands moved (MovePocketBounds).
-std::optional<ClearanceGuard> MovedOutGuard(const PocketFinish& finish, const PocketBounds* pocket,
-                                            int side, double distance) {
-  if (finish.Rings.empty() || finish.Inward || pocket == nullptr) {
-    return std::nullopt;
-  }
-  const MovedBounds moved = MovePocketBounds(*pocket, side, distance);
-  return std::make_optional<ClearanceGuard>(moved.Region, moved.Clearance);
-}
-
 // The source path moved into path: runs of cuts between rapid moves each on its own, the rapid
 // moves kept.
 void OffsetPath(const TrimLines& source, int side, double distance, const PocketBounds* known,
@@ -891,9 +943,7 @@ void OffsetPath(const TrimLines& source, int side, double distance, const Pocket
   const PathLabels labels = LabelsOf(source, pocket);
   LoopShapes cuts = CutShapes(source);
   const std::vector<Run> runs = SplitIntoRuns(source, pocket, labels, cuts);
-  const std::optional<ClearanceGuard> guard = MovedOutGuard(finish, known, side, distance);
-  PathOffset offset(source, labels, finish, runs, std::move(cuts), side, distance,
-                    guard ? &*guard : nullptr, path);
+  PathOffset offset(source, labels, finish, runs, std::move(cuts), side, distance, known, path);
   size_t next = 0;
   for (int i = 0; i < source.Lines.Count;) {
     if (IsRapid(source.Lines.Data[i])) {
@@ -950,17 +1000,19 @@ void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distan
   const double dx = shift ? (xPlus ? d : -d) : 0;
   const double dy = shift ? (yPlus ? d : -d) : 0;
   MARRY<TRIMLINE>& lines = path.Lines;
-  for (int k = 0; k < lines.Count; ++k) {
-    TRIMLINE& e = lines.Data[k];
-    Shift(e.Start, dx, dy);
-    Shift(e.End, dx, dy);
-    if (IsArcCode(e.G)) {
-      Shift(e.Center, dx, dy);
+  ForEachBlock(lines.Count, [&](int first, int last) {
+    for (int k = first; k < last; ++k) {
+      TRIMLINE& e = lines.Data[k];
+      Shift(e.Start, dx, dy);
+      Shift(e.End, dx, dy);
+      if (IsArcCode(e.G)) {
+        Shift(e.Center, dx, dy);
+      }
+      // Snapped as a copy of the element would be, and labelled while it is at hand.
+      RenewItem(e);
+      LabelOffset(e.Label, k);
     }
-    // Snapped as a copy of the element would be, and labelled while it is at hand.
-    RenewItem(e);
-    LabelOffset(e.Label, k);
-  }
+  });
   // The tool runs each element in the work or in the air as the source element it was made from.
   bool endsInWork = false;
   std::vector<bool> inWork = MadeInWork(BlocksInWork(source.Path.Lines, &endsInWork), path);
