@@ -44,11 +44,10 @@ double OrEnd(double t, bool whole, double t0) {
   return whole && t == 0 && t0 > 0 ? 1 : t;
 }
 
-// The crossing of a stretch of a curve on which the across coordinate runs one way only.
-void MonotoneCrossing(const Curve& c, int element, double t0, double t1, bool vertical,
-                      double value, std::vector<LineCrossing>& out) {
-  const double a = Across(PointAt(c, t0), vertical);
-  const double b = Across(PointAt(c, t1), vertical);
+// The crossing of a stretch t0 to t1 of a curve on which the across coordinate runs one way only,
+// from a to b.
+void MonotoneCrossing(const Curve& c, int element, double t0, double t1, double a, double b,
+                      bool vertical, double value, std::vector<LineCrossing>& out) {
   if (a == b || value < std::min(a, b) || value >= std::max(a, b)) {
     return;
   }
@@ -91,6 +90,52 @@ std::vector<double> MonotoneBreaks(const Curve& c, bool vertical) {
   breaks.push_back(1);
   return breaks;
 }
+
+// A loop made ready for the crossings of many scan lines of one direction: its elements' curves,
+// cut where the coordinate across the lines turns, are made once.
+class LoopScan {
+ public:
+  LoopScan(const TrimLines& loop, bool vertical) : Vertical(vertical) {
+    for (int i = 0; i < loop.Lines.Count; ++i) {
+      const TRIMLINE& e = loop.Lines.Data[i];
+      if (!Scanned(e)) {
+        continue;
+      }
+      Curves.push_back(CurveOf(e));
+      const Curve& c = Curves.back();
+      const std::vector<double> breaks = MonotoneBreaks(c, vertical);
+      for (size_t k = 0; k + 1 < breaks.size(); ++k) {
+        Stretches.push_back({Curves.size() - 1, i, breaks[k], breaks[k + 1],
+                             Across(PointAt(c, breaks[k]), vertical),
+                             Across(PointAt(c, breaks[k + 1]), vertical)});
+      }
+    }
+  }
+
+  // FindLineCrossings of the loop for the line at value.
+  std::vector<LineCrossing> Crossings(double value) const {
+    std::vector<LineCrossing> out;
+    for (const Stretch& s : Stretches) {
+      MonotoneCrossing(Curves[s.Curve], s.Element, s.T0, s.T1, s.A, s.B, Vertical, value, out);
+    }
+    return out;
+  }
+
+ private:
+  // A stretch of an element's curve on which the coordinate across the lines runs one way only:
+  // from A at position T0 to B at T1.
+  struct Stretch {
+    size_t Curve;
+    int Element;
+    double T0;
+    double T1;
+    double A;
+    double B;
+  };
+  bool Vertical;
+  std::vector<Curve> Curves;
+  std::vector<Stretch> Stretches;
+};
 
 // The bounds of the loop: its elements exactly, other codes by their start point.
 Box LoopBounds(const TrimLines& loop) {
@@ -292,19 +337,7 @@ class Zigzag {
 }  // namespace
 
 std::vector<LineCrossing> FindLineCrossings(const TrimLines& loop, bool vertical, double value) {
-  std::vector<LineCrossing> out;
-  for (int i = 0; i < loop.Lines.Count; ++i) {
-    const TRIMLINE& e = loop.Lines.Data[i];
-    if (!Scanned(e)) {
-      continue;
-    }
-    const Curve c = CurveOf(e);
-    const std::vector<double> breaks = MonotoneBreaks(c, vertical);
-    for (size_t k = 0; k + 1 < breaks.size(); ++k) {
-      MonotoneCrossing(c, i, breaks[k], breaks[k + 1], vertical, value, out);
-    }
-  }
-  return out;
+  return LoopScan(loop, vertical).Crossings(value);
 }
 
 int ZigzagRough(MARRY<TrimLines>& result, TrimLines& loop, double step, const char* prefix,
@@ -327,6 +360,10 @@ int ZigzagRough(MARRY<TrimLines>& result, TrimLines& loop, const MARRY<TrimLines
   ScanLines lines(LoopBounds(loop), step, direction);
   const bool vertical = lines.Vertical();
   Zigzag zigzag(loops, name, vertical);
+  std::vector<LoopScan> scans;
+  for (const TrimLines* l : loops) {
+    scans.emplace_back(*l, vertical);
+  }
   bool ascending = true;
   for (int k = 0; k < lineLimit; ++k) {
     double value = 0;
@@ -335,7 +372,7 @@ int ZigzagRough(MARRY<TrimLines>& result, TrimLines& loop, const MARRY<TrimLines
     }
     std::vector<LineCrossing> crossings;
     for (size_t l = 0; l < loops.size(); ++l) {
-      for (LineCrossing& c : FindLineCrossings(*loops[l], vertical, value)) {
+      for (LineCrossing& c : scans[l].Crossings(value)) {
         c.Loop = static_cast<int>(l);
         crossings.push_back(c);
       }
