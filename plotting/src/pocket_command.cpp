@@ -118,10 +118,10 @@ PocketRefusal BuildPlannedPocketPath(const PocketPlan& plan, const PocketRequest
   KeepCutsInWork(made);
   const double radius = request.Values.Diameter * 0.5;
   // The fingerprint the notes keep is made in the guard's pass over the path.
-  FingerprintMaker fingerprint;
+  FingerprintMaker fingerprint(made.Path.Lines);
   const std::vector<NearCut> near =
-      ClearanceGuard(plan.Region, radius).TooNear(made.Path, [&](const TRIMLINE& e) {
-        fingerprint.Add(e);
+      ClearanceGuard(plan.Region, radius).TooNear(made.Path, [&](size_t b) {
+        fingerprint.AddBlock(b);
       });
   if (!near.empty()) {
     if (notes != nullptr) {

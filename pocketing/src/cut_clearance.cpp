@@ -12,6 +12,7 @@
 #include "loop_distance.h"
 #include "loop_shapes.h"
 #include "path/depth_actions.h"
+#include "shared_work.h"
 
 using namespace pocketing;
 
@@ -85,9 +86,9 @@ class RegionBounds {
     return least;
   }
 
-  // Nearest for element e; where no wall or island lies near its ends or its circle, a gap of
-  // limit without making its curve.
-  CurveGap Nearest(const TRIMLINE& e, double limit) const {
+  // Whether a wall or an island may lie within limit of element e: one lies near its ends or its
+  // circle. Told from the grid's cells without measuring, from any thread.
+  bool MayComeNear(const TRIMLINE& e, double limit) const {
     Box around{e.Start.x, e.Start.x, e.Start.y, e.Start.y};
     around.Include(ToXY(e.End));
     if (IsArcCode(e.G) && e.R > 0) {
@@ -96,10 +97,7 @@ class RegionBounds {
     around = Grown(around, limit);
     const bool finite = std::isfinite(around.Left) && std::isfinite(around.Right) &&
                         std::isfinite(around.Bottom) && std::isfinite(around.Top);
-    if (finite && !Near.Lists(around)) {
-      return {limit, ToXY(e.Start), 0};
-    }
-    return Nearest(CurveOf(e), limit);
+    return !finite || Near.Lists(around);
   }
 
   // Whether some point of c lies outside the region and not within distance of its walls and
@@ -164,10 +162,26 @@ class RegionBounds {
 namespace {
 
 // The cuts nearer than least (above 0) to the walls and islands; and the runs of cuts joined end to
-// start that all keep it but lie outside the region, judged by their first point.
-template <typename Cutting>
-void AddNearCuts(const RegionBounds& bounds, double least, const TrimLines& path, Cutting& cutting,
+// start that all keep it but lie outside the region, judged by their first point. cuts[k] tells
+// whether element k is a cut. The path is gone over a block at a time, the blocks of a long path
+// on all the machine's cores, each handed to seen: which cuts a wall or an island may come near,
+// and which elements begin where the one before ends. Those cuts are then measured one after
+// another (the grid keeps what a search has met), and the runs judged in order.
+void AddNearCuts(const RegionBounds& bounds, double least, const TrimLines& path,
+                 const std::vector<char>& cuts, const std::function<void(size_t)>& seen,
                  std::vector<NearCut>& faults) {
+  const int count = path.Lines.Count;
+  std::vector<char> near(static_cast<size_t>(count), 0);
+  std::vector<char> joined(static_cast<size_t>(count), 0);
+  ForEachBlock(count, kGuardBlock, [&](int first, int last) {
+    seen(static_cast<size_t>(first / kGuardBlock));
+    for (int k = first; k < last; ++k) {
+      const TRIMLINE& e = path.Lines.Data[k];
+      const auto i = static_cast<size_t>(k);
+      near[i] = cuts[i] != 0 && bounds.MayComeNear(e, least) ? 1 : 0;
+      joined[i] = k > 0 && SamePoint(path.Lines.Data[k - 1].End, e.Start) ? 1 : 0;
+    }
+  });
   int runStart = -1;
   bool runClear = true;
   const auto endRun = [&] {
@@ -179,10 +193,10 @@ void AddNearCuts(const RegionBounds& bounds, double least, const TrimLines& path
     }
     runStart = -1;
   };
-  for (int k = 0; k < path.Lines.Count; ++k) {
-    const TRIMLINE& e = path.Lines.Data[k];
-    const bool cut = cutting(k);
-    if (!cut || (runStart >= 0 && !SamePoint(path.Lines.Data[k - 1].End, e.Start))) {
+  for (int k = 0; k < count; ++k) {
+    const auto i = static_cast<size_t>(k);
+    const bool cut = cuts[i] != 0;
+    if (!cut || (runStart >= 0 && joined[i] == 0)) {
       endRun();
     }
     if (!cut) {
@@ -192,7 +206,10 @@ void AddNearCuts(const RegionBounds& bounds, double least, const TrimLines& path
       runStart = k;
       runClear = true;
     }
-    const CurveGap gap = bounds.Nearest(e, least);
+    if (near[i] == 0) {
+      continue;
+    }
+    const CurveGap gap = bounds.Nearest(CurveOf(path.Lines.Data[k]), least);
     if (gap.Gap < least) {
       faults.push_back({k, ToPoint(gap.Point)});
       runClear = false;
@@ -203,12 +220,12 @@ void AddNearCuts(const RegionBounds& bounds, double least, const TrimLines& path
 
 // The cuts with points outside the region farther than distance (0 or more) from its walls and
 // islands.
-template <typename Cutting>
 void AddFarOutsideCuts(const RegionBounds& bounds, double distance, const TrimLines& path,
-                       Cutting& cutting, std::vector<NearCut>& faults) {
+                       const std::vector<char>& cuts, std::vector<NearCut>& faults) {
   for (int k = 0; k < path.Lines.Count; ++k) {
     XY place;
-    if (cutting(k) && bounds.FarOutside(CurveOf(path.Lines.Data[k]), distance, place)) {
+    if (cuts[static_cast<size_t>(k)] != 0 &&
+        bounds.FarOutside(CurveOf(path.Lines.Data[k]), distance, place)) {
       faults.push_back({k, ToPoint(place)});
     }
   }
@@ -231,41 +248,47 @@ ClearanceGuard::~ClearanceGuard() = default;
 ClearanceGuard::ClearanceGuard(ClearanceGuard&&) noexcept = default;
 ClearanceGuard& ClearanceGuard::operator=(ClearanceGuard&&) noexcept = default;
 
-template <typename Cutting>
-std::vector<NearCut> ClearanceGuard::Faults(const TrimLines& path, Cutting cutting) const {
+std::vector<NearCut> ClearanceGuard::Faults(const TrimLines& path, const std::vector<char>& cuts,
+                                            const std::function<void(size_t)>& seen) const {
   std::vector<NearCut> faults;
+  if (Bounds && Least > 0) {
+    AddNearCuts(*Bounds, Least, path, cuts, seen, faults);
+    return faults;
+  }
+  ForEachBlock(path.Lines.Count, kGuardBlock,
+               [&](int first, int) { seen(static_cast<size_t>(first / kGuardBlock)); });
   if (!Bounds) {
     for (int k = 0; k < path.Lines.Count; ++k) {
-      if (cutting(k)) {
+      if (cuts[static_cast<size_t>(k)] != 0) {
         faults.push_back({k, path.Lines.Data[k].Start});
       }
     }
-  } else if (Least > 0) {
-    AddNearCuts(*Bounds, Least, path, cutting, faults);
   } else {
-    AddFarOutsideCuts(*Bounds, -Least, path, cutting, faults);
+    AddFarOutsideCuts(*Bounds, -Least, path, cuts, faults);
   }
   return faults;
 }
 
 std::vector<NearCut> ClearanceGuard::TooNear(const TrimLines& path) const {
-  return TooNear(path, [](const TRIMLINE&) {});
+  return TooNear(path, [](size_t) {});
 }
 
-std::vector<NearCut> ClearanceGuard::TooNear(
-    const TrimLines& path, const std::function<void(const TRIMLINE&)>& seen) const {
-  // The tool's height walked along with the same pass over the path that measures the cuts.
+std::vector<NearCut> ClearanceGuard::TooNear(const TrimLines& path,
+                                             const std::function<void(size_t)>& seen) const {
+  // The tool's height walked along the path: which elements are cuts in the work, and which rapid
+  // moves run in it.
   DepthWalk walk;
   std::vector<NearCut> rapids;
-  std::vector<NearCut> faults = Faults(path, [&](int k) {
+  std::vector<char> cuts(static_cast<size_t>(path.Lines.Count));
+  for (int k = 0; k < path.Lines.Count; ++k) {
     const TRIMLINE& e = path.Lines.Data[k];
-    seen(e);
     const bool in = InWork(walk.Step(e));
     if (in && IsRapid(e)) {
       rapids.push_back({k, e.Start, true});
     }
-    return in && !IsRapid(e);
-  });
+    cuts[static_cast<size_t>(k)] = in && !IsRapid(e) ? 1 : 0;
+  }
+  std::vector<NearCut> faults = Faults(path, cuts, seen);
   if (!rapids.empty()) {
     faults.insert(faults.end(), rapids.begin(), rapids.end());
     std::stable_sort(faults.begin(), faults.end(),
@@ -284,5 +307,9 @@ PocketRefusal GuardRefusal(const std::vector<NearCut>& faults) {
 }
 
 bool ClearanceGuard::Keeps(const TrimLines& cuts) const {
-  return Faults(cuts, [&](int k) { return !IsRapid(cuts.Lines.Data[k]); }).empty();
+  std::vector<char> flags(static_cast<size_t>(cuts.Lines.Count));
+  for (int k = 0; k < cuts.Lines.Count; ++k) {
+    flags[static_cast<size_t>(k)] = IsRapid(cuts.Lines.Data[k]) ? 0 : 1;
+  }
+  return Faults(cuts, flags, [](size_t) {}).empty();
 }

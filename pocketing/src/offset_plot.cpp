@@ -31,30 +31,14 @@
 #include "pocketing/depth_fit.h"
 #include "pocketing/offset_chain.h"
 #include "ring_tracks.h"
+#include "shared_work.h"
 
 using namespace pocketing;
 
 namespace {
 
-// Paths of this many elements or more are moved on all the machine's cores: below it, starting the
-// threads costs more than they win.
-constexpr int kSharedWorkElements = 8192;
-
-// The threads that work on count elements may share.
-unsigned ThreadsFor(int count) {
-  return count >= kSharedWorkElements ? WorkThreads() : 1;
-}
-
-// Runs work(first, last) over elements 0 to count - 1 a block at a time, the blocks of a long path
-// shared among the cores.
-void ForEachBlock(int count, const std::function<void(int first, int last)>& work) {
-  constexpr int kBlock = 4096;
-  ForEachIndex(static_cast<size_t>((count + kBlock - 1) / kBlock), ThreadsFor(count),
-               [&](size_t block, unsigned) {
-                 const int first = static_cast<int>(block) * kBlock;
-                 work(first, std::min(count, first + kBlock));
-               });
-}
+// The blocks of elements worked on apart.
+constexpr int kBlock = 4096;
 
 // The offset path as it is made: its elements, as they were made (their coordinates not yet
 // snapped as a copy snaps them), and for each the index of the source element it was made from (-1
@@ -141,7 +125,7 @@ PathLabels LabelsOf(const TrimLines& source, bool pocket) {
   }
   labels.PassLinks.resize(static_cast<size_t>(source.Lines.Count));
   std::atomic<bool> rowLink{false};
-  ForEachBlock(source.Lines.Count, [&](int first, int last) {
+  ForEachBlock(source.Lines.Count, kBlock, [&](int first, int last) {
     bool found = false;
     for (int i = first; i < last; ++i) {
       const TRIMLINE& e = source.Lines.Data[i];
@@ -307,7 +291,7 @@ LoopShapes CutShapes(const TrimLines& source) {
   LoopShapes shapes;
   shapes.Curves.resize(cuts);
   shapes.Bounds.resize(cuts);
-  ForEachBlock(count, [&](int first, int last) {
+  ForEachBlock(count, kBlock, [&](int first, int last) {
     for (int i = first; i < last; ++i) {
       const TRIMLINE& e = source.Lines.Data[i];
       if (!IsRapid(e)) {
@@ -1000,7 +984,7 @@ void MakeOffsetPlot(const TPlot& source, TPlot& target, bool left, double distan
   const double dx = shift ? (xPlus ? d : -d) : 0;
   const double dy = shift ? (yPlus ? d : -d) : 0;
   MARRY<TRIMLINE>& lines = path.Lines;
-  ForEachBlock(lines.Count, [&](int first, int last) {
+  ForEachBlock(lines.Count, kBlock, [&](int first, int last) {
     for (int k = first; k < last; ++k) {
       TRIMLINE& e = lines.Data[k];
       Shift(e.Start, dx, dy);

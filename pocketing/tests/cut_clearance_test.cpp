@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -95,8 +96,9 @@ struct Mark {
 std::string Describe(const std::vector<NearCut>& found) {
   std::string text;
   for (const NearCut& cut : found) {
-    text += " " + std::to_string(cut.Element) + " (" + std::to_string(cut.Place.x) + ", " +
-            std::to_string(cut.Place.y) + ")";
+    text.append(" ").append(std::to_string(cut.Element));
+    text.append(" (").append(std::to_string(cut.Place.x));
+    text.append(", ").append(std::to_string(cut.Place.y)).append(")");
   }
   return text;
 }
@@ -285,27 +287,41 @@ TEST(CutClearance, ARapidMoveInTheWorkIsRefused) {
   }
 }
 
-// The guard's pass hands over every element of the path once, in the path's order, whatever the
-// clearance (none that is a number, one held, one that lets cuts lie outside), and finds what it
-// finds without it: here a cut too near the round island and a rapid move in the work.
-TEST(CutClearance, ThePassHandsOverEveryElementInOrder) {
+// The guard's pass hands over every block of the path once, whatever the clearance (none that is a
+// number, one held, one that lets cuts lie outside), and finds what it finds without it. The path
+// is long enough for its blocks to be judged on several threads: some 12,400 short cuts back and
+// forth along y = 10, one of them a rapid move in the work, then a cut too near the round island.
+TEST(CutClearance, ThePassHandsOverEveryBlockOnceAndFindsWhatItFindsWithoutIt) {
   const CutRegion plate = PlateWithIslands();
-  TrimLines path =
-      Cutting({Straight(10, 10, 20, 10), ArcBelowTheRoundIsland(1), Straight(80, 10, 90, 10)});
-  path.Lines.Data[path.Lines.Count - 1].ZMove = kDepthNone;
-  path.Lines.Add(Rapid(90, 10, 95, 50, kDepthToggle));
+  std::vector<TRIMLINE> cuts;
+  for (int i = 0; i < 3 * kGuardBlock + 100; ++i) {
+    const double from = i % 2 == 0 ? 10 : 11;
+    cuts.push_back(Straight(from, 10, 21 - from, 10));
+  }
+  constexpr int kRapidAt = kGuardBlock + 7;
+  cuts[kRapidAt].G = kRapidMotion;
+  cuts.push_back(ArcBelowTheRoundIsland(1));
+  TrimLines path = Cutting(cuts);
+  // The leading rapid move of the path comes before the cuts.
+  const int rapid = kRapidAt + 1;
+  const int arc = static_cast<int>(cuts.size());
+  ASSERT_EQ(path.Lines.Data[arc].G, kCounterClockwiseArc);
+  const size_t blocks = static_cast<size_t>((path.Lines.Count + kGuardBlock - 1) / kGuardBlock);
   for (const double clearance : {kRadius, 0.0, std::nan("")}) {
     const ClearanceGuard guard(plate, clearance);
-    std::vector<const TRIMLINE*> seen;
-    const std::vector<NearCut> found =
-        guard.TooNear(path, [&](const TRIMLINE& e) { seen.push_back(&e); });
-    ASSERT_EQ(seen.size(), static_cast<size_t>(path.Lines.Count)) << clearance;
-    for (int k = 0; k < path.Lines.Count; ++k) {
-      EXPECT_EQ(seen[static_cast<size_t>(k)], &path.Lines.Data[k]) << clearance << " " << k;
+    std::vector<std::atomic<int>> seen(blocks);
+    const std::vector<NearCut> found = guard.TooNear(path, [&](size_t b) { ++seen[b]; });
+    for (size_t b = 0; b < blocks; ++b) {
+      EXPECT_EQ(seen[b], 1) << clearance << ", block " << b;
     }
     EXPECT_EQ(Describe(found), Describe(guard.TooNear(path))) << clearance;
-    EXPECT_FALSE(found.empty()) << clearance;
-    EXPECT_TRUE(found.back().RapidInWork) << clearance;
+    if (clearance == kRadius) {
+      ASSERT_EQ(found.size(), 2u);
+      EXPECT_EQ(found[0].Element, rapid);
+      EXPECT_TRUE(found[0].RapidInWork);
+      EXPECT_EQ(found[1].Element, arc);
+      EXPECT_FALSE(found[1].RapidInWork);
+    }
   }
 }
 

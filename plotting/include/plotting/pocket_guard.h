@@ -21,17 +21,22 @@ struct PathFingerprint {
 
 PathFingerprint FingerprintOf(const MARRY<TRIMLINE>& blocks);
 
-// The fingerprint of a path made element by element, handed them in the path's order, for a pass
-// over the path that reads them anyway.
+// The fingerprint of a path made block by block (the guard's blocks of kGuardBlock elements), for a
+// pass over the path that reads them anyway: each block's digest is made on its own, from any
+// thread, and the blocks' digests are folded in their order.
 class FingerprintMaker {
  public:
-  void Add(const TRIMLINE& e);
-  PathFingerprint Made() const { return {Numbers ? Count : -1, Value}; }
+  explicit FingerprintMaker(const MARRY<TRIMLINE>& blocks);
+  // How many blocks the path has.
+  size_t BlockCount() const { return Digests.size(); }
+  // Adds block b; blocks apart may be added at once.
+  void AddBlock(size_t b);
+  PathFingerprint Made() const;
 
  private:
-  uint64_t Value = 0;  // the digest
-  int Count = 0;
-  bool Numbers = true;  // no value that is no number yet
+  const MARRY<TRIMLINE>& Elements;
+  std::vector<uint64_t> Digests;  // of each block
+  std::vector<char> Numbers;      // whether each block holds no value that is no number
 };
 
 struct GuardedPocket {

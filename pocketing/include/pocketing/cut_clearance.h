@@ -50,6 +50,10 @@ namespace pocketing {
 class RegionBounds;
 }
 
+// The guard's pass goes over a path a block of this many elements at a time, the blocks of a long
+// path on all the machine's cores.
+inline constexpr int kGuardBlock = 4096;
+
 // The guard made ready once for a region and a clearance, to hold many paths against.
 class ClearanceGuard {
  public:
@@ -60,18 +64,19 @@ class ClearanceGuard {
 
   // CutsTooNear of the region and clearance for path.
   std::vector<NearCut> TooNear(const TrimLines& path) const;
-  // TooNear, each element of path handed to seen, in their order, as the guard's pass over the path
-  // reaches it: what else a pass over the whole path would gather is gathered in the same one.
+  // TooNear, each block of path (block b: its elements from b * kGuardBlock up to the next block
+  // or the path's end) handed to seen once as the guard's pass reaches it, so that what else a pass
+  // over the whole path would gather is gathered in the same one. Blocks are handed over from any
+  // of the threads that share the pass, several at once.
   std::vector<NearCut> TooNear(const TrimLines& path,
-                               const std::function<void(const TRIMLINE&)>& seen) const;
+                               const std::function<void(size_t block)>& seen) const;
   // Whether every element of cuts but its rapid moves, each taken as a cut, keeps the clearance.
   bool Keeps(const TrimLines& cuts) const;
 
  private:
-  // The faults of the cuts of path; cutting(k), asked once for each element in their order, tells
-  // whether element k is a cut.
-  template <typename Cutting>
-  std::vector<NearCut> Faults(const TrimLines& path, Cutting cutting) const;
+  // The faults of the cuts of path, cuts[k] telling whether element k is one; seen as for TooNear.
+  std::vector<NearCut> Faults(const TrimLines& path, const std::vector<char>& cuts,
+                              const std::function<void(size_t block)>& seen) const;
 
   double Least;
   std::unique_ptr<pocketing::RegionBounds> Bounds;
