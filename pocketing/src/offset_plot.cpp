@@ -249,6 +249,13 @@ bool SnapsNothing(const TRIMLINE& e) {
   return SnapsNothing(e.Start) && SnapsNothing(e.End) && SnapsNothing(e.Center);
 }
 
+// Gives copy the coordinates of e as a copy of e snaps them.
+void CopySnappedPoints(TRIMLINE& copy, const TRIMLINE& e) {
+  CopyWithoutHeads(copy.Start, e.Start);
+  CopyWithoutHeads(copy.End, e.End);
+  CopyWithoutHeads(copy.Center, e.Center);
+}
+
 // The element with its coordinates snapped as a copy of it snaps them: itself where that changes
 // nothing, else made in scratch. What else a copy makes again (its heads and label) the path's
 // elements are made again with once the path is done.
@@ -257,9 +264,7 @@ const TRIMLINE& AsCopied(const TRIMLINE& e, TRIMLINE& scratch) {
     return e;
   }
   scratch = e;
-  CopyWithoutHeads(scratch.Start, e.Start);
-  CopyWithoutHeads(scratch.End, e.End);
-  CopyWithoutHeads(scratch.Center, e.Center);
+  CopySnappedPoints(scratch, e);
   return scratch;
 }
 
@@ -269,9 +274,7 @@ Curve CopiedCurveOf(const TRIMLINE& e) {
     return CurveOf(e);
   }
   TRIMLINE copy;
-  CopyWithoutHeads(copy.Start, e.Start);
-  CopyWithoutHeads(copy.End, e.End);
-  CopyWithoutHeads(copy.Center, e.Center);
+  CopySnappedPoints(copy, e);
   copy.R = e.R;
   copy.G = e.G;
   return CurveOf(copy);
@@ -525,7 +528,7 @@ class PathOffset {
         AddInPlace(run);
         break;
       case RunWay::FinishingWithoutArea:
-        AddLoop(run, 0, run.Lines.Lines.Count, -1);
+        AddLoop(run);
         break;
       case RunWay::Stretches:
         if (BoundsMovedOutFill(run)) {
@@ -771,12 +774,13 @@ class PathOffset {
     }
   }
 
-  // The ring first to last - 1 of the run moved as a closed loop (MoveLoop) and added.
-  void AddLoop(const Run& run, int first, int last, int ownRing) {
+  // The whole run moved as a closed loop that is no ring of the tracks (MoveLoop) and added.
+  void AddLoop(const Run& run) {
+    const int count = run.Lines.Lines.Count;
     MARRY<TrimLines> loops;
     LPoint start;
-    MoveLoop(run, first, last, ownRing, Guards.Of(0), loops, start);
-    AddLoops(run, last, loops, start);
+    MoveLoop(run, 0, count, -1, Guards.Of(0), loops, start);
+    AddLoops(run, count, loops, start);
   }
 
   // The loops a ring of the run ending before last moved to, each cut once round from its place

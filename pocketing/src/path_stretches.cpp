@@ -178,10 +178,8 @@ bool RunsAlongItself(const ShapesPart& shapes, bool overlapsToo) {
     // A curve runs along a track only where its middle lies on it, within the track's bounds (their
     // rounding allowed for twice): neighbours, which share an end, seldom do.
     const XY middle = PointAt(c, 0.5);
-    const Box& bounds = shapes.Bounds[k];
-    const double reach = 2 * kOnTrack;
-    const bool middleNear = middle.x >= bounds.Left - reach && middle.x <= bounds.Right + reach &&
-                            middle.y >= bounds.Bottom - reach && middle.y <= bounds.Top + reach;
+    const bool middleNear =
+        shapes.Bounds[k].Meets(Box{middle.x, middle.x, middle.y, middle.y}, 2 * kOnTrack);
     return (middleNear && Along(c, track) < 0) || (overlapsToo && SharesStretch(c, track));
   };
   // An element along another, or sharing a stretch with it, comes within the reach of its bounds
